@@ -1,0 +1,21 @@
+#pragma once
+
+#include "config/colour.h"
+
+#include <QString>
+
+namespace kyv {
+
+// The program's modal prompt, used for every error, notice and question.
+class Prompt
+{
+public:
+    virtual ~Prompt() = default;
+    // Question is the caption, prompt the field text; FEnable asks for input.
+    // Returns true when closed with OK; false at once while another prompt is open.
+    virtual bool AskQuestion(const QString &Question, const QString &prompt, bool FEnable, Colour Fcolour) = 0;
+    // The field's text when the prompt last closed.
+    virtual QString UserName() const = 0;
+};
+
+} // namespace kyv

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "spotgrid.h"
+
+#include <array>
+
+namespace kyv {
+
+class Bands;
+class Prompt;
+class SpotState;
+struct Settings;
+
+// The 15 spot grids with the selection state and the operations that write the current spot.
+class Grids
+{
+public:
+    Grids(SpotState &spot, Bands &bands, Prompt &prompt, const Settings &settings);
+
+    SpotGrid StringGridall{QStringLiteral("StringGridall")};
+    SpotGrid StringGriddigitalmode{QStringLiteral("StringGriddigitalmode")};
+    SpotGrid StringGridalertcall{QStringLiteral("StringGridalertcall")};
+    SpotGrid StringGridfiltered1{QStringLiteral("StringGridfiltered1")};
+    SpotGrid StringGridfiltered2{QStringLiteral("StringGridfiltered2")};
+    SpotGrid StringGridlookfor{QStringLiteral("StringGridlookfor")};
+    SpotGrid StringGriddxpx{QStringLiteral("StringGriddxpx")};
+    SpotGrid StringGridselfspot{QStringLiteral("StringGridselfspot")};
+    SpotGrid StringGridspotterprefix{QStringLiteral("StringGridspotterprefix")};
+    SpotGrid stringgridspottercall{QStringLiteral("stringgridspottercall")};
+    SpotGrid StringGridignoredxspottercall{QStringLiteral("StringGridignoredxspottercall")};
+    SpotGrid StringGridcombo{QStringLiteral("StringGridcombo")};
+    SpotGrid StringGridfrequency{QStringLiteral("StringGridfrequency")};
+    SpotGrid StringGridspottedme{QStringLiteral("StringGridspottedme")};
+    SpotGrid StringGridmicrowaves{QStringLiteral("StringGridmicrowaves")};
+
+    // The grid shown on a page of the tab set, or none for the text pages.
+    SpotGrid *gridOfPage(int page);
+    // The order in which a new day's date rows are written.
+    std::array<SpotGrid *, 15> dateRowOrder();
+
+    // Appends the current spot; false when its frequency is not a number (columns 7 and 8 stay empty).
+    bool AddDXalertlinetostringrid(SpotGrid &Grid);
+    void SortStringGrid(SpotGrid *GenStrGrid, int ThatCol);
+    bool GridSavetoCSV(const QString &Filename, const SpotGrid &Grid, QString *error = nullptr) const;
+    void StringGridselectcell(SpotGrid &Grid, int ACol, int ARow);
+    void syncdisplayedgrid(int shownPage);
+    void setupAll();
+
+    // Selection state.
+    SpotGrid *whichgrid = nullptr;
+    int whichcol = 0;
+    QString GridCall;
+    QString Gridfrequency;
+    QString gridcomments;
+    QString Gridcol;
+
+private:
+    SpotState &m_spot;
+    Bands &m_bands;
+    Prompt &m_prompt;
+    const Settings &m_settings;
+    // The row built for the current spot, shared by every grid it lands in.
+    quint64 m_rowGeneration = ~quint64(0);
+    SpotRow m_row;
+    bool m_rowOk = false;
+};
+
+} // namespace kyv

@@ -1,0 +1,202 @@
+#include "spotgrid.h"
+
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace kyv {
+
+namespace {
+
+SpotRow headerRow()
+{
+    static const SpotRow header(SpotRow::Cells{
+        QString(), QStringLiteral("Who heard it"), QStringLiteral("DX Frequency"), QStringLiteral("DX Call"),
+        QStringLiteral("Comments"), QStringLiteral("GMT"), QStringLiteral("Grid"), QStringLiteral("MHz"),
+        QString()});
+    return header;
+}
+
+bool needsQuotes(QStringView cell)
+{
+    return std::any_of(cell.begin(), cell.end(), [](QChar c) {
+        return c == u' ' || c == u'"' || c == u',' || (c.unicode() >= 1 && c.unicode() <= 31);
+    });
+}
+
+void appendCsvCell(QString &line, QStringView cell)
+{
+    if (!needsQuotes(cell)) {
+        line.append(cell);
+        return;
+    }
+    line.append(u'"');
+    for (QChar c : cell) {
+        if (c == u'"')
+            line.append(u'"');
+        line.append(c);
+    }
+    line.append(u'"');
+}
+
+} // namespace
+
+SpotGrid::SpotGrid(const QString &name, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_name(name)
+    , m_rows{headerRow(), SpotRow()}
+{
+}
+
+int SpotGrid::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int SpotGrid::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : gridColumnCount;
+}
+
+QVariant SpotGrid::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole)
+        return {};
+    return cell(index.column(), index.row());
+}
+
+QVariant SpotGrid::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= gridColumnCount)
+        return {};
+    return cell(section, 0);
+}
+
+QStringView SpotGrid::cellView(int column, int row) const
+{
+    if (row < 0 || size_t(row) >= m_rows.size())
+        return {};
+    return m_rows[size_t(row)].cellView(column);
+}
+
+void SpotGrid::appendRow(const SpotRow &row)
+{
+    const int r = int(m_rows.size()) - 1;
+    beginInsertRows({}, r, r);
+    m_rows.insert(m_rows.end() - 1, row);
+    endInsertRows();
+}
+
+void SpotGrid::Setupgrid(bool Flag_debug)
+{
+    m_widths = {40, 100, 90, 90, 220, 40, 40, 40, 0};
+    Gridsetdebugcolumnwiths(Flag_debug);
+    ClearGrid();
+}
+
+void SpotGrid::ClearGrid()
+{
+    beginResetModel();
+    m_rows = {headerRow(), SpotRow()};
+    m_topRow = 1;
+    endResetModel();
+}
+
+void SpotGrid::Gridsetdebugcolumnwiths(bool Flag_debug)
+{
+    m_widths[size_t(GridColumn::MHz)] = Flag_debug ? 40 : 0;
+    m_widths[size_t(GridColumn::Digital)] = Flag_debug ? 20 : 0;
+    Q_EMIT columnWidthsChanged();
+}
+
+void SpotGrid::update_stringgriddisplay(int row1)
+{
+    if (row1 == -1)
+        return;
+    row1 = qMax(row1, 1);
+    const int rows = int(m_rows.size());
+    if (rows - m_visibleRows < row1)
+        row1 = qMax(rows - m_visibleRows, 1);
+    m_topRow = row1;
+    Q_EMIT topRowRequested(row1);
+}
+
+int SpotGrid::findcallingrid(QStringView His_call)
+{
+    for (size_t r = 1; r < m_rows.size(); ++r) {
+        if (m_rows[r].cellView(int(GridColumn::Call)) == His_call) {
+            update_stringgriddisplay(int(r));
+            return int(r);
+        }
+    }
+    return -1;
+}
+
+void SpotGrid::sortRows(int column)
+{
+    struct Entry
+    {
+        QString key;
+        size_t row;
+    };
+    std::vector<Entry> spots;
+    std::vector<SpotRow> others; // date rows and other rows without the spot marker
+    const size_t last = m_rows.size() - 1;
+    for (size_t r = 1; r < last; ++r) {
+        const SpotRow &row = m_rows[r];
+        if (row.cellView(int(GridColumn::DXde)).isEmpty()) {
+            others.push_back(row);
+            continue;
+        }
+        QString key = row.cell(column) + u'@';
+        for (int c = 0; c < gridColumnCount; ++c) {
+            key += row.cellView(c);
+            key += u'\n';
+        }
+        spots.push_back({std::move(key), r});
+    }
+    std::stable_sort(spots.begin(), spots.end(), [](const Entry &a, const Entry &b) {
+        return QString::compare(a.key, b.key, Qt::CaseInsensitive) < 0;
+    });
+
+    std::vector<SpotRow> sorted;
+    sorted.reserve(m_rows.size());
+    sorted.push_back(m_rows.front());
+    for (const Entry &e : spots)
+        sorted.push_back(m_rows[e.row]);
+    sorted.insert(sorted.end(), others.begin(), others.end());
+    sorted.push_back(m_rows.back());
+
+    beginResetModel();
+    m_rows = std::move(sorted);
+    endResetModel();
+}
+
+bool SpotGrid::saveCsv(const QString &Filename, QString *error) const
+{
+    QSaveFile file(Filename);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    QString line;
+    for (const SpotRow &row : m_rows) {
+        line.clear();
+        for (int c = 0; c < gridColumnCount; ++c) {
+            if (c > 0)
+                line.append(u',');
+            appendCsvCell(line, row.cellView(c));
+        }
+        line.append(QStringLiteral("\r\n"));
+        file.write(line.toLatin1());
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace kyv

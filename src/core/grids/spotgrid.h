@@ -1,0 +1,63 @@
+#pragma once
+
+#include "spotrow.h"
+
+#include <QAbstractTableModel>
+
+#include <array>
+#include <vector>
+
+namespace kyv {
+
+// One spot grid. Row 0 is the header row and the last row is always empty, so the
+// row numbers here are the ones the rest of the program speaks of.
+class SpotGrid : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit SpotGrid(const QString &name, QObject *parent = nullptr);
+
+    const QString &name() const { return m_name; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    QStringView cellView(int column, int row) const;
+    QString cell(int column, int row) const { return cellView(column, row).toString(); }
+    const SpotRow &row(int r) const { return m_rows[size_t(r)]; }
+
+    // Writes a row into the trailing empty row and adds a new empty row behind it.
+    void appendRow(const SpotRow &row);
+
+    void Setupgrid(bool Flag_debug);
+    void ClearGrid();
+    void Gridsetdebugcolumnwiths(bool Flag_debug);
+    int columnWidth(int column) const { return m_widths[size_t(column)]; }
+
+    // Top row wanted by the last scroll request.
+    void update_stringgriddisplay(int row1);
+    int topRow() const { return m_topRow; }
+    // Rows that fit fully in the view; the view keeps this up to date.
+    void setVisibleRowCount(int rows) { m_visibleRows = qMax(0, rows); }
+
+    // Returns the row found, or -1.
+    int findcallingrid(QStringView His_call);
+    void sortRows(int column);
+    // Writes the grid as comma-separated text; returns false with a reason when the file fails.
+    bool saveCsv(const QString &Filename, QString *error = nullptr) const;
+
+Q_SIGNALS:
+    void topRowRequested(int row);
+    void columnWidthsChanged();
+
+private:
+    QString m_name;
+    std::vector<SpotRow> m_rows;
+    std::array<int, gridColumnCount> m_widths{40, 100, 90, 90, 220, 40, 40, 0, 0};
+    int m_topRow = 1;
+    int m_visibleRows = 0;
+};
+
+} // namespace kyv

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QQueue>
+#include <QString>
+#include <QTimer>
+
+namespace kyv {
+
+class DebugLog;
+class LineRouter;
+struct IntakeSwitches;
+struct Settings;
+struct SpotPathHooks;
+
+// Turns the node's byte blocks into lines. A line ends at CR LF, LF or CR; a line cut by a
+// block border is held until its end arrives. Blocks that arrive while a line is being handled
+// (a modal prompt runs the event loop) wait their turn, so lines are handled in order, one at a time.
+class LineIntake : public QObject
+{
+    Q_OBJECT
+public:
+    // An unfinished line that sees no more data for this long is handled as it stands.
+    static constexpr int fragmentTimeoutMs = 300;
+    // A held line never grows past this: it is handled as it stands when it reaches it.
+    static constexpr qsizetype maxFragment = 256 * 1024;
+
+    LineIntake(LineRouter &router, DebugLog &debug, const Settings &settings, const IntakeSwitches &switches,
+               const SpotPathHooks &hooks, QObject *parent = nullptr);
+
+    void TnCnx10DataAvailable(const QByteArray &Buffer);
+    // Handles DXAlertlinestring as complete text (the playback of saved lines uses it).
+    void Process_DXAlertlinestring();
+    // Handles a held unfinished line at once.
+    void flushFragment();
+
+    QString DXAlertlinestring;
+    const QString &heldFragment() const { return m_fragment; }
+    bool isBusy() const { return m_busy; }
+
+private:
+    void handleBlock(const QByteArray &bytes);
+    void blockChecks();
+    // Routes every complete line of text; returns what follows the last line end.
+    QString routeLines(QStringView text);
+    void routeLine(QStringView line);
+    void drainQueue();
+
+    LineRouter &m_router;
+    DebugLog &m_debug;
+    const Settings &m_settings;
+    const IntakeSwitches &m_switches;
+    const SpotPathHooks &m_hooks;
+    QString m_fragment;
+    QTimer m_fragmentTimer;
+    bool m_busy = false;
+    bool m_flushPending = false;
+    QQueue<QByteArray> m_queue;
+};
+
+} // namespace kyv

@@ -1,0 +1,98 @@
+#include "linerouter.h"
+
+#include "config/settings.h"
+#include "diag/debuglog.h"
+#include "grids/grids.h"
+#include "session/statusclock.h"
+#include "spot/spotstate.h"
+#include "spotclassifier.h"
+#include "spotpathhooks.h"
+#include "tabset.h"
+#include "textview.h"
+
+namespace kyv {
+
+LineRouter::LineRouter(Views views, SpotState &spot, Grids &grids, TabSet &tabs, SpotClassifier &classifier,
+                       StatusClock &clock, DebugLog &debug, const Settings &settings,
+                       const IntakeSwitches &switches, const SpotPathHooks &hooks)
+    : m_views(views)
+    , m_spot(spot)
+    , m_grids(grids)
+    , m_tabs(tabs)
+    , m_classifier(classifier)
+    , m_clock(clock)
+    , m_debug(debug)
+    , m_settings(settings)
+    , m_switches(switches)
+    , m_hooks(hooks)
+{
+}
+
+void LineRouter::ProcessClusterline(const QString &linestring)
+{
+    if (m_settings.Flag_debug && m_switches.Timebetweenalerts1)
+        m_debug.Debugdisplay(5, QStringLiteral("Telnet"), m_clock.Labelsbtime + u' ' + m_clock.InfoLabel);
+    m_clock.resetSinceLastAlert();
+    m_views.incoming2.append(linestring);
+
+    if (linestring.contains(u"WWV de") || linestring.contains(u"WCY de")) {
+        forward(15);
+        m_views.MemoWWV.append(linestring);
+        m_tabs.incrtabcount(15);
+        return;
+    }
+    if (linestring.startsWith(u"To ")) {
+        forward(14);
+        m_views.memoTo.append(linestring);
+        m_tabs.incrtabcount(14);
+        return;
+    }
+    if (linestring.startsWith(u"DX de"))
+        spotPath(linestring);
+}
+
+void LineRouter::forward(int page)
+{
+    if (m_hooks.forwardHit)
+        m_hooks.forwardHit(page);
+}
+
+void LineRouter::spotPath(const QString &linestring)
+{
+    m_spot.ParseDXalert(linestring);
+    const QString &time = m_spot.spot().DX_Time;
+    // Spots come in time order, so an hour lower than the last one means a new UTC day.
+    if (QStringView(time).left(2) < QStringView(lastdx_time).left(2))
+        shownewdate();
+    lastdx_time = time;
+
+    if (!m_grids.AddDXalertlinetostringrid(m_grids.StringGridall)) {
+        // A frequency that is no number: the line is shown, the rest of its spot path skipped.
+        m_debug.Debugdisplay(6, QStringLiteral("Telnet"), linestring);
+        return;
+    }
+    if (m_settings.autotuneoption == 0 && m_hooks.autoQsy)
+        m_hooks.autoQsy();
+    m_tabs.incrtabcount(1);
+    if (m_settings.flagautologcheck) {
+        m_spot.His_call = m_spot.spot().DX_Call;
+        if (m_hooks.SendCalltoLog)
+            m_hooks.SendCalltoLog();
+    }
+    m_classifier.classify(linestring);
+}
+
+void LineRouter::shownewdate()
+{
+    m_spot.Misc_makedatestring();
+    const QString dateText = QStringLiteral("Date is now ") + m_spot.Filedatestring;
+    m_views.incoming2.append(dateText);
+
+    const CurrentSpot parsed = m_spot.spot();
+    m_spot.setSpot(CurrentSpot{QString(), QStringLiteral("0"), QString(), dateText, parsed.DX_Time, QString()});
+    for (SpotGrid *grid : m_grids.dateRowOrder())
+        m_grids.AddDXalertlinetostringrid(*grid);
+    m_spot.setSpot(parsed);
+}
+
+} // namespace kyv

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+
+namespace kyv {
+
+class DebugLog;
+class Grids;
+class SpotClassifier;
+class SpotState;
+class TabSet;
+class TextView;
+struct Settings;
+struct SpotPathHooks;
+struct StatusClock;
+
+// Main-menu check items that switch traces and sounds of the intake.
+struct IntakeSwitches
+{
+    bool Linenumbers1 = false;       // "DX Spot line length"
+    bool Timebetweenalerts1 = false; // "Time between alerts"
+    bool Linelenght1 = false;        // "Line length" sound
+    bool Pause_Flag2 = false;        // mouse over the terminal: no scrolling to the end
+};
+
+// Routes one received line to its views and runs the spot path for "DX de" lines.
+class LineRouter
+{
+public:
+    struct Views
+    {
+        TextView &incoming2;
+        TextView &MemoWWV;
+        TextView &memoTo;
+    };
+
+    LineRouter(Views views, SpotState &spot, Grids &grids, TabSet &tabs, SpotClassifier &classifier,
+               StatusClock &clock, DebugLog &debug, const Settings &settings, const IntakeSwitches &switches,
+               const SpotPathHooks &hooks);
+
+    void ProcessClusterline(const QString &linestring);
+    void shownewdate();
+
+    QString lastdx_time;
+
+private:
+    void forward(int page);
+    void spotPath(const QString &linestring);
+
+    Views m_views;
+    SpotState &m_spot;
+    Grids &m_grids;
+    TabSet &m_tabs;
+    SpotClassifier &m_classifier;
+    StatusClock &m_clock;
+    DebugLog &m_debug;
+    const Settings &m_settings;
+    const IntakeSwitches &m_switches;
+    const SpotPathHooks &m_hooks;
+};
+
+} // namespace kyv

@@ -1,0 +1,84 @@
+#include "tabset.h"
+
+namespace kyv {
+
+namespace {
+constexpr std::array<const char16_t *, pageCount> kDesignCaptions{
+    u"Terminal", u"All", u"Digital mode", u"Alert Calls", u"Filtered-1", u"Filtered-2",
+    u"Look for", u"DX px", u"Self spot", u"Prefix", u"Spotter", u"Ignore DX spotter",
+    u"Combo", u"Frequency", u"To", u"WWV/WCY", u"Spottedme", u"Micro"};
+
+bool validPage(int page)
+{
+    return page >= 0 && page < pageCount;
+}
+} // namespace
+
+TabSet::TabSet(const bool &flagcountspots, QObject *parent)
+    : QObject(parent)
+    , m_flagcountspots(flagcountspots)
+{
+    for (int p = 0; p < pageCount; ++p)
+        tabbednotebooktabstrings[size_t(p)] = designCaption(p);
+}
+
+QString TabSet::designCaption(int page)
+{
+    return validPage(page) ? QString::fromUtf16(kDesignCaptions[size_t(page)]) : QString();
+}
+
+QString TabSet::caption(int page) const
+{
+    if (!validPage(page))
+        return {};
+    const QString &base = tabbednotebooktabstrings[size_t(page)];
+    if (!m_counted[size_t(page)])
+        return base;
+    return base + QStringLiteral(" [") + QString::number(tabhitcount[size_t(page)]) + u']';
+}
+
+void TabSet::showPage(int page)
+{
+    if (!validPage(page) || page == m_shownPage)
+        return;
+    m_shownPage = page;
+    Q_EMIT pageShown(page);
+}
+
+void TabSet::setBaseCaption(int page, const QString &caption)
+{
+    if (!validPage(page))
+        return;
+    tabbednotebooktabstrings[size_t(page)] = caption;
+    Q_EMIT captionChanged(page, this->caption(page));
+}
+
+void TabSet::incrtabcount(int whichtab)
+{
+    if (whichtab < 1 || whichtab >= pageCount)
+        return;
+    if (Autoswitchtabs1)
+        showPage(whichtab);
+    if (!m_flagcountspots)
+        return;
+    ++tabhitcount[size_t(whichtab)];
+    m_counted[size_t(whichtab)] = true;
+    Q_EMIT captionChanged(whichtab, caption(whichtab));
+}
+
+void TabSet::Zerotabcount(int whichtab)
+{
+    if (whichtab < 1 || whichtab >= pageCount)
+        return;
+    tabhitcount[size_t(whichtab)] = 0;
+    m_counted[size_t(whichtab)] = false;
+    Q_EMIT captionChanged(whichtab, caption(whichtab));
+}
+
+void TabSet::Resetallspotcounters1()
+{
+    for (int p = 1; p < pageCount; ++p)
+        Zerotabcount(p);
+}
+
+} // namespace kyv

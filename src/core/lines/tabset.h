@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+namespace kyv {
+
+enum class Page : int {
+    Terminal = 0,
+    All = 1,
+    DigitalMode = 2,
+    AlertCalls = 3,
+    Filtered1 = 4,
+    Filtered2 = 5,
+    LookFor = 6,
+    DXpx = 7,
+    SelfSpot = 8,
+    Prefix = 9,
+    Spotter = 10,
+    IgnoreDXSpotter = 11,
+    Combo = 12,
+    Frequency = 13,
+    To = 14,
+    WWV = 15,
+    Spottedme = 16,
+    Micro = 17,
+};
+inline constexpr int pageCount = 18;
+
+// The main window's pages as places where lines land: base captions and hit counters.
+class TabSet : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TabSet(const bool &flagcountspots, QObject *parent = nullptr);
+
+    static QString designCaption(int page);
+
+    // Base captions 0..18; entry 18 is not used.
+    std::array<QString, 19> tabbednotebooktabstrings;
+    // Hit counts of pages 1..17; entries 0 and 18 are not used.
+    std::array<qint32, 19> tabhitcount{};
+    bool Autoswitchtabs1 = false;
+
+    QString caption(int page) const;
+    int shownPage() const { return m_shownPage; }
+    void showPage(int page);
+
+    void setBaseCaption(int page, const QString &caption);
+    void incrtabcount(int whichtab);
+    void Zerotabcount(int whichtab);
+    void Resetallspotcounters1();
+
+Q_SIGNALS:
+    void captionChanged(int page, const QString &caption);
+    void pageShown(int page);
+
+private:
+    const bool &m_flagcountspots;
+    std::array<bool, 19> m_counted{};
+    int m_shownPage = 0;
+};
+
+} // namespace kyv

@@ -1,0 +1,90 @@
+#include "bands.h"
+
+#include "bandplan.h"
+#include "diag/prompt.h"
+#include "frequency.h"
+
+namespace kyv {
+
+namespace {
+struct BuiltInBand
+{
+    const char16_t *name;
+    double limit;
+    double lower;
+    double upper;
+    const char16_t *modeH;
+};
+
+constexpr std::array<BuiltInBand, 14> kBuiltInBands{{
+    {u"2", 144.2, 144.174, 144.176, u"USB"},
+    {u"4", 70.1, 70.154, 70.156, u"USB"},
+    {u"6", 50.1, 50.313, 50.325, u"USB"},
+    {u"8", 40.1, 40.313, 40.325, u"USB"},
+    {u"10", 28.3, 28.074, 28.076, u"USB"},
+    {u"12", 24.93, 24.915, 24.917, u"USB"},
+    {u"15", 21.2, 21.074, 21.076, u"USB"},
+    {u"17", 18.11, 18.1, 18.102, u"USB"},
+    {u"20", 14.15, 14.074, 14.076, u"USB"},
+    {u"30", 10.15, 10.136, 10.138, u"USB"},
+    {u"40", 7.1, 7.05, 7.076, u"LSB"},
+    {u"60", 5.537, 5.357, 5.358, u"LSB"},
+    {u"80", 3.6, 3.573, 3.575, u"LSB"},
+    {u"160", 1.82, 1.84, 1.842, u"LSB"},
+}};
+} // namespace
+
+Bands::Bands(Prompt &prompt, const Colour &clError)
+    : m_prompt(prompt)
+    , m_clError(clError)
+{
+    Init_Band_data();
+}
+
+void Bands::Init_Band_data()
+{
+    Str_Digital_mode = QStringLiteral("FT8");
+    Default_Digital_Mode = Str_Digital_mode;
+    int entry = 1;
+    for (const BuiltInBand &b : kBuiltInBands) {
+        Band_data[entry++] = Band_Information{QString::fromUtf16(b.name), b.limit, b.lower, b.upper,
+                                              QString::fromUtf16(b.modeH), QStringLiteral("CW")};
+    }
+    number_of_bands = int(kBuiltInBands.size());
+}
+
+void Bands::MISC_determineband(QStringView dx_freq_string)
+{
+    bandstring = bandNameOf(frequencyValue(dx_freq_string, nullptr) / 1000.0);
+}
+
+double Bands::bandKey(QStringView dx_freq_string)
+{
+    return bandKeyOf(frequencyValue(dx_freq_string, nullptr) / 1000.0);
+}
+
+bool Bands::itsadigitalmode(QStringView STRFRequency)
+{
+    if (STRFRequency.isEmpty())
+        return false;
+    bool ok = false;
+    const double khz = frequencyValue(STRFRequency, &ok);
+    if (!ok)
+        m_prompt.AskQuestion(QStringLiteral("Bad number "), STRFRequency.toString(), false, m_clError);
+    return itsadigitalmodeKHz(khz);
+}
+
+bool Bands::itsadigitalmodeKHz(double khz)
+{
+    const double f = khz / 1000.0;
+    const int n = qBound(0, number_of_bands, maxBands);
+    for (int i = 1; i <= n; ++i) {
+        if (Band_data[i].ft8_lower <= f && f <= Band_data[i].FT8_upper) {
+            currentmode = Default_Digital_Mode;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace kyv

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "config/colour.h"
+
+#include <QString>
+
+#include <array>
+
+namespace kyv {
+
+class Prompt;
+
+struct Band_Information
+{
+    QString Band_String;
+    double High_Freq_Limit = 0; // MHz
+    double ft8_lower = 0;       // MHz, inclusive
+    double FT8_upper = 0;       // MHz, inclusive
+    QString ModeH;
+    QString ModeL;
+
+    bool operator==(const Band_Information &) const = default;
+};
+
+// The band table with the lookups that work on it.
+class Bands
+{
+public:
+    static constexpr int maxBands = 17;
+
+    Bands(Prompt &prompt, const Colour &clError);
+
+    // Entries 1..17 as in the settings; index 0 is not used.
+    std::array<Band_Information, maxBands + 1> Band_data{};
+    int number_of_bands = 0;
+    QString Default_Digital_Mode;
+    QString Str_Digital_mode;
+    QString currentmode;
+    QString bandstring;
+    double Microwave_freqL = 144000;    // kHz
+    double Microwave_freqH = 999000000; // kHz
+
+    void Init_Band_data();
+
+    void MISC_determineband(QStringView dx_freq_string);
+    static double bandKey(QStringView dx_freq_string);
+    bool itsadigitalmode(QStringView STRFRequency);
+    // The same test for a frequency already read (kHz).
+    bool itsadigitalmodeKHz(double khz);
+
+private:
+    Prompt &m_prompt;
+    const Colour &m_clError;
+};
+
+} // namespace kyv

@@ -1,0 +1,40 @@
+#include "spotstate.h"
+
+#include "clock.h"
+
+namespace kyv {
+
+SpotState::SpotState(const Clock &clock)
+    : m_clock(clock)
+{
+}
+
+void SpotState::setSpot(const CurrentSpot &spot)
+{
+    m_spot = spot;
+    ++m_generation;
+}
+
+void SpotState::ParseDXalert(QStringView linestring)
+{
+    setSpot(kyv::ParseDXalert(linestring));
+}
+
+void SpotState::Misc_makedatestring()
+{
+    const QDate d = m_clock.currentUtc().toUTC().date();
+    Filedatestring = QString::number(d.year()) + u'-' + QString::number(d.month()).rightJustified(2, u'0')
+        + u'-' + QString::number(d.day()).rightJustified(2, u'0');
+}
+
+void SpotState::MiSc_ClearMSFlags()
+{
+    flags = MatchFlags{};
+}
+
+void SpotState::MISC_ResetRunningtime()
+{
+    Runningtime = Tuptime{};
+}
+
+} // namespace kyv

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "currentspot.h"
+
+#include <QString>
+
+namespace kyv {
+
+class Clock;
+
+// What the combination search reads back about the current spot.
+struct MatchFlags
+{
+    bool MS_DX_Filterfreq1 = false;
+    bool MS_DX_Filterfreq2 = false;
+    bool MS_DXAlertcall = false;
+    bool MS_Lookfor_String = false;
+    bool MS_DXpx = false;
+    bool MS_Spotter_Call = false;
+    bool MS_SpotterPrefix = false;
+    bool MS_itsadigitalmode = false;
+
+    bool operator==(const MatchFlags &) const = default;
+};
+
+struct Tuptime
+{
+    qint32 upsecs = 0;
+    qint32 upmins = 0;
+    qint32 uphrs = 0;
+    qint32 updays = 0;
+
+    bool operator==(const Tuptime &) const = default;
+};
+
+// The current spot and the small shared state around it.
+class SpotState
+{
+public:
+    explicit SpotState(const Clock &clock);
+
+    const CurrentSpot &spot() const { return m_spot; }
+    // Every change of the current spot gets a new number, so rows built from it can be reused.
+    quint64 generation() const { return m_generation; }
+    void setSpot(const CurrentSpot &spot);
+    void ParseDXalert(QStringView linestring);
+
+    void Misc_makedatestring();
+    void MiSc_ClearMSFlags();
+    void MISC_ResetRunningtime();
+
+    MatchFlags flags;
+    QString His_call;
+    QString Filedatestring;
+    Tuptime Runningtime;
+
+private:
+    const Clock &m_clock;
+    CurrentSpot m_spot;
+    quint64 m_generation = 0;
+};
+
+} // namespace kyv

@@ -1,0 +1,65 @@
+#include "spottext.h"
+
+namespace kyv {
+
+namespace {
+bool isTrimmed(QChar c)
+{
+    return c.unicode() <= 32;
+}
+} // namespace
+
+QStringView miscTrimmedView(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isTrimmed(text[begin]))
+        ++begin;
+    while (end > begin && isTrimmed(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+QString miscTrim(QStringView text)
+{
+    return miscTrimmedView(text).toString();
+}
+
+QString MISC_trimcall(QStringView Callstring)
+{
+    QString out;
+    out.reserve(Callstring.size());
+    for (QChar c : Callstring) {
+        if (c != u':' && c != u'<' && c != u'>')
+            out.append(c);
+    }
+    return miscTrim(out);
+}
+
+QString Miscrootcall(const QString &acall)
+{
+    const qsizetype dash = acall.indexOf(u'-');
+    return dash < 0 ? acall : acall.left(dash);
+}
+
+bool MISC_containsnumber(QStringView Callstring)
+{
+    if (Callstring == u"FT8" || Callstring == u"PSK31")
+        return false;
+    for (QChar c : Callstring) {
+        if (c >= u'0' && c <= u'9')
+            return true;
+    }
+    return false;
+}
+
+bool MISC_Containsaletter(QStringView Callstring)
+{
+    for (QChar c : Callstring) {
+        if (c >= u'A' && c <= u'Z')
+            return true;
+    }
+    return false;
+}
+
+} // namespace kyv

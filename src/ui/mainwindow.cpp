@@ -1,0 +1,147 @@
+#include "mainwindow.h"
+
+#include "activitylistview.h"
+#include "clustercore.h"
+#include "spotgridview.h"
+#include "textmirror.h"
+
+#include <QEvent>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kyv {
+
+MainWindow::MainWindow(ClusterCore &core, QWidget *parent)
+    : QMainWindow(parent)
+    , m_core(core)
+{
+    setObjectName(QStringLiteral("FormCluster"));
+    setWindowTitle(QStringLiteral("KYV Cluster"));
+
+    m_tabs = new QTabWidget;
+    m_tabs->setObjectName(QStringLiteral("TabbedNotebook1"));
+    m_tabs->setUsesScrollButtons(true);
+    for (int page = 0; page < pageCount; ++page) {
+        QWidget *view = nullptr;
+        if (page == int(Page::Terminal)) {
+            m_terminal = textPage(QStringLiteral("incoming2"));
+            new TextMirror(core.incoming2, *m_terminal, [this] { return !m_core.switches.Pause_Flag2; }, this);
+            m_terminal->viewport()->installEventFilter(this);
+            view = m_terminal;
+        } else if (page == int(Page::To)) {
+            auto *memo = textPage(QStringLiteral("memoTo"));
+            new TextMirror(core.memoTo, *memo, {}, this);
+            view = memo;
+        } else if (page == int(Page::WWV)) {
+            auto *memo = textPage(QStringLiteral("MemoWWV"));
+            new TextMirror(core.MemoWWV, *memo, {}, this);
+            view = memo;
+        } else {
+            view = new SpotGridView(*core.grids.gridOfPage(page), core.grids);
+        }
+        m_tabs->addTab(view, core.tabs.caption(page));
+    }
+    connect(&core.tabs, &TabSet::captionChanged, m_tabs, &QTabWidget::setTabText);
+    connect(&core.tabs, &TabSet::pageShown, m_tabs, &QTabWidget::setCurrentIndex);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int page) {
+        m_core.tabs.showPage(page);
+        m_core.grids.syncdisplayedgrid(page);
+    });
+
+    auto *outgoing = new QGroupBox(QStringLiteral("Outgoing"));
+    outgoing->setObjectName(QStringLiteral("GroupBox7"));
+    auto *memo1 = new QPlainTextEdit;
+    memo1->setObjectName(QStringLiteral("Memo1"));
+    memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    auto *outLayout = new QVBoxLayout(outgoing);
+    outLayout->setContentsMargins(2, 2, 2, 2);
+    outLayout->addWidget(memo1);
+    outgoing->setFixedHeight(74 + 30);
+
+    auto *left = new QWidget;
+    auto *leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(m_tabs, 1);
+    leftLayout->addWidget(outgoing);
+
+    auto *splitter = new QSplitter(Qt::Horizontal);
+    splitter->setObjectName(QStringLiteral("Splitter2"));
+    splitter->addWidget(left);
+    splitter->addWidget(buildSidePanel());
+    splitter->setStretchFactor(0, 1);
+    setCentralWidget(splitter);
+    resize(1100, 650);
+}
+
+QPlainTextEdit *MainWindow::textPage(const QString &name)
+{
+    auto *memo = new QPlainTextEdit;
+    memo->setObjectName(name);
+    memo->setReadOnly(true);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return memo;
+}
+
+QWidget *MainWindow::buildSidePanel()
+{
+    auto *activity = new QGroupBox(QStringLiteral("DX activity"));
+    activity->setObjectName(QStringLiteral("GroupBox18"));
+    auto *layout = new QVBoxLayout(activity);
+    layout->setContentsMargins(2, 2, 2, 2);
+
+    auto addList = [layout](const QString &title, const QString &groupName, ActivityList &list, QLabel *&count) {
+        auto *group = new QGroupBox(title);
+        group->setObjectName(groupName);
+        auto *groupLayout = new QVBoxLayout(group);
+        groupLayout->setContentsMargins(2, 2, 2, 2);
+        count = new QLabel(list.countText());
+        groupLayout->addWidget(count);
+        groupLayout->addWidget(new ActivityListView(list), 1);
+        layout->addWidget(group, 1);
+    };
+    addList(QStringLiteral("Calls spotted"), QStringLiteral("GroupBox10"), m_core.ListBox1, m_callsCount);
+    addList(QStringLiteral("DX spotters"), QStringLiteral("GroupBoxspotters"), m_core.ListBox2, m_spottersCount);
+    m_callsCount->setObjectName(QStringLiteral("Label2"));
+    m_spottersCount->setObjectName(QStringLiteral("Label3"));
+
+    for (ActivityList *list : {&m_core.ListBox1, &m_core.ListBox2}) {
+        connect(list, &QAbstractItemModel::rowsInserted, this, &MainWindow::scheduleCountLabels);
+        connect(list, &QAbstractItemModel::modelReset, this, &MainWindow::scheduleCountLabels);
+    }
+    activity->setMinimumWidth(140);
+    activity->setMaximumWidth(260);
+    return activity;
+}
+
+void MainWindow::scheduleCountLabels()
+{
+    if (m_countsScheduled)
+        return;
+    m_countsScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_countsScheduled = false;
+        m_callsCount->setText(m_core.ListBox1.countText());
+        m_spottersCount->setText(m_core.ListBox2.countText());
+    });
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_terminal && watched == m_terminal->viewport()) {
+        if (event->type() == QEvent::Enter)
+            m_core.switches.Pause_Flag2 = true;
+        else if (event->type() == QEvent::Leave)
+            m_core.switches.Pause_Flag2 = false;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace kyv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QTableView>
+
+namespace kyv {
+
+class Grids;
+class SpotGrid;
+
+// A spot grid on its page. The grid's header row is the view's header; the trailing empty
+// row shows as in the grid. Scroll requests are applied once per event-loop pass.
+class SpotGridView : public QTableView
+{
+    Q_OBJECT
+public:
+    SpotGridView(SpotGrid &grid, Grids &grids, QWidget *parent = nullptr);
+
+    SpotGrid &grid() const { return m_grid; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void applyColumnWidths();
+    void requestTop(int row);
+    void applyTop();
+    void reportVisibleRows();
+
+    SpotGrid &m_grid;
+    Grids &m_grids;
+    int m_pendingTop = -1;
+};
+
+} // namespace kyv

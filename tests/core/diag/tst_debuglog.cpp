@@ -1,0 +1,111 @@
+#include "config/settings.h"
+#include "diag/debuglog.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kyv;
+
+namespace {
+enum Switch {
+    Telnet = 1,
+    TelnetCluster = 2,
+    UdpIn = 4,
+    Udp = 8,
+    All = 16,
+    Log = 32,
+    Link = 64,
+    Radio = 128,
+    Contest = 256,
+};
+} // namespace
+
+class TestDebugLog : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void filterByTypeAndSource_data()
+    {
+        QTest::addColumn<int>("switches");
+        QTest::addColumn<bool>("radioTrace");
+        QTest::addColumn<int>("mtype");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("label"); // empty: not shown
+        QTest::newRow("0 under All") << (UdpIn | All) << false << 0 << "KYVContest" << "UDP in";
+        QTest::newRow("0 contest alone not shown") << (UdpIn | Contest) << false << 0 << "KYVContest" << "";
+        QTest::newRow("0 needs UDP in") << int(All) << false << 0 << "KYVLog" << "";
+        QTest::newRow("0 log") << (UdpIn | Log) << false << 0 << "KYVLog" << "UDP in";
+        QTest::newRow("0 link") << (UdpIn | Link) << false << 0 << "KYVLink" << "UDP in";
+        QTest::newRow("0 radio") << (UdpIn | Radio) << false << 0 << "KYVRadio" << "UDP in";
+        QTest::newRow("0 other source") << (UdpIn | Radio | Log | Link) << false << 0 << "kyvlog" << "";
+        QTest::newRow("4 radio trace") << 0 << true << 4 << "CAT" << "CAT";
+        QTest::newRow("4 off") << 0xFFFF << false << 4 << "CAT" << "";
+        QTest::newRow("5 needs both") << (Telnet | TelnetCluster) << false << 5 << "Tlnt in" << "Tlnt in";
+        QTest::newRow("5 Telnet alone") << int(Telnet) << false << 5 << "Tlnt in" << "";
+        QTest::newRow("5 Cluster alone") << int(TelnetCluster) << false << 5 << "Tlnt in" << "";
+        QTest::newRow("6") << int(Udp) << false << 6 << "Band info" << "Band inf";
+        QTest::newRow("9 contest port") << int(Contest) << false << 9 << "1946" << "UDP out";
+        QTest::newRow("9 log port") << int(Log) << false << 9 << "7386" << "UDP out";
+        QTest::newRow("9 error note only under All") << (Log | Link | Radio | Contest) << false << 9 << "UDP" << "";
+        QTest::newRow("9 error under All") << int(All) << false << 9 << "UDP out" << "UDP out";
+        for (int t : {1, 2, 3, 7, 8, 10, -1})
+            QTest::addRow("type %d never", t) << 0xFFFF << true << t << "x" << "";
+    }
+    void filterByTypeAndSource()
+    {
+        QFETCH(int, switches);
+        QFETCH(bool, radioTrace);
+        QFETCH(int, mtype);
+        QFETCH(QString, source);
+        QFETCH(QString, label);
+        Settings settings;
+        settings.Flag_debug = true;
+        settings.debugradiointerface = radioTrace;
+        const QString time = QStringLiteral("UTC: 14:03:27");
+        DebugLog log(settings, time);
+        log.CheckBox4 = switches & Telnet;
+        log.CheckBox7telnet = switches & TelnetCluster;
+        log.CheckBox5in = switches & UdpIn;
+        log.CheckBox9 = switches & Udp;
+        log.all1 = switches & All;
+        log.Log1 = switches & Log;
+        log.Link1 = switches & Link;
+        log.radio1 = switches & Radio;
+        log.Contest1 = switches & Contest;
+        log.Debugdisplay(mtype, source, QStringLiteral("text\nsecond line"));
+        if (label.isEmpty()) {
+            QVERIFY(log.lines().isEmpty());
+            return;
+        }
+        QCOMPARE(log.lines(), QStringList{(label + QStringLiteral("     ")).left(8) + QStringLiteral(": 14:03:27 Mtype ")
+                                          + QString::number(mtype) + QStringLiteral(": text")});
+    }
+
+    void nothingWhileDebugIsOff()
+    {
+        Settings settings;
+        const QString time;
+        DebugLog log(settings, time);
+        log.CheckBox9 = log.all1 = log.CheckBox5in = log.CheckBox4 = log.CheckBox7telnet = true;
+        QSignalSpy spy(&log, &DebugLog::lineAppended);
+        for (int t : {0, 4, 5, 6, 9})
+            log.Debugdisplay(t, QStringLiteral("KYVLog"), QStringLiteral("x"));
+        QCOMPARE(spy.count(), 0);
+    }
+
+    void shortLabelsPadByFiveAtMostAndNoClockYet()
+    {
+        Settings settings;
+        settings.Flag_debug = true;
+        const QString time;
+        DebugLog log(settings, time);
+        log.CheckBox4 = log.CheckBox7telnet = true;
+        log.Debugdisplay(5, QStringLiteral("DX"), QStringLiteral("12:abc"));
+        QCOMPARE(log.lines().last(), QStringLiteral("DX     :  Mtype 5: 12:abc"));
+        log.clear();
+        QVERIFY(log.lines().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDebugLog)
+#include "tst_debuglog.moc"

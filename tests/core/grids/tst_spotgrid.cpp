@@ -1,0 +1,289 @@
+#include "config/settings.h"
+#include "fakes.h"
+#include "grids/grids.h"
+#include "spot/bands.h"
+#include "spot/spotstate.h"
+
+#include <QAbstractItemModelTester>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kyv;
+
+namespace {
+struct Fixture
+{
+    test::FakeClock clock;
+    test::FakePrompt prompt;
+    Settings settings;
+    SpotState spot{clock};
+    Bands bands{prompt, settings.clError};
+    Grids grids{spot, bands, prompt, settings};
+
+    bool add(SpotGrid &grid, const QString &spotter, const QString &freq, const QString &call,
+             const QString &comment = QString(), const QString &time = QStringLiteral("1200"))
+    {
+        spot.setSpot(CurrentSpot{spotter, freq, call, comment, time, QString()});
+        return grids.AddDXalertlinetostringrid(grid);
+    }
+};
+
+QStringList rowCells(const SpotGrid &grid, int row)
+{
+    QStringList out;
+    for (int c = 0; c < gridColumnCount; ++c)
+        out << grid.cell(c, row);
+    return out;
+}
+} // namespace
+
+class TestSpotGrid : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void rowsAppendOldestFirstBeforeTheEmptyRow()
+    {
+        Fixture f;
+        SpotGrid &g = f.grids.StringGridall;
+        QAbstractItemModelTester tester(&g, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(g.rowCount(), 2);
+        QCOMPARE(g.cell(1, 0), QStringLiteral("Who heard it"));
+        QCOMPARE(g.headerData(4, Qt::Horizontal), QVariant(QStringLiteral("Comments")));
+
+        QVERIFY(f.add(g, "G0TST", "14025.0", "JA1XYZ", "cq test"));
+        QVERIFY(f.add(g, "DL0TST", "7074.0", "K1ABC"));
+        QVERIFY(f.add(g, "W1TST", "432100.0", "OZ1ABC"));
+        QCOMPARE(g.rowCount(), 5);
+        QCOMPARE(rowCells(g, 1), (QStringList{"DX de ", "G0TST", "14025.0", "JA1XYZ", "cq test", "1200", "", "14", ""}));
+        QCOMPARE(g.cell(3, 2), QStringLiteral("K1ABC"));
+        QCOMPARE(g.cell(8, 2), QStringLiteral("D"));
+        QCOMPARE(g.cell(7, 3), QStringLiteral("432"));
+        QCOMPARE(rowCells(g, 4), QStringList(9, QString()));
+        QCOMPARE(g.data(g.index(1, 3)), QVariant(QStringLiteral("JA1XYZ")));
+    }
+
+    void mhzColumnDropsTheFraction_data()
+    {
+        QTest::addColumn<QString>("khz");
+        QTest::addColumn<QString>("mhz");
+        QTest::addColumn<QString>("digital");
+        QTest::newRow("40 m") << "7074.0" << "7" << "D";
+        QTest::newRow("160 m") << "1840.0" << "1" << "D";
+        QTest::newRow("20 m CW") << "14025.0" << "14" << "";
+        QTest::newRow("10 GHz") << "10368100.0" << "10368" << "";
+        QTest::newRow("below 1 MHz") << "234.0" << "0" << "";
+    }
+    void mhzColumnDropsTheFraction()
+    {
+        QFETCH(QString, khz);
+        QFETCH(QString, mhz);
+        QFETCH(QString, digital);
+        Fixture f;
+        QVERIFY(f.add(f.grids.StringGridall, "G0TST", khz, "K1ABC"));
+        QCOMPARE(f.grids.StringGridall.cell(7, 1), mhz);
+        QCOMPARE(f.grids.StringGridall.cell(8, 1), digital);
+    }
+
+    void dateRowHasNoMarkerAndNoFrequency()
+    {
+        Fixture f;
+        QVERIFY(f.add(f.grids.StringGridall, QString(), "0", QString(), "Date is now 2026-12-15", "0005"));
+        QCOMPARE(rowCells(f.grids.StringGridall, 1),
+                 (QStringList{"", "", "", "", "Date is now 2026-12-15", "0005", "", "0", ""}));
+    }
+
+    void frequencyThatIsNoNumberKeepsTheTextCells()
+    {
+        Fixture f;
+        QVERIFY(!f.add(f.grids.StringGridall, "G0TST", "", "K1ABC", "cut"));
+        QVERIFY(!f.add(f.grids.StringGridall, "G0TST", "14O25", "K1ABC"));
+        QCOMPARE(rowCells(f.grids.StringGridall, 1), (QStringList{"DX de ", "G0TST", "", "K1ABC", "cut", "1200", "", "", ""}));
+        QCOMPARE(f.grids.StringGridall.cell(2, 2), QStringLiteral("14O25"));
+        QCOMPARE(f.grids.StringGridall.rowCount(), 4);
+        QVERIFY(f.prompt.calls.isEmpty());
+    }
+
+    void oneSpotRowIsSharedByTheGridsItLandsIn()
+    {
+        Fixture f;
+        f.add(f.grids.StringGridall, "G0TST", "14074.0", "K1ABC");
+        f.grids.AddDXalertlinetostringrid(f.grids.StringGriddigitalmode);
+        QCOMPARE(f.grids.StringGridall.cellView(3, 1).data(), f.grids.StringGriddigitalmode.cellView(3, 1).data());
+        f.add(f.grids.StringGriddigitalmode, "G0TST", "14074.0", "K1ABC");
+        QVERIFY(f.grids.StringGridall.cellView(3, 1).data() != f.grids.StringGriddigitalmode.cellView(3, 2).data());
+    }
+
+    void sortIgnoresCaseAndKeepsEveryRow()
+    {
+        Fixture f;
+        SpotGrid &g = f.grids.StringGridall;
+        QAbstractItemModelTester tester(&g, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        f.add(g, "A", "14025.0", "zz9ZZ", "x@y");
+        f.add(g, "B", "7025.0", "AA1AA", "@");
+        f.add(g, QString(), "0", QString(), "Date is now 2026-12-15", "0001");
+        f.add(g, "C", "10136.0", "bb2BB", "a@b@c");
+        f.add(g, "D", "3525.0", "@mm", "m");
+        f.grids.SortStringGrid(&g, 3);
+        QCOMPARE(g.rowCount(), 7);
+        QStringList calls;
+        for (int r = 1; r <= 4; ++r)
+            calls << g.cell(3, r);
+        QCOMPARE(calls, (QStringList{"@mm", "AA1AA", "bb2BB", "zz9ZZ"}));
+        QCOMPARE(g.cell(4, 3), QStringLiteral("a@b@c"));
+        QCOMPARE(g.cell(1, 3), QStringLiteral("C"));
+        QCOMPARE(g.cell(4, 4), QStringLiteral("x@y"));
+        QCOMPARE(g.cell(4, 5), QStringLiteral("Date is now 2026-12-15"));
+        QCOMPARE(rowCells(g, 6), QStringList(9, QString()));
+
+        // Frequencies sort as text.
+        f.grids.SortStringGrid(&g, 2);
+        QCOMPARE((QStringList{g.cell(2, 1), g.cell(2, 2), g.cell(2, 3), g.cell(2, 4)}),
+                 (QStringList{"10136.0", "14025.0", "3525.0", "7025.0"}));
+    }
+
+    void sortWithoutGridAsksNothingElse()
+    {
+        Fixture f;
+        f.settings.clError = 0x00FF00;
+        f.grids.SortStringGrid(nullptr, 3);
+        QCOMPARE(f.prompt.calls.size(), 1);
+        QCOMPARE(f.prompt.calls[0].Question, QStringLiteral("KYV Cluster error"));
+        QCOMPARE(f.prompt.calls[0].prompt, QStringLiteral("No grid selected"));
+        QCOMPARE(f.prompt.calls[0].Fcolour, Colour(0x00FF00));
+    }
+
+    void csvQuotesAndEndsLinesWithCrLf()
+    {
+        Fixture f;
+        QTemporaryDir dir;
+        const QString fresh = dir.filePath(QStringLiteral("fresh.csv"));
+        QVERIFY(f.grids.GridSavetoCSV(fresh, f.grids.StringGridall));
+        QFile a(fresh);
+        QVERIFY(a.open(QIODevice::ReadOnly));
+        QCOMPARE(a.readAll(), QByteArray(",\"Who heard it\",\"DX Frequency\",\"DX Call\",Comments,GMT,Grid,MHz,\r\n"
+                                         ",,,,,,,,\r\n"));
+
+        f.add(f.grids.StringGridall, "G0TST", "14025.0", "K1ABC", QString::fromLatin1("say \"hi\",\xe9"));
+        const QString one = dir.filePath(QStringLiteral("one.csv"));
+        QVERIFY(f.grids.GridSavetoCSV(one, f.grids.StringGridall));
+        QFile b(one);
+        QVERIFY(b.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = b.readAll().split('\n');
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[1], QByteArray("\"DX de \",G0TST,14025.0,K1ABC,\"say \"\"hi\"\",\xe9\",1200,,14,\r"));
+    }
+
+    void csvFailureReachesTheCaller()
+    {
+        Fixture f;
+        QString error;
+        QVERIFY(!f.grids.GridSavetoCSV(QStringLiteral("/nonexistent-dir/x.csv"), f.grids.StringGridall, &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    void selectionRecordsCallFrequencyAndComment_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("state"); // GridCall, Gridfrequency, gridcomments, Gridcol
+        QTest::newRow("spotter") << 1 << QStringList{"G0TST", "f", "m", "C"};
+        QTest::newRow("call") << 3 << QStringList{"K1ABC", "f", "m", "C"};
+        QTest::newRow("frequency") << 2 << QStringList{"c", "14025.0", "m", "F"};
+        QTest::newRow("comment") << 4 << QStringList{"c", "f", "up 2", "M"};
+        QTest::newRow("time changes nothing else") << 5 << QStringList{"c", "f", "m", "X"};
+    }
+    void selectionRecordsCallFrequencyAndComment()
+    {
+        QFETCH(int, column);
+        QFETCH(QStringList, state);
+        Fixture f;
+        f.add(f.grids.StringGriddxpx, "G0TST", "14025.0", "K1ABC", "up 2");
+        f.grids.GridCall = "c";
+        f.grids.Gridfrequency = "f";
+        f.grids.gridcomments = "m";
+        f.grids.Gridcol = "X";
+        f.grids.StringGridselectcell(f.grids.StringGriddxpx, column, 1);
+        QCOMPARE(f.grids.whichgrid, &f.grids.StringGriddxpx);
+        QCOMPARE(f.grids.whichcol, column);
+        QCOMPARE((QStringList{f.grids.GridCall, f.grids.Gridfrequency, f.grids.gridcomments, f.grids.Gridcol}), state);
+    }
+
+    void debugColumnsHideButKeepValues()
+    {
+        Fixture f;
+        SpotGrid &g = f.grids.StringGridall;
+        f.add(g, "G0TST", "14074.0", "K1ABC");
+        QCOMPARE(g.columnWidth(7), 0);
+        QCOMPARE(g.columnWidth(8), 0);
+        QCOMPARE(g.cell(7, 1), QStringLiteral("14"));
+        QSignalSpy widths(&g, &SpotGrid::columnWidthsChanged);
+        f.settings.Flag_debug = true;
+        f.grids.syncdisplayedgrid(3); // a page whose grid is not refreshed
+        QCOMPARE(widths.count(), 0);
+        f.grids.syncdisplayedgrid(1);
+        QCOMPARE(widths.count(), 1);
+        QCOMPARE(g.columnWidth(7), 40);
+        QCOMPARE(g.columnWidth(8), 20);
+        QCOMPARE(f.grids.StringGridfiltered1.columnWidth(7), 0);
+    }
+
+    void scrollRequestsStayInsideTheGrid_data()
+    {
+        QTest::addColumn<int>("visible");
+        QTest::addColumn<int>("requested");
+        QTest::addColumn<int>("top");
+        // 10 spots: rows 0..11.
+        QTest::newRow("all fit") << 20 << 10 << 1;
+        QTest::newRow("end shown") << 4 << 10 << 8;
+        QTest::newRow("middle") << 4 << 3 << 3;
+        QTest::newRow("below 1") << 4 << 0 << 1;
+        QTest::newRow("row count") << 4 << 12 << 8;
+    }
+    void scrollRequestsStayInsideTheGrid()
+    {
+        QFETCH(int, visible);
+        QFETCH(int, requested);
+        QFETCH(int, top);
+        Fixture f;
+        SpotGrid &g = f.grids.StringGridall;
+        for (int i = 0; i < 10; ++i)
+            f.add(g, "G0TST", "14025.0", QStringLiteral("K%1AA").arg(i));
+        g.setVisibleRowCount(visible);
+        QSignalSpy spy(&g, &SpotGrid::topRowRequested);
+        g.update_stringgriddisplay(requested);
+        QCOMPARE(g.topRow(), top);
+        QCOMPARE(spy.count(), 1);
+        g.update_stringgriddisplay(-1);
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void findScrollsToFirstExactCall()
+    {
+        Fixture f;
+        SpotGrid &g = f.grids.StringGridall;
+        g.setVisibleRowCount(1);
+        for (const char *call : {"K1ABC", "k1abc", "DL0TST", "K1ABC"})
+            f.add(g, "G0TST", "14025.0", QString::fromLatin1(call));
+        QCOMPARE(g.findcallingrid(u"k1abc"), 2);
+        QCOMPARE(g.topRow(), 2);
+        QCOMPARE(g.findcallingrid(u"K1ABC"), 1);
+        QCOMPARE(g.findcallingrid(u"N0NE"), -1);
+        QCOMPARE(g.topRow(), 1);
+    }
+
+    void clearLeavesHeaderAndEmptyRow()
+    {
+        Fixture f;
+        SpotGrid &g = f.grids.StringGridall;
+        QAbstractItemModelTester tester(&g, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        f.add(g, "G0TST", "14025.0", "K1ABC");
+        g.ClearGrid();
+        QCOMPARE(g.rowCount(), 2);
+        QCOMPARE(g.cell(3, 0), QStringLiteral("DX Call"));
+        QCOMPARE(rowCells(g, 1), QStringList(9, QString()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSpotGrid)
+#include "tst_spotgrid.moc"

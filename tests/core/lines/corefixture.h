@@ -1,0 +1,62 @@
+#pragma once
+
+#include "clustercore.h"
+#include "fakes.h"
+
+#include <QFile>
+
+namespace kyv::test {
+
+struct CoreFixture
+{
+    FakeClock clock;
+    FakePrompt prompt;
+    ClusterCore core{prompt, clock};
+
+    void feed(const QByteArray &bytes) { core.intake.TnCnx10DataAvailable(bytes); }
+    const QStringList &terminal() const { return core.incoming2.lines(); }
+    QStringList nonEmptyTerminalLines() const
+    {
+        QStringList out;
+        for (const QString &l : terminal()) {
+            if (!l.isEmpty())
+                out << l;
+        }
+        return out;
+    }
+    QStringList gridRows(const SpotGrid &grid) const
+    {
+        QStringList out;
+        for (int r = 1; r < grid.rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < gridColumnCount; ++c)
+                cells << grid.cell(c, r);
+            out << cells.join(u'|');
+        }
+        return out;
+    }
+};
+
+// The recorded node lines, as a node with beep on sends them: bells before CR LF on spots and bulletins.
+inline QByteArray recordedStream()
+{
+    QFile f(QStringLiteral(KYV_TEST_DATA "/spots-real.txt"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray out;
+    int n = 0;
+    while (!f.atEnd()) {
+        QByteArray line = f.readLine();
+        line.chop(1);
+        const bool beep = line.startsWith("DX de") || line.startsWith("WWV") || line.startsWith("WCY")
+            || line.startsWith("To ");
+        out += line;
+        if (beep)
+            out += "\a\a";
+        // Some nodes end lines with LF alone.
+        out += (++n % 5 == 0) ? "\n" : "\r\n";
+    }
+    return out;
+}
+
+} // namespace kyv::test

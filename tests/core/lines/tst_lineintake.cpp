@@ -1,0 +1,196 @@
+#include "corefixture.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+using namespace kyv;
+using test::CoreFixture;
+
+class TestLineIntake : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void lineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("block");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("three CR LF lines and an unfinished fourth")
+            << QByteArray("one\r\ntwo\r\nthree\r\nfour") << QStringList{"one", "two", "three"};
+        QTest::newRow("LF alone ends a line") << QByteArray("one\ntwo\n") << QStringList{"one", "two"};
+        QTest::newRow("lone CR ends a line and eats nothing")
+            << QByteArray("one\rtwo\r\n") << QStringList{"one", "two"};
+        QTest::newRow("blank lines between CR LF pairs stay")
+            << QByteArray("one\r\n\r\ntwo\r\n") << QStringList{"one", "", "two"};
+        QTest::newRow("leading blanks of a new block trimmed")
+            << QByteArray("\r\n  \r\n  one\r\n") << QStringList{"one"};
+        QTest::newRow("bell and next character removed")
+            << QByteArray("ab\aXcd\r\n") << QStringList{"abcd"};
+        QTest::newRow("only the first bell")
+            << QByteArray("a\a1b\a2c\r\n") << QStringList{"ab\a2c"};
+        QTest::newRow("node bells before the line end") << QByteArray("DX\a\a\r\n") << QStringList{"DX"};
+        QTest::newRow("Latin-1 byte by byte") << QByteArray("caf\xe9\r\n") << QStringList{QString::fromLatin1("caf\xe9")};
+    }
+    void lineEnds()
+    {
+        QFETCH(QByteArray, block);
+        QFETCH(QStringList, lines);
+        CoreFixture f;
+        f.feed(block);
+        QCOMPARE(f.terminal(), lines);
+    }
+
+    void unfinishedLineWaitsForItsEnd()
+    {
+        CoreFixture f;
+        f.feed("DX de G0TST:     14025.0  JA1XYZ       cq te");
+        QVERIFY(f.terminal().isEmpty());
+        f.feed("st tnx                    1038Z JO62\r");
+        f.feed("\nTo ALL de G0TST: hi\r\n");
+        QCOMPARE(f.terminal().size(), 2);
+        QCOMPARE(f.core.spot.spot().DX_comment, QStringLiteral("cq test tnx"));
+        QCOMPARE(f.core.spot.spot().DX_grid, QStringLiteral("JO62"));
+        QCOMPARE(f.core.grids.StringGridall.rowCount(), 3);
+    }
+
+    void promptWithoutLineEndShowsAfterAPause()
+    {
+        CoreFixture f;
+        f.feed("\r\nlogin: ");
+        QVERIFY(f.terminal().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(f.terminal(), QStringList{"login:"}, 2000);
+        // What comes next starts a new line.
+        f.feed("G0TST de N0CALL-2 >\r\n");
+        QCOMPARE(f.terminal().last(), QStringLiteral("G0TST de N0CALL-2 >"));
+    }
+
+    // Any split of a recorded stream, at any byte, gives the same lines as the stream in one piece.
+    void blockBordersDoNotChangeTheLines_data()
+    {
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::newRow("whole") << QList<int>{1 << 30};
+        QTest::newRow("1 byte") << QList<int>{1};
+        QTest::newRow("2 bytes (splits CR LF pairs)") << QList<int>{2};
+        QTest::newRow("3 bytes") << QList<int>{3};
+        QTest::newRow("71 bytes (cuts spot lines)") << QList<int>{71};
+        QTest::newRow("TCP segments") << QList<int>{1448};
+        QTest::newRow("mixed") << QList<int>{5, 80, 1, 2, 77, 300, 13};
+        QList<int> random;
+        QRandomGenerator gen(20261215);
+        for (int i = 0; i < 200; ++i)
+            random << gen.bounded(1, 120);
+        QTest::newRow("random") << random;
+    }
+    void blockBordersDoNotChangeTheLines()
+    {
+        QFETCH(QList<int>, sizes);
+        const QByteArray stream = test::recordedStream();
+        QVERIFY(stream.size() > 5000);
+
+        CoreFixture whole;
+        whole.feed(stream);
+        whole.core.intake.flushFragment();
+
+        CoreFixture split;
+        qsizetype pos = 0;
+        for (int i = 0; pos < stream.size(); ++i) {
+            const int n = sizes[i % sizes.size()];
+            split.feed(stream.mid(pos, n));
+            pos += n;
+        }
+        split.core.intake.flushFragment();
+
+        QCOMPARE(split.nonEmptyTerminalLines(), whole.nonEmptyTerminalLines());
+        QCOMPARE(split.gridRows(split.core.grids.StringGridall), whole.gridRows(whole.core.grids.StringGridall));
+        QCOMPARE(split.core.MemoWWV.lines(), whole.core.MemoWWV.lines());
+        QCOMPARE(split.core.memoTo.lines(), whole.core.memoTo.lines());
+        QCOMPARE(whole.core.grids.StringGridall.rowCount() > 80, true);
+    }
+
+    void badInputLosesNothingAfterIt_data()
+    {
+        QTest::addColumn<QByteArray>("bad");
+        QTest::newRow("binary with NUL and 0xFF") << QByteArray("\x00\xff\xfe\x01\x1b[2J\xff\xfb\x01\r\n", 13);
+        QTest::newRow("64 KiB line") << QByteArray(64 * 1024, 'x') + "\r\n";
+        QTest::newRow("64 KiB spot line") << QByteArray("DX de ") + QByteArray(64 * 1024, ':') + "\r\n";
+        QTest::newRow("thousands of empty lines") << QByteArray(20000, '\n');
+        QTest::newRow("only CRs") << QByteArray(5000, '\r');
+        QTest::newRow("5-character spot") << QByteArray("DX de\r\n");
+        QTest::newRow("spot without time") << QByteArray("DX de G0TST:     14025.0  JA1XYZ\r\n");
+        QTest::newRow("no line end for 1 MiB") << QByteArray(1024 * 1024, 'y') + "\r\n";
+    }
+    void badInputLosesNothingAfterIt()
+    {
+        QFETCH(QByteArray, bad);
+        CoreFixture f;
+        for (qsizetype pos = 0; pos < bad.size(); pos += 2048)
+            f.feed(bad.mid(pos, 2048));
+        f.feed("DX de G0TST:      7012.5  DL0TST       grid slots                     1039Z IO91\r\n");
+        // A new day may follow the spot line when the bad line carried an odd time.
+        QVERIFY(f.terminal().lastIndexOf(QStringLiteral("DX de G0TST:      7012.5  DL0TST       grid slots                     1039Z IO91"))
+                >= f.terminal().size() - 2);
+        QCOMPARE(f.core.spot.spot().DX_Call, QStringLiteral("DL0TST"));
+        QCOMPARE(f.core.grids.StringGridall.cell(3, f.core.grids.StringGridall.rowCount() - 2), QStringLiteral("DL0TST"));
+        QVERIFY(f.core.intake.heldFragment().isEmpty());
+        for (const QString &l : f.terminal())
+            QVERIFY(l.size() <= LineIntake::maxFragment + 2048);
+    }
+
+    // A block that arrives while a line is being handled waits until that block is done.
+    void nestedBlockIsHandledAfterTheCurrentOne()
+    {
+        CoreFixture f;
+        bool nested = false;
+        QObject::connect(&f.core.grids.StringGridall, &QAbstractItemModel::rowsInserted, [&] {
+            if (nested)
+                return;
+            nested = true;
+            f.feed("DX de W1TST:      3525.0  K1ABC        nested                         1039Z\r\nnext\r\n");
+            // The line being handled still sees its own spot.
+            QCOMPARE(f.core.spot.spot().DX_Call, QStringLiteral("JA1XYZ"));
+        });
+        f.feed("DX de G0TST:     14025.0  JA1XYZ       first                          1038Z\r\nafter\r\n");
+        QCOMPARE(f.terminal(), (QStringList{
+            "DX de G0TST:     14025.0  JA1XYZ       first                          1038Z", "after",
+            "DX de W1TST:      3525.0  K1ABC        nested                         1039Z", "next"}));
+        QCOMPARE(f.core.ListBox1.entries(), (QStringList{"JA1XYZ", "K1ABC"}));
+        QCOMPARE(f.core.ListBox2.entries(), (QStringList{"G0TST", "W1TST"}));
+        QCOMPARE(f.core.grids.StringGridall.cell(3, 2), QStringLiteral("K1ABC"));
+    }
+
+    void nestedBlockDuringAPromptWaitsToo()
+    {
+        CoreFixture f;
+        f.prompt.whileOpen = [&] { f.feed("To ALL de G0TST: during the prompt\r\n"); };
+        QObject::connect(&f.core.incoming2, &TextView::appended, [&](const QString &line) {
+            if (line == u"ask")
+                f.prompt.AskQuestion(QStringLiteral("Q"), QString(), false, clWindow);
+        });
+        f.feed("ask\r\nsame block\r\n");
+        QCOMPARE(f.terminal(), (QStringList{"ask", "same block", "To ALL de G0TST: during the prompt"}));
+    }
+
+    void blockTracesAndHooks()
+    {
+        CoreFixture f;
+        f.core.settings.Flag_debug = true;
+        f.core.debug.CheckBox4 = f.core.debug.CheckBox7telnet = true;
+        f.core.switches.Linenumbers1 = true;
+        f.core.switches.Linelenght1 = true;
+        f.core.settings.Flag_sound = true;
+        QStringList blocks;
+        QList<int> sounds;
+        f.core.hooks.autoLoginCheck = [&](const QString &b) { blocks << b; };
+        f.core.hooks.Playsound = [&](int code) { sounds << code; };
+        f.feed("  login: ");
+        f.feed(QByteArray(81, 'a') + "\r\n");
+        QCOMPARE(blocks, (QStringList{"login:", QString(81, u'a')}));
+        QCOMPARE(sounds, QList<int>{11});
+        const QStringList &log = f.core.debug.lines();
+        QCOMPARE(log.size(), 4);
+        QCOMPARE(log[0], QStringLiteral("Tlnt in : ") + u' ' + QStringLiteral("Mtype 5: login:"));
+        QCOMPARE(log[1], QStringLiteral("DX     : ") + u' ' + QStringLiteral("Mtype 5: 6:login:"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLineIntake)
+#include "tst_lineintake.moc"

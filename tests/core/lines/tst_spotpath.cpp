@@ -1,0 +1,208 @@
+#include "corefixture.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kyv;
+using test::CoreFixture;
+
+namespace {
+QByteArray spot(const char *spotter, const char *freq, const char *call, const char *time, const char *comment = "")
+{
+    QByteArray line = QByteArray("DX de ") + spotter + ':';
+    line = line.leftJustified(24 - int(qstrlen(freq)), ' ') + freq;
+    line = line.leftJustified(26, ' ') + call;
+    line = line.leftJustified(39, ' ') + comment;
+    line = line.leftJustified(70, ' ') + time + 'Z';
+    return line + "\a\a\r\n";
+}
+} // namespace
+
+class TestSpotPath : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void linesLandOnTheirPages_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("page");
+        QTest::newRow("WWV") << QByteArray("WWV de VE7CC <12>:   SFI=113, A=18, K=2\r\n") << 15;
+        QTest::newRow("WCY") << QByteArray("WCY de DK0WCY-1 <17> : K=2 expK=3\r\n") << 15;
+        QTest::newRow("talk") << QByteArray("To ALL de DL5ML: to DX0HQ pse lsn for EU\r\n") << 14;
+        QTest::newRow("spot") << spot("G0TST", "14025.0", "JA1XYZ", "1038") << 1;
+        QTest::newRow("spot with WCY in comment") << spot("G0TST", "14025.0", "JA1XYZ", "1038", "WCY de X") << 15;
+        QTest::newRow("lower-case to") << QByteArray("to ALL de X: y\r\n") << 0;
+        QTest::newRow("reply") << QByteArray("  1851.4  XE1RCS       1-Mar-2026 0333Z   <XE1TS>\r\n") << 0;
+        QTest::newRow("talk to me") << QByteArray("G0TST de DL0TST: hello\r\n") << 0;
+    }
+    void linesLandOnTheirPages()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, page);
+        CoreFixture f;
+        QList<int> forwarded;
+        f.core.hooks.forwardHit = [&](int p) {
+            forwarded << p;
+            // Forwarding comes before the line reaches its view.
+            QVERIFY(f.core.MemoWWV.lines().isEmpty() && f.core.memoTo.lines().isEmpty());
+        };
+        f.feed(line);
+        QCOMPARE(f.terminal().size(), 1);
+        QCOMPARE(f.core.MemoWWV.lines().size(), page == 15 ? 1 : 0);
+        QCOMPARE(f.core.memoTo.lines().size(), page == 14 ? 1 : 0);
+        QCOMPARE(f.core.grids.StringGridall.rowCount(), page == 1 ? 3 : 2);
+        for (int p = 1; p < pageCount; ++p)
+            QCOMPARE(f.core.tabs.tabhitcount[p], p == page ? 1 : 0);
+        if (page == 14 || page == 15)
+            QCOMPARE(forwarded, QList<int>{page});
+        QCOMPARE(f.core.statusClock.InfoLabel, QStringLiteral("Since last alert: 00:00"));
+    }
+
+    void newUtcDayWritesDateRowsEverywhere()
+    {
+        CoreFixture f;
+        f.feed(spot("G0TST", "14025.0", "JA1XYZ", "2359"));
+        QCOMPARE(f.core.grids.StringGridall.rowCount(), 3); // the first spot writes no date row
+        f.clock.now = QDateTime(QDate(2026, 12, 16), QTime(0, 5), Qt::UTC);
+        f.feed(spot("DL0TST", "7074.0", "K1ABC", "0005"));
+        // The date line follows the spot line that turned the day.
+        QCOMPARE(f.terminal().mid(1), (QStringList{spot("DL0TST", "7074.0", "K1ABC", "0005").chopped(4), "Date is now 2026-12-16"}));
+        for (SpotGrid *grid : f.core.grids.dateRowOrder()) {
+            const int dateRow = grid == &f.core.grids.StringGridall ? 2 : 1;
+            QCOMPARE(grid->cell(4, dateRow), QStringLiteral("Date is now 2026-12-16"));
+            QCOMPARE(grid->cell(5, dateRow), QStringLiteral("0005"));
+            QCOMPARE(grid->cell(0, dateRow), QString());
+        }
+        QCOMPARE(f.core.grids.StringGridall.cell(3, 3), QStringLiteral("K1ABC"));
+        QCOMPARE(f.core.spot.spot().DX_Call, QStringLiteral("K1ABC"));
+        QCOMPARE(f.core.tabs.tabhitcount[1], 2);
+        QCOMPARE(f.core.router.lastdx_time, QStringLiteral("0005"));
+    }
+
+    void dayChangeFollowsTheHour_data()
+    {
+        QTest::addColumn<QByteArrayList>("times");
+        QTest::addColumn<int>("dateRows");
+        QTest::newRow("same hour") << QByteArrayList{"1038", "1039"} << 0;
+        QTest::newRow("later hour") << QByteArrayList{"0959", "1000"} << 0;
+        QTest::newRow("earlier minute, same hour") << QByteArrayList{"1059", "1000"} << 0;
+        QTest::newRow("midnight") << QByteArrayList{"2359", "0000"} << 1;
+        QTest::newRow("spot without time after a timed one") << QByteArrayList{"1038", ""} << 1;
+        QTest::newRow("two without time") << QByteArrayList{"", ""} << 0;
+    }
+    void dayChangeFollowsTheHour()
+    {
+        QFETCH(QByteArrayList, times);
+        QFETCH(int, dateRows);
+        CoreFixture f;
+        for (const QByteArray &t : times) {
+            QByteArray line = "DX de G0TST:     14025.0  JA1XYZ";
+            if (!t.isEmpty())
+                line = line.leftJustified(70, ' ') + t + 'Z';
+            f.feed(line + "\r\n");
+        }
+        QCOMPARE(f.core.grids.StringGridall.rowCount(), 2 + int(times.size()) + dateRows);
+        QCOMPARE(f.core.grids.StringGridmicrowaves.rowCount(), 2 + dateRows);
+    }
+
+    void frequencyThatIsNoNumberSkipsTheRestOfItsSpot()
+    {
+        CoreFixture f;
+        f.core.settings.Flag_debug = true;
+        f.core.debug.CheckBox9 = true;
+        int qsy = 0;
+        f.core.hooks.autoQsy = [&] { ++qsy; };
+        f.feed("DX de VERYLONGSPOTTERCALL: 14025.0 X\r\n" + spot("G0TST", "14025.0", "JA1XYZ", "1038"));
+        QCOMPARE(f.terminal().size(), 2);
+        QCOMPARE(f.core.grids.StringGridall.rowCount(), 4);
+        QCOMPARE(f.core.grids.StringGridall.cell(1, 1), QStringLiteral("VERYLONGSPOTTERCALL"));
+        QCOMPARE(f.core.grids.StringGridall.cell(7, 1), QString());
+        QCOMPARE(f.core.tabs.tabhitcount[1], 1);
+        QCOMPARE(qsy, 1);
+        QCOMPARE(f.core.ListBox2.entries(), QStringList{"G0TST"});
+        QCOMPARE(f.core.debug.lines().size(), 1);
+        QVERIFY(f.core.debug.lines()[0].startsWith(QStringLiteral("Telnet  :  Mtype 6: DX de VERYLONG")));
+        QVERIFY(f.prompt.calls.isEmpty());
+    }
+
+    void everySpotTunesAndChecksTheLogByOption()
+    {
+        CoreFixture f;
+        QStringList qsy, logChecks;
+        f.core.hooks.autoQsy = [&] { qsy << f.core.spot.spot().DX_freq_string; };
+        f.core.hooks.SendCalltoLog = [&] { logChecks << f.core.spot.His_call; };
+        f.core.criteria.ignoreDXspotter = QStringLiteral("IGNORED");
+        f.feed(spot("IGNORED", "7012.5", "DL0TST", "1039") + spot("G0TST", "14025.0", "JA1XYZ", "1040"));
+        QCOMPARE(qsy, (QStringList{"7012.5", "14025.0"}));
+        QCOMPARE(logChecks, (QStringList{"DL0TST", "JA1XYZ"}));
+
+        f.core.settings.autotuneoption = 3;
+        f.core.settings.flagautologcheck = false;
+        f.feed(spot("G0TST", "3525.0", "K1ABC", "1041"));
+        QCOMPARE(qsy.size(), 2);
+        QCOMPARE(logChecks.size(), 2);
+        QCOMPARE(f.core.spot.His_call, QStringLiteral("JA1XYZ"));
+    }
+
+    void ignoredSpotterGoesToItsPageOnly()
+    {
+        CoreFixture f;
+        QList<int> forwarded;
+        f.core.hooks.forwardHit = [&](int p) { forwarded << p; };
+        f.core.spot.flags.MS_DXpx = true;
+        // With no ignored spotter set, a spot without spotter is the ignored one.
+        f.feed("DX de:           14025.0  JA1XYZ\r\n");
+        QCOMPARE(f.core.grids.StringGridignoredxspottercall.rowCount(), 3);
+        QCOMPARE(f.core.tabs.tabhitcount[11], 1);
+        QCOMPARE(f.core.tabs.tabhitcount[1], 1);
+        QCOMPARE(forwarded, QList<int>{11});
+        QVERIFY(f.core.ListBox1.entries().isEmpty());
+        QCOMPARE(f.core.spot.flags, MatchFlags{});
+    }
+
+    void spotWithoutCallIsDroppedWhenAsked()
+    {
+        CoreFixture f;
+        f.core.settings.flagignorecall = true;
+        f.feed("DX de G0TST:     14025.0\r\n");
+        QCOMPARE(f.core.tabs.tabhitcount[1], 1);
+        QVERIFY(f.core.ListBox2.entries().isEmpty());
+    }
+
+    void activityListsSortAndCountEachCallOnce()
+    {
+        CoreFixture f;
+        QAbstractItemModelTester t1(&f.core.ListBox1, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester t2(&f.core.ListBox2, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy selected(&f.core.ListBox1, &ActivityList::selectedRowChanged);
+        f.feed(spot("g0tst", "14025.0", "ja1xyz", "1038"));
+        f.feed(spot("DL0TST", "7012.5", "K1ABC", "1038"));
+        f.feed(spot("G0TST", "3525.0", "JA1XYZ", "1039"));
+        f.feed(spot("W1TST", "3525.0", "3B9FR", "1039"));
+        QCOMPARE(f.core.ListBox1.entries(), (QStringList{"3B9FR", "ja1xyz", "K1ABC"}));
+        QCOMPARE(f.core.ListBox2.entries(), (QStringList{"DL0TST", "g0tst", "W1TST"}));
+        QCOMPARE(f.core.ListBox1.countText(), QStringLiteral("3"));
+        QVERIFY(f.core.ListBox1.contains(QStringLiteral("JA1XYZ")));
+        QCOMPARE(f.core.ListBox1.selectedRow(), 0);
+        QCOMPARE(f.core.ListBox2.selectedRow(), 2);
+        QCOMPARE(selected.last().at(0).toInt(), 0);
+    }
+
+    void timeBetweenAlertsTraceShowsTheLabelsBeforeTheReset()
+    {
+        CoreFixture f;
+        f.core.settings.Flag_debug = true;
+        f.core.debug.CheckBox4 = f.core.debug.CheckBox7telnet = true;
+        f.core.switches.Timebetweenalerts1 = true;
+        f.core.statusClock.Labelsbtime = QStringLiteral("UTC: 10:36:00");
+        f.core.statusClock.InfoLabel = QStringLiteral("Since last alert: 02:10");
+        f.core.statusClock.STR_systemtime = QStringLiteral("UTC: 10:36:00");
+        f.feed("hello\r\n");
+        QCOMPARE(f.core.debug.lines().last(),
+                 QStringLiteral("Telnet  : 10:36:00 Mtype 5: UTC: 10:36:00 Since last alert: 02:10"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSpotPath)
+#include "tst_spotpath.moc"

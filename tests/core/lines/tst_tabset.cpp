@@ -1,0 +1,74 @@
+#include "lines/tabset.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kyv;
+
+class TestTabSet : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void captionsCarryTheCountOnceCounted()
+    {
+        bool counting = true;
+        TabSet tabs(counting);
+        QCOMPARE(tabs.caption(0), QStringLiteral("Terminal"));
+        QCOMPARE(tabs.caption(17), QStringLiteral("Micro"));
+        QSignalSpy captions(&tabs, &TabSet::captionChanged);
+        for (int i = 0; i < 25; ++i)
+            tabs.incrtabcount(1);
+        QCOMPARE(tabs.caption(1), QStringLiteral("All [25]"));
+        QCOMPARE(captions.count(), 25);
+        QCOMPARE(captions.last().at(1).toString(), QStringLiteral("All [25]"));
+        tabs.setBaseCaption(1, QStringLiteral("Everything"));
+        QCOMPARE(tabs.caption(1), QStringLiteral("Everything [25]"));
+        tabs.Zerotabcount(1);
+        QCOMPARE(tabs.caption(1), QStringLiteral("Everything"));
+        QCOMPARE(tabs.tabhitcount[1], 0);
+    }
+
+    void countersOffStillSwitchPages()
+    {
+        bool counting = false;
+        TabSet tabs(counting);
+        tabs.Autoswitchtabs1 = true;
+        QSignalSpy captions(&tabs, &TabSet::captionChanged);
+        QSignalSpy shown(&tabs, &TabSet::pageShown);
+        tabs.incrtabcount(4);
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(tabs.shownPage(), 4);
+        QCOMPARE(captions.count(), 0);
+        QCOMPARE(tabs.caption(4), QStringLiteral("Filtered-1"));
+        // Counts already shown stay when the counters are switched off.
+        counting = true;
+        tabs.incrtabcount(4);
+        counting = false;
+        tabs.incrtabcount(4);
+        QCOMPARE(tabs.caption(4), QStringLiteral("Filtered-1 [1]"));
+    }
+
+    void resetAllAndOutOfRangePages()
+    {
+        bool counting = true;
+        TabSet tabs(counting);
+        for (int p = 1; p <= 17; ++p)
+            tabs.incrtabcount(p);
+        tabs.incrtabcount(0);
+        tabs.incrtabcount(18);
+        tabs.incrtabcount(-3);
+        QCOMPARE(tabs.tabhitcount[0], 0);
+        QCOMPARE(tabs.tabhitcount[18], 0);
+        QCOMPARE(tabs.caption(15), QStringLiteral("WWV/WCY [1]"));
+        QSignalSpy captions(&tabs, &TabSet::captionChanged);
+        tabs.Resetallspotcounters1();
+        QCOMPARE(captions.count(), 17);
+        for (int p = 1; p <= 17; ++p) {
+            QCOMPARE(tabs.tabhitcount[p], 0);
+            QCOMPARE(tabs.caption(p), TabSet::designCaption(p));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTabSet)
+#include "tst_tabset.moc"

@@ -1,0 +1,139 @@
+#include "fakes.h"
+#include "spot/bands.h"
+#include "spot/frequency.h"
+
+#include <QLocale>
+#include <QTest>
+
+using namespace kyv;
+
+class TestBands : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // A comma locale must not change how frequencies read.
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+
+    void bandNameAndKey_data()
+    {
+        QTest::addColumn<QString>("khz");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("key");
+        QTest::newRow("160 m") << "1840.0" << "160" << 1.0;
+        QTest::newRow("just above 160 m") << "2000.0" << "" << 2.0;
+        QTest::newRow("30 m") << "10136.0" << "30" << 10.0;
+        QTest::newRow("20 m") << "14074.0" << "20" << 14.0;
+        QTest::newRow("17 m upper part") << "19999.0" << "17" << 18.0;
+        QTest::newRow("8 m top") << "44999.0" << "8" << 40.0;
+        QTest::newRow("8 m end excluded") << "45000.0" << "" << 45.0;
+        QTest::newRow("6 m") << "50313.0" << "6" << 50.0;
+        QTest::newRow("2 m") << "144300.0" << "2" << 144.0;
+        QTest::newRow("1.25 m has key only") << "222100.0" << "" << 222.0;
+        QTest::newRow("70 cm") << "432100.0" << "70c" << 432.0;
+        QTest::newRow("70 cm upper") << "435000.0" << "70c" << 432.0;
+        QTest::newRow("outside keeps fraction") << "11500.0" << "" << 11.5;
+        QTest::newRow("23 cm") << "1296200.0" << "" << 1296.2;
+    }
+    void bandNameAndKey()
+    {
+        QFETCH(QString, khz);
+        QFETCH(QString, name);
+        QFETCH(double, key);
+        test::FakePrompt prompt;
+        Colour clError = 0xFF;
+        Bands bands(prompt, clError);
+        bands.MISC_determineband(khz);
+        QCOMPARE(bands.bandstring, name);
+        QCOMPARE(Bands::bandKey(khz), key);
+    }
+
+    void digitalSubBands_data()
+    {
+        QTest::addColumn<QString>("khz");
+        QTest::addColumn<bool>("digital");
+        QTest::newRow("160 m entry searched too") << "1840.0" << true;
+        QTest::newRow("160 m outside") << "1843.0" << false;
+        QTest::newRow("20 m lower edge") << "14074.0" << true;
+        QTest::newRow("20 m upper edge") << "14076.0" << true;
+        QTest::newRow("20 m above") << "14076.5" << false;
+        QTest::newRow("6 m") << "50313.0" << true;
+        QTest::newRow("2 m") << "144175.0" << true;
+        QTest::newRow("40 m wide sub-band") << "7074.0" << true;
+    }
+    void digitalSubBands()
+    {
+        QFETCH(QString, khz);
+        QFETCH(bool, digital);
+        test::FakePrompt prompt;
+        Colour clError = 0xFF;
+        Bands bands(prompt, clError);
+        QCOMPARE(bands.itsadigitalmode(khz), digital);
+        QCOMPARE(bands.currentmode, digital ? QStringLiteral("FT8") : QString());
+        QVERIFY(prompt.calls.isEmpty());
+    }
+
+    void currentModeIsKeptWhenNoSubBandMatches()
+    {
+        test::FakePrompt prompt;
+        Colour clError = 0xFF;
+        Bands bands(prompt, clError);
+        QVERIFY(bands.itsadigitalmode(QStringLiteral("14074.0")));
+        bands.Default_Digital_Mode = QStringLiteral("FT4");
+        QVERIFY(!bands.itsadigitalmode(QStringLiteral("14025.0")));
+        QCOMPARE(bands.currentmode, QStringLiteral("FT8"));
+    }
+
+    void badNumberAsksOnceAndReadsAsZero()
+    {
+        test::FakePrompt prompt;
+        Colour clError = 0x1234;
+        Bands bands(prompt, clError);
+        QVERIFY(!bands.itsadigitalmode(QStringLiteral("14,074")));
+        QCOMPARE(prompt.calls.size(), 1);
+        QCOMPARE(prompt.calls[0].Question, QStringLiteral("Bad number "));
+        QCOMPARE(prompt.calls[0].prompt, QStringLiteral("14,074"));
+        QCOMPARE(prompt.calls[0].FEnable, false);
+        QCOMPARE(prompt.calls[0].Fcolour, Colour(0x1234));
+
+        QVERIFY(!bands.itsadigitalmode(QString()));
+        QCOMPARE(prompt.calls.size(), 1);
+    }
+
+    void emptyTableFindsNothing()
+    {
+        test::FakePrompt prompt;
+        Colour clError = 0;
+        Bands bands(prompt, clError);
+        bands.number_of_bands = 0;
+        QVERIFY(!bands.itsadigitalmode(QStringLiteral("14074.0")));
+    }
+
+    void frequencyTextReading_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<double>("value");
+        QTest::newRow("point") << "14025.0" << true << 14025.0;
+        QTest::newRow("blanks around") << "  7018.30 " << true << 7018.3;
+        QTest::newRow("comma") << "14025,0" << false << 0.0;
+        QTest::newRow("empty") << "" << false << 0.0;
+        QTest::newRow("garbage") << "abc" << false << 0.0;
+        QTest::newRow("infinite") << "inf" << false << 0.0;
+        QTest::newRow("huge") << "9330368887.0" << true << 9330368887.0;
+    }
+    void frequencyTextReading()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(double, value);
+        bool parsed = !ok;
+        QCOMPARE(frequencyValue(text, &parsed), value);
+        QCOMPARE(parsed, ok);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBands)
+#include "tst_bands.moc"

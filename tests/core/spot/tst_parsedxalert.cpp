@@ -1,0 +1,139 @@
+#include "spot/currentspot.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace kyv;
+
+namespace {
+// Puts text at a 1-based column of a line, padding with blanks.
+void put(QString &line, int column, const QString &text)
+{
+    if (line.size() < column - 1 + text.size())
+        line = line.leftJustified(column - 1 + text.size(), u' ');
+    line.replace(column - 1, text.size(), text);
+}
+
+QString standardLine(const QString &spotter, const QString &freq, const QString &call, const QString &comment,
+                     const QString &time, const QString &grid)
+{
+    QString line = QStringLiteral("DX de ") + spotter + u':';
+    put(line, 25 - freq.size(), freq);
+    put(line, 27, call);
+    put(line, 40, comment);
+    put(line, 71, time + u'Z');
+    if (!grid.isEmpty())
+        put(line, 77, grid);
+    return line;
+}
+} // namespace
+
+class TestParseDXalert : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void fieldsByPosition_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("fields");
+
+        QTest::newRow("standard with locator")
+            << standardLine("G0TST", "14025.0", "JA1XYZ", "cq test tnx", "1038", "JO62")
+            << QStringList{"G0TST", "14025.0", "JA1XYZ", "cq test tnx", "1038", "JO62"};
+        QString noColon = QStringLiteral("DX de GW3TKH  10368961.9  GB3CCX/B");
+        put(noColon, 71, QStringLiteral("1905Z"));
+        QTest::newRow("no colon: spotter 6-15, frequency 17-25")
+            << noColon << QStringList{"GW3TKH  1", "368961.9", "GB3CCX/B", "", "1905", ""};
+        QTest::newRow("colon at 6: empty spotter")
+            << QStringLiteral("DX de:           14025.0  JA1XYZ")
+            << QStringList{"", "14025.0", "JA1XYZ", "", "", ""};
+        QTest::newRow("30 characters: call cut, rest empty")
+            << QStringLiteral("DX de G0TST:      7012.5  DL0T")
+            << QStringList{"G0TST", "7012.5", "DL0T", "", "", ""};
+        QTest::newRow("long spotter: colon at 25, no frequency")
+            << QStringLiteral("DX de VERYLONGSPOTTERCALL: 14025.0 X")
+            << QStringList{"VERYLONGSPOTTERCALL", "", ": 14025.0 X", "", "", ""};
+        QTest::newRow("first colon in the comment")
+            << QStringLiteral("DX de G0TST       7012.5  DL0TST       onff 0230 : Rene")
+            << QStringList{"G0TST       7012.5  DL0TST       onff 0230", "", "DL0TST", "onff 0230 : Rene", "", ""};
+        QTest::newRow("only DX de") << QStringLiteral("DX de") << QStringList{"", "", "", "", "", ""};
+        QTest::newRow("comment with bells and tabs trimmed")
+            << standardLine("K1ABC", "3525.0", "W1AW", "\tup 2\x07", "0001", "")
+            << QStringList{"K1ABC", "3525.0", "W1AW", "up 2", "0001", ""};
+    }
+    void fieldsByPosition()
+    {
+        QFETCH(QString, line);
+        QFETCH(QStringList, fields);
+        const CurrentSpot s = ParseDXalert(line);
+        QCOMPARE((QStringList{s.DX_Who_heardit, s.DX_freq_string, s.DX_Call, s.DX_comment, s.DX_Time, s.DX_grid}),
+                 fields);
+    }
+
+    // Skimmer and older node layouts put HHMMZ one or two columns off.
+    void displacedTimeIsFound_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("72 (raw skimmer)") << 72 << QString() << QString();
+        QTest::newRow("70 with locator") << 70 << QStringLiteral(" JO62") << QStringLiteral("JO62");
+        QTest::newRow("69") << 69 << QStringLiteral(" FN31  ") << QStringLiteral("FN31");
+        QTest::newRow("73 with long tail cut to 6") << 73 << QStringLiteral(" IO91WMXX") << QStringLiteral("IO91W");
+    }
+    void displacedTimeIsFound()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, after);
+        QFETCH(QString, grid);
+        QString line = QStringLiteral("DX de LZ3CB-#:   7018.20  RW1M");
+        put(line, 40, QStringLiteral("CW    10 dB  18 WPM  CQ"));
+        put(line, column, QStringLiteral("2259Z") + after);
+        const CurrentSpot s = ParseDXalert(line);
+        QCOMPARE(s.DX_Time, QStringLiteral("2259"));
+        QCOMPARE(s.DX_grid, grid);
+        QCOMPARE(s.DX_comment, QStringLiteral("CW    10 dB  18 WPM  CQ"));
+    }
+
+    void tokenWithoutBlanksAroundIsNotTaken()
+    {
+        QString line = QStringLiteral("DX de LZ3CB-#:   7018.20  RW1M");
+        put(line, 40, QStringLiteral("CW 10 dB 18 WPM"));
+        put(line, 61, QStringLiteral("xxxxxxxxxxx2259Z"));
+        const CurrentSpot s = ParseDXalert(line);
+        QCOMPARE(s.DX_Time, QStringLiteral("x225"));
+        QCOMPARE(s.DX_comment, line.mid(39, 31).trimmed());
+    }
+
+    // Every spot line recorded from real nodes reads as a person reads it.
+    void realLinesReadAsWritten_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("fields");
+        QFile lines(QStringLiteral(KYV_TEST_DATA "/spots-real.txt"));
+        QFile expected(QStringLiteral(KYV_TEST_DATA "/spots-real.fields"));
+        QVERIFY(lines.open(QIODevice::ReadOnly));
+        QVERIFY(expected.open(QIODevice::ReadOnly));
+        int n = 0;
+        while (!lines.atEnd()) {
+            const QString line = QString::fromLatin1(lines.readLine()).chopped(1);
+            ++n;
+            if (!line.startsWith(u"DX de"))
+                continue;
+            const QString want = QString::fromLatin1(expected.readLine()).chopped(1);
+            QTest::addRow("line %d", n) << line << want.split(u'|');
+        }
+        QVERIFY(expected.atEnd());
+    }
+    void realLinesReadAsWritten()
+    {
+        QFETCH(QString, line);
+        QFETCH(QStringList, fields);
+        const CurrentSpot s = ParseDXalert(line);
+        QCOMPARE((QStringList{s.DX_Who_heardit, s.DX_freq_string, s.DX_Call, s.DX_comment, s.DX_Time, s.DX_grid}),
+                 fields);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestParseDXalert)
+#include "tst_parsedxalert.moc"

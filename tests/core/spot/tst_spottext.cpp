@@ -1,0 +1,106 @@
+#include "fakes.h"
+#include "spot/spotstate.h"
+#include "spot/spottext.h"
+
+#include <QTest>
+
+using namespace kyv;
+
+class TestSpotText : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void trimcallRemovesBracketsAndColons_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("bracketed with colon") << "<DL0TST>:" << "DL0TST";
+        QTest::newRow("two colons") << "G0TST::" << "G0TST";
+        QTest::newRow("blanks and controls around") << " \t<K1ABC> " << "K1ABC";
+        QTest::newRow("inside") << "A<B>C:D" << "ABCD";
+        QTest::newRow("empty") << "" << "";
+    }
+    void trimcallRemovesBracketsAndColons()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        QCOMPARE(MISC_trimcall(input), expected);
+    }
+
+    void rootcallIsTextBeforeFirstDash_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no dash") << "DL0TST" << "DL0TST";
+        QTest::newRow("node suffix") << "KM3T-2-#" << "KM3T";
+        QTest::newRow("leading dash") << "-7" << "";
+        QTest::newRow("slash kept, no trim") << " VP2V/W1ABC-1" << " VP2V/W1ABC";
+    }
+    void rootcallIsTextBeforeFirstDash()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        QCOMPARE(Miscrootcall(input), expected);
+    }
+
+    void containsNumberAndLetter_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("number");
+        QTest::addColumn<bool>("letter");
+        QTest::newRow("FT8 is a mode") << "FT8" << false << true;
+        QTest::newRow("PSK31 is a mode") << "PSK31" << false << true;
+        QTest::newRow("FT4") << "FT4" << true << true;
+        QTest::newRow("lower ft8") << "ft8" << true << false;
+        QTest::newRow("callsign") << "3B9FR" << true << true;
+        QTest::newRow("IDIOT") << "IDIOT" << false << true;
+        QTest::newRow("accented upper") << QString::fromUtf8("ÄÖ") << false << false;
+        QTest::newRow("empty") << "" << false << false;
+    }
+    void containsNumberAndLetter()
+    {
+        QFETCH(QString, input);
+        QFETCH(bool, number);
+        QFETCH(bool, letter);
+        QCOMPARE(MISC_containsnumber(input), number);
+        QCOMPARE(MISC_Containsaletter(input), letter);
+    }
+
+    void trimRemovesCodesUpTo32Only()
+    {
+        QCOMPARE(miscTrim(QStringLiteral("\x07\x07 DX \r\n")), QStringLiteral("DX"));
+        QCOMPARE(miscTrim(QString(QChar(0xA0)) + u'x'), QString(QChar(0xA0)) + u'x');
+    }
+
+    void datestringFollowsUtcAcrossMidnight()
+    {
+        test::FakeClock clock;
+        SpotState state(clock);
+        clock.now = QDateTime(QDate(2024, 3, 4), QTime(23, 59, 59), Qt::UTC);
+        state.Misc_makedatestring();
+        QCOMPARE(state.Filedatestring, QStringLiteral("2024-03-04"));
+        clock.now = QDateTime(QDate(2024, 3, 5), QTime(0, 0, 1), Qt::UTC);
+        state.Misc_makedatestring();
+        QCOMPARE(state.Filedatestring, QStringLiteral("2024-03-05"));
+        // A clock reading given in another zone still names the UTC day.
+        clock.now = QDateTime(QDate(2024, 3, 5), QTime(23, 30), Qt::OffsetFromUTC, -3600);
+        state.Misc_makedatestring();
+        QCOMPARE(state.Filedatestring, QStringLiteral("2024-03-06"));
+    }
+
+    void flagsAndUptimeReset()
+    {
+        test::FakeClock clock;
+        SpotState state(clock);
+        state.flags.MS_DXpx = true;
+        state.flags.MS_itsadigitalmode = true;
+        state.Runningtime = {5, 4, 3, 2};
+        state.MiSc_ClearMSFlags();
+        state.MISC_ResetRunningtime();
+        QCOMPARE(state.flags, MatchFlags{});
+        QCOMPARE(state.Runningtime, Tuptime{});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSpotText)
+#include "tst_spottext.moc"

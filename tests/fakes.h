@@ -1,0 +1,47 @@
+#pragma once
+
+#include "diag/prompt.h"
+#include "spot/clock.h"
+
+#include <functional>
+#include <QList>
+
+namespace kyv::test {
+
+class FakeClock final : public Clock
+{
+public:
+    QDateTime now = QDateTime(QDate(2026, 12, 15), QTime(10, 36), Qt::UTC);
+    quint32 ticks = 0;
+    QDateTime currentUtc() const override { return now; }
+    quint32 tickCount() const override { return ticks; }
+};
+
+struct PromptCall
+{
+    QString Question;
+    QString prompt;
+    bool FEnable;
+    Colour Fcolour;
+};
+
+class FakePrompt final : public Prompt
+{
+public:
+    QList<PromptCall> calls;
+    bool answer = true;
+    QString userName;
+    // Runs while the prompt is "open", as the event loop of a modal dialog would run other handlers.
+    std::function<void()> whileOpen;
+
+    bool AskQuestion(const QString &Question, const QString &prompt, bool FEnable, Colour Fcolour) override
+    {
+        calls.append({Question, prompt, FEnable, Fcolour});
+        if (whileOpen)
+            whileOpen();
+        return answer;
+    }
+    QString UserName() const override { return userName; }
+};
+
+} // namespace kyv::test

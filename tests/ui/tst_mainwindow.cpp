@@ -1,0 +1,87 @@
+#include "clustercore.h"
+#include "fakes.h"
+#include "mainwindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextBlock>
+#include <QTest>
+
+using namespace kyv;
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void showsTheEighteenPagesAndFedLines()
+    {
+        test::FakeClock clock;
+        test::FakePrompt prompt;
+        ClusterCore core(prompt, clock);
+        MainWindow window(core);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("TabbedNotebook1"));
+        QVERIFY(tabs);
+        QCOMPARE(tabs->count(), 18);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Terminal"));
+        QCOMPARE(tabs->tabText(17), QStringLiteral("Micro"));
+        QCOMPARE(tabs->widget(1)->objectName(), QStringLiteral("StringGridall"));
+        QCOMPARE(tabs->widget(10)->objectName(), QStringLiteral("stringgridspottercall"));
+        QCOMPARE(tabs->widget(15)->objectName(), QStringLiteral("MemoWWV"));
+        QVERIFY(window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1")));
+
+        core.intake.TnCnx10DataAvailable(
+            "DX de G0TST:     14025.0  JA1XYZ       cq test tnx                    1038Z JO62\a\a\r\n"
+            "WWV de VE7CC <12>:   SFI=113, A=18, K=2\r\n"
+            "To ALL de DL5ML: hello\r\n"
+            "DX de DL0TST:     7074.0  K1ABC        FT8                            1039Z\r\n");
+
+        auto *terminal = window.findChild<QPlainTextEdit *>(QStringLiteral("incoming2"));
+        auto *wwv = window.findChild<QPlainTextEdit *>(QStringLiteral("MemoWWV"));
+        auto *calls = window.findChild<QListView *>(QStringLiteral("ListBox1"));
+        auto *spotters = window.findChild<QListView *>(QStringLiteral("ListBox2"));
+        auto *callsCount = window.findChild<QLabel *>(QStringLiteral("Label2"));
+        auto *all = window.findChild<QTableView *>(QStringLiteral("StringGridall"));
+        QVERIFY(terminal && wwv && calls && spotters && callsCount && all);
+        QTRY_COMPARE(terminal->blockCount(), 4);
+        QCOMPARE(terminal->document()->findBlockByNumber(2).text(), QStringLiteral("To ALL de DL5ML: hello"));
+        QCOMPARE(wwv->toPlainText(), QStringLiteral("WWV de VE7CC <12>:   SFI=113, A=18, K=2"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("All [2]"));
+        QCOMPARE(tabs->tabText(14), QStringLiteral("To [1]"));
+        QTRY_COMPARE(callsCount->text(), QStringLiteral("2"));
+        QCOMPARE(calls->model()->index(0, 0).data().toString(), QStringLiteral("JA1XYZ"));
+        QTRY_COMPARE(calls->currentIndex().data().toString(), QStringLiteral("K1ABC"));
+        QVERIFY(all->isRowHidden(0));
+        QVERIFY(all->isColumnHidden(7));
+        QCOMPARE(all->model()->index(2, 3).data().toString(), QStringLiteral("K1ABC"));
+
+        // Selecting a cell records the call for the menu commands.
+        all->setCurrentIndex(all->model()->index(1, 3));
+        QCOMPARE(core.grids.GridCall, QStringLiteral("JA1XYZ"));
+        QCOMPARE(core.grids.whichgrid, &core.grids.StringGridall);
+    }
+
+    void hitOnAnotherPageBringsItToFrontWhenAsked()
+    {
+        test::FakeClock clock;
+        test::FakePrompt prompt;
+        ClusterCore core(prompt, clock);
+        MainWindow window(core);
+        core.tabs.Autoswitchtabs1 = true;
+        core.intake.TnCnx10DataAvailable("WCY de DK0WCY-1 <17> : K=2\r\n");
+        QCOMPARE(window.tabs()->currentIndex(), 15);
+        window.tabs()->setCurrentIndex(1);
+        QCOMPARE(core.tabs.shownPage(), 1);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
