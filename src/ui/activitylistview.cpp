@@ -1,25 +1,35 @@
 #include "activitylistview.h"
 
 #include "lines/activitylist.h"
+#include "viewrefresh.h"
 
+#include <QHeaderView>
 #include <QTimer>
 
 namespace kyv {
 
 ActivityListView::ActivityListView(ActivityList &list, QWidget *parent)
-    : QListView(parent)
+    : QTableView(parent)
     , m_list(list)
 {
     setObjectName(list.name());
     setModel(&list);
-    setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(&list, &ActivityList::selectedRowChanged, this, [this] {
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    horizontalHeader()->hide();
+    horizontalHeader()->setStretchLastSection(true);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
+    connect(&list, &ActivityList::selectionChanged, this, [this] {
         if (m_scheduled)
             return;
         m_scheduled = true;
-        QTimer::singleShot(0, this, &ActivityListView::applySelection);
+        QTimer::singleShot(viewRefreshMs, this, &ActivityListView::applySelection);
     });
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QListView>
+#include <QTableView>
 
 namespace kyv {
 
 class ActivityList;
 
-// A side list of calls; follows the list's selection once per event-loop pass.
-class ActivityListView : public QListView
+// A side list of calls. A one-column table: its rows have one height, so a new call costs no
+// layout of the whole list. Follows the list's selection at the view refresh.
+class ActivityListView : public QTableView
 {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include "clustercore.h"
 #include "spotgridview.h"
 #include "textmirror.h"
+#include "viewrefresh.h"
 
 #include <QEvent>
 #include <QFontDatabase>
@@ -47,7 +48,10 @@ MainWindow::MainWindow(ClusterCore &core, QWidget *parent)
         }
         m_tabs->addTab(view, core.tabs.caption(page));
     }
-    connect(&core.tabs, &TabSet::captionChanged, m_tabs, &QTabWidget::setTabText);
+    connect(&core.tabs, &TabSet::captionChanged, this, [this](int page) {
+        m_dirtyCaptions.insert(page);
+        scheduleRefresh();
+    });
     connect(&core.tabs, &TabSet::pageShown, m_tabs, &QTabWidget::setCurrentIndex);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int page) {
         m_core.tabs.showPage(page);
@@ -113,24 +117,30 @@ QWidget *MainWindow::buildSidePanel()
     m_spottersCount->setObjectName(QStringLiteral("Label3"));
 
     for (ActivityList *list : {&m_core.ListBox1, &m_core.ListBox2}) {
-        connect(list, &QAbstractItemModel::rowsInserted, this, &MainWindow::scheduleCountLabels);
-        connect(list, &QAbstractItemModel::modelReset, this, &MainWindow::scheduleCountLabels);
+        connect(list, &QAbstractItemModel::rowsInserted, this, &MainWindow::scheduleRefresh);
+        connect(list, &QAbstractItemModel::modelReset, this, &MainWindow::scheduleRefresh);
     }
     activity->setMinimumWidth(140);
     activity->setMaximumWidth(260);
     return activity;
 }
 
-void MainWindow::scheduleCountLabels()
+void MainWindow::scheduleRefresh()
 {
-    if (m_countsScheduled)
+    if (m_refreshScheduled)
         return;
-    m_countsScheduled = true;
-    QTimer::singleShot(0, this, [this] {
-        m_countsScheduled = false;
-        m_callsCount->setText(m_core.ListBox1.countText());
-        m_spottersCount->setText(m_core.ListBox2.countText());
-    });
+    m_refreshScheduled = true;
+    QTimer::singleShot(viewRefreshMs, this, &MainWindow::refresh);
+}
+
+void MainWindow::refresh()
+{
+    m_refreshScheduled = false;
+    for (int page : std::as_const(m_dirtyCaptions))
+        m_tabs->setTabText(page, m_core.tabs.caption(page));
+    m_dirtyCaptions.clear();
+    m_callsCount->setText(m_core.ListBox1.countText());
+    m_spottersCount->setText(m_core.ListBox2.countText());
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSet>
 
 class QLabel;
 class QPlainTextEdit;
@@ -26,14 +27,16 @@ protected:
 private:
     QWidget *buildSidePanel();
     QPlainTextEdit *textPage(const QString &name);
-    void scheduleCountLabels();
+    void scheduleRefresh();
+    void refresh();
 
     ClusterCore &m_core;
     QTabWidget *m_tabs = nullptr;
     QPlainTextEdit *m_terminal = nullptr;
     QLabel *m_callsCount = nullptr;
     QLabel *m_spottersCount = nullptr;
-    bool m_countsScheduled = false;
+    QSet<int> m_dirtyCaptions;
+    bool m_refreshScheduled = false;
 };
 
 } // namespace kyv

@@ -1,6 +1,7 @@
 #include "spotgridview.h"
 
 #include "grids/grids.h"
+#include "viewrefresh.h"
 
 #include <QHeaderView>
 #include <QTimer>
@@ -57,7 +58,7 @@ void SpotGridView::requestTop(int row)
     const bool scheduled = m_pendingTop >= 0;
     m_pendingTop = row;
     if (!scheduled)
-        QTimer::singleShot(0, this, &SpotGridView::applyTop);
+        QTimer::singleShot(viewRefreshMs, this, &SpotGridView::applyTop);
 }
 
 void SpotGridView::applyTop()

@@ -8,7 +8,7 @@ class Grids;
 class SpotGrid;
 
 // A spot grid on its page. The grid's header row is the view's header; the trailing empty
-// row shows as in the grid. Scroll requests are applied once per event-loop pass.
+// row shows as in the grid. Scroll requests are applied at the view refresh.
 class SpotGridView : public QTableView
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "textmirror.h"
 
 #include "lines/textview.h"
+#include "viewrefresh.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -28,7 +29,7 @@ void TextMirror::queue(const QString &line)
     if (m_scheduled)
         return;
     m_scheduled = true;
-    QTimer::singleShot(0, this, &TextMirror::flush);
+    QTimer::singleShot(viewRefreshMs, this, &TextMirror::flush);
 }
 
 void TextMirror::flush()

@@ -9,8 +9,8 @@ namespace kyv {
 
 class TextView;
 
-// Shows a core text view in a text widget. Lines are put in once per event-loop pass,
-// so a busy feed costs one insertion and one scroll per pass, not per line.
+// Shows a core text view in a text widget. New lines are put in at the view refresh, so a
+// busy feed costs one insertion and one scroll per refresh, not per line.
 class TextMirror : public QObject
 {
     Q_OBJECT

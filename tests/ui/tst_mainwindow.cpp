@@ -46,15 +46,15 @@ private Q_SLOTS:
 
         auto *terminal = window.findChild<QPlainTextEdit *>(QStringLiteral("incoming2"));
         auto *wwv = window.findChild<QPlainTextEdit *>(QStringLiteral("MemoWWV"));
-        auto *calls = window.findChild<QListView *>(QStringLiteral("ListBox1"));
-        auto *spotters = window.findChild<QListView *>(QStringLiteral("ListBox2"));
+        auto *calls = window.findChild<QAbstractItemView *>(QStringLiteral("ListBox1"));
+        auto *spotters = window.findChild<QAbstractItemView *>(QStringLiteral("ListBox2"));
         auto *callsCount = window.findChild<QLabel *>(QStringLiteral("Label2"));
         auto *all = window.findChild<QTableView *>(QStringLiteral("StringGridall"));
         QVERIFY(terminal && wwv && calls && spotters && callsCount && all);
         QTRY_COMPARE(terminal->blockCount(), 4);
         QCOMPARE(terminal->document()->findBlockByNumber(2).text(), QStringLiteral("To ALL de DL5ML: hello"));
         QCOMPARE(wwv->toPlainText(), QStringLiteral("WWV de VE7CC <12>:   SFI=113, A=18, K=2"));
-        QCOMPARE(tabs->tabText(1), QStringLiteral("All [2]"));
+        QTRY_COMPARE(tabs->tabText(1), QStringLiteral("All [2]"));
         QCOMPARE(tabs->tabText(14), QStringLiteral("To [1]"));
         QTRY_COMPARE(callsCount->text(), QStringLiteral("2"));
         QCOMPARE(calls->model()->index(0, 0).data().toString(), QStringLiteral("JA1XYZ"));

@@ -1,7 +1,5 @@
 #include "activitylist.h"
 
-#include <algorithm>
-
 namespace kyv {
 
 ActivityList::ActivityList(const QString &name, QObject *parent)
@@ -24,44 +22,47 @@ QVariant ActivityList::data(const QModelIndex &index, int role) const
 
 bool ActivityList::contains(const QString &call) const
 {
-    return m_folded.contains(call.toCaseFolded());
+    return m_spellings.contains(call) || m_folded.contains(call.toCaseFolded());
 }
 
-qsizetype ActivityList::lowerBound(const QString &call) const
+QStringList ActivityList::entries() const
 {
-    const auto it = std::lower_bound(m_entries.cbegin(), m_entries.cend(), call, [](const QString &a, const QString &b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
-    return it - m_entries.cbegin();
+    QStringList out;
+    out.reserve(m_entries.size());
+    for (qsizetype i = 0; i < m_entries.size(); ++i)
+        out << m_entries.at(i);
+    return out;
 }
 
-int ActivityList::addAndSelect(const QString &call)
+void ActivityList::addAndSelect(const QString &call)
 {
     if (call.isEmpty()) {
-        select(-1);
-        return -1;
+        select(QString());
+        return;
     }
-    const qsizetype pos = lowerBound(call);
-    if (contains(call)) {
-        select(int(pos));
-        return int(pos);
+    if (!m_spellings.contains(call)) {
+        const QString folded = call.toCaseFolded();
+        if (!m_folded.contains(folded)) {
+            const int row = int(m_entries.lowerBound(call));
+            beginInsertRows({}, row, row);
+            m_entries.insert(call);
+            m_folded.insert(folded);
+            endInsertRows();
+        }
+        m_spellings.insert(call);
     }
-    beginInsertRows({}, int(pos), int(pos));
-    m_entries.insert(pos, call);
-    m_folded.insert(call.toCaseFolded());
-    endInsertRows();
-    // The view has moved its own selection with the insertion: always tell it.
-    m_selected = -2;
-    select(int(pos));
-    return int(pos);
+    select(call);
 }
 
-void ActivityList::select(int row)
+int ActivityList::selectedRow() const
 {
-    if (row == m_selected)
-        return;
-    m_selected = row;
-    Q_EMIT selectedRowChanged(row);
+    return m_selected.isEmpty() ? -1 : int(m_entries.lowerBound(m_selected));
+}
+
+void ActivityList::select(const QString &call)
+{
+    m_selected = call;
+    Q_EMIT selectionChanged();
 }
 
 void ActivityList::clear()
@@ -69,9 +70,10 @@ void ActivityList::clear()
     beginResetModel();
     m_entries.clear();
     m_folded.clear();
-    m_selected = -1;
+    m_spellings.clear();
+    m_selected.clear();
     endResetModel();
-    Q_EMIT selectedRowChanged(-1);
+    Q_EMIT selectionChanged();
 }
 
 } // namespace kyv

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include "sortedcalllist.h"
+
 #include <QSet>
 #include <QStringList>
 
@@ -18,25 +20,27 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
-    const QStringList &entries() const { return m_entries; }
+    QStringList entries() const;
     bool contains(const QString &call) const;
-    // Adds the call when it is new, selects its entry and returns the selected row.
-    int addAndSelect(const QString &call);
-    int selectedRow() const { return m_selected; }
+    // Adds the call when it is new and selects its entry.
+    void addAndSelect(const QString &call);
+    // The row of the selected entry, or -1; found when asked, since rows move as calls come in.
+    int selectedRow() const;
     QString countText() const { return QString::number(m_entries.size()); }
     void clear();
 
 Q_SIGNALS:
-    void selectedRowChanged(int row);
+    void selectionChanged();
 
 private:
-    qsizetype lowerBound(const QString &call) const;
-    void select(int row);
+    void select(const QString &call);
 
     QString m_name;
-    QStringList m_entries;
+    SortedCallList m_entries;
     QSet<QString> m_folded;
-    int m_selected = -1;
+    // The spellings seen so far: most spots repeat one, and this look-up needs no case folding.
+    QSet<QString> m_spellings;
+    QString m_selected;
 };
 
 } // namespace kyv

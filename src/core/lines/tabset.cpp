@@ -50,7 +50,7 @@ void TabSet::setBaseCaption(int page, const QString &caption)
     if (!validPage(page))
         return;
     tabbednotebooktabstrings[size_t(page)] = caption;
-    Q_EMIT captionChanged(page, this->caption(page));
+    Q_EMIT captionChanged(page);
 }
 
 void TabSet::incrtabcount(int whichtab)
@@ -63,7 +63,7 @@ void TabSet::incrtabcount(int whichtab)
         return;
     ++tabhitcount[size_t(whichtab)];
     m_counted[size_t(whichtab)] = true;
-    Q_EMIT captionChanged(whichtab, caption(whichtab));
+    Q_EMIT captionChanged(whichtab);
 }
 
 void TabSet::Zerotabcount(int whichtab)
@@ -72,7 +72,7 @@ void TabSet::Zerotabcount(int whichtab)
         return;
     tabhitcount[size_t(whichtab)] = 0;
     m_counted[size_t(whichtab)] = false;
-    Q_EMIT captionChanged(whichtab, caption(whichtab));
+    Q_EMIT captionChanged(whichtab);
 }
 
 void TabSet::Resetallspotcounters1()

@@ -54,7 +54,8 @@ public:
     void Resetallspotcounters1();
 
 Q_SIGNALS:
-    void captionChanged(int page, const QString &caption);
+    // The shown caption of a page changed; caption() gives it.
+    void captionChanged(int page);
     void pageShown(int page);
 
 private:

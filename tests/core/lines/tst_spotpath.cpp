@@ -175,7 +175,7 @@ private Q_SLOTS:
         CoreFixture f;
         QAbstractItemModelTester t1(&f.core.ListBox1, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QAbstractItemModelTester t2(&f.core.ListBox2, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QSignalSpy selected(&f.core.ListBox1, &ActivityList::selectedRowChanged);
+        QSignalSpy selected(&f.core.ListBox1, &ActivityList::selectionChanged);
         f.feed(spot("g0tst", "14025.0", "ja1xyz", "1038"));
         f.feed(spot("DL0TST", "7012.5", "K1ABC", "1038"));
         f.feed(spot("G0TST", "3525.0", "JA1XYZ", "1039"));
@@ -186,7 +186,7 @@ private Q_SLOTS:
         QVERIFY(f.core.ListBox1.contains(QStringLiteral("JA1XYZ")));
         QCOMPARE(f.core.ListBox1.selectedRow(), 0);
         QCOMPARE(f.core.ListBox2.selectedRow(), 2);
-        QCOMPARE(selected.last().at(0).toInt(), 0);
+        QCOMPARE(selected.count(), 4);
     }
 
     void timeBetweenAlertsTraceShowsTheLabelsBeforeTheReset()

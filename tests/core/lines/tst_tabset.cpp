@@ -20,7 +20,7 @@ private Q_SLOTS:
             tabs.incrtabcount(1);
         QCOMPARE(tabs.caption(1), QStringLiteral("All [25]"));
         QCOMPARE(captions.count(), 25);
-        QCOMPARE(captions.last().at(1).toString(), QStringLiteral("All [25]"));
+        QCOMPARE(captions.last().at(0).toInt(), 1);
         tabs.setBaseCaption(1, QStringLiteral("Everything"));
         QCOMPARE(tabs.caption(1), QStringLiteral("Everything [25]"));
         tabs.Zerotabcount(1);

@@ -1,0 +1,134 @@
+// Feeds 100,000 realistic spot lines in blocks of 1-2 KB through the line intake into the
+// "All" grid and reports the throughput and the memory
+// each stored spot costs. With --ui the main window is attached (offscreen).
+#include "clustercore.h"
+#include "diag/prompt.h"
+#include "mainwindow.h"
+#include "spot/clock.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <malloc.h>
+
+#include <cstdio>
+
+using namespace kyv;
+
+namespace {
+
+class SilentPrompt final : public Prompt
+{
+public:
+    bool AskQuestion(const QString &, const QString &, bool, Colour) override { return false; }
+    QString UserName() const override { return {}; }
+};
+
+class BenchClock final : public Clock
+{
+public:
+    QDateTime currentUtc() const override { return QDateTime(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC); }
+    quint32 tickCount() const override { return 0; }
+};
+
+QByteArray field(const QByteArray &text, int width)
+{
+    return text.leftJustified(width, ' ', true);
+}
+
+// Spot lines in the node's columns, with calls, spotters, frequencies and comments drawn from
+// pools the size of a busy day's feed, and the time running on across midnight.
+QList<QByteArray> makeBlocks(int spots)
+{
+    QList<QByteArray> comments;
+    QFile f(QStringLiteral(KYV_TEST_DATA "/spots-real.txt"));
+    if (f.open(QIODevice::ReadOnly)) {
+        while (!f.atEnd()) {
+            const QByteArray line = f.readLine();
+            if (line.startsWith("DX de") && line.size() > 70)
+                comments << line.mid(39, 31).trimmed();
+        }
+    }
+    if (comments.isEmpty())
+        comments << "CW 15 dB 18 WPM CQ";
+    static const char *freqs[] = {"1840.0", "3525.0", "7018.3", "7074.0", "10136.0", "14025.0", "14074.0",
+                                  "18100.0", "21074.0", "24915.0", "28074.0", "50313.0", "144300.0", "432100.0"};
+    QRandomGenerator gen(42);
+    QList<QByteArray> blocks;
+    QByteArray block;
+    int minute = 600;
+    for (int i = 0; i < spots; ++i) {
+        if (i % 40 == 0)
+            minute = (minute + 1) % 1440;
+        const QByteArray spotter = "S" + QByteArray::number(gen.bounded(3000)) + "AB-#";
+        const QByteArray call = QByteArray::number(gen.bounded(1, 9)) + "X" + QByteArray::number(gen.bounded(20000));
+        const QByteArray freq = freqs[gen.bounded(int(std::size(freqs)))];
+        QByteArray line = "DX de " + spotter + ':';
+        line = field(line, 24 - int(freq.size())) + freq + "  " + field(call, 13);
+        line += field(comments[gen.bounded(int(comments.size()))], 31);
+        line += QByteArray::number(minute / 60).rightJustified(2, '0') + QByteArray::number(minute % 60).rightJustified(2, '0');
+        line += "Z JO62\a\a\r\n";
+        block += line;
+        if (block.size() >= 1024 + gen.bounded(1024)) {
+            // Cut where the network would: anywhere, also inside a line.
+            const int cut = int(block.size()) - gen.bounded(40);
+            blocks << block.left(cut);
+            block = block.mid(cut);
+        }
+    }
+    if (!block.isEmpty())
+        blocks << block;
+    return blocks;
+}
+
+size_t heapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    const int spots = qEnvironmentVariableIntValue("KYV_BENCH_SPOTS") > 0 ? qEnvironmentVariableIntValue("KYV_BENCH_SPOTS") : 100000;
+    const QList<QByteArray> blocks = makeBlocks(spots);
+
+    SilentPrompt prompt;
+    BenchClock clock;
+    const bool withWindow = QCoreApplication::arguments().contains(QStringLiteral("--ui"));
+    if (!withWindow) {
+        const size_t before = heapInUse();
+        ClusterCore core(prompt, clock);
+        QElapsedTimer timer;
+        timer.start();
+        for (const QByteArray &b : blocks)
+            core.intake.TnCnx10DataAvailable(b);
+        core.intake.flushFragment();
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        const int stored = core.grids.StringGridall.rowCount() - 2;
+        const size_t after = heapInUse();
+        std::printf("core: %d rows in \"All\", %lld terminal lines, %.3f s\n", stored,
+                    qlonglong(core.incoming2.lines().size()), seconds);
+        std::printf("intake: %.0f spots/s, %.0f bytes/spot\n", spots / seconds, double(after - before) / stored);
+    } else {
+        ClusterCore core(prompt, clock);
+        MainWindow window(core);
+        window.show();
+        QApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        for (const QByteArray &b : blocks) {
+            core.intake.TnCnx10DataAvailable(b);
+            QApplication::processEvents();
+        }
+        core.intake.flushFragment();
+        QApplication::processEvents();
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        std::printf("intake-ui: %.0f spots/s\n", spots / seconds);
+    }
+    return 0;
+}
