@@ -39,7 +39,7 @@ QByteArray field(const QByteArray &text, int width)
 }
 
 // Spot lines in the node's columns, with calls, spotters, frequencies and comments drawn from
-// pools the size of a busy day's feed, and the time running on across midnight.
+// pools the size of a busy day's feed (3,000 spotters), and the time running on across midnight.
 QList<QByteArray> makeBlocks(int spots)
 {
     QList<QByteArray> comments;
@@ -63,7 +63,9 @@ QList<QByteArray> makeBlocks(int spots)
         if (i % 40 == 0)
             minute = (minute + 1) % 1440;
         const QByteArray spotter = "S" + QByteArray::number(gen.bounded(3000)) + "AB-#";
-        const QByteArray call = QByteArray::number(gen.bounded(1, 9)) + "X" + QByteArray::number(gen.bounded(20000));
+        // A busy day: some 15,000 different DX calls.
+        const int c = gen.bounded(15000);
+        const QByteArray call = char('A' + c % 26) + QByteArray::number(c % 10) + QByteArray::number(c, 36).toUpper();
         const QByteArray freq = freqs[gen.bounded(int(std::size(freqs)))];
         QByteArray line = "DX de " + spotter + ':';
         line = field(line, 24 - int(freq.size())) + freq + "  " + field(call, 13);

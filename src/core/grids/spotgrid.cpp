@@ -72,11 +72,11 @@ QVariant SpotGrid::headerData(int section, Qt::Orientation orientation, int role
     return cell(section, 0);
 }
 
-QStringView SpotGrid::cellView(int column, int row) const
+QString SpotGrid::cell(int column, int row) const
 {
     if (row < 0 || size_t(row) >= m_rows.size())
         return {};
-    return m_rows[size_t(row)].cellView(column);
+    return m_rows[size_t(row)].cell(column);
 }
 
 void SpotGrid::appendRow(const SpotRow &row)
@@ -124,7 +124,7 @@ void SpotGrid::update_stringgriddisplay(int row1)
 int SpotGrid::findcallingrid(QStringView His_call)
 {
     for (size_t r = 1; r < m_rows.size(); ++r) {
-        if (m_rows[r].cellView(int(GridColumn::Call)) == His_call) {
+        if (m_rows[r].cell(int(GridColumn::Call)) == His_call) {
             update_stringgriddisplay(int(r));
             return int(r);
         }
@@ -144,13 +144,13 @@ void SpotGrid::sortRows(int column)
     const size_t last = m_rows.size() - 1;
     for (size_t r = 1; r < last; ++r) {
         const SpotRow &row = m_rows[r];
-        if (row.cellView(int(GridColumn::DXde)).isEmpty()) {
+        if (row.cellIsEmpty(int(GridColumn::DXde))) {
             others.push_back(row);
             continue;
         }
         QString key = row.cell(column) + u'@';
-        for (int c = 0; c < gridColumnCount; ++c) {
-            key += row.cellView(c);
+        for (const QString &cell : row.cells()) {
+            key += cell;
             key += u'\n';
         }
         spots.push_back({std::move(key), r});
@@ -183,10 +183,11 @@ bool SpotGrid::saveCsv(const QString &Filename, QString *error) const
     QString line;
     for (const SpotRow &row : m_rows) {
         line.clear();
+        const SpotRow::Cells cells = row.cells();
         for (int c = 0; c < gridColumnCount; ++c) {
             if (c > 0)
                 line.append(u',');
-            appendCsvCell(line, row.cellView(c));
+            appendCsvCell(line, cells[c]);
         }
         line.append(QStringLiteral("\r\n"));
         file.write(line.toLatin1());

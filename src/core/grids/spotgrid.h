@@ -24,8 +24,7 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    QStringView cellView(int column, int row) const;
-    QString cell(int column, int row) const { return cellView(column, row).toString(); }
+    QString cell(int column, int row) const;
     const SpotRow &row(int r) const { return m_rows[size_t(r)]; }
 
     // Writes a row into the trailing empty row and adds a new empty row behind it.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-#include <QStringView>
 
 #include <array>
 
@@ -21,8 +21,9 @@ enum class GridColumn : int {
 };
 inline constexpr int gridColumnCount = 9;
 
-// One grid row: the nine cells packed into one implicitly shared string, so a row
-// costs one allocation and the grids that show the same spot share it.
+// One grid row: the nine cells packed into one implicitly shared byte block (cell lengths as
+// varints, then the cells in UTF-8), so a row costs one small allocation and the grids that
+// show the same spot share it.
 class SpotRow
 {
 public:
@@ -31,14 +32,17 @@ public:
     SpotRow() = default;
     explicit SpotRow(const Cells &cells);
 
-    QStringView cellView(int column) const;
-    QString cell(int column) const { return cellView(column).toString(); }
+    QString cell(int column) const;
+    bool cellIsEmpty(int column) const;
     Cells cells() const;
-    bool isEmpty() const { return m_text.isEmpty(); }
+    bool isEmpty() const { return m_data.isEmpty(); }
+    bool sharesDataWith(const SpotRow &other) const { return m_data.isSharedWith(other.m_data); }
 
 private:
-    QString m_text;
-    std::array<quint32, gridColumnCount> m_end{};
+    // Byte offset and length of a cell inside the block.
+    std::pair<qsizetype, qsizetype> locate(int column) const;
+
+    QByteArray m_data;
 };
 
 } // namespace kyv

@@ -20,9 +20,21 @@ QVariant ActivityList::data(const QModelIndex &index, int role) const
     return m_entries.at(index.row());
 }
 
+namespace {
+// The upper-case key of a call; an all upper-case ASCII call is its own key, with no copy.
+QString keyOf(const QString &call)
+{
+    for (QChar c : call) {
+        if (c.unicode() >= 0x80 || (c >= u'a' && c <= u'z'))
+            return call.toUpper();
+    }
+    return call;
+}
+} // namespace
+
 bool ActivityList::contains(const QString &call) const
 {
-    return m_spellings.contains(call) || m_folded.contains(call.toCaseFolded());
+    return m_keys.contains(keyOf(call));
 }
 
 QStringList ActivityList::entries() const
@@ -40,16 +52,13 @@ void ActivityList::addAndSelect(const QString &call)
         select(QString());
         return;
     }
-    if (!m_spellings.contains(call)) {
-        const QString folded = call.toCaseFolded();
-        if (!m_folded.contains(folded)) {
-            const int row = int(m_entries.lowerBound(call));
-            beginInsertRows({}, row, row);
-            m_entries.insert(call);
-            m_folded.insert(folded);
-            endInsertRows();
-        }
-        m_spellings.insert(call);
+    QString key = keyOf(call);
+    if (!m_keys.contains(key)) {
+        const int row = int(m_entries.lowerBound(call));
+        beginInsertRows({}, row, row);
+        m_entries.insert(call);
+        m_keys.insert(std::move(key));
+        endInsertRows();
     }
     select(call);
 }
@@ -69,8 +78,7 @@ void ActivityList::clear()
 {
     beginResetModel();
     m_entries.clear();
-    m_folded.clear();
-    m_spellings.clear();
+    m_keys.clear();
     m_selected.clear();
     endResetModel();
     Q_EMIT selectionChanged();

@@ -37,9 +37,8 @@ private:
 
     QString m_name;
     SortedCallList m_entries;
-    QSet<QString> m_folded;
-    // The spellings seen so far: most spots repeat one, and this look-up needs no case folding.
-    QSet<QString> m_spellings;
+    // Upper-case keys: for the usual upper-case call the key shares the call's text.
+    QSet<QString> m_keys;
     QString m_selected;
 };
 

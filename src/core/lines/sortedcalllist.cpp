@@ -6,7 +6,21 @@ namespace kyv {
 
 bool SortedCallList::less(const QString &a, const QString &b)
 {
-    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    // Calls are ASCII: compare them by hand and leave other text to Qt's case folding.
+    const qsizetype n = qMin(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x >= 0x80 || y >= 0x80)
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        if (x >= u'a' && x <= u'z')
+            x -= 32;
+        if (y >= u'a' && y <= u'z')
+            y -= 32;
+        if (x != y)
+            return x < y;
+    }
+    return a.size() < b.size();
 }
 
 const QString &SortedCallList::at(qsizetype row) const
@@ -42,15 +56,18 @@ qsizetype SortedCallList::lowerBound(const QString &call) const
 
 qsizetype SortedCallList::insert(const QString &call)
 {
-    const qsizetype row = lowerBound(call);
     ++m_size;
     if (m_chunks.empty()) {
         m_chunks.push_back({call});
-        return row;
+        return 0;
     }
     const size_t c = chunkFor(call);
     auto &chunk = m_chunks[c];
-    chunk.insert(std::lower_bound(chunk.begin(), chunk.end(), call, less), call);
+    const auto at = std::lower_bound(chunk.begin(), chunk.end(), call, less);
+    qsizetype row = at - chunk.begin();
+    for (size_t i = 0; i < c; ++i)
+        row += qsizetype(m_chunks[i].size());
+    chunk.insert(at, call);
     if (chunk.size() > maxChunk) {
         std::vector<QString> upper(std::make_move_iterator(chunk.begin() + maxChunk / 2),
                                    std::make_move_iterator(chunk.end()));

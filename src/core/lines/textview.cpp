@@ -8,9 +8,18 @@ TextView::TextView(const QString &name, QObject *parent)
 {
 }
 
+QStringList TextView::lines() const
+{
+    QStringList out;
+    out.reserve(m_lines.size());
+    for (const QByteArray &l : m_lines)
+        out << QString::fromUtf8(l);
+    return out;
+}
+
 void TextView::append(const QString &line)
 {
-    m_lines.append(line);
+    m_lines.append(line.toUtf8());
     Q_EMIT appended(line);
 }
 

@@ -110,9 +110,30 @@ private Q_SLOTS:
         Fixture f;
         f.add(f.grids.StringGridall, "G0TST", "14074.0", "K1ABC");
         f.grids.AddDXalertlinetostringrid(f.grids.StringGriddigitalmode);
-        QCOMPARE(f.grids.StringGridall.cellView(3, 1).data(), f.grids.StringGriddigitalmode.cellView(3, 1).data());
+        QVERIFY(f.grids.StringGridall.row(1).sharesDataWith(f.grids.StringGriddigitalmode.row(1)));
         f.add(f.grids.StringGriddigitalmode, "G0TST", "14074.0", "K1ABC");
-        QVERIFY(f.grids.StringGridall.cellView(3, 1).data() != f.grids.StringGriddigitalmode.cellView(3, 2).data());
+        QVERIFY(!f.grids.StringGridall.row(1).sharesDataWith(f.grids.StringGriddigitalmode.row(2)));
+    }
+
+    void rowKeepsAnyCellWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("Latin-1") << QString::fromLatin1("caf\xe9 \xff\x07");
+        QTest::newRow("beyond Latin-1") << QString::fromUtf8("\xe2\x82\xac \xf0\x9f\x93\xbb");
+        QTest::newRow("200 characters") << QString(200, u'a');
+        QTest::newRow("70,000 characters") << QString(70000, u'b');
+    }
+    void rowKeepsAnyCellWhole()
+    {
+        QFETCH(QString, text);
+        for (int column = 0; column < gridColumnCount; ++column) {
+            SpotRow::Cells cells;
+            for (int c = 0; c < gridColumnCount; ++c)
+                cells[c] = c == column ? text : QStringLiteral("c%1").arg(c);
+            QCOMPARE(SpotRow(cells).cells(), cells);
+        }
+        QVERIFY(SpotRow(SpotRow::Cells{}).isEmpty());
     }
 
     void sortIgnoresCaseAndKeepsEveryRow()

@@ -14,7 +14,7 @@ struct CoreFixture
     ClusterCore core{prompt, clock};
 
     void feed(const QByteArray &bytes) { core.intake.TnCnx10DataAvailable(bytes); }
-    const QStringList &terminal() const { return core.incoming2.lines(); }
+    QStringList terminal() const { return core.incoming2.lines(); }
     QStringList nonEmptyTerminalLines() const
     {
         QStringList out;

@@ -3,6 +3,7 @@
 #include "spot/frequency.h"
 
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace kyv;
@@ -123,7 +124,26 @@ private Q_SLOTS:
         QTest::newRow("garbage") << "abc" << false << 0.0;
         QTest::newRow("infinite") << "inf" << false << 0.0;
         QTest::newRow("huge") << "9330368887.0" << true << 9330368887.0;
+        QTest::newRow("exponent") << "1.4025e4" << true << 14025.0;
+        QTest::newRow("trailing point") << "14025." << true << 14025.0;
+        QTest::newRow("two points") << "14.025.0" << false << 0.0;
+        QTest::newRow("many digits") << "14025.00000000000000001" << true << 14025.0;
     }
+    // The quick reading of node-style numbers gives exactly what the full conversion gives.
+    void plainDecimalsReadExactly()
+    {
+        QRandomGenerator gen(99);
+        for (int i = 0; i < 100000; ++i) {
+            const QString text = QString::number(gen.bounded(100000000)) + u'.'
+                + QString::number(gen.bounded(1000000)).rightJustified(gen.bounded(1, 7), u'0');
+            bool ok = false;
+            const double expected = text.toDouble(&ok);
+            QVERIFY(ok);
+            if (frequencyValue(text, nullptr) != expected)
+                QFAIL(qPrintable(text));
+        }
+    }
+
     void frequencyTextReading()
     {
         QFETCH(QString, text);
