@@ -1,16 +1,16 @@
 #include "activitylistview.h"
 
 #include "lines/activitylist.h"
-#include "viewrefresh.h"
+#include "refreshticker.h"
 
 #include <QHeaderView>
-#include <QTimer>
 
 namespace kyv {
 
-ActivityListView::ActivityListView(ActivityList &list, QWidget *parent)
+ActivityListView::ActivityListView(ActivityList &list, RefreshTicker &ticker, QWidget *parent)
     : QTableView(parent)
     , m_list(list)
+    , m_ticker(ticker)
 {
     setObjectName(list.name());
     setModel(&list);
@@ -26,16 +26,17 @@ ActivityListView::ActivityListView(ActivityList &list, QWidget *parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
     connect(&list, &ActivityList::selectionChanged, this, [this] {
-        if (m_scheduled)
-            return;
-        m_scheduled = true;
-        QTimer::singleShot(viewRefreshMs, this, &ActivityListView::applySelection);
+        m_selectionChanged = true;
+        m_ticker.request();
     });
+    connect(&ticker, &RefreshTicker::tick, this, &ActivityListView::applySelection);
 }
 
 void ActivityListView::applySelection()
 {
-    m_scheduled = false;
+    if (!m_selectionChanged)
+        return;
+    m_selectionChanged = false;
     const int row = m_list.selectedRow();
     if (row < 0) {
         clearSelection();

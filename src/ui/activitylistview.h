@@ -5,20 +5,22 @@
 namespace kyv {
 
 class ActivityList;
+class RefreshTicker;
 
 // A side list of calls. A one-column table: its rows have one height, so a new call costs no
-// layout of the whole list. Follows the list's selection at the view refresh.
+// layout of the whole list. Follows the list's selection at the refresh tick.
 class ActivityListView : public QTableView
 {
     Q_OBJECT
 public:
-    explicit ActivityListView(ActivityList &list, QWidget *parent = nullptr);
+    ActivityListView(ActivityList &list, RefreshTicker &ticker, QWidget *parent = nullptr);
 
 private:
     void applySelection();
 
     ActivityList &m_list;
-    bool m_scheduled = false;
+    RefreshTicker &m_ticker;
+    bool m_selectionChanged = false;
 };
 
 } // namespace kyv

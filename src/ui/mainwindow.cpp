@@ -3,8 +3,8 @@
 #include "activitylistview.h"
 #include "clustercore.h"
 #include "spotgridview.h"
-#include "textmirror.h"
-#include "viewrefresh.h"
+#include "textlinesview.h"
+#include "refreshticker.h"
 
 #include <QEvent>
 #include <QFontDatabase>
@@ -13,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kyv {
@@ -25,26 +24,23 @@ MainWindow::MainWindow(ClusterCore &core, QWidget *parent)
     setObjectName(QStringLiteral("FormCluster"));
     setWindowTitle(QStringLiteral("KYV Cluster"));
 
+    m_ticker = new RefreshTicker(this);
+    connect(m_ticker, &RefreshTicker::tick, this, &MainWindow::refresh);
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("TabbedNotebook1"));
     m_tabs->setUsesScrollButtons(true);
     for (int page = 0; page < pageCount; ++page) {
         QWidget *view = nullptr;
         if (page == int(Page::Terminal)) {
-            m_terminal = textPage(QStringLiteral("incoming2"));
-            new TextMirror(core.incoming2, *m_terminal, [this] { return !m_core.switches.Pause_Flag2; }, this);
+            m_terminal = new TextLinesView(core.incoming2, *m_ticker, [this] { return !m_core.switches.Pause_Flag2; });
             m_terminal->viewport()->installEventFilter(this);
             view = m_terminal;
         } else if (page == int(Page::To)) {
-            auto *memo = textPage(QStringLiteral("memoTo"));
-            new TextMirror(core.memoTo, *memo, {}, this);
-            view = memo;
+            view = new TextLinesView(core.memoTo, *m_ticker);
         } else if (page == int(Page::WWV)) {
-            auto *memo = textPage(QStringLiteral("MemoWWV"));
-            new TextMirror(core.MemoWWV, *memo, {}, this);
-            view = memo;
+            view = new TextLinesView(core.MemoWWV, *m_ticker);
         } else {
-            view = new SpotGridView(*core.grids.gridOfPage(page), core.grids);
+            view = new SpotGridView(*core.grids.gridOfPage(page), core.grids, *m_ticker);
         }
         m_tabs->addTab(view, core.tabs.caption(page));
     }
@@ -83,17 +79,6 @@ MainWindow::MainWindow(ClusterCore &core, QWidget *parent)
     resize(1100, 650);
 }
 
-QPlainTextEdit *MainWindow::textPage(const QString &name)
-{
-    auto *memo = new QPlainTextEdit;
-    memo->setObjectName(name);
-    memo->setReadOnly(true);
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    return memo;
-}
-
 QWidget *MainWindow::buildSidePanel()
 {
     auto *activity = new QGroupBox(QStringLiteral("DX activity"));
@@ -101,14 +86,14 @@ QWidget *MainWindow::buildSidePanel()
     auto *layout = new QVBoxLayout(activity);
     layout->setContentsMargins(2, 2, 2, 2);
 
-    auto addList = [layout](const QString &title, const QString &groupName, ActivityList &list, QLabel *&count) {
+    auto addList = [this, layout](const QString &title, const QString &groupName, ActivityList &list, QLabel *&count) {
         auto *group = new QGroupBox(title);
         group->setObjectName(groupName);
         auto *groupLayout = new QVBoxLayout(group);
         groupLayout->setContentsMargins(2, 2, 2, 2);
         count = new QLabel(list.countText());
         groupLayout->addWidget(count);
-        groupLayout->addWidget(new ActivityListView(list), 1);
+        groupLayout->addWidget(new ActivityListView(list, *m_ticker), 1);
         layout->addWidget(group, 1);
     };
     addList(QStringLiteral("Calls spotted"), QStringLiteral("GroupBox10"), m_core.ListBox1, m_callsCount);
@@ -127,15 +112,15 @@ QWidget *MainWindow::buildSidePanel()
 
 void MainWindow::scheduleRefresh()
 {
-    if (m_refreshScheduled)
-        return;
-    m_refreshScheduled = true;
-    QTimer::singleShot(viewRefreshMs, this, &MainWindow::refresh);
+    m_refreshWanted = true;
+    m_ticker->request();
 }
 
 void MainWindow::refresh()
 {
-    m_refreshScheduled = false;
+    if (!m_refreshWanted)
+        return;
+    m_refreshWanted = false;
     for (int page : std::as_const(m_dirtyCaptions))
         m_tabs->setTabText(page, m_core.tabs.caption(page));
     m_dirtyCaptions.clear();

@@ -4,13 +4,13 @@
 #include <QSet>
 
 class QLabel;
-class QPlainTextEdit;
 class QTabWidget;
 
 namespace kyv {
 
 class ClusterCore;
-class TextMirror;
+class RefreshTicker;
+class TextLinesView;
 
 // The main window: the pages of received text and spots, the side lists and the outgoing box.
 class MainWindow : public QMainWindow
@@ -26,17 +26,17 @@ protected:
 
 private:
     QWidget *buildSidePanel();
-    QPlainTextEdit *textPage(const QString &name);
     void scheduleRefresh();
     void refresh();
 
     ClusterCore &m_core;
     QTabWidget *m_tabs = nullptr;
-    QPlainTextEdit *m_terminal = nullptr;
+    TextLinesView *m_terminal = nullptr;
     QLabel *m_callsCount = nullptr;
     QLabel *m_spottersCount = nullptr;
     QSet<int> m_dirtyCaptions;
-    bool m_refreshScheduled = false;
+    RefreshTicker *m_ticker = nullptr;
+    bool m_refreshWanted = false;
 };
 
 } // namespace kyv

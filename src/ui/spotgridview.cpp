@@ -1,21 +1,22 @@
 #include "spotgridview.h"
 
 #include "grids/grids.h"
-#include "viewrefresh.h"
+#include "refreshticker.h"
 
 #include <QHeaderView>
-#include <QTimer>
 
 namespace kyv {
 
 namespace {
-constexpr int gridRowHeight = 14;
+constexpr int designRowHeight = 14;
+constexpr int designMarkerWidth = 40;
 }
 
-SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, QWidget *parent)
+SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, QWidget *parent)
     : QTableView(parent)
     , m_grid(grid)
     , m_grids(grids)
+    , m_ticker(ticker)
 {
     setObjectName(grid.name());
     setModel(&grid);
@@ -27,8 +28,12 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, QWidget *parent)
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setMinimumSectionSize(gridRowHeight);
-    verticalHeader()->setDefaultSectionSize(gridRowHeight);
+    // The design sizes are for a small font: grow them with the font in use.
+    const QFontMetrics fm = fontMetrics();
+    m_scale = qMax(1.0, (fm.horizontalAdvance(QStringLiteral("DX de ")) + 8.0) / designMarkerWidth);
+    m_rowHeight = qMax(designRowHeight, fm.height() + 2);
+    verticalHeader()->setMinimumSectionSize(m_rowHeight);
+    verticalHeader()->setDefaultSectionSize(m_rowHeight);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
     setRowHidden(0, true);
@@ -36,6 +41,7 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, QWidget *parent)
 
     connect(&grid, &SpotGrid::columnWidthsChanged, this, &SpotGridView::applyColumnWidths);
     connect(&grid, &SpotGrid::topRowRequested, this, &SpotGridView::requestTop);
+    connect(&ticker, &RefreshTicker::tick, this, &SpotGridView::applyTop);
     connect(&grid, &QAbstractItemModel::modelReset, this, [this] { setRowHidden(0, true); });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
         if (current.isValid())
@@ -49,16 +55,14 @@ void SpotGridView::applyColumnWidths()
         const int width = m_grid.columnWidth(c);
         setColumnHidden(c, width == 0);
         if (width > 0)
-            setColumnWidth(c, width);
+            setColumnWidth(c, qRound(width * m_scale));
     }
 }
 
 void SpotGridView::requestTop(int row)
 {
-    const bool scheduled = m_pendingTop >= 0;
     m_pendingTop = row;
-    if (!scheduled)
-        QTimer::singleShot(viewRefreshMs, this, &SpotGridView::applyTop);
+    m_ticker.request();
 }
 
 void SpotGridView::applyTop()
@@ -78,7 +82,7 @@ void SpotGridView::resizeEvent(QResizeEvent *event)
 
 void SpotGridView::reportVisibleRows()
 {
-    m_grid.setVisibleRowCount(viewport()->height() / gridRowHeight);
+    m_grid.setVisibleRowCount(viewport()->height() / m_rowHeight);
 }
 
 } // namespace kyv

@@ -1,6 +1,7 @@
 #include "clustercore.h"
 #include "fakes.h"
 #include "mainwindow.h"
+#include "textlinesview.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,6 +14,22 @@
 
 using namespace kyv;
 
+namespace {
+struct WindowFixture
+{
+    test::FakeClock clock;
+    test::FakePrompt prompt;
+    ClusterCore core{prompt, clock};
+    MainWindow window{core};
+
+    bool showExposed()
+    {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+};
+} // namespace
+
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -21,12 +38,10 @@ private Q_SLOTS:
 
     void showsTheEighteenPagesAndFedLines()
     {
-        test::FakeClock clock;
-        test::FakePrompt prompt;
-        ClusterCore core(prompt, clock);
-        MainWindow window(core);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        ClusterCore &core = f.core;
+        MainWindow &window = f.window;
 
         auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("TabbedNotebook1"));
         QVERIFY(tabs);
@@ -36,6 +51,7 @@ private Q_SLOTS:
         QCOMPARE(tabs->widget(1)->objectName(), QStringLiteral("StringGridall"));
         QCOMPARE(tabs->widget(10)->objectName(), QStringLiteral("stringgridspottercall"));
         QCOMPARE(tabs->widget(15)->objectName(), QStringLiteral("MemoWWV"));
+        QCOMPARE(tabs->widget(14)->objectName(), QStringLiteral("memoTo"));
         QVERIFY(window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1")));
 
         core.intake.TnCnx10DataAvailable(
@@ -44,16 +60,16 @@ private Q_SLOTS:
             "To ALL de DL5ML: hello\r\n"
             "DX de DL0TST:     7074.0  K1ABC        FT8                            1039Z\r\n");
 
-        auto *terminal = window.findChild<QPlainTextEdit *>(QStringLiteral("incoming2"));
-        auto *wwv = window.findChild<QPlainTextEdit *>(QStringLiteral("MemoWWV"));
+        auto *terminal = window.findChild<TextLinesView *>(QStringLiteral("incoming2"));
+        auto *wwv = window.findChild<TextLinesView *>(QStringLiteral("MemoWWV"));
         auto *calls = window.findChild<QAbstractItemView *>(QStringLiteral("ListBox1"));
         auto *spotters = window.findChild<QAbstractItemView *>(QStringLiteral("ListBox2"));
         auto *callsCount = window.findChild<QLabel *>(QStringLiteral("Label2"));
         auto *all = window.findChild<QTableView *>(QStringLiteral("StringGridall"));
         QVERIFY(terminal && wwv && calls && spotters && callsCount && all);
-        QTRY_COMPARE(terminal->blockCount(), 4);
-        QCOMPARE(terminal->document()->findBlockByNumber(2).text(), QStringLiteral("To ALL de DL5ML: hello"));
-        QCOMPARE(wwv->toPlainText(), QStringLiteral("WWV de VE7CC <12>:   SFI=113, A=18, K=2"));
+        QCOMPARE(terminal->lineCount(), 4);
+        wwv->selectAll();
+        QCOMPARE(wwv->selectedText(), QStringLiteral("WWV de VE7CC <12>:   SFI=113, A=18, K=2"));
         QTRY_COMPARE(tabs->tabText(1), QStringLiteral("All [2]"));
         QCOMPARE(tabs->tabText(14), QStringLiteral("To [1]"));
         QTRY_COMPARE(callsCount->text(), QStringLiteral("2"));
@@ -69,12 +85,43 @@ private Q_SLOTS:
         QCOMPARE(core.grids.whichgrid, &core.grids.StringGridall);
     }
 
+    // The terminal follows new lines unless the pointer rests on it; words can be picked and copied.
+    void terminalFollowsAndSelects()
+    {
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        ClusterCore &core = f.core;
+        MainWindow &window = f.window;
+        auto *terminal = window.findChild<TextLinesView *>(QStringLiteral("incoming2"));
+        QVERIFY(terminal);
+        QByteArray lines;
+        for (int i = 0; i < 500; ++i)
+            lines += "line " + QByteArray::number(i) + " <DL0TST>: text\r\n";
+        core.intake.TnCnx10DataAvailable(lines);
+        QTRY_COMPARE(terminal->firstVisibleLine() + terminal->visibleLineCount(), 500);
+
+        core.switches.Pause_Flag2 = true;
+        const int first = terminal->firstVisibleLine();
+        core.intake.TnCnx10DataAvailable("one more\r\n");
+        QTest::qWait(100);
+        QCOMPARE(terminal->firstVisibleLine(), first);
+        QCOMPARE(terminal->lineCount(), 501);
+
+        // Double click on the second word of the top visible line.
+        const QFontMetricsF fm(terminal->font());
+        const QPoint at(int(2 + fm.horizontalAdvance(QStringLiteral("line 12"))) + 1, int(fm.height() / 2));
+        QTest::mouseDClick(terminal->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(terminal->selectedText(), QString::number(first));
+        QTest::mousePress(terminal->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseMove(terminal->viewport(), QPoint(2, int(fm.height() * 1.5)));
+        QCOMPARE(terminal->selectedText(), QStringLiteral("line %1 <DL0TST>: text\n").arg(first));
+    }
+
     void hitOnAnotherPageBringsItToFrontWhenAsked()
     {
-        test::FakeClock clock;
-        test::FakePrompt prompt;
-        ClusterCore core(prompt, clock);
-        MainWindow window(core);
+        WindowFixture f;
+        ClusterCore &core = f.core;
+        MainWindow &window = f.window;
         core.tabs.Autoswitchtabs1 = true;
         core.intake.TnCnx10DataAvailable("WCY de DK0WCY-1 <17> : K=2\r\n");
         QCOMPARE(window.tabs()->currentIndex(), 15);

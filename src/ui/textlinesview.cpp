@@ -1,0 +1,257 @@
+#include "textlinesview.h"
+
+#include "lines/textview.h"
+#include "refreshticker.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace kyv {
+
+TextLinesView::TextLinesView(const TextView &source, RefreshTicker &ticker, std::function<bool()> follow,
+                             QWidget *parent)
+    : QAbstractScrollArea(parent)
+    , m_source(source)
+    , m_follow(std::move(follow))
+    , m_ticker(ticker)
+{
+    setObjectName(source.name());
+    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    updateMetrics();
+    for (qsizetype i = 0; i < source.size(); ++i)
+        m_longestLine = qMax(m_longestLine, source.line(i).size());
+    connect(&source, &TextView::appended, this, [this](const QString &line) {
+        m_longestLine = qMax(m_longestLine, line.size());
+        m_changed = true;
+        m_ticker.request();
+    });
+    connect(&source, &TextView::cleared, this, [this] {
+        m_longestLine = 0;
+        m_anchor = m_cursor = QPoint(-1, -1);
+        m_changed = true;
+        m_cleared = true;
+        m_ticker.request();
+    });
+    connect(&ticker, &RefreshTicker::tick, this, &TextLinesView::refresh);
+    updateScrollBars();
+}
+
+qsizetype TextLinesView::lineCount() const
+{
+    return m_source.size();
+}
+
+int TextLinesView::firstVisibleLine() const
+{
+    return verticalScrollBar()->value();
+}
+
+int TextLinesView::visibleLineCount() const
+{
+    return qMax(1, viewport()->height() / m_lineHeight);
+}
+
+void TextLinesView::updateMetrics()
+{
+    const QFontMetricsF fm(font());
+    m_charWidth = qMax<qreal>(1, fm.horizontalAdvance(QLatin1Char('M')));
+    m_lineHeight = qMax(1, qCeil(fm.height()));
+    m_ascent = qCeil(fm.ascent());
+}
+
+void TextLinesView::refresh()
+{
+    if (!m_changed)
+        return;
+    m_changed = false;
+    const int before = verticalScrollBar()->value();
+    updateScrollBars();
+    if (!m_follow || m_follow())
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    // A scroll moves what is drawn and paints only the lines that came into sight.
+    if (verticalScrollBar()->value() == before || m_cleared)
+        viewport()->update();
+    m_cleared = false;
+}
+
+void TextLinesView::scrollContentsBy(int dx, int dy)
+{
+    viewport()->scroll(dx, dy * m_lineHeight);
+}
+
+void TextLinesView::updateScrollBars()
+{
+    const int visible = visibleLineCount();
+    verticalScrollBar()->setPageStep(visible);
+    verticalScrollBar()->setSingleStep(1);
+    verticalScrollBar()->setRange(0, int(qMax<qsizetype>(0, m_source.size() - visible)));
+    const int width = int(qMin<qreal>(m_longestLine * m_charWidth + 4, 1e6));
+    horizontalScrollBar()->setPageStep(viewport()->width());
+    horizontalScrollBar()->setSingleStep(int(m_charWidth));
+    horizontalScrollBar()->setRange(0, qMax(0, width - viewport()->width()));
+}
+
+void TextLinesView::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void TextLinesView::changeEvent(QEvent *event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        updateMetrics();
+        updateScrollBars();
+        viewport()->update();
+    }
+}
+
+std::pair<QPoint, QPoint> TextLinesView::orderedSelection() const
+{
+    const bool forward = m_anchor.y() < m_cursor.y() || (m_anchor.y() == m_cursor.y() && m_anchor.x() <= m_cursor.x());
+    return forward ? std::pair{m_anchor, m_cursor} : std::pair{m_cursor, m_anchor};
+}
+
+void TextLinesView::paintEvent(QPaintEvent *)
+{
+    QPainter p(viewport());
+    p.setFont(font());
+    const int first = firstVisibleLine();
+    const qsizetype last = qMin<qsizetype>(m_source.size(), first + visibleLineCount() + 1);
+    const int xOffset = horizontalScrollBar()->value();
+    const bool hasSelection = m_anchor.y() >= 0 && m_anchor != m_cursor;
+    const auto [selStart, selEnd] = orderedSelection();
+    const QPalette &pal = palette();
+    for (qsizetype i = first; i < last; ++i) {
+        const QString text = m_source.line(i);
+        const int y = int(i - first) * m_lineHeight;
+        if (hasSelection && i >= selStart.y() && i <= selEnd.y()) {
+            const int from = i == selStart.y() ? selStart.x() : 0;
+            const int to = i == selEnd.y() ? selEnd.x() : int(text.size()) + 1;
+            const QRectF band(from * m_charWidth - xOffset + 2, y, (to - from) * m_charWidth, m_lineHeight);
+            p.fillRect(band, pal.brush(QPalette::Highlight));
+        }
+        p.setPen(pal.color(QPalette::Text));
+        p.drawText(QPointF(2 - xOffset, y + m_ascent), text);
+    }
+}
+
+QPoint TextLinesView::positionAt(const QPoint &viewportPos) const
+{
+    const qsizetype lines = m_source.size();
+    if (lines == 0)
+        return {0, 0};
+    const qsizetype wanted = firstVisibleLine() + viewportPos.y() / m_lineHeight;
+    const int line = int(qBound<qsizetype>(0, wanted, lines - 1));
+    const qreal x = viewportPos.x() + horizontalScrollBar()->value() - 2;
+    const qsizetype column = qRound(x / m_charWidth);
+    return {int(qBound<qsizetype>(0, column, m_source.line(line).size())), line};
+}
+
+void TextLinesView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    m_cursor = positionAt(event->position().toPoint());
+    if (!(event->modifiers() & Qt::ShiftModifier) || m_anchor.y() < 0)
+        m_anchor = m_cursor;
+    viewport()->update();
+    Q_EMIT selectionChanged();
+}
+
+void TextLinesView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton) || m_anchor.y() < 0)
+        return;
+    m_cursor = positionAt(event->position().toPoint());
+    viewport()->update();
+    Q_EMIT selectionChanged();
+}
+
+void TextLinesView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || m_source.size() == 0)
+        return;
+    const QPoint at = positionAt(event->position().toPoint());
+    const QString text = m_source.line(at.y());
+    int from = qMin(at.x(), int(text.size()));
+    int to = from;
+    while (from > 0 && !text[from - 1].isSpace())
+        --from;
+    while (to < text.size() && !text[to].isSpace())
+        ++to;
+    m_anchor = QPoint(from, at.y());
+    m_cursor = QPoint(to, at.y());
+    viewport()->update();
+    Q_EMIT selectionChanged();
+}
+
+QString TextLinesView::selectedText() const
+{
+    if (m_anchor.y() < 0 || m_anchor == m_cursor || m_source.size() == 0)
+        return {};
+    const auto [start, end] = orderedSelection();
+    QStringList parts;
+    for (int line = start.y(); line <= end.y() && line < m_source.size(); ++line) {
+        const QString text = m_source.line(line);
+        const int from = line == start.y() ? start.x() : 0;
+        const int to = line == end.y() ? end.x() : int(text.size());
+        parts << text.mid(from, to - from);
+    }
+    return parts.join(u'\n');
+}
+
+void TextLinesView::selectAll()
+{
+    if (m_source.size() == 0)
+        return;
+    m_anchor = QPoint(0, 0);
+    m_cursor = QPoint(int(m_source.line(m_source.size() - 1).size()), int(m_source.size() - 1));
+    viewport()->update();
+    Q_EMIT selectionChanged();
+}
+
+void TextLinesView::copy() const
+{
+    const QString text = selectedText();
+    if (!text.isEmpty())
+        QApplication::clipboard()->setText(text);
+}
+
+void TextLinesView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        copy();
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        return;
+    }
+    QScrollBar *bar = verticalScrollBar();
+    switch (event->key()) {
+    case Qt::Key_Home:
+        if (event->modifiers() & Qt::ControlModifier)
+            bar->setValue(0);
+        return;
+    case Qt::Key_End:
+        if (event->modifiers() & Qt::ControlModifier)
+            bar->setValue(bar->maximum());
+        return;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
+} // namespace kyv

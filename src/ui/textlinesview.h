@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QPoint>
+
+#include <functional>
+
+namespace kyv {
+
+class RefreshTicker;
+class TextView;
+
+// Shows a core text view as lines of fixed-pitch text. Only the lines in sight are laid out
+// and painted, so a session of any length costs the same per new line; new lines are taken
+// at the view refresh. Text can be selected with the mouse (double click: one word) and copied.
+class TextLinesView : public QAbstractScrollArea
+{
+    Q_OBJECT
+public:
+    // follow: asked at each refresh; false keeps the view where the operator has it.
+    TextLinesView(const TextView &source, RefreshTicker &ticker, std::function<bool()> follow = {},
+                  QWidget *parent = nullptr);
+
+    qsizetype lineCount() const;
+    QString selectedText() const;
+    void selectAll();
+    void copy() const;
+    int firstVisibleLine() const;
+    int visibleLineCount() const;
+
+Q_SIGNALS:
+    void selectionChanged();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // A place in the text: x is the column, y the line.
+    QPoint positionAt(const QPoint &viewportPos) const;
+    std::pair<QPoint, QPoint> orderedSelection() const;
+    void refresh();
+    void updateScrollBars();
+    void updateMetrics();
+
+    const TextView &m_source;
+    std::function<bool()> m_follow;
+    qsizetype m_longestLine = 0;
+    qreal m_charWidth = 8;
+    int m_lineHeight = 14;
+    int m_ascent = 11;
+    QPoint m_anchor{-1, -1};
+    QPoint m_cursor{-1, -1};
+    RefreshTicker &m_ticker;
+    bool m_changed = false;
+    bool m_cleared = false;
+};
+
+} // namespace kyv
