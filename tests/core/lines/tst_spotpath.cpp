@@ -65,7 +65,17 @@ private Q_SLOTS:
         f.feed(spot("G0TST", "14025.0", "JA1XYZ", "2359"));
         QCOMPARE(f.core.grids.StringGridall.rowCount(), 3); // the first spot writes no date row
         f.clock.now = QDateTime(QDate(2026, 12, 16), QTime(0, 5), Qt::UTC);
+        QStringList order;
+        for (int page = 1; page < pageCount; ++page) {
+            if (SpotGrid *grid = f.core.grids.gridOfPage(page))
+                QObject::connect(grid, &QAbstractItemModel::rowsInserted, [&order, grid] { order << grid->name(); });
+        }
         f.feed(spot("DL0TST", "7074.0", "K1ABC", "0005"));
+        QCOMPARE(order, (QStringList{"StringGridalertcall", "StringGridall", "StringGridcombo", "StringGriddigitalmode",
+                                     "StringGriddxpx", "StringGridfiltered1", "StringGridfiltered2", "StringGridfrequency",
+                                     "StringGridignoredxspottercall", "StringGridlookfor", "StringGridselfspot",
+                                     "StringGridspottedme", "stringgridspottercall", "StringGridspotterprefix",
+                                     "StringGridmicrowaves", "StringGridall"}));
         // The date line follows the spot line that turned the day.
         QCOMPARE(f.terminal().mid(1), (QStringList{spot("DL0TST", "7074.0", "K1ABC", "0005").chopped(4), "Date is now 2026-12-16"}));
         for (SpotGrid *grid : f.core.grids.dateRowOrder()) {
@@ -104,6 +114,18 @@ private Q_SLOTS:
         }
         QCOMPARE(f.core.grids.StringGridall.rowCount(), 2 + int(times.size()) + dateRows);
         QCOMPARE(f.core.grids.StringGridmicrowaves.rowCount(), 2 + dateRows);
+    }
+
+    void spotCountersMenuSwitchesCounting()
+    {
+        CoreFixture f;
+        f.core.Spotcounters1();
+        f.feed(spot("G0TST", "14025.0", "JA1XYZ", "1038"));
+        QCOMPARE(f.core.tabs.tabhitcount[1], 0);
+        QCOMPARE(f.core.tabs.caption(1), QStringLiteral("All"));
+        f.core.Spotcounters1();
+        f.feed(spot("G0TST", "14025.0", "JA1XYZ", "1038"));
+        QCOMPARE(f.core.tabs.caption(1), QStringLiteral("All [1]"));
     }
 
     void frequencyThatIsNoNumberSkipsTheRestOfItsSpot()
