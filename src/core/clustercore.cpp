@@ -1,11 +1,116 @@
 #include "clustercore.h"
 
+#include "config/inifile.h"
+#include "config/listfile.h"
+#include "spot/spottext.h"
+
+#include <QDir>
+
 namespace kyv {
 
-ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_)
+namespace {
+const QString kAlertCallsFile = QStringLiteral("AlercallsFile.txt");
+}
+
+ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
     : prompt(prompt_)
     , clock(clock_)
+    , folder(folder_.isEmpty() ? QDir::currentPath() : folder_)
 {
+    Misc_initialisevariables();
+    // The captions the pages show until the settings are loaded.
+    const std::pair<int, const char *> first[] = {
+        {0, "Terminal"},   {1, "All"},       {2, "Digital mode"}, {3, "Alert Calls"},  {4, "Filtered-1"},
+        {5, "Filtered-2"}, {6, "Look for text"}, {7, "DX px"},    {8, "Self spot"},    {10, "Spotter Call"},
+        {11, "Ignore Call"}, {12, "Combination"}, {14, "To"},     {15, "WCY-WWV"},     {16, "My Call"}};
+    for (const auto &[page, caption] : first)
+        tabs.setBaseCaption(page, QString::fromLatin1(caption));
+}
+
+QString ClusterCore::filePath(const QString &name) const
+{
+    return QDir(folder).absoluteFilePath(name);
+}
+
+QString ClusterCore::settingsFilePath() const
+{
+    return filePath(QStringLiteral("KYVCluster.ini"));
+}
+
+void ClusterCore::Misc_initialisevariables()
+{
+    settings = Settings{};
+    bands.Default_Digital_Mode = QStringLiteral("FT8");
+    bands.ModeLow = QStringLiteral("CW");
+    bands.ModeHigh = QStringLiteral("SSB");
+    bands.bandstring.clear();
+    bands.Microwave_freqL = 144000;
+    bands.Microwave_freqH = 999000000;
+    settings.myrootcall = settings.Mycall;
+    spot.His_call.clear();
+    CurrentSpot s = spot.spot();
+    s.DX_comment.clear();
+    spot.setSpot(s);
+    spot.Filedatestring.clear();
+    spot.MISC_ResetRunningtime();
+    spot.MiSc_ClearMSFlags();
+    tabs.resetBaseCaptions({{1, QStringLiteral("All")}, {2, QStringLiteral("Digital mode")},
+                            {3, QStringLiteral("Alert call")}, {6, QStringLiteral("Look for")},
+                            {8, QStringLiteral("Self spot")}, {9, QStringLiteral("Spotter Px")},
+                            {10, QStringLiteral("Spotter call")}, {11, QStringLiteral("Ignore call")},
+                            {14, QStringLiteral("To")}, {15, QStringLiteral("WCY-WWV")}, {17, QStringLiteral("Micro")}});
+}
+
+bool ClusterCore::LoadINIData(QString *error)
+{
+    IniFile ini(settingsFilePath());
+    if (!ini.load(error))
+        return false;
+    settingsFile.LoadINIData(ini);
+    return true;
+}
+
+bool ClusterCore::WriteINIData(QString *error)
+{
+    // Keys of the file that the program does not write (the band lines, a custom command) stay.
+    IniFile ini(settingsFilePath());
+    if (!ini.load(error))
+        return false;
+    settingsFile.WriteINIData(ini);
+    return ini.save(error);
+}
+
+void ClusterCore::loadLists()
+{
+    if (QFile::exists(filePath(settings.Hostsini)))
+        controls.ComboBoxHostItems = readListFile(filePath(settings.Hostsini));
+    if (QFile::exists(filePath(kAlertCallsFile)))
+        controls.ComboBoxalertcallItems = readListFile(filePath(kAlertCallsFile));
+}
+
+bool ClusterCore::saveLists(QString *error)
+{
+    return writeListFile(filePath(settings.Hostsini), controls.ComboBoxHostItems, error)
+        && writeListFile(filePath(kAlertCallsFile), controls.ComboBoxalertcallItems, error);
+}
+
+void ClusterCore::applyStartCaptions()
+{
+    const auto orElse = [](const QString &text, const char *fallback) {
+        return text.isEmpty() ? QString::fromLatin1(fallback) : text;
+    };
+    settings.myrootcall = Miscrootcall(settings.Mycall);
+    bands.Str_Digital_mode = orElse(bands.Default_Digital_Mode.left(12), "Digital mode");
+    tabs.setBaseCaption(16, settings.myrootcall);
+    tabs.setBaseCaption(3, settings.DXAlertcall);
+    tabs.setBaseCaption(6, orElse(settings.Lookfor_String, "Look for"));
+    tabs.setBaseCaption(9, orElse(settings.SpotterPrefix, "Spotter Px"));
+    tabs.setBaseCaption(10, orElse(settings.Spotter_Call, "Spotter call"));
+    tabs.setBaseCaption(11, orElse(controls.ComboBoxignoreDXspotter, "Ignore DX spotter"));
+    tabs.setBaseCaption(7, orElse(settings.DXpx, "DX Px"));
+    tabs.setBaseCaption(2, bands.Str_Digital_mode);
+    tabs.setBaseCaption(12, QStringLiteral("Combo"));
+    tabs.setBaseCaption(13, orElse(controls.comboboxfrequency, "Frequency"));
 }
 
 void ClusterCore::Spotcounters1()

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "config/bandparameters.h"
+#include "config/controlstate.h"
 #include "config/settings.h"
+#include "config/settingsfile.h"
 #include "diag/debuglog.h"
 #include "grids/grids.h"
 #include "lines/activitylist.h"
-#include "lines/criteria.h"
 #include "lines/lineintake.h"
 #include "lines/linerouter.h"
 #include "lines/spotclassifier.h"
@@ -24,21 +26,25 @@ class Prompt;
 class ClusterCore
 {
 public:
-    ClusterCore(Prompt &prompt, Clock &clock);
+    // folder: where the settings file and the lists live (the program's folder).
+    ClusterCore(Prompt &prompt, Clock &clock, const QString &folder = QString());
     ClusterCore(const ClusterCore &) = delete;
     ClusterCore &operator=(const ClusterCore &) = delete;
 
     Prompt &prompt;
     Clock &clock;
+    const QString folder;
 
     Settings settings;
+    ControlState controls;
     StatusClock statusClock;
     DebugLog debug{settings, statusClock.STR_systemtime};
     SpotState spot{clock};
     Bands bands{prompt, settings.clError};
+    BandParameters bandParameters{bands, settings, debug, prompt};
+    SettingsFile settingsFile{settings, controls, bands, bandParameters};
     Grids grids{spot, bands, prompt, settings};
     TabSet tabs{settings.flagcountspots};
-    Criteria criteria;
     IntakeSwitches switches;
     SpotPathHooks hooks;
 
@@ -48,10 +54,26 @@ public:
     ActivityList ListBox1{QStringLiteral("ListBox1")}; // "Calls spotted"
     ActivityList ListBox2{QStringLiteral("ListBox2")}; // "DX spotters"
 
-    SpotClassifier classifier{spot, grids, tabs, ListBox1, ListBox2, criteria, settings, hooks};
+    SpotClassifier classifier{spot, grids, tabs, ListBox1, ListBox2, settings, hooks};
     LineRouter router{{incoming2, MemoWWV, memoTo}, spot, grids, tabs, classifier, statusClock, debug,
                       settings, switches, hooks};
     LineIntake intake{router, debug, settings, switches, hooks};
+
+    // Every setting back to its built-in default, in memory only.
+    void Misc_initialisevariables();
+    // Reads the settings file; a missing file leaves the defaults. False with a reason when it
+    // cannot be read.
+    bool LoadINIData(QString *error = nullptr);
+    // Writes the settings file; a failure leaves the old file whole and returns the reason.
+    bool WriteINIData(QString *error = nullptr);
+    // The host list and the alert-call list, read at start when their files exist.
+    void loadLists();
+    bool saveLists(QString *error = nullptr);
+    // The page captions that follow the restored settings.
+    void applyStartCaptions();
+
+    QString settingsFilePath() const;
+    QString filePath(const QString &name) const;
 
     // Menu "Spot counters": switches the hit counters on and off.
     void Spotcounters1();

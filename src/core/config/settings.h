@@ -1,29 +1,151 @@
 #pragma once
 
 #include "colour.h"
+#include "fontsetting.h"
+#include "menulink.h"
+#include "windowplace.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <array>
 
 namespace kyv {
 
-// The operator's options with their built-in defaults. The settings file fills them.
+inline constexpr Colour clSilver = 0x00C0C0C0;
+inline constexpr Colour clYellow = 0x0000FFFF;
+inline constexpr Colour clAqua = 0x00FFFF00;
+
+// Every option of the program that lives in a variable, with its built-in default. The settings
+// file fills it; the options that live in controls are in ControlState.
 struct Settings
 {
-    bool Flag_debug = false;
-    bool debugradiointerface = false;
-    bool Flag_sound = false;
-    int autotuneoption = 0;
+    // Main window
+    Colour CLInWindow = clWindow;
+    Colour clOutWindow = clWindow;
+    bool Flag_Disconnetoverride = true;
+    bool flag_UTC_Font = true;
+    bool Callspottedright = true;
+    bool Callspottedvisible = true;
+
+    // Cluster session
+    QString Hostsini = QStringLiteral("Hosts.ini");
+    bool flag_DXClusterAutoconnect = false;
+    QString DXclusterconnectedtxt = QStringLiteral("login:");
+    QString commandstringsh;
+    QString commandstringshdx = QStringLiteral("SH/DX");
+    QString commandstringshusrs = QStringLiteral("SH/U");
+    QString Commandstringcustom = QStringLiteral("SH/DX N0CALL");
+    QString Mycall = QStringLiteral("CALLSIGN");
+    QString Mygrid = QStringLiteral("GRID");
+    bool dxtimeoutoverride = false;
+    int dxtimeoutminutes = 10;
+
+    // Criteria
+    QString ignoreDXspotter;
+    QString DXAlertcall = QStringLiteral("N0CALL");
+    QString SpotterPrefix;
+    QString Spotter_Call;
+    QString DXpx;
+    QString DXFreqstr;
+    int freqbandwidth = 5;
+    QString mmtext = QStringLiteral("/MM");
+    QString Lookfor_String = QStringLiteral("CQ");
+    bool lookfortextCase = true;
+    bool flagignorecall = false;
     bool flagautologcheck = true;
     bool flagcountspots = true;
-    bool flagignorecall = false;
+    QString checkcommentstext;
+    QString myrootcall = QStringLiteral("CALLSIGN");
+    bool flag_toandfromme = true;
+    bool flagmodeorsubmode = true;
+    bool Flag_history = true;
+    bool flagalertonmm = true;
+    bool flag_allowDXlinkAlert = false;
+    bool flagautosaveall = false;
+    QString DX_Filterfreq1str;
+    QString DX_Filterfreq2str;
+    int autotuneoption = 0;
+    QString currentband1;
 
+    // Sounds
+    bool Flag_sound = false;
+    std::array<QString, 47> SoundFiles = defaultSoundFiles();
+    bool flagsoundalertcallseen = false;
+    bool flagsoundspotterpxseen = false;
+    bool flagsounddigitalmodeseen = false;
+    bool flagsoundlookfortextseen = false;
+    bool flagsoundband1seen = false;
+    bool flagsoundband2seen = false;
+    bool flagsoundDXpxseen = false;
+    bool flagsoundcomboseen = false;
+    bool flagsoundfrequencyseen = false;
+
+    // Colours
+    Colour ClDigitalmode = clWindow;
+    Colour CLDXAlertcall = clWindow;
+    Colour clError = clWindow;
+    Colour CLcallsspotted = clWindow;
+    Colour clalert = clWindow;
+    Colour clignore = clWindow;
+    Colour cllookfortext = clWindow;
+    Colour ClSpotter_Call = clWindow;
+    Colour clspotter_px = clWindow;
+    Colour clWWV = clWindow;
+    Colour clSelfspot = clWindow;
+    Colour clsearch = clWindow;
+    Colour clDXpx = clWindow;
+    Colour cltimer = clWindow;
+    Colour clbeacon = clWindow;
+    Colour CLnewone = clWindow;
+    Colour ClDXAnnouncer = clWindow;
+    Colour clDXFrequency = clWindow;
+    Colour clDXCall = clWindow;
+    Colour clDXComment = clWindow;
+    Colour clDXTime = clWindow;
+    Colour clDXGrid = clWindow;
+    Colour Cldigitalmodelinecolor = clWindowText;
+    Colour clinhibit = clAqua;
+    Colour Clcallfound = clWindow;
+    // Band colours 1..17; index 0 is not used.
+    std::array<Colour, 18> bandfontcolor = filled(clWindow);
+
+    // Events and timers
+    int Autoqsymin = 1;
+    int Autoqsysecs = 0;
+    bool flag_Autoqsy_alarm = false;
+    int DEfaultspinedit1value = 1;
+    int Defaultspinedit2value = 2;
+    int Defaultspinedit3value = 3;
+
+    // Station link
     QString PortCluster = QStringLiteral("8673");
+    QString PortEditor = QStringLiteral("8686");
+    QString Portwsjt = QStringLiteral("2237");
+    QString portLink = QStringLiteral("7373");
+    QString PortPSK = QStringLiteral("1964");
     QString portLog = QStringLiteral("7386");
     QString portradio = QStringLiteral("8888");
-    QString portLink = QStringLiteral("7373");
     QString Portcontest = QStringLiteral("1946");
+    bool FlagUDPOK = false;
 
-    Colour clError = clWindow;
+    // Internet menu: 0 is the maker's update page, 1..13 the menu items.
+    std::array<MenuLink, 14> links = defaultLinks();
+
+    // Diagnostics
+    bool Flag_debug = false;
+    bool debugradiointerface = false;
+
+    static std::array<QString, 47> defaultSoundFiles();
+    static std::array<MenuLink, 14> defaultLinks();
+
+private:
+    static std::array<Colour, 18> filled(Colour c)
+    {
+        std::array<Colour, 18> out;
+        out.fill(c);
+        return out;
+    }
 };
 
 } // namespace kyv

@@ -1,6 +1,6 @@
 #include "spotgrid.h"
 
-#include <QSaveFile>
+#include "config/atomicsave.h"
 
 #include <algorithm>
 
@@ -174,12 +174,7 @@ void SpotGrid::sortRows(int column)
 
 bool SpotGrid::saveCsv(const QString &Filename, QString *error) const
 {
-    QSaveFile file(Filename);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    QByteArray bytes;
     QString line;
     for (const SpotRow &row : m_rows) {
         line.clear();
@@ -190,14 +185,9 @@ bool SpotGrid::saveCsv(const QString &Filename, QString *error) const
             appendCsvCell(line, cells[c]);
         }
         line.append(QStringLiteral("\r\n"));
-        file.write(line.toLatin1());
+        bytes += line.toLatin1();
     }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return saveAtomically(Filename, bytes, error);
 }
 
 } // namespace kyv

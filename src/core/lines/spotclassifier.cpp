@@ -2,7 +2,6 @@
 
 #include "activitylist.h"
 #include "config/settings.h"
-#include "criteria.h"
 #include "grids/grids.h"
 #include "spot/spotstate.h"
 #include "spotpathhooks.h"
@@ -11,14 +10,12 @@
 namespace kyv {
 
 SpotClassifier::SpotClassifier(SpotState &spot, Grids &grids, TabSet &tabs, ActivityList &ListBox1,
-                               ActivityList &ListBox2, const Criteria &criteria, const Settings &settings,
-                               const SpotPathHooks &hooks)
+                               ActivityList &ListBox2, const Settings &settings, const SpotPathHooks &hooks)
     : m_spot(spot)
     , m_grids(grids)
     , m_tabs(tabs)
     , m_calls(ListBox1)
     , m_spotters(ListBox2)
-    , m_criteria(criteria)
     , m_settings(settings)
     , m_hooks(hooks)
 {
@@ -28,7 +25,7 @@ void SpotClassifier::classify(const QString &linestring)
 {
     Q_UNUSED(linestring) // the text criteria read the whole line
     const CurrentSpot &s = m_spot.spot();
-    if (s.DX_Who_heardit == m_criteria.ignoreDXspotter) {
+    if (s.DX_Who_heardit == m_settings.ignoreDXspotter) {
         const int page = 11;
         if (m_hooks.forwardHit)
             m_hooks.forwardHit(page);

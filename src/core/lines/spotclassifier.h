@@ -8,7 +8,6 @@ class ActivityList;
 class Grids;
 class SpotState;
 class TabSet;
-struct Criteria;
 struct Settings;
 struct SpotPathHooks;
 
@@ -17,7 +16,7 @@ class SpotClassifier
 {
 public:
     SpotClassifier(SpotState &spot, Grids &grids, TabSet &tabs, ActivityList &ListBox1, ActivityList &ListBox2,
-                   const Criteria &criteria, const Settings &settings, const SpotPathHooks &hooks);
+                   const Settings &settings, const SpotPathHooks &hooks);
 
     void classify(const QString &linestring);
     void updateActivityLists();
@@ -28,7 +27,6 @@ private:
     TabSet &m_tabs;
     ActivityList &m_calls;
     ActivityList &m_spotters;
-    const Criteria &m_criteria;
     const Settings &m_settings;
     const SpotPathHooks &m_hooks;
 };

@@ -53,6 +53,19 @@ void TabSet::setBaseCaption(int page, const QString &caption)
     Q_EMIT captionChanged(page);
 }
 
+void TabSet::resetBaseCaptions(std::initializer_list<std::pair<int, QString>> captions)
+{
+    for (size_t p = 1; p < tabbednotebooktabstrings.size(); ++p) {
+        tabbednotebooktabstrings[p].clear();
+        tabhitcount[p] = 0;
+        m_counted[p] = false;
+    }
+    for (const auto &[page, caption] : captions) {
+        if (page >= 1 && page < int(tabbednotebooktabstrings.size()))
+            tabbednotebooktabstrings[size_t(page)] = caption;
+    }
+}
+
 void TabSet::incrtabcount(int whichtab)
 {
     if (whichtab < 1 || whichtab >= pageCount)

@@ -49,6 +49,9 @@ public:
     void showPage(int page);
 
     void setBaseCaption(int page, const QString &caption);
+    // Empties the base captions of pages 1..18, sets the given ones and zeroes the counts;
+    // what the pages show changes when they are next set or counted.
+    void resetBaseCaptions(std::initializer_list<std::pair<int, QString>> captions);
     void incrtabcount(int whichtab);
     void Zerotabcount(int whichtab);
     void Resetallspotcounters1();

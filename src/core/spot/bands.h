@@ -35,6 +35,9 @@ public:
     int number_of_bands = 0;
     QString Default_Digital_Mode;
     QString Str_Digital_mode;
+    bool Flag_digitalmode = true;
+    QString ModeLow = QStringLiteral("CW");
+    QString ModeHigh = QStringLiteral("SSB");
     QString currentmode;
     QString bandstring;
     double Microwave_freqL = 144000;    // kHz

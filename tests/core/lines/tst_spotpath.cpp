@@ -154,7 +154,7 @@ private Q_SLOTS:
         QStringList qsy, logChecks;
         f.core.hooks.autoQsy = [&] { qsy << f.core.spot.spot().DX_freq_string; };
         f.core.hooks.SendCalltoLog = [&] { logChecks << f.core.spot.His_call; };
-        f.core.criteria.ignoreDXspotter = QStringLiteral("IGNORED");
+        f.core.settings.ignoreDXspotter = QStringLiteral("IGNORED");
         f.feed(spot("IGNORED", "7012.5", "DL0TST", "1039") + spot("G0TST", "14025.0", "JA1XYZ", "1040"));
         QCOMPARE(qsy, (QStringList{"7012.5", "14025.0"}));
         QCOMPARE(logChecks, (QStringList{"DL0TST", "JA1XYZ"}));

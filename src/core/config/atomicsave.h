@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace kyv {
+
+// Replaces a file's content as a whole: the old file stays until every byte of the new one is
+// on disk. A full disk that takes only part of the bytes is caught too (a buffered save file
+// would commit the cut text). False with the reason on failure.
+bool saveAtomically(const QString &fileName, const QByteArray &bytes, QString *error = nullptr);
+
+} // namespace kyv

@@ -1,0 +1,101 @@
+#include "bandparameters.h"
+
+#include "diag/debuglog.h"
+#include "diag/prompt.h"
+#include "inifile.h"
+#include "lines/tabset.h"
+#include "settings.h"
+#include "spot/bands.h"
+
+#include <array>
+
+namespace kyv {
+
+namespace {
+const QString kSection = QStringLiteral("DX Alert");
+
+constexpr std::array<const char16_t *, 14> kBandKeys{
+    u"2m Band Information",  u"4m Band Information",  u"6m Band Information",  u"8m Band Information",
+    u"10m Band Information", u"12m Band Information", u"15m Band Information", u"17m Band Information",
+    u"20m Band Information", u"30m Band Information", u"40m Band Information", u"60m Band Information",
+    u"80m Band Information", u"160m Band Information"};
+} // namespace
+
+BandParameters::BandParameters(Bands &bands, const Settings &settings, DebugLog &debug, Prompt &prompt)
+    : m_bands(bands)
+    , m_settings(settings)
+    , m_debug(debug)
+    , m_prompt(prompt)
+{
+}
+
+QString BandParameters::getnextfreq(const QString &fstr)
+{
+    const qsizetype comma = fstr.indexOf(u',');
+    if (comma < 0)
+        return {};
+    const QString field = fstr.left(comma);
+    StrOutstring = fstr.mid(comma + 1);
+    return field;
+}
+
+bool BandParameters::parsebandstring(int Number_of_Bands)
+{
+    if (StrOutstring.isEmpty() || Number_of_Bands < 1 || Number_of_Bands > Bands::maxBands)
+        return true;
+    Band_Information &band = m_bands.Band_data[size_t(Number_of_Bands)];
+    band.Band_String = getnextfreq(StrOutstring);
+    // Each field is stored as soon as it reads, so a bad one keeps those before it.
+    for (double *field : {&band.High_Freq_Limit, &band.ft8_lower}) {
+        const auto value = IniFile::parseFloat(getnextfreq(StrOutstring));
+        if (!value)
+            return false;
+        *field = *value;
+    }
+    const auto upper = IniFile::parseFloat(StrOutstring);
+    if (!upper)
+        return false;
+    band.FT8_upper = *upper;
+    return true;
+}
+
+void BandParameters::loaddigitalmodestuff(const IniFile &ini)
+{
+    m_bands.Default_Digital_Mode = ini.ReadString(kSection, QStringLiteral("Default Digital mode"), m_bands.Default_Digital_Mode);
+    m_bands.Str_Digital_mode = m_bands.Default_Digital_Mode.left(12);
+    int n = 0;
+    for (size_t k = 0; k < kBandKeys.size(); ++k) {
+        // An absent key is read as an empty one: its entry stays as it is.
+        StrOutstring = ini.ReadString(kSection, QString::fromUtf16(kBandKeys[k]), QString());
+        if (k > 0)
+            ++n;
+        if (!parsebandstring(int(k) + 1)) {
+            m_debug.Debugdisplay(6, QStringLiteral("Band info"), QStringLiteral("Line ") + QString::number(n));
+            m_prompt.AskQuestion(QStringLiteral("KYV Cluster error"),
+                                 QStringLiteral("In ") + m_bands.Default_Digital_Mode + QStringLiteral(".ini Line ")
+                                     + QString::number(n),
+                                 false, m_settings.clError);
+            return;
+        }
+    }
+    m_bands.ModeLow = ini.ReadString(kSection, QStringLiteral("Mode below Limit"), m_bands.ModeLow);
+    m_bands.ModeHigh = ini.ReadString(kSection, QStringLiteral("Mode above Limit"), m_bands.ModeHigh);
+    m_bands.Flag_digitalmode = ini.ReadBool(kSection, QStringLiteral("Digital mode"), m_bands.Flag_digitalmode);
+}
+
+bool BandParameters::LoadDigitalmodeparameters(const QString &filename)
+{
+    IniFile ini(filename);
+    if (!ini.load())
+        return false;
+    loaddigitalmodestuff(ini);
+    return true;
+}
+
+void BandParameters::syncdigitalmodetabs(TabSet &tabs)
+{
+    m_bands.Str_Digital_mode = m_bands.Flag_digitalmode ? m_bands.Default_Digital_Mode.left(12) : QStringLiteral("Digital mode");
+    tabs.setBaseCaption(int(Page::DigitalMode), m_bands.Str_Digital_mode);
+}
+
+} // namespace kyv

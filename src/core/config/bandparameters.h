@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+namespace kyv {
+
+class Bands;
+class DebugLog;
+class IniFile;
+class Prompt;
+class TabSet;
+struct Settings;
+
+// Reads the band table and the digital mode from a [DX Alert] section: the settings file's
+// or a band parameters file's.
+class BandParameters
+{
+public:
+    BandParameters(Bands &bands, const Settings &settings, DebugLog &debug, Prompt &prompt);
+
+    void loaddigitalmodestuff(const IniFile &ini);
+    // Returns false when the file cannot be read.
+    bool LoadDigitalmodeparameters(const QString &filename);
+    void syncdigitalmodetabs(TabSet &tabs);
+
+    // Takes the band line in StrOutstring apart into entry Number_of_Bands (1-based); false when
+    // a field is not a number (the fields before it are kept).
+    bool parsebandstring(int Number_of_Bands);
+    QString getnextfreq(const QString &fstr);
+
+    QString StrOutstring;
+
+private:
+    Bands &m_bands;
+    const Settings &m_settings;
+    DebugLog &m_debug;
+    Prompt &m_prompt;
+};
+
+} // namespace kyv

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "fontsetting.h"
+#include "windowplace.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace kyv {
+
+// Options whose state is a control's: window places and fonts, box texts, ticks and selected
+// items, named after the control. The windows mirror them; a reset of the settings in memory
+// leaves them alone, as it leaves the controls.
+struct ControlState
+{
+    WindowPlace FormCluster{50, 50, 1100, 700};
+    int GroupBox7Height = 74; // the "Outgoing" box
+    FontSetting Memo1Font{QStringLiteral("Courier New"), clWindowText, -12, 9, 0};
+    FontSetting StringGridallFont{QStringLiteral("Courier New"), clWindowText, -11, 8, 0};
+    FontSetting ListBox1Font{QStringLiteral("Courier New"), clWindowText, -11, 8, FontSetting::Bold};
+    FontSetting ListBox2Font{QStringLiteral("Courier New"), clWindowText, -11, 8, FontSetting::Bold};
+
+    QString ComboBoxHost; // the chosen node
+    QStringList ComboBoxHostItems; // the host list
+    QStringList ComboBoxalertcallItems; // the alert-call list
+    QString ComboBoxignoreDXspotter;
+    QString comboboxfrequency;
+    bool DXAlert = false; // "Show DX Alert panel"
+    int RadioGroup1 = 8;  // band of tab Filtered-1: "17M"
+    int RadioGroup2 = 10; // band of tab Filtered-2: "30M"
+    bool CheckBox6 = false;  // Filtered-1 "Reset"
+    bool CheckBox7 = false;  // Filtered-2 "Reset"
+    bool CheckBox16 = false; // Filtered-1 "Clear"
+    bool CheckBox17 = false; // Filtered-2 "Clear"
+    // The combination panel: the criteria that take part in the combination search.
+    bool CheckBox8 = false;  // "Digital mode"
+    bool CheckBox9 = false;  // "Alert call"
+    bool CheckBox10 = false; // "Filtered-1"
+    bool CheckBox11 = false; // "Filtered-2"
+    bool CheckBox12 = false; // "Look for"
+    bool CheckBox13 = false; // "DX px", also "Auto alert" of the beacons
+    bool CheckBox14 = false; // "Spotter call"
+    bool CheckBox15 = false; // "Spotter px"
+    bool CheckBoxTU = false; // "Add TU"
+    int SpinEdit4 = 0; // alarm clock hours
+    int SpinEdit5 = 0; // alarm clock minutes
+
+    // Other windows' places
+    WindowPlace FormUserdialog;
+    WindowPlace FormSettings;
+    WindowPlace AboutBox;
+    WindowPlace Formtimers;
+    WindowPlace FormDebug;
+};
+
+} // namespace kyv

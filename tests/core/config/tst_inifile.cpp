@@ -1,0 +1,126 @@
+#include "config/inifile.h"
+#include "writelimit.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kyv;
+
+class TestIniFile : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void namesMatchWithoutCaseAndBlanks()
+    {
+        IniFile ini;
+        ini.loadText(QStringLiteral("[ sounds ]\r\n  active  = 1\r\n[DX Cluster]\r\n timeout overide=1\r\n"));
+        QCOMPARE(ini.ReadBool(QStringLiteral("Sounds"), QStringLiteral(" Active"), false), true);
+        QCOMPARE(ini.ReadBool(QStringLiteral("DX Cluster"), QStringLiteral(" timeout overide"), false), true);
+        // A blank inside a name is part of it.
+        QCOMPARE(ini.ReadBool(QStringLiteral("DXCluster"), QStringLiteral("timeout overide"), false), false);
+    }
+
+    void valuesReadByType_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("integer"); // default 7
+        QTest::addColumn<double>("real");  // default 2.5
+        QTest::addColumn<QString>("text");
+        QTest::newRow("number") << "42" << 42 << 42.0 << "42";
+        QTest::newRow("negative colour") << "-16777211" << -16777211 << -16777211.0 << "-16777211";
+        QTest::newRow("point decimal") << "144.2" << 7 << 144.2 << "144.2";
+        QTest::newRow("comma decimal is text") << "144,2" << 7 << 2.5 << "144,2";
+        QTest::newRow("empty value") << "" << 7 << 2.5 << "";
+        QTest::newRow("hex") << "$FF" << 255 << 2.5 << "$FF";
+        QTest::newRow("garbage") << "x1" << 7 << 2.5 << "x1";
+        QTest::newRow("too big") << "99999999999" << 7 << 99999999999.0 << "99999999999";
+        QTest::newRow("commas kept") << "SH/DX,SH/U" << 7 << 2.5 << "SH/DX,SH/U";
+    }
+    void valuesReadByType()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, integer);
+        QFETCH(double, real);
+        QFETCH(QString, text);
+        IniFile ini;
+        ini.loadText(QStringLiteral("[S]\nK=") + value + u'\n');
+        QCOMPARE(ini.ReadInteger(QStringLiteral("S"), QStringLiteral("K"), 7), integer);
+        QCOMPARE(ini.ReadFloat(QStringLiteral("S"), QStringLiteral("K"), 2.5), real);
+        QCOMPARE(ini.ReadString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("def")), text);
+        QCOMPARE(ini.ReadString(QStringLiteral("S"), QStringLiteral("missing"), QStringLiteral("def")), QStringLiteral("def"));
+    }
+
+    void writesKeepTheOrderOfWhatIsThere()
+    {
+        IniFile ini;
+        ini.loadText(QStringLiteral("; comment\r\n[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n"));
+        ini.WriteString(QStringLiteral("a"), QStringLiteral("X"), QStringLiteral("10"));
+        ini.WriteString(QStringLiteral("A"), QStringLiteral("z"), QStringLiteral("3"));
+        ini.WriteString(QStringLiteral("C"), QStringLiteral("w"), QStringLiteral("4"));
+        ini.WriteString(QStringLiteral("B"), QStringLiteral("v"), QStringLiteral("5"));
+        ini.WriteString(QStringLiteral("A"), QStringLiteral("u"), QStringLiteral("6"));
+        QCOMPARE(ini.text(), QStringLiteral("; comment\r\n[A]\r\nX=10\r\nz=3\r\nu=6\r\n\r\n[B]\r\ny=2\r\nv=5\r\n"
+                                            "[C]\r\nw=4\r\n"));
+        QCOMPARE(ini.ReadString(QStringLiteral("B"), QStringLiteral("v"), QString()), QStringLiteral("5"));
+        QCOMPARE(ini.ReadString(QStringLiteral("C"), QStringLiteral("w"), QString()), QStringLiteral("4"));
+    }
+
+    void firstOfDuplicatesCountsAndStrayKeysAreIgnored()
+    {
+        IniFile ini;
+        ini.loadText(QStringLiteral("stray=1\n[A]\nk=first\nk=second\n[a]\nk=third\nj=only in the repeat\n"));
+        QCOMPARE(ini.ReadString(QStringLiteral("A"), QStringLiteral("k"), QString()), QStringLiteral("first"));
+        QCOMPARE(ini.ReadString(QStringLiteral("A"), QStringLiteral("j"), QStringLiteral("def")), QStringLiteral("def"));
+        QCOMPARE(ini.ReadString(QString(), QStringLiteral("stray"), QStringLiteral("def")), QStringLiteral("def"));
+        ini.WriteString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("new"));
+        QVERIFY(ini.text().contains(QStringLiteral("k=new\r\nk=second")));
+    }
+
+    void garbageLoadsWithoutHarm()
+    {
+        QByteArray garbage;
+        for (int i = 0; i < 4096; ++i)
+            garbage.append(char((i * 131) % 256));
+        garbage += "\n[S]\nK=5\n" + QByteArray(10 * 1024 * 1024, 'z') + "\nL=6\n";
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("g.ini"));
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(garbage);
+        f.close();
+        IniFile ini(name);
+        QVERIFY(ini.load());
+        QCOMPARE(ini.ReadInteger(QStringLiteral("S"), QStringLiteral("K"), 0), 5);
+        QCOMPARE(ini.ReadInteger(QStringLiteral("S"), QStringLiteral("L"), 0), 6);
+    }
+
+    void saveIsAtomicAndBytesAreLatin1()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("s.ini"));
+        IniFile ini(name);
+        QVERIFY(ini.load()); // missing file: empty
+        ini.WriteString(QStringLiteral("S"), QStringLiteral("K"), QString::fromLatin1("caf\xe9"));
+        QVERIFY(ini.save());
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("[S]\r\nK=caf\xe9\r\n"));
+        f.close();
+
+        // The disk refuses the new text half way: the old file stays whole.
+        ini.WriteString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("changed"));
+        QString error;
+        {
+            test::WriteLimit limit;
+            QVERIFY(!ini.save(&error));
+        }
+        QVERIFY(!error.isEmpty());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("[S]\r\nK=caf\xe9\r\n"));
+        QVERIFY(ini.save());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIniFile)
+#include "tst_inifile.moc"

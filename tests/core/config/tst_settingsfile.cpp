@@ -1,0 +1,360 @@
+#include "config/inifile.h"
+#include "configfixture.h"
+#include "writelimit.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QTest>
+
+#include <functional>
+
+using namespace kyv;
+
+namespace {
+using Fixture = test::ConfigFixture;
+
+// Every key=value line of an INI text, with its section.
+QList<std::pair<QString, QString>> keyLines(const QString &text)
+{
+    QList<std::pair<QString, QString>> out;
+    QString section;
+    for (const QString &line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        if (line.startsWith(u'['))
+            section = line.mid(1, line.size() - 2);
+        else
+            out.append({section, line});
+    }
+    return out;
+}
+
+// Another value of the same kind, so that a key that comes back unchanged was really read.
+QString mutated(const QString &value)
+{
+    bool isNumber = false;
+    const qlonglong n = value.toLongLong(&isNumber);
+    if (isNumber)
+        return value == u"0" ? QStringLiteral("1") : value == u"1" ? QStringLiteral("0") : QString::number(n - 3);
+    if (IniFile::parseFloat(value))
+        return QString::number(value.toDouble() + 0.5, 'g', 15);
+    return value + QStringLiteral("q");
+}
+
+using Probe = std::function<QString(const ClusterCore &)>;
+const QHash<QString, Probe> &probes()
+{
+    static const QHash<QString, Probe> table{
+        {QStringLiteral("grid font face"), [](const ClusterCore &c) { return c.controls.StringGridallFont.name; }},
+        {QStringLiteral("grid font size"), [](const ClusterCore &c) { return QString::number(c.controls.StringGridallFont.size); }},
+        {QStringLiteral("list font style"), [](const ClusterCore &c) { return QString::number(c.controls.ListBox2Font.style); }},
+        {QStringLiteral("link port"), [](const ClusterCore &c) { return c.settings.portLink; }},
+        {QStringLiteral("radio port"), [](const ClusterCore &c) { return c.settings.portradio; }},
+        {QStringLiteral("sounds on"), [](const ClusterCore &c) { return QString::number(c.settings.Flag_sound); }},
+        {QStringLiteral("digital sound file"), [](const ClusterCore &c) { return c.settings.SoundFiles[27]; }},
+        {QStringLiteral("160M sound file"), [](const ClusterCore &c) { return c.settings.SoundFiles[42]; }},
+        {QStringLiteral("timeout"), [](const ClusterCore &c) { return QString::number(c.settings.dxtimeoutoverride); }},
+        {QStringLiteral("error colour"), [](const ClusterCore &c) { return QString::number(c.settings.clError); }},
+        {QStringLiteral("8M colour slot"), [](const ClusterCore &c) { return QString::number(c.settings.bandfontcolor[15]); }},
+        {QStringLiteral("microwave low"), [](const ClusterCore &c) { return QString::number(c.bands.Microwave_freqL, 'g', 15); }},
+        {QStringLiteral("ignore box"), [](const ClusterCore &c) { return c.controls.ComboBoxignoreDXspotter; }},
+        {QStringLiteral("band 2 item"), [](const ClusterCore &c) { return QString::number(c.controls.RadioGroup2); }},
+        {QStringLiteral("dialog top"), [](const ClusterCore &c) { return QString::number(c.controls.FormUserdialog.top); }},
+        {QStringLiteral("alarm minutes"), [](const ClusterCore &c) { return QString::number(c.controls.SpinEdit5); }},
+        {QStringLiteral("look-for case"), [](const ClusterCore &c) { return QString::number(c.settings.lookfortextCase); }},
+        {QStringLiteral("host file"), [](const ClusterCore &c) { return c.settings.Hostsini; }},
+        {QStringLiteral("mycall"), [](const ClusterCore &c) { return c.settings.Mycall; }},
+        {QStringLiteral("auto tune"), [](const ClusterCore &c) { return QString::number(c.settings.autotuneoption); }},
+        {QStringLiteral("qsy band"), [](const ClusterCore &c) { return c.settings.currentband1; }},
+        {QStringLiteral("send enabled"), [](const ClusterCore &c) { return QString::number(c.settings.FlagUDPOK); }},
+        {QStringLiteral("custom command"), [](const ClusterCore &c) { return c.settings.Commandstringcustom; }},
+    };
+    return table;
+}
+} // namespace
+
+class TestSettingsFile : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // Every key the save writes is read back into the same option: change each value in the
+    // file, load it, save again and the file is the same.
+    void everySavedKeyComesBack()
+    {
+        Fixture first;
+        QVERIFY(first.core.WriteINIData());
+        QString text = QString::fromLatin1(first.readFile());
+        const auto lines = keyLines(text);
+        QVERIFY(lines.size() > 180);
+
+        IniFile changed;
+        int mutatedKeys = 0;
+        for (const auto &[section, line] : lines) {
+            const qsizetype eq = line.indexOf(u'=');
+            const QString key = line.left(eq);
+            QString value = line.mid(eq + 1);
+            // Written for other programs only, never read: URL0 and the "New one" colour.
+            const bool writeOnly = key == u"URL0" || key == u"New one";
+            if (!writeOnly) {
+                value = mutated(value);
+                ++mutatedKeys;
+            }
+            changed.WriteString(section, key, value);
+        }
+        // Keys that share one option must agree.
+        changed.WriteString(QStringLiteral("Beacons"), QStringLiteral("Auto alert"),
+                            *changed.value(QStringLiteral("Combo"), QStringLiteral("DXpx")));
+        changed.WriteString(QStringLiteral("Colours"), QStringLiteral("Digital mode"),
+                            *changed.value(QStringLiteral("Colours"), QStringLiteral("Digital mode tab")));
+        QVERIFY(mutatedKeys > 180);
+
+        Fixture second;
+        second.writeFile(changed.text().toLatin1());
+        QVERIFY(second.core.LoadINIData());
+        QVERIFY(second.core.WriteINIData());
+        QCOMPARE(QString::fromLatin1(second.readFile()), changed.text());
+        QVERIFY(second.prompt.calls.isEmpty());
+    }
+
+    void keysLandInTheirOptions_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("probe");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("grid font face") << "[DXCluster]\nGrid Font.name=DejaVu Sans Mono" << "grid font face" << "DejaVu Sans Mono";
+        QTest::newRow("grid font size") << "[DXCluster]\nGrid Font.size=11" << "grid font size" << "11";
+        QTest::newRow("link port") << "[UDP]\nportLink=7000" << "link port" << "7000";
+        QTest::newRow("radio port") << "[UDP]\nPortradio=8000" << "radio port" << "8000";
+        QTest::newRow("lower-case active, blanks") << "[ sounds ]\n  active = 1" << "sounds on" << "1";
+        QTest::newRow("digital sound key with blank") << "[Sounds]\nDigital mode =x.mp3" << "digital sound file" << "x.mp3";
+        QTest::newRow("160M sound") << "[Sounds]\n160M=y.mp3" << "160M sound file" << "y.mp3";
+        QTest::newRow("timeout with blank") << "[DX Cluster]\n timeout overide=1" << "timeout" << "1";
+        QTest::newRow("timeout needs its section") << "[DXCluster]\ntimeout overide=1" << "timeout" << "0";
+        QTest::newRow("colour signed") << "[Colours]\nError prompt=-16777208" << "error colour" << QString::number(clWindowText);
+        QTest::newRow("8M colour under 1.2M") << "[Digital mode]\n1.2M colour=255" << "8M colour slot" << "255";
+        QTest::newRow("microwave low") << "[Microwaves]\nLow=1296000.5" << "microwave low" << "1296000.5";
+        QTest::newRow("microwave garbage keeps") << "[Microwaves]\nLow=abc" << "microwave low" << "144000";
+        QTest::newRow("ignore box") << "[DXCluster]\nIgnore spotter=K1ABC" << "ignore box" << "K1ABC";
+        QTest::newRow("band selector") << "[DXCluster]\nFiltered band-2=3" << "band 2 item" << "3";
+        QTest::newRow("band selector garbage") << "[DXCluster]\nFiltered band-2=x" << "band 2 item" << "10";
+        QTest::newRow("dialog place") << "[Dialogue]\nTop=123" << "dialog top" << "123";
+        QTest::newRow("alarm minutes") << "[Timers]\nUTC min=45" << "alarm minutes" << "45";
+        QTest::newRow("look-for case") << "[DX Alert line]\nLook for text case=0" << "look-for case" << "0";
+        QTest::newRow("host file") << "[Files]\nDXCluster Host file=nodes.txt" << "host file" << "nodes.txt";
+        QTest::newRow("empty value is empty text") << "[Station]\nMycall=" << "mycall" << "";
+        QTest::newRow("auto tune") << "[Radio]\nAutotuneoption=12" << "auto tune" << "12";
+        QTest::newRow("qsy band") << "[AutoQSY]\nQSY Band=20" << "qsy band" << "20";
+        QTest::newRow("send enabled") << "[UDP]\nSend enabled=1" << "send enabled" << "1";
+        QTest::newRow("custom cmd") << "[Custom commands]\nCustom cmd=SH/DX G0TST" << "custom command" << "SH/DX G0TST";
+        QTest::newRow("missing style takes the last read")
+            << "[DXCluster]\nMemo Font.style=3\n[Spotter Call]\nFont.name=x" << "list font style" << "3";
+    }
+    void keysLandInTheirOptions()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, probe);
+        QFETCH(QString, expected);
+        Fixture f;
+        f.writeFile(file.toLatin1());
+        QVERIFY(f.core.LoadINIData());
+        QVERIFY(probes().contains(probe));
+        QCOMPARE(probes()[probe](f.core), expected);
+    }
+
+    void sharedBoxesTakeTheLaterKey()
+    {
+        Fixture f;
+        f.writeFile("[Combo]\nDXpx=0\n[Beacons]\nAuto alert=1\n[Colours]\nDigital mode=1\nDigital mode tab=2\n");
+        QVERIFY(f.core.LoadINIData());
+        QCOMPARE(f.core.controls.CheckBox13, true);
+        QCOMPARE(f.core.settings.ClDigitalmode, Colour(2));
+    }
+
+    void customCommandsNeedACommaPastTheStart_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("dx");
+        QTest::addColumn<QString>("users");
+        QTest::newRow("two") << "A,B" << "A" << "B";
+        QTest::newRow("no comma") << "AB" << "SH/DX" << "SH/U";
+        QTest::newRow("comma first") << ",B" << "SH/DX" << "SH/U";
+        QTest::newRow("more commas") << "A,B,C" << "A" << "B,C";
+    }
+    void customCommandsNeedACommaPastTheStart()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, dx);
+        QFETCH(QString, users);
+        Fixture f;
+        f.writeFile("[Custom commands]\nCustom commands=" + value.toLatin1() + "\n");
+        QVERIFY(f.core.LoadINIData());
+        QCOMPARE(f.core.settings.commandstringshdx, dx);
+        QCOMPARE(f.core.settings.commandstringshusrs, users);
+    }
+
+    void internetKeysSplitAtTheFirstComma_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("caption and address") << "URL6=C,X" << "C" << "X";
+        QTest::newRow("address with commas") << "URL6=C,https://x/?a=1,2" << "C" << "https://x/?a=1,2";
+        QTest::newRow("no comma") << "URL6=X" << "" << "X";
+        QTest::newRow("empty changes nothing") << "URL6=" << "WWFF" << "https://wwff.co/";
+        QTest::newRow("URL0 is not read") << "URL0=C,X" << "WWFF" << "https://wwff.co/";
+    }
+    void internetKeysSplitAtTheFirstComma()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, caption);
+        QFETCH(QString, address);
+        Fixture f;
+        f.writeFile("[Internet]\n" + line.toLatin1() + "\n");
+        QVERIFY(f.core.LoadINIData());
+        QCOMPARE(f.core.settings.links[6].caption, caption);
+        QCOMPARE(f.core.settings.links[6].address, address);
+        QCOMPARE(f.core.settings.links[0], Settings::defaultLinks()[0]);
+    }
+
+    void connectTextKeepsTwentyCharacters()
+    {
+        Fixture f;
+        f.writeFile("[DXCluster]\nConnect text=123456789012345678901234567890\n");
+        QVERIFY(f.core.LoadINIData());
+        QCOMPARE(f.core.settings.DXclusterconnectedtxt, QStringLiteral("12345678901234567890"));
+    }
+
+    void newFileHasItsSectionsInOrderAndOnlyWrittenKeys()
+    {
+        Fixture f;
+        f.core.settings.Portcontest = QStringLiteral("2000");
+        QVERIFY(f.core.WriteINIData());
+        const QString text = QString::fromLatin1(f.readFile());
+        QStringList sections;
+        for (const QString &line : text.split(QStringLiteral("\r\n"))) {
+            if (line.startsWith(u'['))
+                sections << line.mid(1, line.size() - 2);
+        }
+        QCOMPARE(sections, (QStringList{"DXCluster", "Calls spotted", "Spotter Call", "Filtered-1", "Filtered-2",
+                                        "Custom commands", "Combo", "Beacons", "Auto log", "Station", "Files", "Sounds",
+                                        "Dialogue", "Settings", "About", "Colours", "DX Alert line", "Radio",
+                                        "Digital mode", "DX Cluster", "Timers", "UDP", "AutoQSY", "Internet", "Debug",
+                                        "Microwaves"}));
+        QVERIFY(text.startsWith(QStringLiteral("[DXCluster]\r\nwidth=1100\r\nheight=700\r\ntop=50\r\nleft=50\r\n")));
+        QVERIFY(text.contains(QStringLiteral("\r\nInWindow color=-16777211\r\n")));
+        QVERIFY(text.contains(QStringLiteral("[Custom commands]\r\nCustom commands=SH/DX,SH/U\r\n[Combo]")));
+        QVERIFY(text.contains(QStringLiteral("\r\nNew one=-16777211\r\n")));
+        QVERIFY(text.contains(QStringLiteral("[Microwaves]\r\nLow=144000\r\nHigh=999000000\r\n")));
+        QVERIFY(!text.contains(QStringLiteral("Custom cmd")));
+        QVERIFY(!text.contains(QStringLiteral("1946")));
+        QVERIFY(!text.contains(QStringLiteral("[DX Alert]")));
+    }
+
+    void keysTheProgramDoesNotWriteStayInTheFile()
+    {
+        Fixture f;
+        f.writeFile("[Custom commands]\r\nCustom cmd=SH/DX K1ABC\r\n[DX Alert]\r\n20m Band Information=20,14.15,14.074,14.080\r\n");
+        QVERIFY(f.core.LoadINIData());
+        QVERIFY(f.core.WriteINIData());
+        const QString text = QString::fromLatin1(f.readFile());
+        QVERIFY(text.contains(QStringLiteral("Custom cmd=SH/DX K1ABC\r\n")));
+        QVERIFY(text.contains(QStringLiteral("[DX Alert]\r\n20m Band Information=20,14.15,14.074,14.080\r\n")));
+    }
+
+    void realsUseAPointInEveryLocale()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Fixture f;
+        f.core.bands.Microwave_freqL = 1296000.25;
+        QVERIFY(f.core.WriteINIData());
+        QVERIFY(f.readFile().contains("Low=1296000.25\r\n"));
+        Fixture g;
+        g.writeFile(f.readFile());
+        QVERIFY(g.core.LoadINIData());
+        QCOMPARE(g.core.bands.Microwave_freqL, 1296000.25);
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void corruptFilesLoadAndLeaveDefaults_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("portLog");
+        QByteArray binary;
+        for (int i = 0; i < 8192; ++i)
+            binary.append(char((i * 7919) % 256));
+        QTest::newRow("binary") << binary << "7386";
+        QTest::newRow("10 MB number") << QByteArray("[DXCluster]\nFiltered band-1=") + QByteArray(10 * 1024 * 1024, '9')
+                + "\n[UDP]\nPortLog=7000\n" << "7000";
+        QTest::newRow("duplicate sections") << QByteArray("[UDP]\nPortLog=7000\n[UDP]\nPortLog=9999\nportLink=9999\n") << "7000";
+        QTest::newRow("keys outside sections") << QByteArray("PortLog=9999\nportLink=9999\n[UDP]\nPortLog=7000\n") << "7000";
+        QTest::newRow("no equals, no closing bracket")
+            << QByteArray("[UDP\nportLink 9999\n[UDP]\nPortLog=7000\nFiltered band-1\n") << "7000";
+    }
+    void corruptFilesLoadAndLeaveDefaults()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, portLog);
+        Fixture f;
+        f.writeFile(bytes);
+        QVERIFY(f.core.LoadINIData());
+        QCOMPARE(f.core.settings.portLog, portLog);
+        QCOMPARE(f.core.settings.portLink, QStringLiteral("7373"));
+        QCOMPARE(f.core.controls.RadioGroup1, 8);
+        QCOMPARE(f.core.settings.Mycall, QStringLiteral("CALLSIGN"));
+    }
+
+    void failedSaveLeavesTheOldFile()
+    {
+        Fixture f;
+        QVERIFY(f.core.WriteINIData());
+        const QByteArray before = f.readFile();
+        f.core.settings.Mycall = QStringLiteral("G0TST");
+        QString error;
+        {
+            test::WriteLimit limit;
+            QVERIFY(!f.core.WriteINIData(&error));
+        }
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(f.readFile(), before);
+
+        // An unwritable folder fails the same way (where permissions bind the user running this).
+        QFile::setPermissions(f.dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        const bool bound = !QFile(f.dir.filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly);
+        if (bound) {
+            QVERIFY(!f.core.WriteINIData(&error));
+            QCOMPARE(f.readFile(), before);
+        }
+        QFile::setPermissions(f.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void resetInMemoryKeepsControlsAndFile()
+    {
+        Fixture f;
+        f.core.settings.Mycall = QStringLiteral("G0TST");
+        f.core.settings.portLog = QStringLiteral("1");
+        f.core.controls.RadioGroup1 = 3;
+        f.core.tabs.incrtabcount(1);
+        f.core.Misc_initialisevariables();
+        QCOMPARE(f.core.settings.Mycall, QStringLiteral("CALLSIGN"));
+        QCOMPARE(f.core.settings.myrootcall, QStringLiteral("CALLSIGN"));
+        QCOMPARE(f.core.settings.portLog, QStringLiteral("7386"));
+        QCOMPARE(f.core.controls.RadioGroup1, 3);
+        QCOMPARE(f.core.tabs.tabhitcount[1], 0);
+        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[15], QStringLiteral("WCY-WWV"));
+        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[4], QString());
+        QVERIFY(!QFile::exists(f.iniPath()));
+    }
+
+    void listsAreReadAndWrittenBesideTheSettings()
+    {
+        Fixture f;
+        f.writeFile("dxc.example.org:7300\r\n\r\nlocalhost:7300\n", QStringLiteral("Hosts.ini"));
+        f.core.loadLists();
+        QCOMPARE(f.core.controls.ComboBoxHostItems, (QStringList{"dxc.example.org:7300", "localhost:7300"}));
+        QVERIFY(f.core.controls.ComboBoxalertcallItems.isEmpty());
+        f.core.controls.ComboBoxalertcallItems = {QStringLiteral("3B9FR"), QStringLiteral("VP8PJ")};
+        QVERIFY(f.core.saveLists());
+        QCOMPARE(f.readFile(QStringLiteral("AlercallsFile.txt")), QByteArray("3B9FR\r\nVP8PJ\r\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsFile)
+#include "tst_settingsfile.moc"
