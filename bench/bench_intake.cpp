@@ -5,11 +5,13 @@
 #include "diag/prompt.h"
 #include "mainwindow.h"
 #include "spot/clock.h"
+#include "userdialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <malloc.h>
 
@@ -117,8 +119,10 @@ int main(int argc, char *argv[])
                     qlonglong(core.incoming2.lines().size()), seconds);
         std::printf("intake: %.0f spots/s, %.0f bytes/spot\n", spots / seconds, double(after - before) / stored);
     } else {
-        ClusterCore core(prompt, clock);
-        MainWindow window(core);
+        QTemporaryDir folder;
+        UserDialog dialog;
+        ClusterCore core(dialog, clock, folder.path());
+        MainWindow window(core, dialog);
         window.show();
         QApplication::processEvents();
         QElapsedTimer timer;

@@ -1,25 +1,33 @@
 #include "mainwindow.h"
 
+#include "aboutbox.h"
 #include "activitylistview.h"
 #include "clustercore.h"
+#include "colours.h"
+#include "refreshticker.h"
 #include "spotgridview.h"
 #include "textlinesview.h"
-#include "refreshticker.h"
+#include "userdialog.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <cstdio>
+
 namespace kyv {
 
-MainWindow::MainWindow(ClusterCore &core, QWidget *parent)
+MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     : QMainWindow(parent)
     , m_core(core)
+    , m_prompt(prompt)
 {
     setObjectName(QStringLiteral("FormCluster"));
     setWindowTitle(QStringLiteral("KYV Cluster"));
@@ -34,13 +42,16 @@ MainWindow::MainWindow(ClusterCore &core, QWidget *parent)
         if (page == int(Page::Terminal)) {
             m_terminal = new TextLinesView(core.incoming2, *m_ticker, [this] { return !m_core.switches.Pause_Flag2; });
             m_terminal->viewport()->installEventFilter(this);
+            m_textViews << m_terminal;
             view = m_terminal;
-        } else if (page == int(Page::To)) {
-            view = new TextLinesView(core.memoTo, *m_ticker);
-        } else if (page == int(Page::WWV)) {
-            view = new TextLinesView(core.MemoWWV, *m_ticker);
+        } else if (page == int(Page::To) || page == int(Page::WWV)) {
+            auto *memo = new TextLinesView(page == int(Page::To) ? core.memoTo : core.MemoWWV, *m_ticker);
+            m_textViews << memo;
+            view = memo;
         } else {
-            view = new SpotGridView(*core.grids.gridOfPage(page), core.grids, *m_ticker);
+            auto *grid = new SpotGridView(*core.grids.gridOfPage(page), core.grids, *m_ticker);
+            m_gridViews << grid;
+            view = grid;
         }
         m_tabs->addTab(view, core.tabs.caption(page));
     }
@@ -54,21 +65,19 @@ MainWindow::MainWindow(ClusterCore &core, QWidget *parent)
         m_core.grids.syncdisplayedgrid(page);
     });
 
-    auto *outgoing = new QGroupBox(QStringLiteral("Outgoing"));
-    outgoing->setObjectName(QStringLiteral("GroupBox7"));
-    auto *memo1 = new QPlainTextEdit;
-    memo1->setObjectName(QStringLiteral("Memo1"));
-    memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    auto *outLayout = new QVBoxLayout(outgoing);
+    m_outgoing = new QGroupBox(QStringLiteral("Outgoing"));
+    m_outgoing->setObjectName(QStringLiteral("GroupBox7"));
+    m_memo1 = new QPlainTextEdit;
+    m_memo1->setObjectName(QStringLiteral("Memo1"));
+    auto *outLayout = new QVBoxLayout(m_outgoing);
     outLayout->setContentsMargins(2, 2, 2, 2);
-    outLayout->addWidget(memo1);
-    outgoing->setFixedHeight(74 + 30);
+    outLayout->addWidget(m_memo1);
 
     auto *left = new QWidget;
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->addWidget(m_tabs, 1);
-    leftLayout->addWidget(outgoing);
+    leftLayout->addWidget(m_outgoing);
 
     auto *splitter = new QSplitter(Qt::Horizontal);
     splitter->setObjectName(QStringLiteral("Splitter2"));
@@ -76,7 +85,141 @@ MainWindow::MainWindow(ClusterCore &core, QWidget *parent)
     splitter->addWidget(buildSidePanel());
     splitter->setStretchFactor(0, 1);
     setCentralWidget(splitter);
-    resize(1100, 650);
+    buildMenus();
+
+    m_about = new AboutBox(core.controls.AboutBox, this);
+    applyControls();
+    // Until the settings place them, the prompt and the about box stand over the main window.
+    m_prompt.centreOver(*this);
+    m_about->adjustSize();
+    const QRect main = frameGeometry();
+    core.controls.AboutBox.left = qMax(0, main.left() + (main.width() - m_about->width()) / 2);
+    core.controls.AboutBox.top = qMax(0, main.top() + (main.height() - m_about->height()) / 2);
+}
+
+void MainWindow::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QAction *about = help->addAction(QStringLiteral("&About"), this, [this] {
+        m_about->move(m_core.controls.AboutBox.left, m_core.controls.AboutBox.top);
+        m_about->exec();
+    });
+    about->setObjectName(QStringLiteral("About1"));
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    firstShowing();
+}
+
+void MainWindow::firstShowing()
+{
+    m_about->move(m_core.controls.AboutBox.left, m_core.controls.AboutBox.top);
+    m_about->show(); // the splash
+    QString error;
+    if (!m_core.LoadINIData(&error))
+        report(QStringLiteral("Settings not read: "), error, true);
+    applyControls();
+    m_core.loadLists();
+    m_core.applyStartCaptions();
+    m_tabs->setCurrentIndex(0);
+    m_about->hide();
+}
+
+void MainWindow::closeWithoutAsking()
+{
+    m_askOnClose = false;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_closing) {
+        event->accept();
+        return;
+    }
+    if (m_askOnClose
+        && !m_prompt.AskQuestion(QStringLiteral("KYV Cluster v  6.3.3"), QStringLiteral("Are you sure?"), false, clWindow)) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    shutDown(m_askOnClose);
+    event->accept();
+}
+
+void MainWindow::shutDown(bool interactive)
+{
+    takeControls();
+    QString error;
+    if (!m_core.WriteINIData(&error))
+        report(QStringLiteral("Settings not saved: "), error, interactive);
+    if (!m_core.saveLists(&error))
+        report(QStringLiteral("Lists not saved: "), error, interactive);
+}
+
+void MainWindow::report(const QString &what, const QString &reason, bool interactive)
+{
+    std::fprintf(stderr, "kyvcluster: %s\n", qPrintable(what + reason));
+    if (interactive)
+        m_prompt.AskQuestion(QStringLiteral("KYV Cluster error"), what + reason, false, m_core.settings.clError);
+}
+
+void MainWindow::applyControls()
+{
+    const ControlState &c = m_core.controls;
+    if (c.FormCluster.width > 0 && c.FormCluster.height > 0) {
+        resize(c.FormCluster.width, c.FormCluster.height);
+        move(c.FormCluster.left, c.FormCluster.top);
+    }
+    m_outgoing->setFixedHeight(qMax(40, c.GroupBox7Height + 30));
+    setmemofonts();
+    setgridfonts();
+    m_listViews[0]->setFont(toQFont(c.ListBox1Font));
+    m_listViews[1]->setFont(toQFont(c.ListBox2Font));
+    SyncColors();
+}
+
+void MainWindow::takeControls()
+{
+    WindowPlace &place = m_core.controls.FormCluster;
+    const QRect g = normalGeometry();
+    place = {g.top(), g.left(), g.width(), g.height()};
+}
+
+void MainWindow::setmemofonts()
+{
+    const QFont font = toQFont(m_core.controls.Memo1Font);
+    m_memo1->setFont(font);
+    for (TextLinesView *view : std::as_const(m_textViews))
+        view->setFont(font);
+}
+
+void MainWindow::setgridfonts()
+{
+    const QFont font = toQFont(m_core.controls.StringGridallFont);
+    for (SpotGridView *view : std::as_const(m_gridViews))
+        view->setFont(font);
+}
+
+void MainWindow::SyncColors()
+{
+    const Settings &s = m_core.settings;
+    const Colour text = m_core.controls.Memo1Font.color;
+    applyViewColours(*m_terminal, s.CLInWindow, text);
+    applyViewColours(*m_memo1, s.clOutWindow, text);
+    for (TextLinesView *view : std::as_const(m_textViews)) {
+        if (view != m_terminal)
+            applyViewColours(*view, s.clOutWindow, text);
+    }
+    for (ActivityListView *view : std::as_const(m_listViews))
+        applyViewColours(*view, s.CLcallsspotted, clWindowText);
 }
 
 QWidget *MainWindow::buildSidePanel()
@@ -93,7 +236,9 @@ QWidget *MainWindow::buildSidePanel()
         groupLayout->setContentsMargins(2, 2, 2, 2);
         count = new QLabel(list.countText());
         groupLayout->addWidget(count);
-        groupLayout->addWidget(new ActivityListView(list, *m_ticker), 1);
+        auto *view = new ActivityListView(list, *m_ticker);
+        m_listViews << view;
+        groupLayout->addWidget(view, 1);
         layout->addWidget(group, 1);
     };
     addList(QStringLiteral("Calls spotted"), QStringLiteral("GroupBox10"), m_core.ListBox1, m_callsCount);

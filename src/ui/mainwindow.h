@@ -3,35 +3,69 @@
 #include <QMainWindow>
 #include <QSet>
 
+class QGroupBox;
 class QLabel;
+class QPlainTextEdit;
+class QSplitter;
 class QTabWidget;
 
 namespace kyv {
 
+class AboutBox;
+class ActivityListView;
 class ClusterCore;
 class RefreshTicker;
+class SpotGridView;
 class TextLinesView;
+class UserDialog;
 
 // The main window: the pages of received text and spots, the side lists and the outgoing box.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit MainWindow(ClusterCore &core, QWidget *parent = nullptr);
+    MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent = nullptr);
 
     QTabWidget *tabs() const { return m_tabs; }
+    AboutBox *aboutBox() const { return m_about; }
+
+public Q_SLOTS:
+    // Closes as a confirmed close does, without asking (the session is ending).
+    void closeWithoutAsking();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QWidget *buildSidePanel();
+    void buildMenus();
+    void firstShowing();
+    void shutDown(bool interactive);
+    void report(const QString &what, const QString &reason, bool interactive);
+    // Shows the options that live in controls, and takes them back before a save.
+    void applyControls();
+    void takeControls();
+    void setmemofonts();
+    void setgridfonts();
+    void SyncColors();
     void scheduleRefresh();
     void refresh();
 
     ClusterCore &m_core;
+    UserDialog &m_prompt;
+    AboutBox *m_about = nullptr;
     QTabWidget *m_tabs = nullptr;
     TextLinesView *m_terminal = nullptr;
+    QList<TextLinesView *> m_textViews;
+    QList<SpotGridView *> m_gridViews;
+    QList<ActivityListView *> m_listViews;
+    QGroupBox *m_outgoing = nullptr;
+    QPlainTextEdit *m_memo1 = nullptr;
+    bool m_shown = false;
+    bool m_closing = false;
+    bool m_askOnClose = true;
     QLabel *m_callsCount = nullptr;
     QLabel *m_spottersCount = nullptr;
     QSet<int> m_dirtyCaptions;

@@ -3,6 +3,7 @@
 #include "grids/grids.h"
 #include "refreshticker.h"
 
+#include <QEvent>
 #include <QHeaderView>
 
 namespace kyv {
@@ -28,16 +29,10 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, 
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    // The design sizes are for a small font: grow them with the font in use.
-    const QFontMetrics fm = fontMetrics();
-    m_scale = qMax(1.0, (fm.horizontalAdvance(QStringLiteral("DX de ")) + 8.0) / designMarkerWidth);
-    m_rowHeight = qMax(designRowHeight, fm.height() + 2);
-    verticalHeader()->setMinimumSectionSize(m_rowHeight);
-    verticalHeader()->setDefaultSectionSize(m_rowHeight);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
     setRowHidden(0, true);
-    applyColumnWidths();
+    applyFontSizes();
 
     connect(&grid, &SpotGrid::columnWidthsChanged, this, &SpotGridView::applyColumnWidths);
     connect(&grid, &SpotGrid::topRowRequested, this, &SpotGridView::requestTop);
@@ -47,6 +42,25 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, 
         if (current.isValid())
             m_grids.StringGridselectcell(m_grid, current.column(), current.row());
     });
+}
+
+void SpotGridView::applyFontSizes()
+{
+    // The design sizes are for a small font: grow them with the font in use.
+    const QFontMetrics fm = fontMetrics();
+    m_scale = qMax(1.0, (fm.horizontalAdvance(QStringLiteral("DX de ")) + 8.0) / designMarkerWidth);
+    m_rowHeight = qMax(designRowHeight, fm.height() + 2);
+    verticalHeader()->setMinimumSectionSize(m_rowHeight);
+    verticalHeader()->setDefaultSectionSize(m_rowHeight);
+    applyColumnWidths();
+    reportVisibleRows();
+}
+
+void SpotGridView::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        applyFontSizes();
 }
 
 void SpotGridView::applyColumnWidths()

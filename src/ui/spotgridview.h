@@ -20,9 +20,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void applyColumnWidths();
+    void applyFontSizes();
     void requestTop(int row);
     void applyTop();
     void reportVisibleRows();

@@ -1,7 +1,9 @@
 #include "clustercore.h"
 #include "fakes.h"
+#include "aboutbox.h"
 #include "mainwindow.h"
 #include "textlinesview.h"
+#include "userdialog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -10,6 +12,9 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextBlock>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 using namespace kyv;
@@ -17,10 +22,11 @@ using namespace kyv;
 namespace {
 struct WindowFixture
 {
+    QTemporaryDir dir;
     test::FakeClock clock;
-    test::FakePrompt prompt;
-    ClusterCore core{prompt, clock};
-    MainWindow window{core};
+    UserDialog prompt;
+    ClusterCore core{prompt, clock, dir.path()};
+    MainWindow window{core, prompt};
 
     bool showExposed()
     {
@@ -115,6 +121,56 @@ private Q_SLOTS:
         QTest::mousePress(terminal->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
         QTest::mouseMove(terminal->viewport(), QPoint(2, int(fm.height() * 1.5)));
         QCOMPARE(terminal->selectedText(), QStringLiteral("line %1 <DL0TST>: text\n").arg(first));
+    }
+
+    // Start loads the settings and lists from the folder; a confirmed close writes them back.
+    void settingsAndListsLiveAcrossRuns()
+    {
+        WindowFixture f;
+        QFile ini(f.core.settingsFilePath());
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[DXCluster]\nwidth=900\nheight=640\nLook for text=IOTA\n[Station]\nMycall=G0TST-2\n");
+        ini.close();
+        QFile hosts(f.core.filePath(QStringLiteral("Hosts.ini")));
+        QVERIFY(hosts.open(QIODevice::WriteOnly));
+        hosts.write("localhost:7300\r\n");
+        hosts.close();
+        QVERIFY(f.showExposed());
+        QCOMPARE(f.core.settings.Mycall, QStringLiteral("G0TST-2"));
+        QCOMPARE(f.core.controls.ComboBoxHostItems, QStringList{QStringLiteral("localhost:7300")});
+        QTRY_COMPARE(f.window.tabs()->tabText(16), QStringLiteral("G0TST"));
+        QCOMPARE(f.window.tabs()->tabText(6), QStringLiteral("IOTA"));
+        QCOMPARE(f.window.size(), QSize(900, 640));
+        QVERIFY(!f.window.aboutBox()->isVisible());
+
+        // Cancel keeps the program running and writes nothing.
+        f.core.settings.portLog = QStringLiteral("7001");
+        QTimer::singleShot(0, [&] { QTRY_VERIFY(f.prompt.isVisible()); f.prompt.reject(); });
+        QVERIFY(!f.window.close());
+        QVERIFY(f.window.isVisible());
+        QVERIFY(!ini.open(QIODevice::ReadOnly) || !ini.readAll().contains("7001"));
+        ini.close();
+
+        QTimer::singleShot(0, [&] { QTRY_VERIFY(f.prompt.isVisible()); f.prompt.accept(); });
+        QVERIFY(f.window.close());
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QByteArray saved = ini.readAll();
+        QVERIFY(saved.contains("PortLog=7001\r\n"));
+        QVERIFY(saved.contains("Mycall=G0TST-2\r\n"));
+        QVERIFY(saved.contains("width=900\r\n"));
+        QVERIFY(QFile::exists(f.core.filePath(QStringLiteral("AlercallsFile.txt"))));
+    }
+
+    void sessionEndClosesWithoutAsking()
+    {
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        f.core.settings.Mycall = QStringLiteral("K1ABC");
+        f.window.closeWithoutAsking();
+        QVERIFY(!f.window.isVisible());
+        QFile ini(f.core.settingsFilePath());
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(ini.readAll().contains("Mycall=K1ABC\r\n"));
     }
 
     void hitOnAnotherPageBringsItToFrontWhenAsked()

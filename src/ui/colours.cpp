@@ -1,0 +1,43 @@
+#include "colours.h"
+
+#include <QWidget>
+
+namespace kyv {
+
+QColor toQColor(Colour colour, const QPalette &palette)
+{
+    if ((colour & 0xFF000000u) == 0xFF000000u) {
+        switch (colour & 0xFFu) {
+        case clWindowText & 0xFFu:
+            return palette.color(QPalette::Text);
+        default:
+            return palette.color(QPalette::Base);
+        }
+    }
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
+
+QFont toQFont(const FontSetting &font)
+{
+    QFont f(font.name);
+    f.setStyleHint(QFont::TypeWriter);
+    if (font.height < 0)
+        f.setPixelSize(-font.height);
+    else if (font.size > 0)
+        f.setPointSize(font.size);
+    f.setBold(font.style & FontSetting::Bold);
+    f.setItalic(font.style & FontSetting::Italic);
+    f.setUnderline(font.style & FontSetting::Underline);
+    f.setStrikeOut(font.style & FontSetting::StrikeOut);
+    return f;
+}
+
+void applyViewColours(QWidget &widget, Colour background, Colour text)
+{
+    QPalette p = widget.palette();
+    p.setColor(QPalette::Base, toQColor(background, QPalette()));
+    p.setColor(QPalette::Text, toQColor(text, QPalette()));
+    widget.setPalette(p);
+}
+
+} // namespace kyv

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "config/colour.h"
+#include "config/fontsetting.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+
+namespace kyv {
+
+// A stored colour as the desktop shows it: the window colours follow the palette.
+QColor toQColor(Colour colour, const QPalette &palette);
+QFont toQFont(const FontSetting &font);
+// Sets a widget's base and text colours, as a text view or list shows them.
+void applyViewColours(QWidget &widget, Colour background, Colour text);
+
+} // namespace kyv

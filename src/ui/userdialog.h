@@ -1,0 +1,40 @@
+#pragma once
+
+#include "diag/prompt.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+namespace kyv {
+
+struct WindowPlace;
+
+// The program's one modal prompt, for every error, notice, question and one-line input.
+class UserDialog final : public QDialog, public Prompt
+{
+    Q_OBJECT
+public:
+    explicit UserDialog(QWidget *parent = nullptr);
+    // Where the prompt stands; kept up to date when it moves, so the settings save it.
+    void setPlace(WindowPlace *place) { m_place = place; }
+
+    // Puts the prompt centred over a window, as when there are no settings yet.
+    void centreOver(const QWidget &window);
+
+    bool AskQuestion(const QString &Question, const QString &prompt, bool FEnable, Colour Fcolour) override;
+    QString UserName() const override { return m_userName; }
+
+protected:
+    void moveEvent(QMoveEvent *event) override;
+
+private:
+    WindowPlace *m_place = nullptr;
+    QLineEdit *m_field;
+    QPushButton *m_ok;
+    QPushButton *m_cancel;
+    QString m_userName;
+};
+
+} // namespace kyv
