@@ -2,6 +2,7 @@
 
 #include "config/inifile.h"
 #include "config/listfile.h"
+#include "link/linkmessages.h"
 #include "spot/spottext.h"
 
 #include <QDir>
@@ -25,6 +26,28 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
         {11, "Ignore Call"}, {12, "Combination"}, {14, "To"},     {15, "WCY-WWV"},     {16, "My Call"}};
     for (const auto &[page, caption] : first)
         tabs.setBaseCaption(page, QString::fromLatin1(caption));
+
+    hooks.autoQsy = [this] { sender.SendUDPMessage(settings.portradio, LinkMessages::radioTune(spot.spot().DX_freq_string)); };
+    hooks.SendCalltoLog = [this] { logActions.SendCalltoLog(false); };
+    hooks.forwardHit = [this](int page) {
+        if (link.ContestFilterTab == page)
+            sender.SendUDPMessage(settings.Portcontest,
+                                  LinkMessages::contestForward(spot.His_call, spot.spot().DX_freq_string));
+    };
+}
+
+bool ClusterCore::openListener()
+{
+    return listener.open(settings.PortCluster);
+}
+
+void ClusterCore::sendClosingNotices()
+{
+    using LinkMessages::Program;
+    sender.SendUDPMessage(settings.portLog, LinkMessages::closing(Program::Log));
+    sender.SendUDPMessage(settings.portradio, LinkMessages::closing(Program::Radio));
+    sender.SendUDPMessage(settings.portLink, LinkMessages::closing(Program::Link));
+    sender.SendUDPMessage(settings.Portcontest, LinkMessages::closing(Program::Contest));
 }
 
 QString ClusterCore::filePath(const QString &name) const

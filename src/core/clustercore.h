@@ -13,6 +13,12 @@
 #include "lines/spotpathhooks.h"
 #include "lines/tabset.h"
 #include "lines/textview.h"
+#include "link/linkhooks.h"
+#include "link/linkinterpreter.h"
+#include "link/logactions.h"
+#include "link/udplistener.h"
+#include "link/udpsender.h"
+#include "session/sessionstate.h"
 #include "session/statusclock.h"
 #include "spot/bands.h"
 #include "spot/spotstate.h"
@@ -58,6 +64,18 @@ public:
     LineRouter router{{incoming2, MemoWWV, memoTo}, spot, grids, tabs, classifier, statusClock, debug,
                       settings, switches, hooks};
     LineIntake intake{router, debug, settings, switches, hooks};
+
+    SessionState session;
+    LinkHooks linkHooks;
+    UdpSender sender{settings, debug, prompt};
+    LinkInterpreter link{sender, settings, controls, session, tabs, debug, prompt, linkHooks};
+    UdpListener listener{link, debug};
+    LogActions logActions{sender, spot, grids, ListBox1, settings, controls, prompt};
+
+    // Opens the station-link port; false when it cannot be had.
+    bool openListener();
+    // The four notices that the program is closing.
+    void sendClosingNotices();
 
     // Every setting back to its built-in default, in memory only.
     void Misc_initialisevariables();

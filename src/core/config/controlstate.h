@@ -42,6 +42,12 @@ struct ControlState
     bool CheckBox14 = false; // "Spotter call"
     bool CheckBox15 = false; // "Spotter px"
     bool CheckBoxTU = false; // "Add TU"
+    // The DX alert panel
+    QString ComboBoxcall;
+    QString ComboBoxfrequency1;
+    QString ComboBoxcomments;
+    bool CheckBox3 = false; // "Auto alert"
+    bool WWFFAlert1 = false; // menu "Scenarios" > "WWFF Alert "
     int SpinEdit4 = 0; // alarm clock hours
     int SpinEdit5 = 0; // alarm clock minutes
 

@@ -1,0 +1,258 @@
+#include "linkinterpreter.h"
+
+#include "config/controlstate.h"
+#include "config/settings.h"
+#include "diag/debuglog.h"
+#include "diag/prompt.h"
+#include "linkhooks.h"
+#include "linkmessages.h"
+#include "lines/tabset.h"
+#include "session/sessionstate.h"
+#include "spot/spottext.h"
+#include "udpsender.h"
+
+namespace kyv {
+
+namespace {
+using LinkMessages::Program;
+
+constexpr Colour clRed = 0x0000FF;
+constexpr Colour clYellowState = 0x00FFFF;
+constexpr Colour clLime = 0x00FF00;
+constexpr Colour clGreen = 0x008000;
+constexpr Colour clAquaState = 0xFFFF00;
+
+// The text before the next comma, which is taken off the rest; with no comma the field is
+// empty and the rest stays whole.
+QString takeField(QString &rest)
+{
+    const qsizetype comma = rest.indexOf(u',');
+    if (comma < 0)
+        return {};
+    const QString field = rest.left(comma);
+    rest = rest.mid(comma + 1);
+    return field;
+}
+
+// A command word: up to the next comma, or all that is left.
+QString takeCommand(QString &rest)
+{
+    if (rest.contains(u','))
+        return takeField(rest);
+    QString all = rest;
+    rest.clear();
+    return all;
+}
+
+struct BoxOf
+{
+    const char16_t *program;
+    LinkInterpreter::Box box;
+};
+constexpr BoxOf kBoxes[] = {{u"KYVContest", LinkInterpreter::EditKYVContest},
+                            {u"KYVCluster", LinkInterpreter::Editkyvcluster},
+                            {u"KYVLog", LinkInterpreter::Editkyvlog},
+                            {u"KYVLink", LinkInterpreter::Editkyvlink},
+                            {u"KYVRadio", LinkInterpreter::Editkyvradio}};
+} // namespace
+
+LinkInterpreter::LinkInterpreter(UdpSender &sender, Settings &settings, ControlState &controls,
+                                 const SessionState &session, TabSet &tabs, DebugLog &debug, Prompt &prompt,
+                                 const LinkHooks &hooks, QObject *parent)
+    : QObject(parent)
+    , m_sender(sender)
+    , m_settings(settings)
+    , m_controls(controls)
+    , m_session(session)
+    , m_tabs(tabs)
+    , m_debug(debug)
+    , m_prompt(prompt)
+    , m_hooks(hooks)
+    , m_boxes{{{u'C', clWindow}, {u'L', clRed}, {u'K', clRed}, {u'R', clRed}, {u'T', clRed}}}
+{
+}
+
+void LinkInterpreter::Datagramarrived(const QByteArray &datagram)
+{
+    if (m_busy) {
+        if (hasRoomForDatagram())
+            m_waiting.enqueue(datagram.left(datagramLimit));
+        return;
+    }
+    m_busy = true;
+    interpretDatagram(datagram);
+    while (!m_waiting.isEmpty())
+        interpretDatagram(m_waiting.dequeue());
+    m_busy = false;
+}
+
+void LinkInterpreter::interpretDatagram(const QByteArray &datagram)
+{
+    QByteArray bytes = datagram.left(datagramLimit);
+    const qsizetype zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    QString text = QString::fromLatin1(bytes);
+    const qsizetype lf = text.indexOf(u'\n');
+    if (lf >= 0)
+        text[lf] = u' ';
+    const qsizetype cr = text.indexOf(u'\r');
+    if (cr < 0) {
+        Processmessage(miscTrim(text));
+        return;
+    }
+    Processmessage(miscTrim(QStringView(text).first(cr)));
+    Processmessage(miscTrim(QStringView(text).sliced(cr + 1)));
+}
+
+void LinkInterpreter::receiveFailed(const QString &message)
+{
+    m_debug.Debugdisplay(6, QStringLiteral("UDP in"), message);
+    m_prompt.AskQuestion(QStringLiteral("KYV Cluster error"), QStringLiteral("UDP receive"), false, m_settings.clError);
+}
+
+void LinkInterpreter::Processmessage(const QString &Messagerx)
+{
+    const qsizetype firstComma = Messagerx.indexOf(u',');
+    const QString Sourcestring = firstComma < 0 ? QString() : Messagerx.left(firstComma);
+    m_debug.Debugdisplay(0, Sourcestring, Messagerx);
+
+    QString rest = Messagerx;
+    takeField(rest); // the sender
+    takeField(rest); // the target, not checked
+    const QString Message_Type = takeField(rest);
+    QString payload = rest;
+
+    if (Message_Type == u"0") {
+        payload = payload.trimmed();
+        if (payload.size() >= 5 && payload.startsWith(u"HELLO")) {
+            synclanlink(Sourcestring);
+            showlanlinkstatus(Sourcestring, 2);
+            return;
+        }
+        int state = 0;
+        if (Sourcestring == u"KYVRadio")
+            state = payload == u"ON" ? 3 : payload == u"SCANNING" ? 1 : payload == u"QSY" ? 2 : 0;
+        else
+            state = payload == u"OFF" ? 0 : payload == u"ON" ? 2 : 1;
+        showlanlinkstatus(Sourcestring, state);
+    } else if (Message_Type == u"1") {
+        if (!m_settings.flag_allowDXlinkAlert) {
+            m_prompt.AskQuestion(QStringLiteral("KYV Cluster error"), QStringLiteral("DX Alert Not enabled"), false,
+                                 m_settings.clError);
+            return;
+        }
+        if (m_hooks.Telnetsendstring)
+            m_hooks.Telnetsendstring(payload);
+    } else if (Message_Type == u"2") {
+        ADIFsubmode.clear();
+        ADIFCallsign = takeField(payload);
+        ADIFFrequencyString = takeField(payload);
+        ADIFMode = takeField(payload);
+        m_settings.Mygrid = takeField(payload);
+        ADIFGridsquare = takeField(payload);
+        ADIFTx = takeField(payload);
+        ADIFsubmode = payload;
+        if (m_hooks.loggedContactAlert)
+            m_hooks.loggedContactAlert();
+    } else if (Message_Type == u"4") {
+        m_controls.ComboBoxcall = takeField(payload);
+        m_controls.ComboBoxfrequency1 = takeField(payload);
+        m_controls.ComboBoxcomments = payload;
+        Q_EMIT dxAlertPanelFilled();
+        if (m_controls.CheckBox3 && !m_controls.ComboBoxfrequency1.isEmpty() && m_hooks.sendSpot)
+            m_hooks.sendSpot();
+    } else if (Message_Type == u"5") {
+        if (takeCommand(payload) == u"A" && !m_controls.WWFFAlert1) {
+            m_controls.WWFFAlert1 = true;
+            Q_EMIT wwffAlertTicked();
+        }
+    } else if (Message_Type == u"6") {
+        ADIFsubmode.clear();
+        ADIFCallsign = takeField(payload);
+        ADIFFrequencyString = takeField(payload);
+        ADIFComments = payload;
+        if (m_hooks.loggedContactAlert)
+            m_hooks.loggedContactAlert();
+    } else if (Message_Type == u"8") {
+        const QString command = takeCommand(payload);
+        if (command == u"T") {
+            Createandsendlistoftabs();
+        } else if (command == u"F") {
+            bool ok = false;
+            const int n = takeField(payload).toInt(&ok);
+            if (!ok) {
+                receiveFailed(Messagerx);
+                return;
+            }
+            // A tab the program does not have is not chosen and not answered.
+            if (n < 0 || n >= int(m_tabs.tabbednotebooktabstrings.size()))
+                return;
+            ContestFilterTab = n;
+            m_sender.SendUDPMessage(m_settings.Portcontest,
+                                    LinkMessages::contestFilterConfirm(n, m_tabs.tabbednotebooktabstrings[size_t(n)]));
+        }
+    }
+}
+
+void LinkInterpreter::synclanlink(const QString &source)
+{
+    if (source == u"KYVLog") {
+        m_sender.SendUDPMessage(m_settings.portLog, m_session.connected ? LinkMessages::connecting(Program::Log)
+                                                                          : LinkMessages::disconnecting(Program::Log));
+    } else if (source == u"KYVLink") {
+        m_sender.SendUDPMessage(m_settings.portLink, LinkMessages::helloAnswer(Program::Link));
+    } else if (source == u"KYVContest") {
+        m_sender.SendUDPMessage(m_settings.Portcontest, LinkMessages::helloAnswer(Program::Contest));
+    } else if (source == u"KYVRadio") {
+        m_sender.SendUDPMessage(m_settings.portradio, LinkMessages::helloAnswer(Program::Radio));
+    }
+    showlanlinkstatus(source, 2);
+}
+
+void LinkInterpreter::announceAllive()
+{
+    m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::hello(Program::Log));
+    m_sender.SendUDPMessage(m_settings.Portcontest, LinkMessages::hello(Program::Contest));
+    m_sender.SendUDPMessage(m_settings.portradio, LinkMessages::hello(Program::Radio));
+    m_sender.SendUDPMessage(m_settings.portLink, LinkMessages::hello(Program::Link));
+}
+
+void LinkInterpreter::showlanlinkstatus(const QString &source, int State)
+{
+    const auto found = std::find_if(std::begin(kBoxes), std::end(kBoxes),
+                                    [&](const BoxOf &b) { return source == QStringView(b.program); });
+    if (found == std::end(kBoxes))
+        return;
+    const Box b = found->box;
+    Colour colour = m_boxes[b].colour;
+    switch (State) {
+    case 0: colour = clRed; break;
+    case 1: colour = clYellowState; break;
+    case 2: colour = clLime; break;
+    case 3:
+        if (b == Editkyvcluster || b == EditKYVContest)
+            colour = clGreen;
+        else if (b == Editkyvradio)
+            colour = clAquaState;
+        break;
+    default: break;
+    }
+    if (colour != m_boxes[b].colour) {
+        m_boxes[b].colour = colour;
+        Q_EMIT boxChanged(b);
+    }
+    int *states[BoxCount] = {&lanlinkclusterstate, &lanlinklogstate, &lanlinklinkstate, &lanlinkradiostate,
+                             &lanlinkconteststate};
+    *states[b] = State;
+}
+
+void LinkInterpreter::Createandsendlistoftabs()
+{
+    QStringList captions;
+    for (int page = 1; page < pageCount; ++page)
+        captions << m_tabs.caption(page);
+    m_sender.SendUDPMessage(m_settings.Portcontest, LinkMessages::contestTabList(captions));
+}
+
+} // namespace kyv

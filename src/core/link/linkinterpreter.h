@@ -1,0 +1,93 @@
+#pragma once
+
+#include "config/colour.h"
+
+#include <QObject>
+#include <QQueue>
+#include <QString>
+
+#include <array>
+
+namespace kyv {
+
+class DebugLog;
+class Prompt;
+class TabSet;
+class UdpSender;
+struct ControlState;
+struct LinkHooks;
+struct SessionState;
+struct Settings;
+
+// One box of the "LanLink status" panel.
+struct LanLinkBox
+{
+    QChar letter;
+    Colour colour;
+    bool operator==(const LanLinkBox &) const = default;
+};
+
+// Interprets the sibling programs' messages, answers their hellos, keeps the link status and
+// serves the contest program's tab requests.
+class LinkInterpreter : public QObject
+{
+    Q_OBJECT
+public:
+    enum Box { Editkyvcluster, Editkyvlog, Editkyvlink, Editkyvradio, EditKYVContest, BoxCount };
+    // Datagrams that wait while one is interpreted (a prompt may be open) are kept up to this.
+    static constexpr qsizetype waitingLimit = 10000;
+    static constexpr qsizetype datagramLimit = 2047;
+
+    LinkInterpreter(UdpSender &sender, Settings &settings, ControlState &controls, const SessionState &session,
+                    TabSet &tabs, DebugLog &debug, Prompt &prompt, const LinkHooks &hooks, QObject *parent = nullptr);
+
+    // One datagram's bytes (at most 2047 are used). While another is being interpreted it waits.
+    void Datagramarrived(const QByteArray &datagram);
+    bool hasRoomForDatagram() const { return m_waiting.size() < waitingLimit; }
+
+    void Processmessage(const QString &Messagerx);
+    void synclanlink(const QString &source);
+    void announceAllive();
+    void showlanlinkstatus(const QString &source, int State);
+    void Createandsendlistoftabs();
+
+    const LanLinkBox &box(Box b) const { return m_boxes[size_t(b)]; }
+
+    int ContestFilterTab = 1;
+    int lanlinkclusterstate = -1;
+    int lanlinklogstate = -1;
+    int lanlinklinkstate = -1;
+    int lanlinkconteststate = -1;
+    int lanlinkradiostate = -1;
+
+    QString ADIFCallsign;
+    QString ADIFFrequencyString;
+    QString ADIFMode;
+    QString ADIFGridsquare;
+    QString ADIFTx;
+    QString ADIFsubmode;
+    QString ADIFComments;
+
+Q_SIGNALS:
+    void boxChanged(int box);
+    void wwffAlertTicked();
+    void dxAlertPanelFilled();
+
+private:
+    void interpretDatagram(const QByteArray &datagram);
+    void receiveFailed(const QString &message);
+
+    UdpSender &m_sender;
+    Settings &m_settings;
+    ControlState &m_controls;
+    const SessionState &m_session;
+    TabSet &m_tabs;
+    DebugLog &m_debug;
+    Prompt &m_prompt;
+    const LinkHooks &m_hooks;
+    std::array<LanLinkBox, BoxCount> m_boxes;
+    QQueue<QByteArray> m_waiting;
+    bool m_busy = false;
+};
+
+} // namespace kyv

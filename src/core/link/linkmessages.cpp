@@ -1,0 +1,83 @@
+#include "linkmessages.h"
+
+namespace kyv::LinkMessages {
+
+namespace {
+QString join(std::initializer_list<QString> fields)
+{
+    QString out;
+    for (const QString &f : fields) {
+        if (!out.isEmpty())
+            out += u',';
+        out += f;
+    }
+    return out;
+}
+
+QString status(Program program, const char *rest)
+{
+    return name(program) + u',' + QString::fromLatin1(rest);
+}
+} // namespace
+
+QString name(Program program)
+{
+    switch (program) {
+    case Program::Log: return QStringLiteral("KYVLog");
+    case Program::Contest: return QStringLiteral("KYVContest");
+    case Program::Radio: return QStringLiteral("KYVRadio");
+    case Program::Link: return QStringLiteral("KYVLink");
+    }
+    return {};
+}
+
+QString hello(Program program) { return status(program, "0,HELLO"); }
+QString connecting(Program program) { return status(program, "0,CON"); }
+QString disconnecting(Program program) { return status(program, "0,DIS"); }
+QString sessionUp(Program program) { return status(program, "3,A,CON"); }
+QString helloAnswer(Program program) { return status(program, "0,ON"); }
+QString closing(Program program) { return status(program, "0,OFF"); }
+
+QString radioTune(const QString &frequency)
+{
+    return QStringLiteral("KYVRadio,F,") + frequency;
+}
+
+QString linkCallWithFrequency(const QString &call, const QString &frequency)
+{
+    return join({QStringLiteral("KYVLink,1,C"), call, QStringLiteral("F"), frequency});
+}
+
+QString linkCopyCall(const QString &call) { return QStringLiteral("KYVLink,2,C,") + call; }
+QString linkAllowSpots(bool allowed) { return allowed ? QStringLiteral("KYVLink,2,X,OK") : QStringLiteral("KYVLink,2,X,NO"); }
+QString logLookup(const QString &call) { return QStringLiteral("KYVLog,1,S,") + call; }
+QString logLookupAsked(const QString &call) { return QStringLiteral("KYVLog,1,O,") + call; }
+QString logComment(const QString &text) { return QStringLiteral("KYVLog,1,C,") + text; }
+
+QString logCommentSeen(const QString &call, const QString &band, const QString &comment)
+{
+    return join({QStringLiteral("KYVLog,4,W"), call, band, comment});
+}
+
+QString logWatchStart(const QString &text) { return QStringLiteral("KYVLog,5,W,") + text; }
+QString logWatchStop(const QString &text) { return QStringLiteral("KYVLog,5,S,") + text; }
+
+QString contestForward(const QString &call, const QString &frequency)
+{
+    return join({QStringLiteral("KYVContest,1,C"), call, QStringLiteral("F"), frequency});
+}
+
+QString contestTabList(const QStringList &captions)
+{
+    QString out = QStringLiteral("KYVContest,8,T,18,");
+    for (const QString &c : captions)
+        out += c + u',';
+    return out;
+}
+
+QString contestFilterConfirm(int tab, const QString &name)
+{
+    return QStringLiteral("KYVContest,8,Q, Filer tab set to ") + QString::number(tab) + u' ' + name;
+}
+
+} // namespace kyv::LinkMessages

@@ -1,0 +1,104 @@
+#include "logactions.h"
+
+#include "config/controlstate.h"
+#include "config/settings.h"
+#include "diag/prompt.h"
+#include "grids/grids.h"
+#include "lines/activitylist.h"
+#include "linkmessages.h"
+#include "spot/spotstate.h"
+#include "udpsender.h"
+
+#include <cmath>
+
+namespace kyv {
+
+LogActions::LogActions(UdpSender &sender, SpotState &spot, Grids &grids, ActivityList &ListBox1, Settings &settings,
+                       ControlState &controls, Prompt &prompt)
+    : m_sender(sender)
+    , m_spot(spot)
+    , m_grids(grids)
+    , m_calls(ListBox1)
+    , m_settings(settings)
+    , m_controls(controls)
+    , m_prompt(prompt)
+{
+}
+
+void LogActions::SendCalltoLog(bool Foverride)
+{
+    QString &call = m_spot.His_call;
+    if (call.isEmpty())
+        return;
+    const qsizetype colon = call.indexOf(u':');
+    if (colon >= 0)
+        call.remove(colon, 1);
+    const QString &frequency = m_spot.spot().DX_freq_string;
+    if (call.contains(u'.')) {
+        // A frequency picked instead of a call. Text that reads as no number at all tunes nothing.
+        bool ok = false;
+        const double value = call.toDouble(&ok);
+        if (ok && (std::isnan(value) || value >= 2147483647.0)) {
+            m_prompt.AskQuestion(QStringLiteral("Sorry"), call + QStringLiteral(" is too high!"), false, m_settings.clError);
+        } else if (ok && Foverride) {
+            m_sender.SendUDPMessage(m_settings.portradio, LinkMessages::radioTune(frequency));
+        }
+    }
+    m_sender.SendUDPMessage(m_settings.portLink, LinkMessages::linkCallWithFrequency(call, frequency));
+    m_sender.SendUDPMessage(m_settings.portLog, Foverride ? LinkMessages::logLookupAsked(call) : LinkMessages::logLookup(call));
+}
+
+void LogActions::CheckinKYVLog1()
+{
+    if (m_grids.GridCall.isEmpty())
+        return;
+    m_spot.His_call = m_grids.GridCall;
+    SendCalltoLog(true);
+}
+
+void LogActions::Commentsinlog1()
+{
+    if (!m_grids.gridcomments.isEmpty())
+        m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::logComment(m_grids.gridcomments));
+}
+
+void LogActions::CopytoKYVLinkcall1()
+{
+    if (!m_grids.GridCall.isEmpty())
+        m_sender.SendUDPMessage(m_settings.portLink, LinkMessages::linkCopyCall(m_grids.GridCall));
+}
+
+void LogActions::Tuneradiotofrequency1()
+{
+    m_sender.SendUDPMessage(m_settings.portradio, LinkMessages::radioTune(m_grids.Gridfrequency));
+}
+
+void LogActions::Copycalltolog1()
+{
+    if (!m_spot.His_call.isEmpty())
+        m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::logLookup(m_spot.His_call));
+}
+
+void LogActions::CopytoKYVLogcomments1()
+{
+    if (!m_controls.ComboBoxcomments.isEmpty())
+        m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::logComment(m_controls.ComboBoxcomments));
+}
+
+void LogActions::ListBox1Click(int row)
+{
+    if (row < 0 || row >= m_calls.rowCount())
+        return;
+    m_spot.His_call = m_calls.data(m_calls.index(row)).toString();
+    m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::logLookup(m_spot.His_call));
+    m_grids.StringGridall.findcallingrid(m_spot.His_call);
+}
+
+void LogActions::WWFFAlert1Click()
+{
+    m_controls.WWFFAlert1 = !m_controls.WWFFAlert1;
+    m_sender.SendUDPMessage(m_settings.portLog, m_controls.WWFFAlert1 ? LinkMessages::logWatchStart(m_settings.checkcommentstext)
+                                                                      : LinkMessages::logWatchStop(m_settings.checkcommentstext));
+}
+
+} // namespace kyv

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+namespace kyv {
+
+class ActivityList;
+class Grids;
+class Prompt;
+class SpotState;
+class UdpSender;
+struct ControlState;
+struct Settings;
+
+// The operator's actions that hand a call, a comment or a frequency to the logger, the link
+// program or the radio.
+class LogActions
+{
+public:
+    LogActions(UdpSender &sender, SpotState &spot, Grids &grids, ActivityList &ListBox1, Settings &settings,
+               ControlState &controls, Prompt &prompt);
+
+    void SendCalltoLog(bool Foverride);
+
+    // Pop-up menu of the spot grids.
+    void CheckinKYVLog1();
+    void Commentsinlog1();
+    void CopytoKYVLinkcall1();
+    void Tuneradiotofrequency1();
+    // Pop-up menu of the terminal.
+    void Copycalltolog1();
+    // Pop-up menu of the DX alert panel's comments box.
+    void CopytoKYVLogcomments1();
+    // A click on an entry of "Calls spotted".
+    void ListBox1Click(int row);
+    // Menu "Scenarios" > "WWFF Alert ".
+    void WWFFAlert1Click();
+
+private:
+    UdpSender &m_sender;
+    SpotState &m_spot;
+    Grids &m_grids;
+    ActivityList &m_calls;
+    Settings &m_settings;
+    ControlState &m_controls;
+    Prompt &m_prompt;
+};
+
+} // namespace kyv

@@ -1,0 +1,204 @@
+#include "linkfixture.h"
+
+#include <QSignalSpy>
+
+using namespace kyv;
+using test::LinkFixture;
+
+namespace {
+// The five boxes C, L, K, R, T as letters: w window, r red, y yellow, l lime, g green, a aqua.
+QString boxColours(const LinkInterpreter &link)
+{
+    QString out;
+    for (int b = 0; b < LinkInterpreter::BoxCount; ++b) {
+        switch (link.box(LinkInterpreter::Box(b)).colour) {
+        case clWindow: out += u'w'; break;
+        case 0x0000FF: out += u'r'; break;
+        case 0x00FFFF: out += u'y'; break;
+        case 0x00FF00: out += u'l'; break;
+        case 0x008000: out += u'g'; break;
+        case 0xFFFF00: out += u'a'; break;
+        default: out += u'?';
+        }
+    }
+    return out;
+}
+} // namespace
+
+class TestLinkInterpreter : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void messagesAndTheirEffects_data()
+    {
+        QTest::addColumn<QByteArray>("datagram");
+        QTest::addColumn<QStringList>("replies");
+        QTest::addColumn<QString>("boxes");
+        QTest::addColumn<QStringList>("prompts");
+        QTest::addColumn<int>("filterTab");
+        const QStringList none;
+        QTest::newRow("log hello, not connected") << QByteArray("KYVLog,KYVCluster,0,HELLO\r\n") << QStringList{"KYVLog,0,DIS"}
+                                                  << "wlrrr" << none << 1;
+        QTest::newRow("hello with more text, any target") << QByteArray("KYVLink,Nobody,0,HELLO there") << QStringList{"KYVLink,0,ON"}
+                                                          << "wrlrr" << none << 1;
+        QTest::newRow("contest hello") << QByteArray("KYVContest,KYVCluster,0,HELLO") << QStringList{"KYVContest,0,ON"}
+                                       << "wrrrl" << none << 1;
+        QTest::newRow("radio scanning") << QByteArray("KYVRadio,KYVCluster,0,SCANNING") << none << "wrryr" << none << 1;
+        QTest::newRow("radio on") << QByteArray("KYVRadio,KYVCluster,0,ON") << none << "wrrar" << none << 1;
+        QTest::newRow("radio qsy") << QByteArray("KYVRadio,KYVCluster,0,QSY") << none << "wrrlr" << none << 1;
+        QTest::newRow("radio other") << QByteArray("KYVRadio,KYVCluster,0,on") << none << "wrrrr" << none << 1;
+        QTest::newRow("link on") << QByteArray("KYVLink,KYVCluster,0,ON") << none << "wrlrr" << none << 1;
+        QTest::newRow("link con") << QByteArray("KYVLink,KYVCluster,0,CON") << none << "wryrr" << none << 1;
+        QTest::newRow("unknown sender") << QByteArray("KYVPSK,KYVCluster,0,ON") << none << "wrrrr" << none << 1;
+        QTest::newRow("HELL is no hello") << QByteArray("KYVLog,KYVCluster,0,HELL") << none << "wyrrr" << none << 1;
+        QTest::newRow("command not allowed") << QByteArray("KYVLink,KYVCluster,1,SH/DX") << none << "wrrrr"
+                                             << QStringList{"DX Alert Not enabled"} << 1;
+        QTest::newRow("tab list") << QByteArray("KYVContest,KYVCluster,8,T") << QStringList{"KYVContest,8,T,18,All,Digital mode,"
+                                  "Alert Calls,Filtered-1,Filtered-2,Look for text,DX px,Self spot,Spotter Px,Spotter Call,"
+                                  "Ignore Call,Combination,,To,WCY-WWV,My Call,Micro,"} << "wrrrr" << none << 1;
+        QTest::newRow("filter tab 5") << QByteArray("KYVContest,KYVCluster,8,F,5,\r\n")
+                                      << QStringList{"KYVContest,8,Q, Filer tab set to 5 Filtered-2"} << "wrrrr" << none << 5;
+        QTest::newRow("filter tab without comma") << QByteArray("KYVContest,KYVCluster,8,F,5") << none << "wrrrr"
+                                                  << QStringList{"UDP receive"} << 1;
+        QTest::newRow("filter tab not a number") << QByteArray("KYVContest,KYVCluster,8,F,x5,") << none << "wrrrr"
+                                                 << QStringList{"UDP receive"} << 1;
+        QTest::newRow("filter tab out of range") << QByteArray("KYVContest,KYVCluster,8,F,19,") << none << "wrrrr" << none << 1;
+        QTest::newRow("filter tab negative") << QByteArray("KYVContest,KYVCluster,8,F,-1,") << none << "wrrrr" << none << 1;
+        QTest::newRow("type 3 ignored") << QByteArray("KYVLog,KYVCluster,3,A,CON") << none << "wrrrr" << none << 1;
+        QTest::newRow("no commas") << QByteArray("HELLO") << none << "wrrrr" << none << 1;
+        QTest::newRow("empty") << QByteArray("\r\n") << none << "wrrrr" << none << 1;
+        QTest::newRow("binary") << QByteArray("\xff\x01,\x02,0,\x80\x81,,\r\r\n\n") << none << "wrrrr" << none << 1;
+        QTest::newRow("NUL ends the text") << QByteArray("KYVLog,KYVCluster,0,HELLO\0KYVLink,x,0,HELLO", 43)
+                                           << QStringList{"KYVLog,0,DIS"} << "wlrrr" << none << 1;
+        QTest::newRow("LF alone becomes a blank") << QByteArray("KYVLink,KYVCluster,0,ON\n") << none << "wrlrr" << none << 1;
+        QTest::newRow("two messages around a CR") << QByteArray("KYVLink,x,0,ON\rKYVRadio,x,0,ON") << none << "wrlar" << none << 1;
+    }
+    void messagesAndTheirEffects()
+    {
+        QFETCH(QByteArray, datagram);
+        QFETCH(QStringList, replies);
+        QFETCH(QString, boxes);
+        QFETCH(QStringList, prompts);
+        QFETCH(int, filterTab);
+        LinkFixture f;
+        f.interpret(datagram);
+        QCOMPARE(f.sent(int(replies.size())), replies);
+        QCOMPARE(boxColours(f.core.link), boxes);
+        QStringList shown;
+        for (const auto &call : f.prompt.calls)
+            shown << call.prompt;
+        QCOMPARE(shown, prompts);
+        QCOMPARE(f.core.link.ContestFilterTab, filterTab);
+    }
+
+    void logHelloWhileConnectedAnswersCon()
+    {
+        LinkFixture f;
+        f.core.session.connected = true;
+        f.interpret("KYVLog,KYVCluster,0,HELLO");
+        QCOMPARE(f.sent(1), QStringList{"KYVLog,0,CON"});
+        QCOMPARE(f.core.link.lanlinklogstate, 2);
+    }
+
+    void clusterBoxTakesState3AsGreen()
+    {
+        LinkFixture f;
+        f.core.link.showlanlinkstatus(QStringLiteral("KYVCluster"), 3);
+        f.core.link.showlanlinkstatus(QStringLiteral("KYVLog"), 3);
+        QCOMPARE(boxColours(f.core.link), QStringLiteral("grrrr"));
+        QCOMPARE(f.core.link.lanlinklogstate, 3);
+        QCOMPARE(f.core.link.lanlinkclusterstate, 3);
+    }
+
+    void allowedCommandGoesToTheNode()
+    {
+        LinkFixture f;
+        QStringList lines;
+        f.core.linkHooks.Telnetsendstring = [&](const QString &l) { lines << l; };
+        f.core.settings.flag_allowDXlinkAlert = true;
+        f.interpret("KYVLink,KYVCluster,1,DX 14025.0 K1ABC tnx, 73\r\n");
+        QCOMPARE(lines, QStringList{"DX 14025.0 K1ABC tnx, 73"});
+    }
+
+    void loggedContactsFillTheirFields()
+    {
+        LinkFixture f;
+        int alerts = 0;
+        f.core.linkHooks.loggedContactAlert = [&] { ++alerts; };
+        f.core.link.ADIFComments = QStringLiteral("kept");
+        f.interpret("KYVLog,KYVCluster,2,K1ABC,14074.0,FT8,JO62,FN31,TX,FT4,x\r\n");
+        QCOMPARE((QStringList{f.core.link.ADIFCallsign, f.core.link.ADIFFrequencyString, f.core.link.ADIFMode,
+                              f.core.settings.Mygrid, f.core.link.ADIFGridsquare, f.core.link.ADIFTx, f.core.link.ADIFsubmode,
+                              f.core.link.ADIFComments}),
+                 (QStringList{"K1ABC", "14074.0", "FT8", "JO62", "FN31", "TX", "FT4,x", "kept"}));
+        f.interpret("KYVLog,KYVCluster,6,G0TST,7012.5,tnx, 73");
+        QCOMPARE((QStringList{f.core.link.ADIFCallsign, f.core.link.ADIFFrequencyString, f.core.link.ADIFComments,
+                              f.core.link.ADIFsubmode}),
+                 (QStringList{"G0TST", "7012.5", "tnx, 73", ""}));
+        QCOMPARE(alerts, 2);
+    }
+
+    void panelFillSendsWithAutoAlertAndAFrequency()
+    {
+        LinkFixture f;
+        int sends = 0;
+        f.core.linkHooks.sendSpot = [&] { ++sends; };
+        f.interpret("KYVLog,KYVCluster,4,K1ABC,14025.0,up 2, tnx");
+        QCOMPARE((QStringList{f.core.controls.ComboBoxcall, f.core.controls.ComboBoxfrequency1, f.core.controls.ComboBoxcomments}),
+                 (QStringList{"K1ABC", "14025.0", "up 2, tnx"}));
+        QCOMPARE(sends, 0);
+        f.core.controls.CheckBox3 = true;
+        f.interpret("KYVLog,KYVCluster,4,K1ABC,14025.0,cq");
+        f.interpret("KYVLog,KYVCluster,4,K1ABC,,cq");
+        QCOMPARE(sends, 1);
+    }
+
+    void scenarioTicksWwffOnly()
+    {
+        LinkFixture f;
+        QSignalSpy ticked(&f.core.link, &LinkInterpreter::wwffAlertTicked);
+        f.interpret("KYVLog,KYVCluster,5,B");
+        QVERIFY(!f.core.controls.WWFFAlert1);
+        f.interpret("KYVLog,KYVCluster,5,A,more");
+        QVERIFY(f.core.controls.WWFFAlert1);
+        QCOMPARE(ticked.count(), 1);
+        QCOMPARE(f.sent(0), QStringList());
+    }
+
+    // A datagram that comes while a prompt is open is interpreted when it closes, in order.
+    void datagramsDuringAPromptWaitTheirTurn()
+    {
+        LinkFixture f;
+        f.prompt.whileOpen = [&] {
+            f.interpret("KYVLink,x,0,ON");
+            f.interpret("KYVLink,x,0,OFF");
+            QCOMPARE(f.core.link.lanlinklinkstate, -1);
+        };
+        f.interpret("KYVContest,KYVCluster,8,F,x,");
+        QCOMPARE(f.core.link.lanlinklinkstate, 0);
+        QCOMPARE(f.prompt.calls.size(), 1);
+    }
+
+    void listenerBindsToLoopbackAndCutsLongDatagrams()
+    {
+        LinkFixture f;
+        f.core.settings.Flag_debug = true;
+        f.core.debug.CheckBox5in = f.core.debug.all1 = true;
+        QVERIFY(f.core.listener.open(QStringLiteral("0")));
+        QVERIFY(f.core.listener.isOpen());
+        QVERIFY(!f.core.listener.open(QStringLiteral("nope")));
+        QVERIFY(f.core.listener.open(QStringLiteral("0")));
+        QByteArray big = "KYVLink,KYVCluster,0," + QByteArray(3000, 'x');
+        f.peer.sendTo(f.core.listener.port(), big);
+        QTRY_COMPARE(f.core.debug.lines().size(), 1);
+        QCOMPARE(f.core.debug.lines()[0].size(), QStringLiteral("UDP in  :  Mtype 0: ").size() + 2047);
+        QCOMPARE(f.core.link.lanlinklinkstate, 1);
+
+        // Another program on the port makes the listener fail to open.
+        LinkFixture g;
+        QVERIFY(!g.core.listener.open(QString::number(f.core.listener.port())));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLinkInterpreter)
+#include "tst_linkinterpreter.moc"

@@ -1,0 +1,113 @@
+#include "linkfixture.h"
+
+using namespace kyv;
+using test::LinkFixture;
+
+class TestLogActions : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void callGoesToLinkAndLog_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("automatic") << "K1ABC" << false << QStringList{"KYVLink,1,C,K1ABC,F,14025.0", "KYVLog,1,S,K1ABC"} << "";
+        QTest::newRow("asked") << "K1ABC" << true << QStringList{"KYVLink,1,C,K1ABC,F,14025.0", "KYVLog,1,O,K1ABC"} << "";
+        QTest::newRow("first colon removed") << "K1ABC:" << false << QStringList{"KYVLink,1,C,K1ABC,F,14025.0", "KYVLog,1,S,K1ABC"} << "";
+        QTest::newRow("frequency asked tunes") << "7074.0" << true
+                                               << QStringList{"KYVRadio,F,14025.0", "KYVLink,1,C,7074.0,F,14025.0", "KYVLog,1,O,7074.0"} << "";
+        QTest::newRow("frequency automatic") << "7074.0" << false << QStringList{"KYVLink,1,C,7074.0,F,14025.0", "KYVLog,1,S,7074.0"} << "";
+        QTest::newRow("too high") << "2147483647.0" << true
+                                  << QStringList{"KYVLink,1,C,2147483647.0,F,14025.0", "KYVLog,1,O,2147483647.0"}
+                                  << "2147483647.0 is too high!";
+        QTest::newRow("dot but no number") << "VP2V.W1" << true
+                                           << QStringList{"KYVLink,1,C,VP2V.W1,F,14025.0", "KYVLog,1,O,VP2V.W1"} << "";
+        QTest::newRow("empty") << "" << true << QStringList() << "";
+    }
+    void callGoesToLinkAndLog()
+    {
+        QFETCH(QString, call);
+        QFETCH(bool, asked);
+        QFETCH(QStringList, sent);
+        QFETCH(QString, prompt);
+        LinkFixture f;
+        f.core.spot.setSpot(CurrentSpot{QStringLiteral("G0TST"), QStringLiteral("14025.0"), QStringLiteral("JA1XYZ"), {}, {}, {}});
+        f.core.spot.His_call = call;
+        f.core.logActions.SendCalltoLog(asked);
+        QCOMPARE(f.sent(int(sent.size())), sent);
+        QCOMPARE(f.prompt.calls.isEmpty() ? QString() : f.prompt.calls[0].prompt, prompt);
+        if (!prompt.isEmpty())
+            QCOMPARE(f.prompt.calls[0].Question, QStringLiteral("Sorry"));
+    }
+
+    void gridAndTerminalActions()
+    {
+        LinkFixture f;
+        f.core.grids.GridCall = QStringLiteral("DL0TST");
+        f.core.grids.gridcomments = QStringLiteral("tnx qso");
+        f.core.grids.Gridfrequency = QStringLiteral("7074.0");
+        f.core.logActions.Commentsinlog1();
+        f.core.logActions.CopytoKYVLinkcall1();
+        f.core.logActions.Tuneradiotofrequency1();
+        f.core.logActions.CheckinKYVLog1();
+        f.core.logActions.Copycalltolog1();
+        f.core.controls.ComboBoxcomments = QStringLiteral("up 5");
+        f.core.logActions.CopytoKYVLogcomments1();
+        QCOMPARE(f.sent(7), (QStringList{"KYVLog,1,C,tnx qso", "KYVLink,2,C,DL0TST", "KYVRadio,F,7074.0",
+                                         "KYVLink,1,C,DL0TST,F,", "KYVLog,1,O,DL0TST", "KYVLog,1,S,DL0TST",
+                                         "KYVLog,1,C,up 5"}));
+    }
+
+    void emptySourcesSendNothingButAnEmptyTune()
+    {
+        LinkFixture f;
+        f.core.logActions.Commentsinlog1();
+        f.core.logActions.CopytoKYVLinkcall1();
+        f.core.logActions.CheckinKYVLog1();
+        f.core.logActions.Copycalltolog1();
+        f.core.logActions.CopytoKYVLogcomments1();
+        f.core.logActions.ListBox1Click(0);
+        f.core.logActions.Tuneradiotofrequency1();
+        QCOMPARE(f.sent(1), QStringList{"KYVRadio,F,"});
+    }
+
+    void callsSpottedClickLooksUpAndFindsTheSpot()
+    {
+        LinkFixture f;
+        f.core.intake.TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n"
+                                           "DX de G0TST:      7012.5  DL0TST       cq                             1039Z\r\n");
+        f.core.settings.flagautologcheck = false;
+        f.core.grids.StringGridall.setVisibleRowCount(1);
+        f.core.sender.SendUDPMessage(f.peer.port(), QStringLiteral("x")); // marks the start
+        f.core.logActions.ListBox1Click(0); // "DL0TST" sorts first
+        QCOMPARE(f.core.spot.His_call, QStringLiteral("DL0TST"));
+        QCOMPARE(f.core.grids.StringGridall.topRow(), 2);
+        QCOMPARE(f.sent(2).last(), QStringLiteral("KYVLog,1,S,DL0TST"));
+    }
+
+    void spotPathTunesChecksAndForwards()
+    {
+        LinkFixture f;
+        f.core.link.ContestFilterTab = 15;
+        f.core.intake.TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n"
+                                           "WWV de VE7CC <12>:   SFI=113\r\n");
+        QCOMPARE(f.sent(4), (QStringList{"KYVRadio,F,14025.0", "KYVLink,1,C,JA1XYZ,F,14025.0", "KYVLog,1,S,JA1XYZ",
+                                         "KYVContest,1,C,JA1XYZ,F,14025.0"}));
+    }
+
+    void wwffAlertTogglesTheWatch()
+    {
+        LinkFixture f;
+        f.core.settings.checkcommentstext = QStringLiteral("WWFF");
+        f.core.logActions.WWFFAlert1Click();
+        QVERIFY(f.core.controls.WWFFAlert1);
+        f.core.logActions.WWFFAlert1Click();
+        QVERIFY(!f.core.controls.WWFFAlert1);
+        QCOMPARE(f.sent(2), (QStringList{"KYVLog,5,W,WWFF", "KYVLog,5,S,WWFF"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLogActions)
+#include "tst_logactions.moc"
