@@ -2,9 +2,8 @@
 // "All" grid and reports the throughput and the memory
 // each stored spot costs. With --ui the main window is attached (offscreen).
 #include "clustercore.h"
-#include "diag/prompt.h"
+#include "benchsupport.h"
 #include "mainwindow.h"
-#include "spot/clock.h"
 #include "userdialog.h"
 
 #include <QApplication>
@@ -21,19 +20,6 @@ using namespace kyv;
 
 namespace {
 
-class SilentPrompt final : public Prompt
-{
-public:
-    bool AskQuestion(const QString &, const QString &, bool, Colour) override { return false; }
-    QString UserName() const override { return {}; }
-};
-
-class BenchClock final : public Clock
-{
-public:
-    QDateTime currentUtc() const override { return QDateTime(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC); }
-    quint32 tickCount() const override { return 0; }
-};
 
 QByteArray field(const QByteArray &text, int width)
 {
@@ -101,8 +87,8 @@ int main(int argc, char *argv[])
     const int spots = qEnvironmentVariableIntValue("KYV_BENCH_SPOTS") > 0 ? qEnvironmentVariableIntValue("KYV_BENCH_SPOTS") : 100000;
     const QList<QByteArray> blocks = makeBlocks(spots);
 
-    SilentPrompt prompt;
-    BenchClock clock;
+    bench::SilentPrompt prompt;
+    bench::FixedClock clock;
     const bool withWindow = QCoreApplication::arguments().contains(QStringLiteral("--ui"));
     if (!withWindow) {
         const size_t before = heapInUse();
@@ -122,6 +108,7 @@ int main(int argc, char *argv[])
         QTemporaryDir folder;
         UserDialog dialog;
         ClusterCore core(dialog, clock, folder.path());
+        core.settings.PortCluster = QStringLiteral("0");
         MainWindow window(core, dialog);
         window.show();
         QApplication::processEvents();

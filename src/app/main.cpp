@@ -28,6 +28,7 @@ int main(int argc, char *argv[])
     kyv::MainWindow window(core, prompt);
     kyv::SignalCloser closer;
     QObject::connect(&closer, &kyv::SignalCloser::closeRequested, &window, &kyv::MainWindow::closeWithoutAsking);
+    QObject::connect(&window, &kyv::MainWindow::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     window.show();
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include "activitylistview.h"
 #include "clustercore.h"
 #include "colours.h"
+#include "lanlinkpanel.h"
 #include "refreshticker.h"
 #include "spotgridview.h"
 #include "textlinesview.h"
@@ -14,10 +15,13 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -73,9 +77,14 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     outLayout->setContentsMargins(2, 2, 2, 2);
     outLayout->addWidget(m_memo1);
 
+    auto *topBar = new QHBoxLayout;
+    topBar->addWidget(new LanLinkPanel(core.link));
+    topBar->addStretch();
+
     auto *left = new QWidget;
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addLayout(topBar);
     leftLayout->addWidget(m_tabs, 1);
     leftLayout->addWidget(m_outgoing);
 
@@ -101,12 +110,63 @@ void MainWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    QMenu *scenarios = menuBar()->addMenu(QStringLiteral("&Scenarios"));
+    m_wwffAlert = scenarios->addAction(QStringLiteral("WWFF Alert "));
+    m_wwffAlert->setObjectName(QStringLiteral("WWFFAlert1"));
+    m_wwffAlert->setCheckable(true);
+    connect(m_wwffAlert, &QAction::triggered, this, [this] {
+        m_core.logActions.WWFFAlert1Click();
+        m_wwffAlert->setChecked(m_core.controls.WWFFAlert1);
+    });
+    connect(&m_core.link, &LinkInterpreter::wwffAlertTicked, this,
+            [this] { m_wwffAlert->setChecked(m_core.controls.WWFFAlert1); });
+    m_debugMenu = menuBar()->addMenu(QStringLiteral("&Debug"));
+    m_debugMenu->setObjectName(QStringLiteral("Debug1"));
+    QAction *hello = m_debugMenu->addAction(QStringLiteral("UDP Hello"), this, [this] { m_core.link.announceAllive(); });
+    hello->setObjectName(QStringLiteral("UDPHello1"));
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     QAction *about = help->addAction(QStringLiteral("&About"), this, [this] {
         m_about->move(m_core.controls.AboutBox.left, m_core.controls.AboutBox.top);
         m_about->exec();
     });
     about->setObjectName(QStringLiteral("About1"));
+    buildPopupMenus();
+}
+
+void MainWindow::buildPopupMenus()
+{
+    LogActions &actions = m_core.logActions;
+    for (SpotGridView *view : std::as_const(m_gridViews)) {
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QWidget::customContextMenuRequested, this, [this, view, &actions](const QPoint &pos) {
+            const QModelIndex at = view->indexAt(pos);
+            if (at.isValid())
+                view->setCurrentIndex(at);
+            QMenu menu;
+            menu.setObjectName(QStringLiteral("PopupMenugrids"));
+            menu.addAction(QStringLiteral("Check call in KYVLog"), this, [&actions] { actions.CheckinKYVLog1(); })
+                ->setObjectName(QStringLiteral("CheckinKYVLog1"));
+            menu.addAction(QStringLiteral("Copy to comments in KYV Log"), this, [&actions] { actions.Commentsinlog1(); })
+                ->setObjectName(QStringLiteral("Commentsinlog1"));
+            menu.addAction(QStringLiteral("Copy call to KYV Link"), this, [&actions] { actions.CopytoKYVLinkcall1(); })
+                ->setObjectName(QStringLiteral("CopytoKYVLinkcall1"));
+            menu.addAction(QStringLiteral("QSY to frequency"), this, [&actions] { actions.Tuneradiotofrequency1(); })
+                ->setObjectName(QStringLiteral("Tuneradiotofrequency1"));
+            menu.exec(view->viewport()->mapToGlobal(pos));
+        });
+    }
+    m_terminal->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_terminal, &QWidget::customContextMenuRequested, this, [this, &actions](const QPoint &pos) {
+        QMenu menu;
+        menu.setObjectName(QStringLiteral("PopupMenuincoming2"));
+        QAction *copy = menu.addAction(QStringLiteral("Copy"), this, [this] { m_terminal->copy(); });
+        copy->setEnabled(!m_terminal->selectedText().isEmpty());
+        menu.addAction(QStringLiteral("Copy call to log"), this, [&actions] { actions.Copycalltolog1(); })
+            ->setObjectName(QStringLiteral("Copycalltolog1"));
+        menu.exec(m_terminal->mapToGlobal(pos));
+    });
+    connect(m_listViews[0], &QAbstractItemView::clicked, this,
+            [&actions](const QModelIndex &index) { actions.ListBox1Click(index.row()); });
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -126,9 +186,21 @@ void MainWindow::firstShowing()
     if (!m_core.LoadINIData(&error))
         report(QStringLiteral("Settings not read: "), error, true);
     applyControls();
+    m_debugMenu->menuAction()->setVisible(m_core.settings.Flag_debug);
+    m_wwffAlert->setChecked(m_core.controls.WWFFAlert1);
     m_core.loadLists();
     m_core.applyStartCaptions();
     m_tabs->setCurrentIndex(0);
+    if (!m_core.openListener()
+        && m_prompt.AskQuestion(QStringLiteral("KYV Cluster error"), QStringLiteral("Initializing UDP port"), false,
+                                m_core.settings.clError)) {
+        // The operator chose to end the program: nothing is announced and nothing saved.
+        m_about->hide();
+        m_closing = true;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
+    m_core.link.announceAllive();
     m_about->hide();
 }
 
@@ -141,7 +213,14 @@ void MainWindow::closeWithoutAsking()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (m_closing) {
+        // Closing already: done once the goodbye notices are out, or after a few seconds.
+        if (!m_core.sender.isIdle() && !m_finished) {
+            event->ignore();
+            return;
+        }
+        m_finished = true;
         event->accept();
+        Q_EMIT finished();
         return;
     }
     if (m_askOnClose
@@ -151,11 +230,24 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     m_closing = true;
     shutDown(m_askOnClose);
-    event->accept();
+    if (m_core.sender.isIdle()) {
+        m_finished = true;
+        event->accept();
+        Q_EMIT finished();
+        return;
+    }
+    event->ignore();
+    hide();
+    connect(&m_core.sender, &UdpSender::drained, this, &QWidget::close);
+    QTimer::singleShot(3000, this, [this] {
+        m_finished = true;
+        close();
+    });
 }
 
 void MainWindow::shutDown(bool interactive)
 {
+    m_core.sendClosingNotices();
     takeControls();
     QString error;
     if (!m_core.WriteINIData(&error))

@@ -4,6 +4,7 @@
 #include <QSet>
 
 class QGroupBox;
+class QMenu;
 class QLabel;
 class QPlainTextEdit;
 class QSplitter;
@@ -33,6 +34,10 @@ public Q_SLOTS:
     // Closes as a confirmed close does, without asking (the session is ending).
     void closeWithoutAsking();
 
+Q_SIGNALS:
+    // The window has closed for good: the program may end.
+    void finished();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -41,6 +46,7 @@ protected:
 private:
     QWidget *buildSidePanel();
     void buildMenus();
+    void buildPopupMenus();
     void firstShowing();
     void shutDown(bool interactive);
     void report(const QString &what, const QString &reason, bool interactive);
@@ -66,6 +72,9 @@ private:
     bool m_shown = false;
     bool m_closing = false;
     bool m_askOnClose = true;
+    bool m_finished = false;
+    QMenu *m_debugMenu = nullptr;
+    QAction *m_wwffAlert = nullptr;
     QLabel *m_callsCount = nullptr;
     QLabel *m_spottersCount = nullptr;
     QSet<int> m_dirtyCaptions;

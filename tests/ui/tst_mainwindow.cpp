@@ -1,3 +1,4 @@
+#include "../core/link/linkfixture.h"
 #include "clustercore.h"
 #include "fakes.h"
 #include "aboutbox.h"
@@ -7,6 +8,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -27,6 +30,9 @@ struct WindowFixture
     UserDialog prompt;
     ClusterCore core{prompt, clock, dir.path()};
     MainWindow window{core, prompt};
+
+    // Any free port: tests run side by side.
+    WindowFixture() { core.settings.PortCluster = QStringLiteral("0"); }
 
     bool showExposed()
     {
@@ -171,6 +177,87 @@ private Q_SLOTS:
         QFile ini(f.core.settingsFilePath());
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QVERIFY(ini.readAll().contains("Mycall=K1ABC\r\n"));
+    }
+
+    // The program says hello to its siblings at start and goodbye at close, after its settings
+    // are loaded and before it ends.
+    void helloAtStartGoodbyeAtClose()
+    {
+        test::Peer peer;
+        WindowFixture f;
+        QFile ini(f.core.settingsFilePath());
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[UDP]\nSend enabled=1\nPortLog=" + peer.port().toLatin1() + "\nPortradio=" + peer.port().toLatin1()
+                  + "\nportLink=" + peer.port().toLatin1() + "\n");
+        ini.close();
+        f.core.settings.Portcontest = peer.port();
+        QVERIFY(f.showExposed());
+        QTRY_COMPARE_WITH_TIMEOUT(peer.bodies(), (QStringList{"KYVLog,0,HELLO", "KYVContest,0,HELLO", "KYVRadio,0,HELLO",
+                                                              "KYVLink,0,HELLO"}), 3000);
+        QSignalSpy finished(&f.window, &MainWindow::finished);
+        f.window.closeWithoutAsking();
+        QVERIFY(!f.window.isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 4000);
+        QCOMPARE(peer.bodies().mid(4), (QStringList{"KYVLog,0,OFF", "KYVRadio,0,OFF", "KYVLink,0,OFF", "KYVContest,0,OFF"}));
+    }
+
+    void lanLinkBoxesFollowTheSiblings()
+    {
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        auto *log = f.window.findChild<QLineEdit *>(QStringLiteral("Editkyvlog"));
+        QVERIFY(log);
+        QCOMPARE(log->text(), QStringLiteral("L"));
+        QCOMPARE(log->palette().color(QPalette::Base), QColor(Qt::red));
+        f.core.link.Datagramarrived("KYVLog,KYVCluster,0,ON");
+        QCOMPARE(log->palette().color(QPalette::Base), QColor(0, 255, 0));
+        QTest::keyClicks(log, QStringLiteral("x"));
+        QCOMPARE(log->text(), QStringLiteral("L"));
+    }
+
+    void listenerPortTakenAsksWhetherToGoOn_data()
+    {
+        QTest::addColumn<bool>("endProgram");
+        QTest::newRow("Cancel goes on") << false;
+        QTest::newRow("OK ends") << true;
+    }
+    void listenerPortTakenAsksWhetherToGoOn()
+    {
+        QFETCH(bool, endProgram);
+        QUdpSocket taken;
+        QVERIFY(taken.bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress));
+        WindowFixture f;
+        f.core.settings.PortCluster = QString::number(taken.localPort());
+        QSignalSpy finished(&f.window, &MainWindow::finished);
+        QString asked;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(f.prompt.isVisible());
+            asked = f.prompt.findChild<QLineEdit *>(QStringLiteral("EdUsername"))->text();
+            endProgram ? f.prompt.accept() : f.prompt.reject();
+        });
+        f.window.show();
+        QCOMPARE(asked, QStringLiteral("Initializing UDP port"));
+        if (endProgram) {
+            QTRY_COMPARE(finished.count(), 1);
+            QVERIFY(!QFile::exists(f.core.settingsFilePath()));
+        } else {
+            QTest::qWait(50);
+            QVERIFY(f.window.isVisible());
+            QCOMPARE(finished.count(), 0);
+        }
+    }
+
+    void callsSpottedClickTakesTheCall()
+    {
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        f.core.intake.TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
+        auto *calls = f.window.findChild<QAbstractItemView *>(QStringLiteral("ListBox1"));
+        QVERIFY(calls);
+        f.core.spot.His_call.clear();
+        const QRect cell = calls->visualRect(calls->model()->index(0, 0));
+        QTest::mouseClick(calls->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(f.core.spot.His_call, QStringLiteral("JA1XYZ"));
     }
 
     void hitOnAnotherPageBringsItToFrontWhenAsked()

@@ -88,6 +88,7 @@ void LinkInterpreter::Datagramarrived(const QByteArray &datagram)
 
 void LinkInterpreter::interpretDatagram(const QByteArray &datagram)
 {
+    ++datagramsInterpreted;
     QByteArray bytes = datagram.left(datagramLimit);
     const qsizetype zero = bytes.indexOf('\0');
     if (zero >= 0)

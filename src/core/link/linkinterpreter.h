@@ -53,6 +53,9 @@ public:
 
     const LanLinkBox &box(Box b) const { return m_boxes[size_t(b)]; }
 
+    // Datagrams interpreted since start.
+    quint64 datagramsInterpreted = 0;
+
     int ContestFilterTab = 1;
     int lanlinkclusterstate = -1;
     int lanlinklogstate = -1;

@@ -1,0 +1,50 @@
+#include "lanlinkpanel.h"
+
+#include "colours.h"
+#include "link/linkinterpreter.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+
+namespace kyv {
+
+namespace {
+constexpr const char *kNames[] = {"Editkyvcluster", "Editkyvlog", "Editkyvlink", "Editkyvradio", "EditKYVContest"};
+constexpr const char *kTips[] = {"KYV Cluster", "KYV Log", "KYV Link", "KYV Radio", "KYV Contest"};
+} // namespace
+
+LanLinkPanel::LanLinkPanel(const LinkInterpreter &link, QWidget *parent)
+    : QGroupBox(QStringLiteral("LanLink status"), parent)
+    , m_link(link)
+{
+    setObjectName(QStringLiteral("LanLinkstatus"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(2);
+    for (int b = 0; b < LinkInterpreter::BoxCount; ++b) {
+        auto *edit = new QLineEdit;
+        edit->setObjectName(QString::fromLatin1(kNames[b]));
+        edit->setToolTip(QString::fromLatin1(kTips[b]));
+        edit->setAlignment(Qt::AlignCenter);
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(u'W') * 2 + 10);
+        QFont bold = edit->font();
+        bold.setBold(true);
+        edit->setFont(bold);
+        // The box shows a letter only: what the operator types is put back at once.
+        connect(edit, &QLineEdit::textEdited, this, [this, b] { showBox(b); });
+        m_boxes[size_t(b)] = edit;
+        layout->addWidget(edit);
+        showBox(b);
+    }
+    connect(&link, &LinkInterpreter::boxChanged, this, &LanLinkPanel::showBox);
+}
+
+void LanLinkPanel::showBox(int box)
+{
+    QLineEdit *edit = m_boxes[size_t(box)];
+    const LanLinkBox &state = m_link.box(LinkInterpreter::Box(box));
+    edit->setText(QString(state.letter));
+    applyViewColours(*edit, state.colour, clWindowText);
+}
+
+} // namespace kyv
