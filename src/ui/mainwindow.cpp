@@ -64,6 +64,8 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
         scheduleRefresh();
     });
     connect(&core.tabs, &TabSet::pageShown, m_tabs, &QTabWidget::setCurrentIndex);
+    // A click on the tab set tells the contest program the tabs as they are now.
+    connect(m_tabs, &QTabWidget::tabBarClicked, this, [this] { m_core.link.Createandsendlistoftabs(); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int page) {
         m_core.tabs.showPage(page);
         m_core.grids.syncdisplayedgrid(page);
