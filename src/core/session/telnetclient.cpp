@@ -1,0 +1,166 @@
+#include "telnetclient.h"
+
+#include <QTcpSocket>
+
+#include <libtelnet.h>
+#include <netdb.h>
+
+namespace kyv {
+
+namespace {
+// What the client agrees to: it names its terminal type and lets the node suppress go-ahead.
+// Everything else the node proposes is refused by libtelnet.
+const telnet_telopt_t kOptions[] = {
+    {TELNET_TELOPT_TTYPE, TELNET_WILL, TELNET_DONT},
+    {TELNET_TELOPT_SGA, TELNET_WILL, TELNET_DO},
+    {TELNET_TELOPT_ECHO, TELNET_WONT, TELNET_DONT},
+    {-1, 0, 0},
+};
+
+enum ConnectError : int { Timeout = 1000, UnknownService = 1001 };
+} // namespace
+
+TelnetClient::TelnetClient(QObject *parent)
+    : QObject(parent)
+    , m_socket(new QTcpSocket(this))
+{
+    resetProtocol();
+    m_connectTimer.setSingleShot(true);
+    m_connectTimer.setInterval(defaultConnectTimeoutMs);
+    connect(&m_connectTimer, &QTimer::timeout, this, [this] { fail(Timeout); });
+    connect(m_socket, &QTcpSocket::connected, this, [this] {
+        m_connectTimer.stop();
+        m_connecting = false;
+        m_open = true;
+        resetProtocol();
+        Q_EMIT sessionConnected(0);
+    });
+    connect(m_socket, &QTcpSocket::readyRead, this, &TelnetClient::readAvailable);
+    connect(m_socket, &QTcpSocket::disconnected, this, [this] {
+        if (!m_open)
+            return;
+        m_open = false;
+        Q_EMIT sessionClosed();
+    });
+    connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+        if (m_connecting)
+            fail(int(error) + 1);
+    });
+}
+
+TelnetClient::~TelnetClient()
+{
+    m_socket->disconnect(this);
+    if (m_telnet)
+        telnet_free(m_telnet);
+}
+
+quint16 TelnetClient::portOf(const QString &service)
+{
+    const QString s = service.trimmed();
+    bool ok = false;
+    const uint number = s.toUInt(&ok);
+    if (ok)
+        return number <= 65535 ? quint16(number) : 0;
+    if (s.compare(u"Telnet", Qt::CaseInsensitive) == 0)
+        return 23;
+    const QByteArray name = s.toLower().toLatin1();
+    if (const servent *entry = ::getservbyname(name.constData(), "tcp"))
+        return quint16(ntohs(quint16(entry->s_port)));
+    return 0;
+}
+
+void TelnetClient::resetProtocol()
+{
+    if (m_telnet)
+        telnet_free(m_telnet);
+    m_telnet = telnet_init(kOptions, &TelnetClient::onEvent, 0, this);
+}
+
+void TelnetClient::connectToHost(const QString &host, const QString &service)
+{
+    close();
+    const quint16 port = portOf(service);
+    m_connecting = true;
+    if (port == 0) {
+        // Reported from the event loop, as every other outcome of a connect.
+        QTimer::singleShot(0, this, [this] { fail(UnknownService); });
+        return;
+    }
+    m_connectTimer.start();
+    m_socket->connectToHost(host.trimmed(), port, QIODevice::ReadWrite, QAbstractSocket::IPv4Protocol);
+}
+
+void TelnetClient::fail(int error)
+{
+    if (!m_connecting)
+        return;
+    m_connecting = false;
+    m_connectTimer.stop();
+    m_socket->abort();
+    Q_EMIT sessionConnected(error);
+}
+
+void TelnetClient::close()
+{
+    m_connectTimer.stop();
+    m_connecting = false;
+    if (m_socket->state() == QAbstractSocket::UnconnectedState)
+        return;
+    m_socket->abort();
+    if (m_open) {
+        m_open = false;
+        Q_EMIT sessionClosed();
+    }
+}
+
+bool TelnetClient::isConnected() const
+{
+    return m_open;
+}
+
+void TelnetClient::send(const QByteArray &bytes)
+{
+    if (!m_open)
+        return;
+    telnet_send(m_telnet, bytes.constData(), size_t(bytes.size()));
+}
+
+void TelnetClient::readAvailable()
+{
+    const QByteArray bytes = m_socket->readAll();
+    m_block.clear();
+    telnet_recv(m_telnet, bytes.constData(), size_t(bytes.size()));
+    if (!m_block.isEmpty())
+        Q_EMIT dataAvailable(m_block);
+}
+
+void TelnetClient::onEvent(telnet_t *, telnet_event_t *event, void *self)
+{
+    static_cast<TelnetClient *>(self)->handleEvent(event);
+}
+
+void TelnetClient::handleEvent(telnet_event_t *event)
+{
+    switch (event->type) {
+    case TELNET_EV_DATA:
+        m_block.append(event->data.buffer, qsizetype(event->data.size));
+        break;
+    case TELNET_EV_SEND:
+        if (m_socket->state() == QAbstractSocket::ConnectedState)
+            m_socket->write(event->data.buffer, qint64(event->data.size));
+        break;
+    case TELNET_EV_TTYPE:
+        if (event->ttype.cmd == TELNET_TTYPE_SEND)
+            telnet_ttype_is(m_telnet, "VT100");
+        break;
+    case TELNET_EV_ERROR:
+        // A stream the protocol cannot follow: start afresh with what comes next.
+        QTimer::singleShot(0, this, [this] { resetProtocol(); });
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace kyv

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QTimer>
+
+class QTcpSocket;
+struct telnet_t;
+union telnet_event_t;
+
+namespace kyv {
+
+// One telnet connection to a cluster node: the protocol is libtelnet's, the bytes travel on a
+// TCP socket. Negotiation is answered (terminal type VT100, everything unsupported refused) and
+// taken out of the data the program sees.
+class TelnetClient : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int defaultConnectTimeoutMs = 15000;
+
+    explicit TelnetClient(QObject *parent = nullptr);
+    ~TelnetClient() override;
+
+    // Port as a number or a service name ("Telnet" is 23). 0 when the name is unknown.
+    static quint16 portOf(const QString &service);
+
+    // Opens the connection; the outcome arrives as sessionConnected.
+    void connectToHost(const QString &host, const QString &service);
+    void close();
+    bool isConnected() const;
+    // Sends bytes as data (IAC bytes escaped).
+    void send(const QByteArray &bytes);
+    void setConnectTimeout(int ms) { m_connectTimer.setInterval(ms); }
+
+Q_SIGNALS:
+    // 0 on success; otherwise the reason (refused, unreachable, name not found, timeout).
+    void sessionConnected(int error);
+    void sessionClosed();
+    void dataAvailable(const QByteArray &block);
+
+private:
+    static void onEvent(telnet_t *telnet, telnet_event_t *event, void *self);
+    void handleEvent(telnet_event_t *event);
+    void resetProtocol();
+    void readAvailable();
+    void fail(int error);
+
+    QTcpSocket *m_socket;
+    telnet_t *m_telnet = nullptr;
+    QTimer m_connectTimer;
+    QByteArray m_block;
+    bool m_connecting = false;
+    bool m_open = false;
+};
+
+} // namespace kyv

@@ -1,0 +1,247 @@
+#include "samplenode.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace kyv::tools {
+
+namespace {
+constexpr char IAC = char(255);
+constexpr char SB = char(250);
+constexpr char SE = char(240);
+constexpr char WILL = char(251);
+constexpr char DONT = char(254);
+constexpr char DO = char(253);
+constexpr char TTYPE = char(24);
+constexpr char ECHO_ = char(1);
+
+bool beeps(const QString &line)
+{
+    return line.startsWith(u"DX de") || line.startsWith(u"WWV") || line.startsWith(u"WCY") || line.startsWith(u"To ");
+}
+} // namespace
+
+SampleNode::SampleNode(const Options &options, QObject *parent)
+    : QObject(parent)
+    , m_options(options)
+    , m_server(new QTcpServer(this))
+{
+    QFile file(options.sessionFile);
+    if (file.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            const QString text = QString::fromLatin1(line).remove(u'\r');
+            if (!text.isEmpty())
+                m_session << text;
+        }
+    }
+    connect(m_server, &QTcpServer::newConnection, this, &SampleNode::accept);
+    connect(&m_streamTimer, &QTimer::timeout, this, &SampleNode::streamNextLine);
+    if (options.linesPerSecond > 0)
+        m_streamTimer.start(int(1000 / options.linesPerSecond));
+}
+
+bool SampleNode::listen()
+{
+    return m_server->listen(QHostAddress::LocalHost, m_options.port);
+}
+
+quint16 SampleNode::port() const
+{
+    return m_server->serverPort();
+}
+
+void SampleNode::accept()
+{
+    while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+        m_users.insert(socket, User{});
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { receive(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            m_users.remove(socket);
+            socket->deleteLater();
+        });
+        if (m_options.negotiate)
+            socket->write(QByteArray() + IAC + DO + TTYPE + IAC + WILL + ECHO_);
+        socket->write("login: ");
+    }
+}
+
+void SampleNode::receive(QTcpSocket *socket)
+{
+    const QByteArray bytes = socket->readAll();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (!m_users.contains(socket))
+            return; // closed by a command
+        User &user = m_users[socket];
+        const char c = bytes[i];
+        // Take the client's negotiation out of what it typed.
+        using In = User::In;
+        switch (user.in) {
+        case In::Iac:
+            if (c == IAC) {
+                user.in = In::Data; // an escaped 255 is data
+                break;
+            }
+            user.command = c;
+            user.in = c == SB ? In::Sub : (c == WILL || c == char(252) || c == DO || c == DONT) ? In::Option : In::Data;
+            continue;
+        case In::Option:
+            if (c == ECHO_ && (user.command == DO || user.command == DONT))
+                user.echo = user.command == DO;
+            user.in = In::Data;
+            continue;
+        case In::Sub:
+            if (c == IAC)
+                user.in = In::SubIac;
+            continue;
+        case In::SubIac:
+            user.in = c == SE ? In::Data : In::Sub;
+            continue;
+        case In::Data:
+            if (c == IAC) {
+                user.in = In::Iac;
+                continue;
+            }
+            break;
+        }
+        if (c == '\r')
+            continue;
+        if (c != '\n') {
+            if (user.pending.size() < 4096)
+                user.pending.append(c);
+            continue;
+        }
+        const QString line = QString::fromLatin1(user.pending).trimmed();
+        user.pending.clear();
+        if (user.echo)
+            sendLine(socket, line);
+        handleLine(socket, user, line);
+    }
+}
+
+QString SampleNode::prompt(const User &user) const
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    return user.call + QStringLiteral(" de ") + m_options.nodeCall + u' '
+        + QLocale::c().toString(now, QStringLiteral("d-MMM-yyyy HHmm")) + QStringLiteral("Z dxspider >");
+}
+
+void SampleNode::handleLine(QTcpSocket *socket, User &user, const QString &line)
+{
+    if (user.call.isEmpty()) {
+        if (line.isEmpty()) {
+            socket->write("login: ");
+            return;
+        }
+        user.call = line.toUpper();
+        sendLine(socket, QStringLiteral("Hello %1, this is %2 in the sample cluster").arg(user.call, m_options.nodeCall));
+        sendLine(socket, QStringLiteral("Cluster: %1 nodes, %2 users").arg(1).arg(m_users.size()));
+        sendLine(socket, prompt(user));
+        return;
+    }
+    const QString upper = line.toUpper();
+    if (upper == u"BYE") {
+        m_users.remove(socket);
+        socket->disconnectFromHost();
+        return;
+    }
+    if (upper.startsWith(u"SH/DX")) {
+        for (const QString &spot : m_recentSpots) {
+            // The reply layout: frequency, call, date and time, comment, <spotter>.
+            const QString freq = spot.mid(16, 9).trimmed();
+            const QString call = spot.mid(26, 13).trimmed();
+            const QString comment = spot.mid(39, 30).trimmed();
+            const QString time = spot.mid(70, 4);
+            const QString spotter = spot.mid(6, spot.indexOf(u':') - 6);
+            const QString date = QLocale::c().toString(QDate::currentDate(), QStringLiteral("d-MMM-yyyy"));
+            sendLine(socket, (freq.rightJustified(9) + u' ' + call.leftJustified(12) + u' ' + date.rightJustified(11) + u' '
+                              + time + QStringLiteral("Z ") + comment.leftJustified(30))
+                                 + QStringLiteral(" <") + spotter + u'>');
+        }
+        sendLine(socket, prompt(user));
+        return;
+    }
+    if (upper.startsWith(u"SH/U")) {
+        sendLine(socket, QStringLiteral("Callsigns connected to ") + m_options.nodeCall);
+        QStringList calls;
+        for (const User &u : std::as_const(m_users)) {
+            if (!u.call.isEmpty())
+                calls << u.call;
+        }
+        calls.sort();
+        sendLine(socket, QStringLiteral("  ") + calls.join(u' '));
+        sendLine(socket, prompt(user));
+        return;
+    }
+    if (upper.startsWith(u"DX ")) {
+        const QStringList parts = line.mid(3).trimmed().split(u' ', Qt::SkipEmptyParts);
+        if (parts.size() >= 2) {
+            bool freqFirst = false;
+            parts[0].toDouble(&freqFirst);
+            const QString freq = freqFirst ? parts[0] : parts[1];
+            const QString call = (freqFirst ? parts[1] : parts[0]).toUpper();
+            const QString comment = parts.mid(2).join(u' ');
+            const QString spot = spotLine(user.call, freq, call, comment);
+            m_recentSpots.prepend(spot);
+            m_recentSpots = m_recentSpots.mid(0, 10);
+            broadcast(spot, true);
+            return;
+        }
+    }
+    if (!line.isEmpty())
+        sendLine(socket, QStringLiteral("Sorry, command not known: ") + line);
+    sendLine(socket, prompt(user));
+}
+
+QString SampleNode::spotLine(const QString &spotter, const QString &freq, const QString &call, const QString &comment) const
+{
+    QString line = QStringLiteral("DX de ") + spotter + u':';
+    line = line.leftJustified(24 - int(freq.size()), u' ') + freq;
+    line = line.leftJustified(26, u' ') + call;
+    line = line.leftJustified(39, u' ') + comment.left(30);
+    const QTime now = QDateTime::currentDateTimeUtc().time();
+    return line.leftJustified(70, u' ') + now.toString(QStringLiteral("HHmm")) + u'Z';
+}
+
+void SampleNode::sendLine(QTcpSocket *socket, const QString &line, bool beep)
+{
+    if (m_silent)
+        return;
+    QByteArray bytes = line.toLatin1();
+    if (beep && m_options.beep)
+        bytes += "\a\a";
+    bytes += m_options.lfOnly ? "\n" : "\r\n";
+    if (!m_options.splitWrites) {
+        socket->write(bytes);
+        return;
+    }
+    // The second half leaves a moment later, so it arrives as a block of its own.
+    const qsizetype half = bytes.size() / 2;
+    socket->write(bytes.left(half));
+    socket->flush();
+    QTimer::singleShot(5, socket, [socket, rest = bytes.mid(half)] { socket->write(rest); });
+}
+
+void SampleNode::broadcast(const QString &line, bool beep)
+{
+    for (auto it = m_users.begin(); it != m_users.end(); ++it) {
+        if (!it->call.isEmpty())
+            sendLine(it.key(), line, beep);
+    }
+}
+
+void SampleNode::streamNextLine()
+{
+    if (m_session.isEmpty())
+        return;
+    const QString line = m_session[m_next];
+    m_next = (m_next + 1) % m_session.size();
+    if (line.startsWith(u"DX de")) {
+        m_recentSpots.prepend(line);
+        m_recentSpots = m_recentSpots.mid(0, 10);
+    }
+    broadcast(line, beeps(line));
+}
+
+} // namespace kyv::tools

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace kyv::tools {
+
+// A small DX cluster node on 127.0.0.1 for tests and the demo: it asks for a login, greets,
+// streams the lines of a recorded session in the node's columns, answers SH/DX and SH/U, turns
+// "DX <call> <freq> <comment>" into a spot for every user and closes on "Bye".
+class SampleNode : public QObject
+{
+    Q_OBJECT
+public:
+    struct Options
+    {
+        QString sessionFile;
+        quint16 port = 7300;
+        double linesPerSecond = 2.0; // 0: stream nothing by itself
+        bool negotiate = true;       // ask for the terminal type and offer echo
+        bool lfOnly = false;         // LF instead of CR LF line ends
+        bool splitWrites = false;    // every line in two TCP writes
+        bool beep = true;            // two bells before the end of spot and bulletin lines
+        QString nodeCall = QStringLiteral("N0CALL-2");
+    };
+
+    explicit SampleNode(const Options &options, QObject *parent = nullptr);
+
+    bool listen();
+    quint16 port() const;
+    int userCount() const { return int(m_users.size()); }
+    // Sends the next line of the session to every logged-in user.
+    void streamNextLine();
+    // Stops talking to everyone without a word, as a node that has hung.
+    void fallSilent(bool silent) { m_silent = silent; }
+
+private:
+    struct User
+    {
+        QByteArray pending; // bytes of an unfinished input line
+        QString call;       // empty until logged in
+        enum class In { Data, Iac, Option, Sub, SubIac } in = In::Data; // where in the telnet stream
+        char command = 0;
+        bool echo = false;
+    };
+
+    void accept();
+    void receive(QTcpSocket *socket);
+    void handleLine(QTcpSocket *socket, User &user, const QString &line);
+    void sendLine(QTcpSocket *socket, const QString &line, bool beep = false);
+    void broadcast(const QString &line, bool beep);
+    QString prompt(const User &user) const;
+    QString spotLine(const QString &spotter, const QString &freq, const QString &call, const QString &comment) const;
+
+    Options m_options;
+    QTcpServer *m_server;
+    QHash<QTcpSocket *, User> m_users;
+    QStringList m_session;
+    qsizetype m_next = 0;
+    QStringList m_recentSpots;
+    QTimer m_streamTimer;
+    bool m_silent = false;
+};
+
+} // namespace kyv::tools
