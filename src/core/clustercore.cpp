@@ -29,6 +29,9 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
 
     hooks.autoQsy = [this] { sender.SendUDPMessage(settings.portradio, LinkMessages::radioTune(spot.spot().DX_freq_string)); };
     hooks.SendCalltoLog = [this] { logActions.SendCalltoLog(false); };
+    hooks.autoLoginCheck = [this](const QString &block) { cluster.autoLoginCheck(block); };
+    linkHooks.Telnetsendstring = [this](const QString &line) { cluster.Telnetsendstring(line, true); };
+    QObject::connect(&TnCnx10, &TelnetClient::dataAvailable, &intake, &LineIntake::TnCnx10DataAvailable);
     hooks.forwardHit = [this](int page) {
         if (link.ContestFilterTab == page)
             sender.SendUDPMessage(settings.Portcontest,

@@ -18,7 +18,10 @@
 #include "link/logactions.h"
 #include "link/udplistener.h"
 #include "link/udpsender.h"
+#include "session/clustersession.h"
+#include "session/sessionclock.h"
 #include "session/sessionstate.h"
+#include "session/telnetclient.h"
 #include "session/statusclock.h"
 #include "spot/bands.h"
 #include "spot/spotstate.h"
@@ -71,6 +74,10 @@ public:
     LinkInterpreter link{sender, settings, controls, session, tabs, debug, prompt, linkHooks};
     UdpListener listener{link, debug};
     LogActions logActions{sender, spot, grids, ListBox1, settings, controls, prompt};
+
+    TelnetClient TnCnx10;
+    ClusterSession cluster{TnCnx10, settings, controls, session, statusClock, tabs, sender, debug, prompt, folder};
+    SessionClock clockTicker{clock, statusClock, spot, session, cluster, TnCnx10, link, settings, switches, hooks, debug};
 
     // Opens the station-link port; false when it cannot be had.
     bool openListener();

@@ -1,0 +1,126 @@
+#include "sessionclock.h"
+
+#include "clustersession.h"
+#include "config/settings.h"
+#include "diag/debuglog.h"
+#include "lines/linerouter.h"
+#include "lines/spotpathhooks.h"
+#include "link/linkinterpreter.h"
+#include "sessionstate.h"
+#include "spot/clock.h"
+#include "spot/spotstate.h"
+#include "statusclock.h"
+#include "telnetclient.h"
+
+namespace kyv {
+
+namespace {
+QString two(int n)
+{
+    return QString::number(n).rightJustified(2, u'0');
+}
+} // namespace
+
+SessionClock::SessionClock(const Clock &clock, StatusClock &status, SpotState &spot, const SessionState &session,
+                           ClusterSession &cluster, TelnetClient &TnCnx10, LinkInterpreter &link, Settings &settings,
+                           const IntakeSwitches &switches, const SpotPathHooks &hooks, DebugLog &debug, QObject *parent)
+    : QObject(parent)
+    , m_clock(clock)
+    , m_status(status)
+    , m_spot(spot)
+    , m_session(session)
+    , m_cluster(cluster)
+    , m_telnet(TnCnx10)
+    , m_link(link)
+    , m_settings(settings)
+    , m_switches(switches)
+    , m_hooks(hooks)
+    , m_debug(debug)
+{
+    m_timer.setInterval(1000);
+    connect(&m_timer, &QTimer::timeout, this, &SessionClock::Timer1Timer);
+}
+
+void SessionClock::Timer1Timer()
+{
+    update_time();
+    if (m_session.connected) {
+        m_status.InfoLabel = Timesincealert();
+        infoBold = false;
+        m_link.showlanlinkstatus(QStringLiteral("KYVCluster"), 3);
+    } else {
+        m_status.InfoLabel = QStringLiteral("Disconnected");
+        infoBold = true;
+    }
+    optionsVisible = m_session.connected;
+    Q_EMIT ticked();
+}
+
+void SessionClock::update_time()
+{
+    const QTime now = m_clock.currentUtc().toUTC().time();
+    m_status.Labelsbtime = QStringLiteral("UTC: ") + two(now.hour()) + u':' + two(now.minute()) + u':' + two(now.second());
+    m_status.STR_systemtime = m_status.Labelsbtime;
+    m_status.tdtime_string = two(now.hour()) + two(now.minute());
+
+    Tuptime &up = m_spot.Runningtime;
+    if (++up.upsecs > 59) {
+        up.upsecs = 0;
+        if (++up.upmins > 59) {
+            up.upmins = 0;
+            if (++up.uphrs > 23) {
+                up.uphrs = 0;
+                ++up.updays;
+            }
+        }
+    }
+    QString text = QStringLiteral("Uptime: ");
+    if (up.updays >= 999)
+        m_spot.MISC_ResetRunningtime();
+    else if (up.updays > 0)
+        text += QString::number(up.updays).rightJustified(3, u'0') + u':';
+    Labeluptime = text + two(up.uphrs) + u':' + two(up.upmins) + u':' + two(up.upsecs);
+}
+
+QString SessionClock::Timesincealert()
+{
+    const bool trace = m_settings.Flag_debug && m_switches.Timebetweenalerts1;
+    if (++m_status.DXsecs > 59) {
+        m_status.DXsecs = 0;
+        ++m_status.DXmin;
+        if (trace)
+            m_debug.Debugdisplay(5, QStringLiteral("Telnet"),
+                                 m_status.Labelsbtime + QStringLiteral(" at ") + QString::number(m_status.DXmin)
+                                     + (m_status.DXmin == 1 ? QStringLiteral(" minute") : QStringLiteral(" minutes")));
+    }
+    QString text = QStringLiteral("Since last alert: ") + two(m_status.DXmin) + u':';
+    if (m_status.DXmin > 99)
+        m_status.DXmin = 0;
+    text += two(m_status.DXsecs);
+    if (m_settings.dxtimeoutoverride && m_status.DXmin >= m_settings.dxtimeoutminutes) {
+        ++m_cluster.numberofdxtimeoutoverrides;
+        m_settings.flag_DXClusterAutoconnect = true;
+        m_telnet.close();
+        // The rest follows a moment later, with the events of the closing handled meanwhile.
+        QTimer::singleShot(100, this, [this, text] { watchdogContinue(text); });
+    }
+    if (m_cluster.numberofdxtimeoutoverrides > 0)
+        text += QStringLiteral(" [O=") + QString::number(m_cluster.numberofdxtimeoutoverrides) + u']';
+    return text;
+}
+
+void SessionClock::watchdogContinue(const QString &text)
+{
+    if (m_settings.Flag_sound && m_settings.Flag_Disconnetoverride && m_hooks.Playsound)
+        m_hooks.Playsound(1);
+    if (m_settings.Flag_debug && m_switches.Timebetweenalerts1)
+        m_debug.Debugdisplay(5, QStringLiteral("Telnet"), m_status.Labelsbtime + QStringLiteral(" Disconnect override at ") + text);
+    m_cluster.Connect();
+}
+
+void SessionClock::LabelsbtimeClick()
+{
+    m_settings.flag_UTC_Font = !m_settings.flag_UTC_Font;
+}
+
+} // namespace kyv
