@@ -1,0 +1,210 @@
+#include "clustercore.h"
+#include "fakes.h"
+#include "samplenode.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kyv;
+
+namespace {
+struct SessionFixture
+{
+    QTemporaryDir dir;
+    test::FakeClock clock;
+    test::FakePrompt prompt;
+    ClusterCore core{prompt, clock, dir.path()};
+    tools::SampleNode node{nodeOptions()};
+
+    static tools::SampleNode::Options nodeOptions()
+    {
+        tools::SampleNode::Options o;
+        o.sessionFile = QStringLiteral(KYV_TEST_DATA "/../../tools/samplenode/session.txt");
+        o.port = 0;
+        o.linesPerSecond = 0;
+        return o;
+    }
+    SessionFixture()
+    {
+        node.listen();
+        core.settings.Mycall = QStringLiteral("G0TST");
+        core.settings.flag_DXClusterAutoconnect = true;
+        core.controls.ComboBoxHost = QStringLiteral("127.0.0.1:") + QString::number(node.port());
+    }
+    bool terminalHas(const QString &text) const
+    {
+        const QStringList lines = core.incoming2.lines();
+        return std::any_of(lines.cbegin(), lines.cend(), [&](const QString &l) { return l.contains(text); });
+    }
+    bool connectAndLogIn()
+    {
+        core.cluster.Connect();
+        return QTest::qWaitFor([&] { return node.userCount() == 1 && terminalHas(QStringLiteral("Hello G0TST")); }, 5000);
+    }
+};
+} // namespace
+
+class TestClusterSession : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void logsInByItselfAndShowsTheNode()
+    {
+        SessionFixture f;
+        QVERIFY(f.connectAndLogIn());
+        QVERIFY(f.core.session.connected);
+        QCOMPARE(f.core.cluster.Portedit, QString::number(f.node.port()));
+        QVERIFY(f.terminalHas(QStringLiteral("login:")));
+        for (int i = 0; i < 12; ++i)
+            f.node.streamNextLine();
+        QTRY_VERIFY(f.core.grids.StringGridall.rowCount() > 10);
+        f.core.cluster.ShowDX();
+        // The reply's lines: frequency, call, date and time, comment, <spotter>.
+        const QRegularExpression reply(QStringLiteral(R"(^\s*\d+\.\d+ \S+\s+\d{1,2}-\w{3}-\d{4} \d{4}Z .*<[^>]+>$)"));
+        QTRY_VERIFY(!f.core.incoming2.lines().filter(reply).isEmpty());
+        f.core.cluster.ShowUsers();
+        QTRY_VERIFY(f.terminalHas(QStringLiteral("Callsigns connected to N0CALL-2")));
+        // A spot sent to the node comes back to every user as a spot line.
+        f.core.cluster.Telnetsendstring(QStringLiteral("Dx K1ABC 14025.0 tnx 73"), true);
+        QTRY_VERIFY(f.terminalHas(QStringLiteral("DX de G0TST:     14025.0  K1ABC        tnx 73")));
+        QCOMPARE(f.core.spot.spot().DX_Call, QStringLiteral("K1ABC"));
+
+        QSignalSpy toolbar(&f.core.cluster, &ClusterSession::toolbarChanged);
+        f.core.cluster.Disconnect(true); // Log off: "Bye", the node ends the session
+        QTRY_VERIFY(!f.core.session.connected);
+        QCOMPARE(f.core.statusClock.InfoLabel, QStringLiteral("Disconnected"));
+        QVERIFY(toolbar.count() >= 1);
+    }
+
+    void noAutoLoginWithoutAutoConnect()
+    {
+        SessionFixture f;
+        f.core.settings.flag_DXClusterAutoconnect = false;
+        f.core.cluster.Connect();
+        QTRY_VERIFY(f.core.session.connected);
+        QTest::qWait(200);
+        QVERIFY(!f.terminalHas(QStringLiteral("Hello G0TST")));
+        f.core.cluster.Login();
+        QTRY_VERIFY(f.terminalHas(QStringLiteral("Hello G0TST")));
+    }
+
+    void unreachableNodesSayUnableToConnect_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::newRow("unused port") << "127.0.0.1:1";
+        QTest::newRow("unknown name") << "no-such-node.invalid:7300";
+    }
+    void unreachableNodesSayUnableToConnect()
+    {
+        QFETCH(QString, host);
+        SessionFixture f;
+        f.core.controls.ComboBoxHost = host;
+        f.core.cluster.Connect();
+        QTRY_COMPARE_WITH_TIMEOUT(f.prompt.calls.size(), 1, 10000);
+        QCOMPARE(f.prompt.calls[0].prompt, QStringLiteral("Unable to connect"));
+        QVERIFY(!f.core.session.connected);
+    }
+
+    void hostEntriesAndTheirList()
+    {
+        SessionFixture f;
+        f.core.controls.ComboBoxHostItems = {QStringLiteral("a:1"), QStringLiteral("b")};
+        f.core.controls.ComboBoxHost = QStringLiteral("dxc.example.invalid.very.long.name:7300");
+        f.core.cluster.Connect();
+        QCOMPARE(f.core.controls.ComboBoxHost, QStringLiteral("dxc.example.invalid.very.long."));
+        QCOMPARE(f.core.controls.ComboBoxHostItems,
+                 (QStringList{"dxc.example.invalid.very.long.", "a:1", "b"}));
+        QCOMPARE(f.core.cluster.Portedit, QStringLiteral("TELNET"));
+        f.core.controls.ComboBoxHost = QStringLiteral("b");
+        f.core.cluster.Connect();
+        QCOMPARE(f.core.controls.ComboBoxHostItems, (QStringList{"b", "dxc.example.invalid.very.long.", "a:1"}));
+
+        f.core.controls.ComboBoxHostItems.clear();
+        for (int i = 0; i < 20; ++i)
+            f.core.controls.ComboBoxHostItems << QStringLiteral("h%1").arg(i);
+        f.core.controls.ComboBoxHost = QStringLiteral("new");
+        f.core.cluster.hostBoxEnter();
+        QCOMPARE(f.core.controls.ComboBoxHostItems.size(), 20);
+        QCOMPARE(f.core.controls.ComboBoxHostItems.first(), QStringLiteral("h1"));
+        QCOMPARE(f.core.controls.ComboBoxHostItems.last(), QStringLiteral("new"));
+        f.core.cluster.hostBoxEnter();
+        QCOMPARE(f.core.controls.ComboBoxHostItems.size(), 20);
+    }
+
+    void typingNeedsASessionAndSendsOnEnter()
+    {
+        SessionFixture f;
+        QVERIFY(!f.core.cluster.Memo1KeyPress(u'x'));
+        QCOMPARE(f.prompt.calls.last().prompt, QStringLiteral("Not connected to Internet"));
+        QVERIFY(f.connectAndLogIn());
+        for (QChar c : QStringLiteral("sh/u"))
+            QVERIFY(f.core.cluster.Memo1KeyPress(c));
+        QVERIFY(f.core.cluster.Memo1KeyPress(QChar(13)));
+        QCOMPARE(f.core.cluster.Memo1, QStringLiteral("sh/u\n"));
+        QVERIFY(f.core.cluster.keybuff.isEmpty());
+        QTRY_VERIFY(f.terminalHas(QStringLiteral("Callsigns connected")));
+    }
+
+    void loginPromptCheckLooksAtTheBlockStart_data()
+    {
+        QTest::addColumn<QString>("block");
+        QTest::addColumn<bool>("autoConnect");
+        QTest::addColumn<QString>("connectText");
+        QTest::addColumn<bool>("logsIn");
+        QTest::newRow("prompt") << "login:" << true << "login:" << true;
+        QTest::newRow("auto connect off") << "login:" << false << "login:" << false;
+        QTest::newRow("prompt after text") << "Welcome\r\nlogin:" << true << "login:" << false;
+        QTest::newRow("empty connect text") << "login:" << true << "" << false;
+        QTest::newRow("case matters") << "Login:" << true << "login:" << false;
+    }
+    void loginPromptCheckLooksAtTheBlockStart()
+    {
+        QFETCH(QString, block);
+        QFETCH(bool, autoConnect);
+        QFETCH(QString, connectText);
+        QFETCH(bool, logsIn);
+        SessionFixture f;
+        f.core.settings.Flag_debug = true;
+        f.core.debug.CheckBox4 = f.core.debug.CheckBox7telnet = true;
+        f.core.settings.flag_DXClusterAutoconnect = autoConnect;
+        f.core.settings.DXclusterconnectedtxt = connectText;
+        f.core.cluster.autoLoginCheck(block);
+        const QStringList log = f.core.debug.lines();
+        QCOMPARE(!log.isEmpty() && log.last().endsWith(QStringLiteral("Mtype 5: G0TST")), logsIn);
+    }
+
+    // A node that falls silent is left after the set minutes and joined again, with the count shown.
+    void watchdogReconnectsASilentNode()
+    {
+        SessionFixture f;
+        QVERIFY(f.connectAndLogIn());
+        f.core.settings.dxtimeoutoverride = true;
+        f.core.settings.dxtimeoutminutes = 2;
+        f.core.settings.flag_DXClusterAutoconnect = false;
+        QList<int> sounds;
+        f.core.hooks.Playsound = [&](int code) { sounds << code; };
+        f.core.settings.Flag_sound = true;
+        f.node.fallSilent(true);
+        for (int s = 0; s < 119; ++s)
+            f.core.clockTicker.Timer1Timer();
+        QCOMPARE(f.core.statusClock.InfoLabel, QStringLiteral("Since last alert: 01:59"));
+        QVERIFY(f.core.session.connected);
+        f.node.fallSilent(false);
+        f.core.clockTicker.Timer1Timer();
+        QCOMPARE(f.core.statusClock.InfoLabel, QStringLiteral("Since last alert: 02:00 [O=1]"));
+        QVERIFY(f.core.settings.flag_DXClusterAutoconnect);
+        QTRY_COMPARE(sounds, QList<int>{1});
+        QTRY_VERIFY(f.core.session.connected);
+        QTRY_COMPARE(f.node.userCount(), 1);
+        QTRY_VERIFY(f.core.incoming2.lines().filter(QStringLiteral("Hello G0TST")).size() == 2);
+        f.core.clockTicker.Timer1Timer();
+        QCOMPARE(f.core.statusClock.InfoLabel, QStringLiteral("Since last alert: 00:01 [O=1]"));
+        f.core.cluster.Disconnect(false);
+        QCOMPARE(f.core.cluster.numberofdxtimeoutoverrides, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestClusterSession)
+#include "tst_clustersession.moc"
