@@ -5,6 +5,7 @@
 #include "clustercore.h"
 #include "colours.h"
 #include "lanlinkpanel.h"
+#include "sessionbar.h"
 #include "refreshticker.h"
 #include "spotgridview.h"
 #include "textlinesview.h"
@@ -16,7 +17,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -75,13 +78,19 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     m_outgoing->setObjectName(QStringLiteral("GroupBox7"));
     m_memo1 = new QPlainTextEdit;
     m_memo1->setObjectName(QStringLiteral("Memo1"));
+    m_memo1->installEventFilter(this);
+    connect(&core.cluster, &ClusterSession::memo1Changed, this, [this] {
+        m_memo1->setPlainText(m_core.cluster.Memo1);
+        m_memo1->moveCursor(QTextCursor::End);
+    });
     auto *outLayout = new QVBoxLayout(m_outgoing);
     outLayout->setContentsMargins(2, 2, 2, 2);
     outLayout->addWidget(m_memo1);
 
     auto *topBar = new QHBoxLayout;
+    m_sessionBar = new SessionBar(core);
+    topBar->addWidget(m_sessionBar, 1);
     topBar->addWidget(new LanLinkPanel(core.link));
-    topBar->addStretch();
 
     auto *left = new QWidget;
     auto *leftLayout = new QVBoxLayout(left);
@@ -97,6 +106,9 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     splitter->setStretchFactor(0, 1);
     setCentralWidget(splitter);
     buildMenus();
+    buildStatusBar();
+    for (TextLinesView *view : std::as_const(m_textViews))
+        view->installEventFilter(this);
 
     m_about = new AboutBox(core.controls.AboutBox, this);
     applyControls();
@@ -106,6 +118,38 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     const QRect main = frameGeometry();
     core.controls.AboutBox.left = qMax(0, main.left() + (main.width() - m_about->width()) / 2);
     core.controls.AboutBox.top = qMax(0, main.top() + (main.height() - m_about->height()) / 2);
+}
+
+void MainWindow::buildStatusBar()
+{
+    m_clockLabel = new QLabel(QStringLiteral("UTC"));
+    m_clockLabel->setObjectName(QStringLiteral("Labelsbtime"));
+    m_clockLabel->setToolTip(QStringLiteral("Click to turn bold on and off"));
+    m_clockLabel->installEventFilter(this);
+    m_uptimeLabel = new QLabel;
+    m_uptimeLabel->setObjectName(QStringLiteral("Labeluptime"));
+    m_infoLabel = new QLabel;
+    m_infoLabel->setObjectName(QStringLiteral("InfoLabel"));
+    m_infoLabel->setToolTip(QStringLiteral("Click to reset"));
+    m_infoLabel->installEventFilter(this);
+    statusBar()->addWidget(m_clockLabel);
+    statusBar()->addWidget(m_uptimeLabel);
+    statusBar()->addWidget(m_infoLabel, 1);
+    connect(&m_core.clockTicker, &SessionClock::ticked, this, &MainWindow::showClock);
+    connect(&m_core.cluster, &ClusterSession::toolbarChanged, this, &MainWindow::showClock);
+}
+
+void MainWindow::showClock()
+{
+    m_clockLabel->setText(m_core.statusClock.Labelsbtime);
+    QFont clockFont = m_clockLabel->font();
+    clockFont.setBold(m_core.settings.flag_UTC_Font);
+    m_clockLabel->setFont(clockFont);
+    m_uptimeLabel->setText(m_core.clockTicker.Labeluptime);
+    m_infoLabel->setText(m_core.statusClock.InfoLabel);
+    QFont infoFont = m_infoLabel->font();
+    infoFont.setBold(!m_core.session.connected && m_core.statusClock.InfoLabel == u"Disconnected");
+    m_infoLabel->setFont(infoFont);
 }
 
 void MainWindow::buildMenus()
@@ -203,6 +247,13 @@ void MainWindow::firstShowing()
         return;
     }
     m_core.link.announceAllive();
+    m_sessionBar->refresh();
+    m_core.clockTicker.start();
+    m_core.clockTicker.Timer1Timer();
+    if (m_core.settings.flag_DXClusterAutoconnect && !m_core.session.connected) {
+        m_core.cluster.Connect();
+        m_sessionBar->refresh();
+    }
     m_about->hide();
 }
 
@@ -249,6 +300,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::shutDown(bool interactive)
 {
+    m_core.cluster.FlagPlayback = false;
+    m_core.clockTicker.stop();
     m_core.sendClosingNotices();
     takeControls();
     QString error;
@@ -369,6 +422,29 @@ void MainWindow::refresh()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == m_clockLabel) {
+            m_core.clockTicker.LabelsbtimeClick();
+            showClock();
+        } else if (watched == m_infoLabel) {
+            m_core.statusClock.resetSinceLastAlert();
+            showClock();
+        }
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape && (watched == m_memo1 || m_textViews.contains(watched)))
+            m_core.cluster.FlagPlayback = false;
+        if (watched == m_memo1) {
+            QChar c;
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                c = QChar(13);
+            else if (!key->text().isEmpty())
+                c = key->text().at(0);
+            if (!c.isNull())
+                return m_core.cluster.Memo1KeyPress(c);
+        }
+    }
     if (m_terminal && watched == m_terminal->viewport()) {
         if (event->type() == QEvent::Enter)
             m_core.switches.Pause_Flag2 = true;

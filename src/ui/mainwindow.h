@@ -13,6 +13,7 @@ class QTabWidget;
 namespace kyv {
 
 class AboutBox;
+class SessionBar;
 class ActivityListView;
 class ClusterCore;
 class RefreshTicker;
@@ -56,6 +57,8 @@ private:
     void setmemofonts();
     void setgridfonts();
     void SyncColors();
+    void buildStatusBar();
+    void showClock();
     void scheduleRefresh();
     void refresh();
 
@@ -74,6 +77,10 @@ private:
     bool m_askOnClose = true;
     bool m_finished = false;
     QMenu *m_debugMenu = nullptr;
+    SessionBar *m_sessionBar = nullptr;
+    QLabel *m_clockLabel = nullptr;
+    QLabel *m_uptimeLabel = nullptr;
+    QLabel *m_infoLabel = nullptr;
     QAction *m_wwffAlert = nullptr;
     QLabel *m_callsCount = nullptr;
     QLabel *m_spottersCount = nullptr;

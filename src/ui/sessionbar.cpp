@@ -1,0 +1,158 @@
+#include "sessionbar.h"
+
+#include "clustercore.h"
+#include "diag/prompt.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QUrl>
+
+namespace kyv {
+
+namespace {
+QPushButton *button(const QString &caption, const QString &name)
+{
+    auto *b = new QPushButton(caption);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+} // namespace
+
+SessionBar::SessionBar(ClusterCore &core, QWidget *parent)
+    : QWidget(parent)
+    , m_core(core)
+{
+    m_host = new QComboBox;
+    m_host->setObjectName(QStringLiteral("ComboBoxHost"));
+    m_host->setEditable(true);
+    m_host->setInsertPolicy(QComboBox::NoInsert);
+    m_host->setMaxVisibleItems(16);
+    m_host->setMinimumContentsLength(12);
+    m_host->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_host->setToolTip(QStringLiteral("DXCluster host URL: right click for options"));
+    m_host->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_host->lineEdit()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_host, &QWidget::customContextMenuRequested, this, &SessionBar::hostMenu);
+    connect(m_host->lineEdit(), &QWidget::customContextMenuRequested, this, &SessionBar::hostMenu);
+    connect(m_host, &QComboBox::currentTextChanged, this, [this](const QString &text) { m_core.controls.ComboBoxHost = text; });
+    connect(m_host->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        m_core.cluster.hostBoxEnter();
+        refresh();
+    });
+    m_port = new QLineEdit;
+    m_port->setObjectName(QStringLiteral("Portedit"));
+    m_port->setReadOnly(true);
+    m_port->setFixedWidth(m_port->fontMetrics().horizontalAdvance(QStringLiteral("TELNET0")) + 12);
+
+    m_connect = button(QStringLiteral("Connect"), QStringLiteral("TBconnect"));
+    m_disconnect = button(QStringLiteral("Disconnect"), QStringLiteral("TBdisconnect"));
+    m_disconnect->setToolTip(QStringLiteral("Force disconnect"));
+    m_login = button(QStringLiteral("Log in"), QStringLiteral("tblogin"));
+    m_showDx = button(QString(), QStringLiteral("tbshdx"));
+    m_showUsers = button(QString(), QStringLiteral("tbshowu"));
+    m_custom = new QComboBox;
+    m_custom->setObjectName(QStringLiteral("Cbcustomcmd"));
+    m_custom->setEditable(true);
+    m_custom->setInsertPolicy(QComboBox::NoInsert);
+    m_custom->setMinimumContentsLength(8);
+    m_custom->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_custom->setToolTip(QStringLiteral("Command you use often, Enter to transmit"));
+    m_logOff = button(QStringLiteral("Log off"), QStringLiteral("SpeedButton3"));
+
+    connect(m_connect, &QPushButton::clicked, this, [this] {
+        m_core.controls.ComboBoxHost = m_host->currentText();
+        m_core.cluster.Connect();
+        refresh();
+    });
+    connect(m_disconnect, &QPushButton::clicked, this, [this] { m_core.cluster.Disconnect(false); });
+    connect(m_logOff, &QPushButton::clicked, this, [this] { m_core.cluster.Disconnect(true); });
+    connect(m_login, &QPushButton::clicked, this, [this] { m_core.cluster.Login(); });
+    connect(m_showDx, &QPushButton::clicked, this, [this] { m_core.cluster.ShowDX(); });
+    connect(m_showUsers, &QPushButton::clicked, this, [this] { m_core.cluster.ShowUsers(); });
+    connect(m_custom, &QComboBox::currentTextChanged, this,
+            [this](const QString &text) { m_core.settings.Commandstringcustom = text.toUpper(); });
+    const auto sendCustom = [this] {
+        m_core.cluster.customCommand();
+        const QString text = m_core.settings.Commandstringcustom;
+        m_custom->blockSignals(true);
+        m_custom->clear();
+        m_custom->addItems(m_core.cluster.CbcustomcmdItems);
+        m_custom->setCurrentText(text);
+        m_custom->blockSignals(false);
+    };
+    connect(m_custom->lineEdit(), &QLineEdit::returnPressed, this, sendCustom);
+    connect(m_custom, &QComboBox::activated, this, sendCustom);
+    connect(&core.cluster, &ClusterSession::toolbarChanged, this, &SessionBar::AdjustToolbarbuttons);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_host, m_port, m_connect, m_disconnect, m_login, m_showDx,
+                                                       m_showUsers, m_custom, m_logOff})
+        layout->addWidget(w);
+    layout->addStretch();
+    refresh();
+}
+
+void SessionBar::refresh()
+{
+    const QString host = m_core.controls.ComboBoxHost;
+    m_host->blockSignals(true);
+    m_host->clear();
+    m_host->addItems(m_core.controls.ComboBoxHostItems);
+    m_host->setCurrentText(host);
+    m_host->blockSignals(false);
+    m_port->setText(m_core.cluster.Portedit);
+    m_showDx->setText(m_core.settings.commandstringshdx);
+    m_showUsers->setText(m_core.settings.commandstringshusrs);
+    if (m_custom->currentText() != m_core.settings.Commandstringcustom)
+        m_custom->setCurrentText(m_core.settings.Commandstringcustom);
+    AdjustToolbarbuttons();
+}
+
+void SessionBar::AdjustToolbarbuttons()
+{
+    const bool connected = m_core.session.connected;
+    m_connect->setVisible(!connected);
+    m_disconnect->setVisible(connected);
+    m_login->setVisible(connected);
+    m_logOff->setVisible(connected);
+    m_showDx->setEnabled(connected);
+    m_showUsers->setEnabled(connected);
+    m_custom->setEnabled(connected);
+    m_port->setText(m_core.cluster.Portedit);
+}
+
+void SessionBar::hostMenu(const QPoint &)
+{
+    QMenu menu;
+    menu.addAction(QStringLiteral("Load hosts file"), this, [this] {
+        m_core.cluster.loadHostsFile();
+        refresh();
+    });
+    menu.addAction(QStringLiteral("Save hosts file"), this, [this] {
+        const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Save hosts file"), m_core.cluster.hostsFilePath(),
+                                                          QStringLiteral("All files (*);;Hosts files (*.ini);;Text files (*.txt)"));
+        QString error;
+        if (!name.isEmpty() && !m_core.cluster.saveHostsFile(name, &error))
+            m_core.prompt.AskQuestion(QStringLiteral("KYV Cluster error"), error, false, m_core.settings.clError);
+    });
+    menu.addAction(QStringLiteral("Select hosts file"), this, [this] {
+        const QString name = QFileDialog::getOpenFileName(this, QStringLiteral("Select hosts file"), m_core.cluster.hostsFilePath(),
+                                                          QStringLiteral("ini files (*.ini);;text files (*.txt)"));
+        if (!name.isEmpty() && m_core.cluster.selectHostsFile(name))
+            refresh();
+    });
+    menu.addAction(QStringLiteral("Edit hosts file (text editor)"), this, [this] {
+        // The desktop's own editor opens the file; no shell is involved.
+        QDesktopServices::openUrl(QUrl::fromLocalFile(m_core.cluster.hostsFilePath()));
+    });
+    menu.exec(QCursor::pos());
+}
+
+} // namespace kyv
