@@ -31,6 +31,8 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
     hooks.SendCalltoLog = [this] { logActions.SendCalltoLog(false); };
     hooks.autoLoginCheck = [this](const QString &block) { cluster.autoLoginCheck(block); };
     linkHooks.Telnetsendstring = [this](const QString &line) { cluster.Telnetsendstring(line, true); };
+    linkHooks.loggedContactAlert = [this] { announcer.loggedContactAlert(); };
+    linkHooks.sendSpot = [this] { announcer.Send(); };
     QObject::connect(&TnCnx10, &TelnetClient::dataAvailable, &intake, &LineIntake::TnCnx10DataAvailable);
     hooks.forwardHit = [this](int page) {
         if (link.ContestFilterTab == page)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alerts/dxannouncer.h"
 #include "config/bandparameters.h"
 #include "config/controlstate.h"
 #include "config/settings.h"
@@ -78,6 +79,7 @@ public:
     TelnetClient TnCnx10;
     ClusterSession cluster{TnCnx10, settings, controls, session, statusClock, tabs, sender, debug, prompt, folder};
     SessionClock clockTicker{clock, statusClock, spot, session, cluster, TnCnx10, link, settings, switches, hooks, debug};
+    DxAnnouncer announcer{controls, settings, session, cluster, link, debug, prompt};
 
     // Opens the station-link port; false when it cannot be had.
     bool openListener();

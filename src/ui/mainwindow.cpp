@@ -4,6 +4,7 @@
 #include "activitylistview.h"
 #include "clustercore.h"
 #include "colours.h"
+#include "dxalertpanel.h"
 #include "lanlinkpanel.h"
 #include "sessionbar.h"
 #include "refreshticker.h"
@@ -11,6 +12,7 @@
 #include "textlinesview.h"
 #include "userdialog.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFontDatabase>
@@ -97,6 +99,8 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->addLayout(topBar);
     leftLayout->addWidget(m_tabs, 1);
+    m_dxAlertPanel = new DxAlertPanel(core);
+    leftLayout->addWidget(m_dxAlertPanel);
     leftLayout->addWidget(m_outgoing);
 
     auto *splitter = new QSplitter(Qt::Horizontal);
@@ -135,6 +139,14 @@ void MainWindow::buildStatusBar()
     statusBar()->addWidget(m_clockLabel);
     statusBar()->addWidget(m_uptimeLabel);
     statusBar()->addWidget(m_infoLabel, 1);
+    m_showPanel = new QCheckBox(QStringLiteral("Show DX Alert panel"));
+    m_showPanel->setObjectName(QStringLiteral("DXAlert"));
+    statusBar()->addPermanentWidget(m_showPanel);
+    connect(m_showPanel, &QCheckBox::clicked, this, [this](bool on) {
+        m_core.controls.DXAlert = on;
+        m_core.announcer.panelShown = on;
+        m_dxAlertPanel->refresh();
+    });
     connect(&m_core.clockTicker, &SessionClock::ticked, this, &MainWindow::showClock);
     connect(&m_core.cluster, &ClusterSession::toolbarChanged, this, &MainWindow::showClock);
 }
@@ -198,6 +210,9 @@ void MainWindow::buildPopupMenus()
                 ->setObjectName(QStringLiteral("CopytoKYVLinkcall1"));
             menu.addAction(QStringLiteral("QSY to frequency"), this, [&actions] { actions.Tuneradiotofrequency1(); })
                 ->setObjectName(QStringLiteral("Tuneradiotofrequency1"));
+            menu.addAction(QStringLiteral("Copy to comments"), this,
+                           [this] { m_core.announcer.Copytexttocomments1(m_core.grids.gridcomments); })
+                ->setObjectName(QStringLiteral("Copytexttocomments1"));
             menu.exec(view->viewport()->mapToGlobal(pos));
         });
     }
@@ -233,6 +248,11 @@ void MainWindow::firstShowing()
         report(QStringLiteral("Settings not read: "), error, true);
     applyControls();
     m_debugMenu->menuAction()->setVisible(m_core.settings.Flag_debug);
+    // "Auto alert" starts unticked whatever it was; the panel follows its check box.
+    m_core.controls.CheckBox3 = false;
+    m_core.announcer.panelShown = m_core.controls.DXAlert;
+    m_showPanel->setChecked(m_core.controls.DXAlert);
+    m_dxAlertPanel->refresh();
     m_wwffAlert->setChecked(m_core.controls.WWFFAlert1);
     m_core.loadLists();
     m_core.applyStartCaptions();

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QSet>
 
+class QCheckBox;
 class QGroupBox;
 class QMenu;
 class QLabel;
@@ -13,6 +14,7 @@ class QTabWidget;
 namespace kyv {
 
 class AboutBox;
+class DxAlertPanel;
 class SessionBar;
 class ActivityListView;
 class ClusterCore;
@@ -78,6 +80,8 @@ private:
     bool m_finished = false;
     QMenu *m_debugMenu = nullptr;
     SessionBar *m_sessionBar = nullptr;
+    DxAlertPanel *m_dxAlertPanel = nullptr;
+    QCheckBox *m_showPanel = nullptr;
     QLabel *m_clockLabel = nullptr;
     QLabel *m_uptimeLabel = nullptr;
     QLabel *m_infoLabel = nullptr;

@@ -148,7 +148,7 @@ void SessionBar::hostMenu(const QPoint &)
         if (!name.isEmpty() && m_core.cluster.selectHostsFile(name))
             refresh();
     });
-    menu.addAction(QStringLiteral("Edit hosts file (text editor)"), this, [this] {
+    menu.addAction(QStringLiteral("Edit hosts file (Notepad)"), this, [this] {
         // The desktop's own editor opens the file; no shell is involved.
         QDesktopServices::openUrl(QUrl::fromLocalFile(m_core.cluster.hostsFilePath()));
     });

@@ -1,5 +1,6 @@
 #include "../core/link/linkfixture.h"
 #include "clustercore.h"
+#include "samplenode.h"
 #include "fakes.h"
 #include "aboutbox.h"
 #include "mainwindow.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QListView>
@@ -135,7 +137,7 @@ private Q_SLOTS:
         WindowFixture f;
         QFile ini(f.core.settingsFilePath());
         QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[DXCluster]\nwidth=900\nheight=640\nLook for text=IOTA\n[Station]\nMycall=G0TST-2\n");
+        ini.write("[DXCluster]\nwidth=1000\nheight=640\nLook for text=IOTA\n[Station]\nMycall=G0TST-2\n");
         ini.close();
         QFile hosts(f.core.filePath(QStringLiteral("Hosts.ini")));
         QVERIFY(hosts.open(QIODevice::WriteOnly));
@@ -146,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(f.core.controls.ComboBoxHostItems, QStringList{QStringLiteral("localhost:7300")});
         QTRY_COMPARE(f.window.tabs()->tabText(16), QStringLiteral("G0TST"));
         QCOMPARE(f.window.tabs()->tabText(6), QStringLiteral("IOTA"));
-        QCOMPARE(f.window.size(), QSize(900, 640));
+        QCOMPARE(f.window.size(), QSize(1000, 640));
         QVERIFY(!f.window.aboutBox()->isVisible());
 
         // Cancel keeps the program running and writes nothing.
@@ -163,7 +165,7 @@ private Q_SLOTS:
         const QByteArray saved = ini.readAll();
         QVERIFY(saved.contains("PortLog=7001\r\n"));
         QVERIFY(saved.contains("Mycall=G0TST-2\r\n"));
-        QVERIFY(saved.contains("width=900\r\n"));
+        QVERIFY(saved.contains("width=1000\r\n"));
         QVERIFY(QFile::exists(f.core.filePath(QStringLiteral("AlercallsFile.txt"))));
     }
 
@@ -258,6 +260,44 @@ private Q_SLOTS:
         const QRect cell = calls->visualRect(calls->model()->index(0, 0));
         QTest::mouseClick(calls->viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(f.core.spot.His_call, QStringLiteral("JA1XYZ"));
+    }
+
+    // The button row follows the session: connect to the sample node, log in by itself, log off.
+    void buttonRowFollowsTheSession()
+    {
+        tools::SampleNode::Options o;
+        o.sessionFile = QStringLiteral(KYV_TEST_DATA "/../../tools/samplenode/session.txt");
+        o.port = 0;
+        o.linesPerSecond = 0;
+        tools::SampleNode node(o);
+        QVERIFY(node.listen());
+        WindowFixture f;
+        QFile ini(f.core.settingsFilePath());
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[DXCluster]\nHost=127.0.0.1:" + QByteArray::number(node.port()) + "\n[Station]\nMycall=G0TST\n");
+        ini.close();
+        QVERIFY(f.showExposed());
+        auto *connectButton = f.window.findChild<QPushButton *>(QStringLiteral("TBconnect"));
+        auto *disconnectButton = f.window.findChild<QPushButton *>(QStringLiteral("TBdisconnect"));
+        auto *logOff = f.window.findChild<QPushButton *>(QStringLiteral("SpeedButton3"));
+        auto *showDx = f.window.findChild<QPushButton *>(QStringLiteral("tbshdx"));
+        QVERIFY(connectButton && disconnectButton && logOff && showDx);
+        QVERIFY(connectButton->isVisible());
+        QVERIFY(!disconnectButton->isVisible());
+        QVERIFY(!showDx->isEnabled());
+        QCOMPARE(showDx->text(), QStringLiteral("SH/DX"));
+        f.core.settings.flag_DXClusterAutoconnect = true;
+        QTest::mouseClick(connectButton, Qt::LeftButton);
+        QTRY_VERIFY(disconnectButton->isVisible());
+        QVERIFY(!connectButton->isVisible());
+        QVERIFY(showDx->isEnabled());
+        QTRY_COMPARE(node.userCount(), 1);
+        QTRY_VERIFY(!f.core.incoming2.lines().filter(QStringLiteral("Hello G0TST")).isEmpty());
+        QTest::mouseClick(logOff, Qt::LeftButton);
+        QTRY_VERIFY(connectButton->isVisible());
+        auto *info = f.window.findChild<QLabel *>(QStringLiteral("InfoLabel"));
+        QTRY_COMPARE(info->text(), QStringLiteral("Disconnected"));
+        QVERIFY(info->font().bold());
     }
 
     void hitOnAnotherPageBringsItToFrontWhenAsked()

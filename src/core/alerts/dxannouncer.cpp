@@ -1,0 +1,134 @@
+#include "dxannouncer.h"
+
+#include "config/controlstate.h"
+#include "config/settings.h"
+#include "diag/prompt.h"
+#include "link/linkinterpreter.h"
+#include "session/clustersession.h"
+#include "session/sessionstate.h"
+#include "spot/frequency.h"
+
+namespace kyv {
+
+DxAnnouncer::DxAnnouncer(ControlState &controls, const Settings &settings, const SessionState &session,
+                         ClusterSession &cluster, const LinkInterpreter &link, DebugLog &debug, Prompt &prompt,
+                         QObject *parent)
+    : QObject(parent)
+    , m_controls(controls)
+    , m_settings(settings)
+    , m_session(session)
+    , m_cluster(cluster)
+    , m_link(link)
+    , m_debug(debug)
+    , m_prompt(prompt)
+{
+}
+
+QStringList DxAnnouncer::presetComments()
+{
+    return {QStringLiteral("calling (((CQ DX)))"), QStringLiteral("calling (((CQ)))"), QStringLiteral("in QSO"),
+            QStringLiteral("Lonely, no callers"), QStringLiteral("No ears"), QStringLiteral("Tnx QSO")};
+}
+
+void DxAnnouncer::keep(QStringList &list, const QString &text, bool sorted)
+{
+    if (text.isEmpty() || list.contains(text))
+        return;
+    list.append(text);
+    if (sorted)
+        list.sort(Qt::CaseInsensitive);
+}
+
+void DxAnnouncer::Send()
+{
+    if (!m_session.connected) {
+        m_prompt.AskQuestion(QStringLiteral("KYV Cluster error"), QStringLiteral("Not connected"), false, m_settings.clError);
+        return;
+    }
+    if (m_controls.ComboBoxfrequency1.isEmpty()) {
+        if (!m_prompt.AskQuestion(QStringLiteral("Enter a frequency in kHz)"), QString(), true, clWindow))
+            return;
+        m_controls.ComboBoxfrequency1 = m_prompt.UserName();
+    }
+    if (m_controls.ComboBoxcall.isEmpty()) {
+        if (!m_prompt.AskQuestion(QStringLiteral("Enter a Callsign)"), QString(), true, clWindow))
+            return;
+        m_controls.ComboBoxcall = m_prompt.UserName().toUpper();
+    }
+    panelShown = m_controls.DXAlert;
+    keep(ComboBoxcommentsItems, m_controls.ComboBoxcomments, true);
+    const QString command = QStringLiteral("Dx ") + m_controls.ComboBoxcall + u' ' + m_controls.ComboBoxfrequency1 + u' '
+        + m_controls.ComboBoxcomments;
+    m_cluster.Telnetsendstring(command, DXalert1);
+    if (CheckBox1)
+        Clear();
+    Q_EMIT changed();
+}
+
+void DxAnnouncer::Clear()
+{
+    m_controls.ComboBoxcall.clear();
+    m_controls.ComboBoxfrequency1.clear();
+    m_controls.ComboBoxcomments.clear();
+    Q_EMIT changed();
+}
+
+void DxAnnouncer::loggedContactAlert()
+{
+    if (!m_session.connected)
+        return;
+    m_controls.ComboBoxcall = m_link.ADIFCallsign;
+    m_controls.ComboBoxfrequency1 = m_link.ADIFFrequencyString;
+    m_controls.ComboBoxcomments = m_link.ADIFComments;
+    if (m_controls.CheckBoxTU)
+        m_controls.ComboBoxcomments += QStringLiteral(" TU");
+    bool ok = false;
+    const double frequency = frequencyValue(m_controls.ComboBoxfrequency1, &ok);
+    if (m_controls.CheckBox3 && ok && frequency != 0) {
+        Send();
+        return;
+    }
+    panelShown = true;
+    Q_EMIT changed();
+}
+
+void DxAnnouncer::callEntered()
+{
+    keep(ComboBoxcallItems, m_controls.ComboBoxcall, false);
+    Q_EMIT changed();
+}
+
+void DxAnnouncer::commentEntered()
+{
+    keep(ComboBoxcommentsItems, m_controls.ComboBoxcomments, true);
+    Q_EMIT changed();
+}
+
+void DxAnnouncer::clearComments()
+{
+    ComboBoxcommentsItems.clear();
+    m_controls.ComboBoxcomments.clear();
+    Q_EMIT changed();
+}
+
+void DxAnnouncer::pasteComment(const QString &clipboardText)
+{
+    m_controls.ComboBoxcomments = clipboardText;
+    Q_EMIT changed();
+}
+
+void DxAnnouncer::Copytexttocomments1(const QString &gridcomments)
+{
+    if (gridcomments.isEmpty())
+        return;
+    m_controls.ComboBoxcomments = gridcomments;
+    Q_EMIT changed();
+}
+
+void DxAnnouncer::frequencyEntered()
+{
+    if (reapplyFrequencyCriterion)
+        reapplyFrequencyCriterion();
+}
+
+} // namespace kyv

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+namespace kyv {
+
+class ClusterSession;
+class DebugLog;
+class LinkInterpreter;
+class Prompt;
+struct ControlState;
+struct SessionState;
+struct Settings;
+
+// The DX alert panel: announcing a station to the cluster by hand, or at once when a sibling
+// program reports a logged contact.
+class DxAnnouncer : public QObject
+{
+    Q_OBJECT
+public:
+    DxAnnouncer(ControlState &controls, const Settings &settings, const SessionState &session, ClusterSession &cluster,
+                const LinkInterpreter &link, DebugLog &debug, Prompt &prompt, QObject *parent = nullptr);
+
+    static QStringList presetComments();
+
+    void Send();
+    void Clear();
+    void loggedContactAlert();
+    // Enter or a choice in the call or comments box keeps the text in that box's list.
+    void callEntered();
+    void commentEntered();
+    // Pop-up menu of the comments box.
+    void clearComments();
+    void pasteComment(const QString &clipboardText);
+    // Pop-up menu of the spot grids: the last selected comment cell.
+    void Copytexttocomments1(const QString &gridcomments);
+    // Enter in the frequency box: the top bar's frequency criterion applies again.
+    void frequencyEntered();
+
+    QStringList ComboBoxcallItems;
+    QStringList ComboBoxcommentsItems = presetComments();
+    bool CheckBox1 = false; // "Clear after send"
+    bool DXalert1 = false;  // menu "Debug" > "Show" > "DX alert": each spot sent goes to the debug log
+    // Shown while "Show DX Alert panel" is ticked, or after a logged contact that was not sent.
+    bool panelShown = false;
+    // The criteria's frequency reaction; set by the criteria when they are part of the program.
+    std::function<void()> reapplyFrequencyCriterion;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    static void keep(QStringList &list, const QString &text, bool sorted);
+
+    ControlState &m_controls;
+    const Settings &m_settings;
+    const SessionState &m_session;
+    ClusterSession &m_cluster;
+    const LinkInterpreter &m_link;
+    DebugLog &m_debug;
+    Prompt &m_prompt;
+};
+
+} // namespace kyv

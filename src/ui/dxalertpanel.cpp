@@ -1,0 +1,157 @@
+#include "dxalertpanel.h"
+
+#include "clustercore.h"
+#include "colours.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kyv {
+
+namespace {
+QComboBox *box(const QString &name, int width)
+{
+    auto *b = new QComboBox;
+    b->setObjectName(name);
+    b->setEditable(true);
+    b->setInsertPolicy(QComboBox::NoInsert);
+    b->setMinimumContentsLength(width);
+    return b;
+}
+
+QGroupBox *group(const QString &title, QWidget *content)
+{
+    auto *g = new QGroupBox(title);
+    auto *l = new QVBoxLayout(g);
+    l->setContentsMargins(2, 2, 2, 2);
+    l->addWidget(content);
+    return g;
+}
+} // namespace
+
+DxAlertPanel::DxAlertPanel(ClusterCore &core, QWidget *parent)
+    : QGroupBox(QStringLiteral("DX alert panel"), parent)
+    , m_core(core)
+{
+    setObjectName(QStringLiteral("paneldxalert"));
+    m_call = box(QStringLiteral("ComboBoxcall"), 10);
+    m_frequency = box(QStringLiteral("ComboBoxfrequency1"), 9);
+    m_comments = box(QStringLiteral("ComboBoxcomments"), 24);
+    m_comments->setToolTip(QStringLiteral("Comments for DXCluster"));
+    m_comments->lineEdit()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_comments->lineEdit(), &QWidget::customContextMenuRequested, this, &DxAlertPanel::commentsMenu);
+
+    auto *send = new QPushButton(QStringLiteral("Send"));
+    send->setObjectName(QStringLiteral("SpeedButton1"));
+    auto *clear = new QPushButton(QStringLiteral("Clear"));
+    clear->setObjectName(QStringLiteral("SpeedButton2"));
+    auto *actions = new QWidget;
+    auto *actionLayout = new QHBoxLayout(actions);
+    actionLayout->setContentsMargins(0, 0, 0, 0);
+    actionLayout->addWidget(send);
+    actionLayout->addWidget(clear);
+
+    m_autoAlert = new QCheckBox(QStringLiteral("Auto alert"));
+    m_autoAlert->setObjectName(QStringLiteral("CheckBox3"));
+    m_autoAlert->setToolTip(QStringLiteral("Spots when WSJT-X logs contact, reset by closing window, or log is edited"));
+    m_clearAfterSend = new QCheckBox(QStringLiteral("Clear after send"));
+    m_clearAfterSend->setObjectName(QStringLiteral("CheckBox1"));
+    m_addTu = new QCheckBox(QStringLiteral("Add TU"));
+    m_addTu->setObjectName(QStringLiteral("CheckBoxTU"));
+    m_addTu->setToolTip(QStringLiteral("Adds TU at end of auto message"));
+    m_options = new QGroupBox(QStringLiteral("Options"));
+    m_options->setObjectName(QStringLiteral("GroupBox9"));
+    auto *optionLayout = new QHBoxLayout(m_options);
+    optionLayout->setContentsMargins(2, 2, 2, 2);
+    optionLayout->addWidget(m_autoAlert);
+    optionLayout->addWidget(m_clearAfterSend);
+    optionLayout->addWidget(m_addTu);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(group(QStringLiteral("DX callsign"), m_call));
+    layout->addWidget(group(QStringLiteral("Frequency [kHz]"), m_frequency));
+    layout->addWidget(group(QStringLiteral("Comments"), m_comments), 1);
+    layout->addWidget(group(QStringLiteral("Action to take"), actions));
+    layout->addWidget(m_options);
+
+    ControlState &c = core.controls;
+    connect(m_call, &QComboBox::currentTextChanged, this, [this, &c](const QString &t) {
+        if (m_refreshing)
+            return;
+        c.ComboBoxcall = t.toUpper();
+        if (t != c.ComboBoxcall)
+            m_call->setCurrentText(c.ComboBoxcall);
+    });
+    connect(m_frequency, &QComboBox::currentTextChanged, this, [this, &c](const QString &t) {
+        if (!m_refreshing)
+            c.ComboBoxfrequency1 = t;
+    });
+    connect(m_comments, &QComboBox::currentTextChanged, this, [this, &c](const QString &t) {
+        if (!m_refreshing)
+            c.ComboBoxcomments = t;
+    });
+    connect(m_call->lineEdit(), &QLineEdit::returnPressed, this, [this] { m_core.announcer.callEntered(); });
+    connect(m_comments->lineEdit(), &QLineEdit::returnPressed, this, [this] { m_core.announcer.commentEntered(); });
+    connect(m_frequency->lineEdit(), &QLineEdit::returnPressed, this, [this] { m_core.announcer.frequencyEntered(); });
+    connect(send, &QPushButton::clicked, this, [this] { m_core.announcer.Send(); });
+    connect(clear, &QPushButton::clicked, this, [this] { m_core.announcer.Clear(); });
+    connect(m_autoAlert, &QCheckBox::toggled, this, [&c](bool on) { c.CheckBox3 = on; });
+    connect(m_clearAfterSend, &QCheckBox::toggled, this, [this](bool on) { m_core.announcer.CheckBox1 = on; });
+    connect(m_addTu, &QCheckBox::toggled, this, [&c](bool on) { c.CheckBoxTU = on; });
+    connect(&core.announcer, &DxAnnouncer::changed, this, &DxAlertPanel::refresh);
+    connect(&core.link, &LinkInterpreter::dxAlertPanelFilled, this, &DxAlertPanel::refresh);
+    connect(&core.clockTicker, &SessionClock::ticked, this, &DxAlertPanel::refresh);
+    connect(&core.cluster, &ClusterSession::toolbarChanged, this, &DxAlertPanel::refresh);
+    refresh();
+}
+
+void DxAlertPanel::refresh()
+{
+    m_refreshing = true;
+    const ControlState &c = m_core.controls;
+    const auto fill = [](QComboBox *b, const QStringList &items, const QString &text) {
+        QStringList now;
+        for (int i = 0; i < b->count(); ++i)
+            now << b->itemText(i);
+        if (now != items) {
+            b->clear();
+            b->addItems(items);
+        }
+        if (b->currentText() != text)
+            b->setCurrentText(text);
+    };
+    fill(m_call, m_core.announcer.ComboBoxcallItems, c.ComboBoxcall);
+    fill(m_frequency, {}, c.ComboBoxfrequency1);
+    fill(m_comments, m_core.announcer.ComboBoxcommentsItems, c.ComboBoxcomments);
+    m_autoAlert->setChecked(c.CheckBox3);
+    m_clearAfterSend->setChecked(m_core.announcer.CheckBox1);
+    m_addTu->setChecked(c.CheckBoxTU);
+    m_options->setVisible(m_core.session.connected);
+    // Boxes in the inhibit colour while no session is open.
+    const Colour background = m_core.session.connected ? clWindow : m_core.settings.clinhibit;
+    for (QComboBox *b : {m_call, m_frequency, m_comments})
+        applyViewColours(*b, background, clWindowText);
+    setVisible(m_core.announcer.panelShown);
+    m_refreshing = false;
+}
+
+void DxAlertPanel::commentsMenu(const QPoint &pos)
+{
+    QMenu menu;
+    menu.addAction(QStringLiteral("Clear"), this, [this] { m_core.announcer.clearComments(); });
+    menu.addAction(QStringLiteral("Paste"), this,
+                   [this] { m_core.announcer.pasteComment(QApplication::clipboard()->text()); });
+    if (!m_core.controls.ComboBoxcomments.trimmed().isEmpty())
+        menu.addAction(QStringLiteral("Copy to comments in KYV Log"), this, [this] { m_core.logActions.CopytoKYVLogcomments1(); });
+    menu.exec(m_comments->lineEdit()->mapToGlobal(pos));
+}
+
+} // namespace kyv

@@ -1,0 +1,150 @@
+#include "clustercore.h"
+#include "fakes.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kyv;
+
+namespace {
+// A core connected to a node that keeps every byte the program sends.
+struct AnnounceFixture
+{
+    QTemporaryDir dir;
+    test::FakeClock clock;
+    test::FakePrompt prompt;
+    ClusterCore core{prompt, clock, dir.path()};
+    QTcpServer node;
+    QByteArray received;
+
+    bool connect()
+    {
+        node.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&node, &QTcpServer::newConnection, [this] {
+            QTcpSocket *s = node.nextPendingConnection();
+            QObject::connect(s, &QTcpSocket::readyRead, [this, s] { received += s->readAll(); });
+        });
+        core.controls.ComboBoxHost = QStringLiteral("127.0.0.1:") + QString::number(node.serverPort());
+        core.cluster.Connect();
+        return QTest::qWaitFor([&] { return core.session.connected; }, 5000);
+    }
+    void contact(const QByteArray &message) { core.link.Datagramarrived(message); }
+};
+} // namespace
+
+class TestDxAnnouncer : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void sendBuildsTheDxCommand_data()
+    {
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("with comment") << "Tnx QSO" << QByteArray("Dx K1ABC 14074.0 Tnx QSO\n");
+        QTest::newRow("empty comment keeps the blank") << "" << QByteArray("Dx K1ABC 14074.0 \n");
+    }
+    void sendBuildsTheDxCommand()
+    {
+        QFETCH(QString, comment);
+        QFETCH(QByteArray, line);
+        AnnounceFixture f;
+        QVERIFY(f.connect());
+        f.core.controls.ComboBoxcall = QStringLiteral("K1ABC");
+        f.core.controls.ComboBoxfrequency1 = QStringLiteral("14074.0");
+        f.core.controls.ComboBoxcomments = comment;
+        f.core.announcer.CheckBox1 = true;
+        f.core.announcer.Send();
+        QTRY_COMPARE(f.received, line);
+        QVERIFY(f.core.controls.ComboBoxcall.isEmpty()); // "Clear after send"
+        QCOMPARE(f.core.announcer.ComboBoxcommentsItems.contains(comment), !comment.isEmpty());
+    }
+
+    void sendAsksForWhatIsMissing()
+    {
+        AnnounceFixture f;
+        f.core.announcer.Send();
+        QCOMPARE(f.prompt.calls.last().prompt, QStringLiteral("Not connected"));
+        QVERIFY(f.connect());
+        f.prompt.userName = QStringLiteral("g0tst");
+        f.prompt.answer = true;
+        f.core.controls.ComboBoxfrequency1 = QStringLiteral("7012.5");
+        f.core.announcer.Send();
+        QCOMPARE(f.prompt.calls.last().Question, QStringLiteral("Enter a Callsign)"));
+        QTRY_COMPARE(f.received, QByteArray("Dx G0TST 7012.5 \n"));
+        f.core.controls.ComboBoxfrequency1.clear();
+        f.prompt.answer = false;
+        f.core.announcer.Send();
+        QCOMPARE(f.prompt.calls.last().Question, QStringLiteral("Enter a frequency in kHz)"));
+        QTest::qWait(50);
+        QCOMPARE(f.received, QByteArray("Dx G0TST 7012.5 \n"));
+    }
+
+    void loggedContactIsSentOrShown_data()
+    {
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<bool>("autoAlert");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("auto, with TU") << QByteArray("KYVLog,KYVCluster,6,K1ABC,7074,FT8") << true
+                                       << QByteArray("Dx K1ABC 7074 FT8 TU\n") << false;
+        QTest::newRow("auto, no frequency") << QByteArray("KYVLog,KYVCluster,6,K1ABC,,FT8") << true << QByteArray() << true;
+        QTest::newRow("auto, frequency 0") << QByteArray("KYVLog,KYVCluster,6,K1ABC,0,FT8") << true << QByteArray() << true;
+        QTest::newRow("not auto") << QByteArray("KYVLog,KYVCluster,6,K1ABC,7074,FT8") << false << QByteArray() << true;
+        QTest::newRow("long form keeps the last comment") << QByteArray("KYVLog,KYVCluster,2,K1ABC,7074,FT8,JO62,FN31,TX,FT8")
+                                                         << true << QByteArray("Dx K1ABC 7074  TU\n") << false;
+    }
+    void loggedContactIsSentOrShown()
+    {
+        QFETCH(QByteArray, message);
+        QFETCH(bool, autoAlert);
+        QFETCH(QByteArray, sent);
+        QFETCH(bool, shown);
+        AnnounceFixture f;
+        QVERIFY(f.connect());
+        f.core.controls.CheckBox3 = autoAlert;
+        f.core.controls.CheckBoxTU = true;
+        f.contact(message);
+        QTest::qWait(100);
+        QCOMPARE(f.received, sent);
+        QCOMPARE(f.core.announcer.panelShown, shown);
+        QCOMPARE(f.core.controls.ComboBoxcall, QStringLiteral("K1ABC"));
+    }
+
+    void loggedContactWhileDisconnectedIsIgnored()
+    {
+        AnnounceFixture f;
+        f.core.controls.ComboBoxcall = QStringLiteral("KEEP");
+        f.contact("KYVLog,KYVCluster,6,K1ABC,7074,FT8");
+        QCOMPARE(f.core.controls.ComboBoxcall, QStringLiteral("KEEP"));
+        QVERIFY(!f.core.announcer.panelShown);
+    }
+
+    void commentsListAndPopupCommands()
+    {
+        AnnounceFixture f;
+        QCOMPARE(f.core.announcer.ComboBoxcommentsItems.size(), 6);
+        f.core.controls.ComboBoxcomments = QStringLiteral("Big signal");
+        f.core.announcer.commentEntered();
+        QCOMPARE(f.core.announcer.ComboBoxcommentsItems.first(), QStringLiteral("Big signal"));
+        f.core.announcer.pasteComment(QStringLiteral("from clipboard"));
+        QCOMPARE(f.core.controls.ComboBoxcomments, QStringLiteral("from clipboard"));
+        f.core.announcer.Copytexttocomments1(QString());
+        QCOMPARE(f.core.controls.ComboBoxcomments, QStringLiteral("from clipboard"));
+        f.core.announcer.Copytexttocomments1(QStringLiteral("up 2"));
+        QCOMPARE(f.core.controls.ComboBoxcomments, QStringLiteral("up 2"));
+        f.core.announcer.clearComments();
+        QVERIFY(f.core.announcer.ComboBoxcommentsItems.isEmpty());
+        QVERIFY(f.core.controls.ComboBoxcomments.isEmpty());
+        int applied = 0;
+        f.core.announcer.reapplyFrequencyCriterion = [&] { ++applied; };
+        f.core.controls.ComboBoxfrequency1 = QStringLiteral("14025.0");
+        f.core.announcer.frequencyEntered();
+        QCOMPARE(applied, 1);
+        QCOMPARE(f.core.controls.ComboBoxfrequency1, QStringLiteral("14025.0"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDxAnnouncer)
+#include "tst_dxannouncer.moc"
