@@ -182,6 +182,17 @@ void MainWindow::buildMenus()
     m_debugMenu->setObjectName(QStringLiteral("Debug1"));
     QAction *hello = m_debugMenu->addAction(QStringLiteral("UDP Hello"), this, [this] { m_core.link.announceAllive(); });
     hello->setObjectName(QStringLiteral("UDPHello1"));
+    QMenu *show = m_debugMenu->addMenu(QStringLiteral("Show"));
+    const auto check = [this, show](const char *caption, const char *name, bool &flag) {
+        QAction *action = show->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(true);
+        action->setChecked(flag);
+        connect(action, &QAction::toggled, this, [&flag](bool on) { flag = on; });
+    };
+    check("DX Spot line length", "Linenumbers1", m_core.switches.Linenumbers1);
+    check("Time between alerts", "Timebetweenalerts1", m_core.switches.Timebetweenalerts1);
+    check("DX alert", "DXalert1", m_core.announcer.DXalert1);
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     QAction *about = help->addAction(QStringLiteral("&About"), this, [this] {
         m_about->move(m_core.controls.AboutBox.left, m_core.controls.AboutBox.top);

@@ -38,6 +38,8 @@ SampleNode::SampleNode(const Options &options, QObject *parent)
     }
     connect(m_server, &QTcpServer::newConnection, this, &SampleNode::accept);
     connect(&m_streamTimer, &QTimer::timeout, this, &SampleNode::streamNextLine);
+    m_pieceTimer.setInterval(3);
+    connect(&m_pieceTimer, &QTimer::timeout, this, &SampleNode::sendPieces);
     if (options.linesPerSecond > 0)
         m_streamTimer.start(int(1000 / options.linesPerSecond));
 }
@@ -59,6 +61,7 @@ void SampleNode::accept()
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { receive(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             m_users.remove(socket);
+            m_pieces.remove(socket);
             socket->deleteLater();
         });
         if (m_options.negotiate)
@@ -216,11 +219,26 @@ void SampleNode::sendLine(QTcpSocket *socket, const QString &line, bool beep)
         socket->write(bytes);
         return;
     }
-    // The second half leaves a moment later, so it arrives as a block of its own.
+    // The two halves leave on separate ticks, in order, so each arrives as a block of its own.
     const qsizetype half = bytes.size() / 2;
-    socket->write(bytes.left(half));
-    socket->flush();
-    QTimer::singleShot(5, socket, [socket, rest = bytes.mid(half)] { socket->write(rest); });
+    QList<QByteArray> &pieces = m_pieces[socket];
+    pieces << bytes.left(half) << bytes.mid(half);
+    if (!m_pieceTimer.isActive())
+        m_pieceTimer.start();
+}
+
+void SampleNode::sendPieces()
+{
+    bool more = false;
+    for (auto it = m_pieces.begin(); it != m_pieces.end(); ++it) {
+        if (it->isEmpty())
+            continue;
+        it.key()->write(it->takeFirst());
+        it.key()->flush();
+        more = more || !it->isEmpty();
+    }
+    if (!more)
+        m_pieceTimer.stop();
 }
 
 void SampleNode::broadcast(const QString &line, bool beep)

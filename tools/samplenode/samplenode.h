@@ -54,6 +54,7 @@ private:
     void receive(QTcpSocket *socket);
     void handleLine(QTcpSocket *socket, User &user, const QString &line);
     void sendLine(QTcpSocket *socket, const QString &line, bool beep = false);
+    void sendPieces();
     void broadcast(const QString &line, bool beep);
     QString prompt(const User &user) const;
     QString spotLine(const QString &spotter, const QString &freq, const QString &call, const QString &comment) const;
@@ -65,6 +66,9 @@ private:
     qsizetype m_next = 0;
     QStringList m_recentSpots;
     QTimer m_streamTimer;
+    // With split writes: pieces waiting per user, sent one per tick so each is a TCP write of its own.
+    QHash<QTcpSocket *, QList<QByteArray>> m_pieces;
+    QTimer m_pieceTimer;
     bool m_silent = false;
 };
 

@@ -78,6 +78,55 @@ private Q_SLOTS:
         QVERIFY(toolbar.count() >= 1);
     }
 
+    // LF-only line ends, lines cut across TCP writes and no negotiation at all (as DXSpider):
+    // every spot still arrives whole.
+    void nodeStylesDeliverWholeSpots_data()
+    {
+        QTest::addColumn<bool>("negotiate");
+        QTest::addColumn<bool>("lfOnly");
+        QTest::addColumn<bool>("split");
+        QTest::newRow("negotiating, CR LF") << true << false << false;
+        QTest::newRow("DXSpider style, LF only") << false << true << false;
+        QTest::newRow("split writes") << true << false << true;
+        QTest::newRow("split writes, LF only") << false << true << true;
+    }
+    void nodeStylesDeliverWholeSpots()
+    {
+        QFETCH(bool, negotiate);
+        QFETCH(bool, lfOnly);
+        QFETCH(bool, split);
+        QTemporaryDir dir;
+        test::FakeClock clock;
+        test::FakePrompt prompt;
+        ClusterCore core{prompt, clock, dir.path()};
+        tools::SampleNode::Options o = SessionFixture::nodeOptions();
+        o.negotiate = negotiate;
+        o.lfOnly = lfOnly;
+        o.splitWrites = split;
+        tools::SampleNode node(o);
+        QVERIFY(node.listen());
+        core.settings.Mycall = QStringLiteral("G0TST");
+        core.settings.flag_DXClusterAutoconnect = true;
+        core.controls.ComboBoxHost = QStringLiteral("127.0.0.1:") + QString::number(node.port());
+        core.cluster.Connect();
+        QTRY_COMPARE(node.userCount(), 1);
+        QTRY_VERIFY(!core.incoming2.lines().filter(QStringLiteral("dxspider >")).isEmpty());
+        for (int i = 0; i < 20; ++i) {
+            node.streamNextLine();
+            QTest::qWait(10);
+        }
+        QTRY_VERIFY(core.grids.StringGridall.rowCount() >= 2 + 17);
+        for (int r = 1; r < core.grids.StringGridall.rowCount() - 1; ++r) {
+            if (core.grids.StringGridall.cell(0, r).isEmpty())
+                continue; // a date row
+            QVERIFY2(core.grids.StringGridall.cell(5, r).size() == 4, qPrintable(core.grids.StringGridall.cell(3, r)));
+            QVERIFY(!core.grids.StringGridall.cell(7, r).isEmpty());
+        }
+        const QStringList wwv = core.MemoWWV.lines();
+        QVERIFY(!wwv.isEmpty());
+        QVERIFY(wwv.first().startsWith(QStringLiteral("WWV de VE7CC <12>:")));
+    }
+
     void noAutoLoginWithoutAutoConnect()
     {
         SessionFixture f;
