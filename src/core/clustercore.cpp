@@ -27,7 +27,10 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
     for (const auto &[page, caption] : first)
         tabs.setBaseCaption(page, QString::fromLatin1(caption));
 
-    hooks.autoQsy = [this] { sender.SendUDPMessage(settings.portradio, LinkMessages::radioTune(spot.spot().DX_freq_string)); };
+    hooks.autoQsy = [this] {
+        if (settings.FlagUDPOK)
+            sender.SendUDPMessage(settings.portradio, LinkMessages::radioTune(spot.spot().DX_freq_string));
+    };
     hooks.SendCalltoLog = [this] { logActions.SendCalltoLog(false); };
     hooks.autoLoginCheck = [this](const QString &block) { cluster.autoLoginCheck(block); };
     linkHooks.Telnetsendstring = [this](const QString &line) { cluster.Telnetsendstring(line, true); };

@@ -44,6 +44,9 @@ void LogActions::SendCalltoLog(bool Foverride)
             m_sender.SendUDPMessage(m_settings.portradio, LinkMessages::radioTune(frequency));
         }
     }
+    // Every spot comes here: with sending off, no message is even built.
+    if (!m_settings.FlagUDPOK)
+        return;
     m_sender.SendUDPMessage(m_settings.portLink, LinkMessages::linkCallWithFrequency(call, frequency));
     m_sender.SendUDPMessage(m_settings.portLog, Foverride ? LinkMessages::logLookupAsked(call) : LinkMessages::logLookup(call));
 }
