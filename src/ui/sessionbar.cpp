@@ -41,10 +41,13 @@ SessionBar::SessionBar(ClusterCore &core, QWidget *parent)
     connect(m_host, &QWidget::customContextMenuRequested, this, &SessionBar::hostMenu);
     connect(m_host->lineEdit(), &QWidget::customContextMenuRequested, this, &SessionBar::hostMenu);
     connect(m_host, &QComboBox::currentTextChanged, this, [this](const QString &text) { m_core.controls.ComboBoxHost = text; });
-    connect(m_host->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+    const auto keepHost = [this] {
+        m_core.controls.ComboBoxHost = m_host->currentText();
         m_core.cluster.hostBoxEnter();
         refresh();
-    });
+    };
+    connect(m_host->lineEdit(), &QLineEdit::returnPressed, this, keepHost);
+    connect(m_host, &QComboBox::activated, this, keepHost);
     m_port = new QLineEdit;
     m_port->setObjectName(QStringLiteral("Portedit"));
     m_port->setReadOnly(true);
