@@ -6,6 +6,7 @@
 #include "lines/tabset.h"
 #include "settings.h"
 #include "spot/bands.h"
+#include "spot/spottext.h"
 
 #include <array>
 
@@ -31,12 +32,8 @@ BandParameters::BandParameters(Bands &bands, const Settings &settings, DebugLog 
 
 QString BandParameters::getnextfreq(const QString &fstr)
 {
-    const qsizetype comma = fstr.indexOf(u',');
-    if (comma < 0)
-        return {};
-    const QString field = fstr.left(comma);
-    StrOutstring = fstr.mid(comma + 1);
-    return field;
+    StrOutstring = fstr;
+    return takeCommaField(StrOutstring);
 }
 
 bool BandParameters::parsebandstring(int Number_of_Bands)

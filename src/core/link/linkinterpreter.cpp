@@ -22,23 +22,11 @@ constexpr Colour clLime = 0x00FF00;
 constexpr Colour clGreen = 0x008000;
 constexpr Colour clAquaState = 0xFFFF00;
 
-// The text before the next comma, which is taken off the rest; with no comma the field is
-// empty and the rest stays whole.
-QString takeField(QString &rest)
-{
-    const qsizetype comma = rest.indexOf(u',');
-    if (comma < 0)
-        return {};
-    const QString field = rest.left(comma);
-    rest = rest.mid(comma + 1);
-    return field;
-}
-
 // A command word: up to the next comma, or all that is left.
 QString takeCommand(QString &rest)
 {
     if (rest.contains(u','))
-        return takeField(rest);
+        return takeCommaField(rest);
     QString all = rest;
     rest.clear();
     return all;
@@ -119,9 +107,9 @@ void LinkInterpreter::Processmessage(const QString &Messagerx)
     m_debug.Debugdisplay(0, Sourcestring, Messagerx);
 
     QString rest = Messagerx;
-    takeField(rest); // the sender
-    takeField(rest); // the target, not checked
-    const QString Message_Type = takeField(rest);
+    takeCommaField(rest); // the sender
+    takeCommaField(rest); // the target, not checked
+    const QString Message_Type = takeCommaField(rest);
     QString payload = rest;
 
     if (Message_Type == u"0") {
@@ -147,18 +135,18 @@ void LinkInterpreter::Processmessage(const QString &Messagerx)
             m_hooks.Telnetsendstring(payload);
     } else if (Message_Type == u"2") {
         ADIFsubmode.clear();
-        ADIFCallsign = takeField(payload);
-        ADIFFrequencyString = takeField(payload);
-        ADIFMode = takeField(payload);
-        m_settings.Mygrid = takeField(payload);
-        ADIFGridsquare = takeField(payload);
-        ADIFTx = takeField(payload);
+        ADIFCallsign = takeCommaField(payload);
+        ADIFFrequencyString = takeCommaField(payload);
+        ADIFMode = takeCommaField(payload);
+        m_settings.Mygrid = takeCommaField(payload);
+        ADIFGridsquare = takeCommaField(payload);
+        ADIFTx = takeCommaField(payload);
         ADIFsubmode = payload;
         if (m_hooks.loggedContactAlert)
             m_hooks.loggedContactAlert();
     } else if (Message_Type == u"4") {
-        m_controls.ComboBoxcall = takeField(payload);
-        m_controls.ComboBoxfrequency1 = takeField(payload);
+        m_controls.ComboBoxcall = takeCommaField(payload);
+        m_controls.ComboBoxfrequency1 = takeCommaField(payload);
         m_controls.ComboBoxcomments = payload;
         Q_EMIT dxAlertPanelFilled();
         if (m_controls.CheckBox3 && !m_controls.ComboBoxfrequency1.isEmpty() && m_hooks.sendSpot)
@@ -170,8 +158,8 @@ void LinkInterpreter::Processmessage(const QString &Messagerx)
         }
     } else if (Message_Type == u"6") {
         ADIFsubmode.clear();
-        ADIFCallsign = takeField(payload);
-        ADIFFrequencyString = takeField(payload);
+        ADIFCallsign = takeCommaField(payload);
+        ADIFFrequencyString = takeCommaField(payload);
         ADIFComments = payload;
         if (m_hooks.loggedContactAlert)
             m_hooks.loggedContactAlert();
@@ -181,7 +169,7 @@ void LinkInterpreter::Processmessage(const QString &Messagerx)
             Createandsendlistoftabs();
         } else if (command == u"F") {
             bool ok = false;
-            const int n = takeField(payload).toInt(&ok);
+            const int n = takeCommaField(payload).toInt(&ok);
             if (!ok) {
                 receiveFailed(Messagerx);
                 return;

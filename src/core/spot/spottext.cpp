@@ -25,6 +25,16 @@ QString miscTrim(QStringView text)
     return miscTrimmedView(text).toString();
 }
 
+QString takeCommaField(QString &rest)
+{
+    const qsizetype comma = rest.indexOf(u',');
+    if (comma < 0)
+        return {};
+    const QString field = rest.left(comma);
+    rest = rest.mid(comma + 1);
+    return field;
+}
+
 QString MISC_trimcall(QStringView Callstring)
 {
     QString out;

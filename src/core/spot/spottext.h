@@ -9,6 +9,10 @@ namespace kyv {
 QString miscTrim(QStringView text);
 QStringView miscTrimmedView(QStringView text);
 
+// The text before the next comma, taken off rest; with no comma the field is empty and rest stays
+// whole (station-link messages and band lines are cut this way).
+QString takeCommaField(QString &rest);
+
 QString MISC_trimcall(QStringView Callstring);
 QString Miscrootcall(const QString &acall);
 bool MISC_containsnumber(QStringView Callstring);
