@@ -31,6 +31,8 @@ UdpSender::UdpSender(Settings &settings, DebugLog &debug, Prompt &prompt, QObjec
     , m_socket(new QUdpSocket(this))
 {
     m_timer.setSingleShot(true);
+    // A coarse timer may fire a little early; the spacing is a promise to the siblings.
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &UdpSender::sendNext);
     connect(m_socket, &QUdpSocket::errorOccurred, this, &UdpSender::sendingFailed);
 }
@@ -71,6 +73,10 @@ void UdpSender::sendNext()
 {
     if (m_queue.empty())
         return;
+    if (m_sinceLast.isValid() && m_sinceLast.elapsed() < spacingMs) {
+        scheduleNext();
+        return;
+    }
     if (!m_settings.FlagUDPOK) {
         // Sending was switched off by an error: what waits is dropped, as later sends are.
         m_queue.clear();
