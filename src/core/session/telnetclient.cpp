@@ -16,8 +16,6 @@ const telnet_telopt_t kOptions[] = {
     {TELNET_TELOPT_ECHO, TELNET_WONT, TELNET_DONT},
     {-1, 0, 0},
 };
-
-enum ConnectError : int { Timeout = 1000, UnknownService = 1001 };
 } // namespace
 
 TelnetClient::TelnetClient(QObject *parent)

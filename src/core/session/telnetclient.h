@@ -18,6 +18,8 @@ class TelnetClient : public QObject
     Q_OBJECT
 public:
     static constexpr int defaultConnectTimeoutMs = 15000;
+    // Reasons of a failed connect beyond the socket's own errors.
+    enum ConnectError : int { Timeout = 1000, UnknownService = 1001 };
 
     explicit TelnetClient(QObject *parent = nullptr);
     ~TelnetClient() override;

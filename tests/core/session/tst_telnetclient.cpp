@@ -6,6 +6,11 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using namespace kyv;
 
 namespace {
@@ -115,6 +120,39 @@ private Q_SLOTS:
         client.connectToHost(host, service);
         QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 1, 10000);
         QVERIFY(connected[0][0].toInt() != 0);
+        QVERIFY(!client.isConnected());
+    }
+
+    // A node whose accept queue is full never answers the connect: the client gives up in time.
+    void silentNodeTimesOut()
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        QVERIFY(::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0);
+        QVERIFY(::listen(fd, 0) == 0);
+        socklen_t len = sizeof addr;
+        ::getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &len);
+        const QString port = QString::number(ntohs(addr.sin_port));
+        QList<QTcpSocket *> fillers;
+        for (int i = 0; i < 4; ++i) {
+            auto *s = new QTcpSocket(this);
+            s->connectToHost(QHostAddress::LocalHost, ntohs(addr.sin_port));
+            fillers << s;
+        }
+        QTest::qWait(300);
+        TelnetClient client;
+        client.setConnectTimeout(500);
+        QSignalSpy connected(&client, &TelnetClient::sessionConnected);
+        client.connectToHost(QStringLiteral("127.0.0.1"), port);
+        QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 1, 5000);
+        const int code = connected[0][0].toInt();
+        qDeleteAll(fillers);
+        ::close(fd);
+        if (code == 0)
+            QSKIP("this kernel accepted past the full queue");
+        QCOMPARE(code, int(TelnetClient::Timeout));
         QVERIFY(!client.isConnected());
     }
 
