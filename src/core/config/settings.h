@@ -12,10 +12,6 @@
 
 namespace kyv {
 
-inline constexpr Colour clSilver = 0x00C0C0C0;
-inline constexpr Colour clYellow = 0x0000FFFF;
-inline constexpr Colour clAqua = 0x00FFFF00;
-
 // Every option of the program that lives in a variable, with its built-in default. The settings
 // file fills it; the options that live in controls are in ControlState.
 struct Settings

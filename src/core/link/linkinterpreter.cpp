@@ -16,11 +16,6 @@ namespace kyv {
 namespace {
 using LinkMessages::Program;
 
-constexpr Colour clRed = 0x0000FF;
-constexpr Colour clYellowState = 0x00FFFF;
-constexpr Colour clLime = 0x00FF00;
-constexpr Colour clGreen = 0x008000;
-constexpr Colour clAquaState = 0xFFFF00;
 
 // A command word: up to the next comma, or all that is left.
 QString takeCommand(QString &rest)
@@ -217,13 +212,13 @@ void LinkInterpreter::showlanlinkstatus(const QString &source, int State)
     Colour colour = m_boxes[b].colour;
     switch (State) {
     case 0: colour = clRed; break;
-    case 1: colour = clYellowState; break;
+    case 1: colour = clYellow; break;
     case 2: colour = clLime; break;
     case 3:
         if (b == Editkyvcluster || b == EditKYVContest)
             colour = clGreen;
         else if (b == Editkyvradio)
-            colour = clAquaState;
+            colour = clAqua;
         break;
     default: break;
     }
