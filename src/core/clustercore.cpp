@@ -37,8 +37,8 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
     linkHooks.loggedContactAlert = [this] { announcer.loggedContactAlert(); };
     linkHooks.sendSpot = [this] { announcer.Send(); };
     QObject::connect(&TnCnx10, &TelnetClient::dataAvailable, &intake, &LineIntake::TnCnx10DataAvailable);
-    hooks.forwardHit = [this](int page) {
-        if (link.ContestFilterTab == page)
+    hooks.forwardHit = [this](Page page) {
+        if (link.ContestFilterTab == int(page))
             sender.SendUDPMessage(settings.Portcontest,
                                   LinkMessages::contestForward(spot.His_call, spot.spot().DX_freq_string));
     };

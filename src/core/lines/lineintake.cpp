@@ -6,15 +6,15 @@
 #include "spot/spottext.h"
 #include "spotpathhooks.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace kyv {
 
 namespace {
-QStringView trimmedStart(QStringView text)
+bool isBlank(QChar c)
 {
-    qsizetype i = 0;
-    while (i < text.size() && text[i].unicode() <= 32)
-        ++i;
-    return text.sliced(i);
+    return c.unicode() <= 32 || c.unicode() == 127;
 }
 
 QStringView trimmedEnd(QStringView text)
@@ -23,6 +23,25 @@ QStringView trimmedEnd(QStringView text)
     while (n > 0 && text[n - 1].unicode() <= 32)
         --n;
     return text.first(n);
+}
+
+bool onlyBlanks(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), isBlank);
+}
+
+// Lines that a node always starts afresh, whatever it wrote before them.
+bool beginsKnownLine(QStringView text)
+{
+    static constexpr QStringView starts[] = {u"DX de ", u"WWV de ", u"WCY de ", u"To "};
+    return std::any_of(std::begin(starts), std::end(starts), [&](QStringView s) { return text.startsWith(s); });
+}
+
+// A command or login prompt: the node waits for the operator after it, with no line end.
+bool isPrompt(QStringView fragment)
+{
+    const QStringView body = trimmedEnd(fragment);
+    return !body.isEmpty() && (body.back() == u'>' || body.back() == u':') && !beginsKnownLine(fragment);
 }
 
 // Sets the busy flag for one piece of work and drains what queued up meanwhile.
@@ -79,9 +98,7 @@ void LineIntake::drainQueue()
             continue;
         }
         m_flushPending = false;
-        const QString line = m_fragment;
-        m_fragment.clear();
-        routeLine(trimmedEnd(line));
+        endFragment();
     }
 }
 
@@ -102,19 +119,63 @@ void LineIntake::handleBlock(const QByteArray &bytes)
     if (!DXAlertlinestring.isEmpty())
         blockChecks();
 
-    // Leading blanks are trimmed only where the block begins a new line.
-    QString text = m_fragment.isEmpty() ? trimmedStart(block).toString() : m_fragment + block;
-    m_fragment.clear();
-    m_fragment = routeLines(text);
-    if (m_fragment.size() >= maxFragment) {
-        const QString line = m_fragment;
-        m_fragment.clear();
-        routeLine(line);
+    const QStringView text = skipHeldLineEnd(block);
+    if (!m_fragment.isEmpty() && beginsKnownLine(text)) {
+        endFragment();
+        m_skip = Skip::Nothing; // this block starts the next line itself
     }
+
+    const bool heldBefore = !m_fragment.isEmpty();
+    QString joined = m_fragment;
+    joined += text;
+    m_fragment.clear();
+    m_fragment = routeLines(joined);
+    // A prompt comes in one piece after a line end; a line that only happens to be cut after a
+    // colon was begun in an earlier block and waits for the rest.
+    const bool begunHere = !heldBefore || m_fragment.size() < joined.size();
+    if (!joined.isEmpty() && joined.back() == u'\r')
+        m_skip = Skip::Lf;
+    if (m_fragment.size() >= maxFragment) {
+        const qsizetype whole = m_fragment.size() / maxFragment * maxFragment;
+        routeLine(QStringView(m_fragment).first(whole));
+        m_fragment.remove(0, whole);
+    }
+    if (begunHere && isPrompt(m_fragment))
+        endFragment();
     if (m_fragment.isEmpty())
         m_fragmentTimer.stop();
     else
         m_fragmentTimer.start();
+}
+
+QStringView LineIntake::skipHeldLineEnd(QStringView text)
+{
+    if (text.isEmpty())
+        return text;
+    const Skip skip = std::exchange(m_skip, Skip::Nothing);
+    if (skip == Skip::Nothing)
+        return text;
+    if (skip == Skip::LineEnd && text.front() == u'\r') {
+        text = text.sliced(1);
+        if (text.isEmpty()) {
+            m_skip = Skip::Lf;
+            return text;
+        }
+    }
+    return text.front() == u'\n' ? text.sliced(1) : text;
+}
+
+void LineIntake::endFragment()
+{
+    const QString line = m_fragment;
+    m_fragment.clear();
+    m_fragmentTimer.stop();
+    if (line.isEmpty())
+        return;
+    // Its line end may still come; it belongs to the piece already handed on.
+    m_skip = Skip::LineEnd;
+    if (!onlyBlanks(line))
+        routeLine(trimmedEnd(line));
 }
 
 void LineIntake::Process_DXAlertlinestring()
@@ -159,6 +220,11 @@ QString LineIntake::routeLines(QStringView text)
 
 void LineIntake::routeLine(QStringView line)
 {
+    if (line.size() > maxFragment) {
+        for (qsizetype pos = 0; pos < line.size(); pos += maxFragment)
+            routeLine(line.sliced(pos, qMin(maxFragment, line.size() - pos)));
+        return;
+    }
     QString out = line.toString();
     // Nodes ring the bell twice before the line end; only the first bell is taken out, with the character after it.
     const qsizetype bell = out.indexOf(QChar(7));

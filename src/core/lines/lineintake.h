@@ -15,15 +15,18 @@ struct Settings;
 struct SpotPathHooks;
 
 // Turns the node's byte blocks into lines. A line ends at CR LF, LF or CR; a line cut by a
-// block border is held until its end arrives. Blocks that arrive while a line is being handled
-// (a modal prompt runs the event loop) wait their turn, so lines are handled in order, one at a time.
+// block border is held until its end arrives, keeping its leading blanks wherever the border fell.
+// A held piece ends as a line of its own when it is a prompt (it ends in ">" or ":"), when the next
+// block starts a line the node always begins afresh ("DX de ", "WWV de ", "WCY de ", "To "), or after
+// a pause. Blocks that arrive while a line is being handled wait their turn, so lines are handled
+// in order, one at a time.
 class LineIntake : public QObject
 {
     Q_OBJECT
 public:
     // An unfinished line that sees no more data for this long is handled as it stands.
     static constexpr int fragmentTimeoutMs = 300;
-    // A held line never grows past this: it is handled as it stands when it reaches it.
+    // No line handed on is longer than this: a longer one goes on in pieces of this size.
     static constexpr qsizetype maxFragment = 256 * 1024;
 
     LineIntake(LineRouter &router, DebugLog &debug, const Settings &settings, const IntakeSwitches &switches,
@@ -45,7 +48,14 @@ private:
     // Routes every complete line of text; returns what follows the last line end.
     QString routeLines(QStringView text);
     void routeLine(QStringView line);
+    // Hands the held piece on as a line of its own; a piece of blanks alone is dropped.
+    void endFragment();
+    QStringView skipHeldLineEnd(QStringView text);
     void drainQueue();
+
+    // What the start of the next block must skip: the LF of a CR LF pair cut in two, or the
+    // line end of a piece that was already handed on.
+    enum class Skip { Nothing, Lf, LineEnd };
 
     LineRouter &m_router;
     DebugLog &m_debug;
@@ -56,6 +66,7 @@ private:
     QTimer m_fragmentTimer;
     bool m_busy = false;
     bool m_flushPending = false;
+    Skip m_skip = Skip::Nothing;
     QQueue<QByteArray> m_queue;
 };
 

@@ -36,25 +36,36 @@ void LineRouter::ProcessClusterline(const QString &linestring)
     m_views.incoming2.append(linestring);
 
     if (linestring.contains(u"WWV de") || linestring.contains(u"WCY de")) {
-        forward(15);
+        forward(Page::WWV);
         m_views.MemoWWV.append(linestring);
-        m_tabs.incrtabcount(15);
+        m_tabs.incrtabcount(Page::WWV);
         return;
     }
-    if (linestring.startsWith(u"To ")) {
-        forward(14);
+    if (linestring.startsWith(u"To ") || isTalkToOperator(linestring)) {
+        forward(Page::To);
         m_views.memoTo.append(linestring);
-        m_tabs.incrtabcount(14);
+        m_tabs.incrtabcount(Page::To);
         return;
     }
     if (linestring.startsWith(u"DX de"))
         spotPath(linestring);
 }
 
-void LineRouter::forward(int page)
+void LineRouter::forward(Page page)
 {
     if (m_hooks.forwardHit)
         m_hooks.forwardHit(page);
+}
+
+bool LineRouter::isTalkToOperator(QStringView line) const
+{
+    // DXSpider writes talk as "<Mycall> de <call>: text"; its prompt "<Mycall> de <node> >" is no talk.
+    const QString &me = m_settings.Mycall;
+    if (me.isEmpty() || !line.startsWith(me) || !line.sliced(me.size()).startsWith(u" de "))
+        return false;
+    const QStringView rest = line.sliced(me.size() + 4);
+    const qsizetype colon = rest.indexOf(u':');
+    return colon > 0 && !rest.first(colon).contains(u' ');
 }
 
 void LineRouter::spotPath(const QString &linestring)
@@ -73,7 +84,7 @@ void LineRouter::spotPath(const QString &linestring)
     }
     if (m_settings.autotuneoption == 0 && m_hooks.autoQsy)
         m_hooks.autoQsy();
-    m_tabs.incrtabcount(1);
+    m_tabs.incrtabcount(Page::All);
     if (m_settings.flagautologcheck) {
         m_spot.His_call = m_spot.spot().DX_Call;
         if (m_hooks.SendCalltoLog)

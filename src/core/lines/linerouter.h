@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tabset.h"
+
 #include <QString>
 
 namespace kyv {
@@ -44,7 +46,8 @@ public:
     QString lastdx_time;
 
 private:
-    void forward(int page);
+    void forward(Page page);
+    bool isTalkToOperator(QStringView line) const;
     void spotPath(const QString &linestring);
 
     Views m_views;

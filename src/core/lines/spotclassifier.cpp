@@ -26,7 +26,7 @@ void SpotClassifier::classify(const QString &linestring)
     Q_UNUSED(linestring) // the text criteria read the whole line
     const CurrentSpot &s = m_spot.spot();
     if (s.DX_Who_heardit == m_settings.ignoreDXspotter) {
-        const int page = 11;
+        const Page page = Page::IgnoreDXSpotter;
         if (m_hooks.forwardHit)
             m_hooks.forwardHit(page);
         m_grids.AddDXalertlinetostringrid(m_grids.StringGridignoredxspottercall);

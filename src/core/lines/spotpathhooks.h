@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tabset.h"
+
 #include <QString>
 
 #include <functional>
@@ -15,7 +17,7 @@ struct SpotPathHooks
     // The sound table: plays one sound code when sounds are on.
     std::function<void(int soundCode)> Playsound;
     // The station link: a line landed on a page; forwards it when the contest program asked for that page.
-    std::function<void(int page)> forwardHit;
+    std::function<void(Page page)> forwardHit;
     // The station link: "KYVRadio,F,<frequency>" for every spot while the auto-QSY option is 0.
     std::function<void()> autoQsy;
     // The station link: the automatic log check of His_call.

@@ -56,6 +56,12 @@ public:
     void Zerotabcount(int whichtab);
     void Resetallspotcounters1();
 
+    QString caption(Page page) const { return caption(int(page)); }
+    void showPage(Page page) { showPage(int(page)); }
+    void setBaseCaption(Page page, const QString &caption) { setBaseCaption(int(page), caption); }
+    void incrtabcount(Page page) { incrtabcount(int(page)); }
+    void Zerotabcount(Page page) { Zerotabcount(int(page)); }
+
 Q_SIGNALS:
     // The shown caption of a page changed; caption() gives it.
     void captionChanged(int page);

@@ -59,4 +59,16 @@ inline QByteArray recordedStream()
     return out;
 }
 
+// The node's answers to SH/DX, each line led by blanks, after the prompt that asked for them.
+inline QByteArray shdxStream()
+{
+    QFile f(QStringLiteral(KYV_TEST_DATA "/shdx-real.txt"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray out = "G0TST de N0CALL-2 15-Dec-2026 1330Z >\r\n";
+    while (!f.atEnd())
+        out += f.readLine().chopped(1) + "\r\n";
+    return out;
+}
+
 } // namespace kyv::test

@@ -21,8 +21,8 @@ private Q_SLOTS:
             << QByteArray("one\rtwo\r\n") << QStringList{"one", "two"};
         QTest::newRow("blank lines between CR LF pairs stay")
             << QByteArray("one\r\n\r\ntwo\r\n") << QStringList{"one", "", "two"};
-        QTest::newRow("leading blanks of a new block trimmed")
-            << QByteArray("\r\n  \r\n  one\r\n") << QStringList{"one"};
+        QTest::newRow("leading blanks of a block kept")
+            << QByteArray("\r\n  \r\n  one\r\n") << (QStringList{"", "  ", "  one"});
         QTest::newRow("bell and next character removed")
             << QByteArray("ab\aXcd\r\n") << QStringList{"abcd"};
         QTest::newRow("only the first bell")
@@ -52,15 +52,72 @@ private Q_SLOTS:
         QCOMPARE(f.core.grids.StringGridall.rowCount(), 3);
     }
 
-    void promptWithoutLineEndShowsAfterAPause()
+    void unfinishedTextShowsAfterAPause()
     {
         CoreFixture f;
-        f.feed("\r\nlogin: ");
-        QVERIFY(f.terminal().isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(f.terminal(), QStringList{"login:"}, 2000);
-        // What comes next starts a new line.
-        f.feed("G0TST de N0CALL-2 >\r\n");
-        QCOMPARE(f.terminal().last(), QStringLiteral("G0TST de N0CALL-2 >"));
+        f.feed("\r\nPlease wait ");
+        QCOMPARE(f.terminal(), QStringList{""});
+        QTRY_COMPARE_WITH_TIMEOUT(f.terminal(), (QStringList{"", "Please wait"}), 2000);
+        // Its line end, when it comes, belongs to the line already shown.
+        f.feed("\r\nG0TST de N0CALL-2 >\r\n");
+        QCOMPARE(f.terminal(), (QStringList{"", "Please wait", "G0TST de N0CALL-2 >"}));
+    }
+
+    // What a node writes without a line end must not swallow the spot that follows it.
+    void heldPiecesAndTheBlocksAfterThem_data()
+    {
+        const QByteArray spot = "DX de N9AAA:     14010.0  XX1AA        cq                             1331Z\r\n";
+        const QString spotLine = QString::fromLatin1(spot.chopped(2));
+        const QString prompt = QStringLiteral("N1TST de NODE-1 15-Dec-2026 1330Z >");
+        QTest::addColumn<QByteArrayList>("blocks");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("lastCall");
+        QTest::newRow("command prompt, spot 100 ms later")
+            << QByteArrayList{prompt.toLatin1(), spot} << QStringList{prompt, spotLine} << QStringLiteral("XX1AA");
+        QTest::newRow("prompt with a blank, then its line end and a spot")
+            << QByteArrayList{prompt.toLatin1() + ' ', "\r\n" + spot} << QStringList{prompt, spotLine} << QStringLiteral("XX1AA");
+        QTest::newRow("line end of a prompt cut between CR and LF")
+            << QByteArrayList{prompt.toLatin1(), "\r", "\n" + spot} << QStringList{prompt, spotLine} << QStringLiteral("XX1AA");
+        QTest::newRow("login prompt, then the greeting")
+            << QByteArrayList{"login: ", "Hello N1TST, this is NODE-1\r\n"}
+            << QStringList{"login:", "Hello N1TST, this is NODE-1"} << QString();
+        QTest::newRow("unfinished text ends where a spot begins")
+            << QByteArrayList{"Please wait", spot} << QStringList{"Please wait", spotLine} << QStringLiteral("XX1AA");
+        QTest::newRow("unfinished text ends where talk begins")
+            << QByteArrayList{"Please wait", "To ALL de G0TST: hi\r\n"} << QStringList{"Please wait", "To ALL de G0TST: hi"}
+            << QString();
+        QTest::newRow("blank tail dropped before a spot")
+            << QByteArrayList{"abc\r\n  ", spot} << QStringList{"abc", spotLine} << QStringLiteral("XX1AA");
+        QTest::newRow("blank tail with control characters dropped")
+            << QByteArrayList{"abc\r\n \x01\t\x7f", spot} << QStringList{"abc", spotLine} << QStringLiteral("XX1AA");
+        QTest::newRow("spot cut after the spotter's colon waits for its rest")
+            << QByteArrayList{"DX de N9AAA:", spot.mid(12)} << QStringList{spotLine} << QStringLiteral("XX1AA");
+        QTest::newRow("reply cut in its leading blanks keeps them")
+            << QByteArrayList{"abc\r\n ", " 1851.4  XE1RCS    <XE1TS>\r\n"}
+            << QStringList{"abc", "  1851.4  XE1RCS    <XE1TS>"} << QString();
+        QTest::newRow("line cut after a colon it began earlier")
+            << QByteArrayList{"N1TST de G0", "ABC:", " hello\r\n"} << QStringList{"N1TST de G0ABC: hello"} << QString();
+    }
+    void heldPiecesAndTheBlocksAfterThem()
+    {
+        QFETCH(QByteArrayList, blocks);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, lastCall);
+        CoreFixture f;
+        for (const QByteArray &b : blocks)
+            f.feed(b);
+        QCOMPARE(f.terminal(), lines);
+        const SpotGrid &all = f.core.grids.StringGridall;
+        QCOMPARE(all.rowCount() > 2 ? all.cell(3, all.rowCount() - 2) : QString(), lastCall);
+    }
+
+    void blankPieceIsDroppedAfterAPause()
+    {
+        CoreFixture f;
+        f.feed("abc\r\n  \t");
+        f.core.intake.flushFragment();
+        QCOMPARE(f.terminal(), QStringList{"abc"});
+        QVERIFY(f.core.intake.heldFragment().isEmpty());
     }
 
     // Any split of a recorded stream, at any byte, gives the same lines as the stream in one piece.
@@ -72,6 +129,7 @@ private Q_SLOTS:
         QTest::newRow("2 bytes (splits CR LF pairs)") << QList<int>{2};
         QTest::newRow("3 bytes") << QList<int>{3};
         QTest::newRow("71 bytes (cuts spot lines)") << QList<int>{71};
+        QTest::newRow("75 bytes (cuts replies in their leading blanks)") << QList<int>{75};
         QTest::newRow("TCP segments") << QList<int>{1448};
         QTest::newRow("mixed") << QList<int>{5, 80, 1, 2, 77, 300, 13};
         QList<int> random;
@@ -83,7 +141,7 @@ private Q_SLOTS:
     void blockBordersDoNotChangeTheLines()
     {
         QFETCH(QList<int>, sizes);
-        const QByteArray stream = test::recordedStream();
+        const QByteArray stream = test::recordedStream() + test::shdxStream();
         QVERIFY(stream.size() > 5000);
 
         CoreFixture whole;
@@ -99,7 +157,7 @@ private Q_SLOTS:
         }
         split.core.intake.flushFragment();
 
-        QCOMPARE(split.nonEmptyTerminalLines(), whole.nonEmptyTerminalLines());
+        QCOMPARE(split.terminal(), whole.terminal());
         QCOMPARE(split.gridRows(split.core.grids.StringGridall), whole.gridRows(whole.core.grids.StringGridall));
         QCOMPARE(split.core.MemoWWV.lines(), whole.core.MemoWWV.lines());
         QCOMPARE(split.core.memoTo.lines(), whole.core.memoTo.lines());
@@ -109,21 +167,26 @@ private Q_SLOTS:
     void badInputLosesNothingAfterIt_data()
     {
         QTest::addColumn<QByteArray>("bad");
-        QTest::newRow("binary with NUL and 0xFF") << QByteArray("\x00\xff\xfe\x01\x1b[2J\xff\xfb\x01\r\n", 13);
-        QTest::newRow("64 KiB line") << QByteArray(64 * 1024, 'x') + "\r\n";
-        QTest::newRow("64 KiB spot line") << QByteArray("DX de ") + QByteArray(64 * 1024, ':') + "\r\n";
-        QTest::newRow("thousands of empty lines") << QByteArray(20000, '\n');
-        QTest::newRow("only CRs") << QByteArray(5000, '\r');
-        QTest::newRow("5-character spot") << QByteArray("DX de\r\n");
-        QTest::newRow("spot without time") << QByteArray("DX de G0TST:     14025.0  JA1XYZ\r\n");
-        QTest::newRow("no line end for 1 MiB") << QByteArray(1024 * 1024, 'y') + "\r\n";
+        QTest::addColumn<int>("blockSize");
+        QTest::newRow("binary with NUL and 0xFF") << QByteArray("\x00\xff\xfe\x01\x1b[2J\xff\xfb\x01\r\n", 13) << 2048;
+        QTest::newRow("64 KiB line") << QByteArray(64 * 1024, 'x') + "\r\n" << 2048;
+        QTest::newRow("64 KiB spot line") << QByteArray("DX de ") + QByteArray(64 * 1024, ':') + "\r\n" << 2048;
+        QTest::newRow("thousands of empty lines") << QByteArray(20000, '\n') << 2048;
+        QTest::newRow("only CRs") << QByteArray(5000, '\r') << 2048;
+        QTest::newRow("5-character spot") << QByteArray("DX de\r\n") << 2048;
+        QTest::newRow("spot without time") << QByteArray("DX de G0TST:     14025.0  JA1XYZ\r\n") << 2048;
+        QTest::newRow("held piece joined with a 10 MB block")
+            << QByteArray("abc") + QByteArray(10 * 1024 * 1024, 'z') + "\r\n" << 16 * 1024 * 1024;
+        QTest::newRow("no line end for 1 MiB") << QByteArray(1024 * 1024, 'y') + "\r\n" << 2048;
     }
     void badInputLosesNothingAfterIt()
     {
         QFETCH(QByteArray, bad);
+        QFETCH(int, blockSize);
         CoreFixture f;
-        for (qsizetype pos = 0; pos < bad.size(); pos += 2048)
-            f.feed(bad.mid(pos, 2048));
+        f.feed(bad.left(3)); // held, then joined with what follows
+        for (qsizetype pos = 3; pos < bad.size(); pos += blockSize)
+            f.feed(bad.mid(pos, blockSize));
         f.feed("DX de G0TST:      7012.5  DL0TST       grid slots                     1039Z IO91\r\n");
         // A new day may follow the spot line when the bad line carried an odd time.
         QVERIFY(f.terminal().lastIndexOf(QStringLiteral("DX de G0TST:      7012.5  DL0TST       grid slots                     1039Z IO91"))
@@ -131,8 +194,14 @@ private Q_SLOTS:
         QCOMPARE(f.core.spot.spot().DX_Call, QStringLiteral("DL0TST"));
         QCOMPARE(f.core.grids.StringGridall.cell(3, f.core.grids.StringGridall.rowCount() - 2), QStringLiteral("DL0TST"));
         QVERIFY(f.core.intake.heldFragment().isEmpty());
-        for (const QString &l : f.terminal())
-            QVERIFY(l.size() <= LineIntake::maxFragment + 2048);
+        qsizetype shown = 0;
+        for (const QString &l : f.terminal()) {
+            QVERIFY(l.size() <= LineIntake::maxFragment);
+            shown += l.size();
+        }
+        // Long lines go on in pieces; nothing of them is lost.
+        if (bad.size() > LineIntake::maxFragment)
+            QVERIFY(shown >= bad.size() - 2);
     }
 
     // A block that arrives while a line is being handled waits until that block is done.

@@ -34,16 +34,20 @@ private Q_SLOTS:
         QTest::newRow("spot with WCY in comment") << spot("G0TST", "14025.0", "JA1XYZ", "1038", "WCY de X") << 15;
         QTest::newRow("lower-case to") << QByteArray("to ALL de X: y\r\n") << 0;
         QTest::newRow("reply") << QByteArray("  1851.4  XE1RCS       1-Mar-2026 0333Z   <XE1TS>\r\n") << 0;
-        QTest::newRow("talk to me") << QByteArray("G0TST de DL0TST: hello\r\n") << 0;
+        QTest::newRow("talk to another call") << QByteArray("G0TST de DL0TST: hello\r\n") << 0;
+        QTest::newRow("talk to me") << QByteArray("N0CALL de DL0TST: hello\r\n") << 14;
+        QTest::newRow("node prompt to me") << QByteArray("N0CALL de NODE-1 15-Dec-2026 1330Z >\r\n") << 0;
+        QTest::newRow("my call as a prefix") << QByteArray("N0CALLX de DL0TST: hello\r\n") << 0;
     }
     void linesLandOnTheirPages()
     {
         QFETCH(QByteArray, line);
         QFETCH(int, page);
         CoreFixture f;
+        f.core.settings.Mycall = QStringLiteral("N0CALL");
         QList<int> forwarded;
-        f.core.hooks.forwardHit = [&](int p) {
-            forwarded << p;
+        f.core.hooks.forwardHit = [&](Page p) {
+            forwarded << int(p);
             // Forwarding comes before the line reaches its view.
             QVERIFY(f.core.MemoWWV.lines().isEmpty() && f.core.memoTo.lines().isEmpty());
         };
@@ -171,7 +175,7 @@ private Q_SLOTS:
     {
         CoreFixture f;
         QList<int> forwarded;
-        f.core.hooks.forwardHit = [&](int p) { forwarded << p; };
+        f.core.hooks.forwardHit = [&](Page p) { forwarded << int(p); };
         f.core.spot.flags.MS_DXpx = true;
         // With no ignored spotter set, a spot without spotter is the ignored one.
         f.feed("DX de:           14025.0  JA1XYZ\r\n");
