@@ -11,6 +11,7 @@ class SilentPrompt final : public Prompt
 public:
     bool AskQuestion(const QString &, const QString &, bool, Colour) override { return false; }
     QString UserName() const override { return {}; }
+    void Notice(const QString &, const QString &, Colour) override {}
 };
 
 class FixedClock final : public Clock

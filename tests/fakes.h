@@ -42,6 +42,11 @@ public:
         return answer;
     }
     QString UserName() const override { return userName; }
+    void Notice(const QString &caption, const QString &text, Colour colour) override
+    {
+        notices.append({caption, text, false, colour});
+    }
+    QList<PromptCall> notices;
 };
 
 } // namespace kyv::test

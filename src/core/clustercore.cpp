@@ -108,6 +108,8 @@ bool ClusterCore::WriteINIData(QString *error)
     if (!ini.load(error))
         return false;
     settingsFile.WriteINIData(ini);
+    for (const QString &key : ini.cleanedKeys())
+        debug.Debugdisplay(6, QStringLiteral("Settings"), QStringLiteral("Control characters left out of ") + key);
     return ini.save(error);
 }
 

@@ -6,6 +6,7 @@
 #include "config/settings.h"
 #include "config/settingsfile.h"
 #include "diag/debuglog.h"
+#include "diag/receivingprompt.h"
 #include "grids/grids.h"
 #include "lines/activitylist.h"
 #include "lines/lineintake.h"
@@ -49,11 +50,13 @@ public:
     ControlState controls;
     StatusClock statusClock;
     DebugLog debug{settings, statusClock.STR_systemtime};
+    // What the subsystems ask through: never modal while received input is handled.
+    ReceivingPrompt received{prompt, debug};
     SpotState spot{clock};
-    Bands bands{prompt, settings.clError};
-    BandParameters bandParameters{bands, settings, debug, prompt};
+    Bands bands{received, settings.clError};
+    BandParameters bandParameters{bands, settings, debug, received};
     SettingsFile settingsFile{settings, controls, bands, bandParameters};
-    Grids grids{spot, bands, prompt, settings};
+    Grids grids{spot, bands, received, settings};
     TabSet tabs{settings.flagcountspots};
     IntakeSwitches switches;
     SpotPathHooks hooks;
@@ -67,19 +70,19 @@ public:
     SpotClassifier classifier{spot, grids, tabs, ListBox1, ListBox2, settings, hooks};
     LineRouter router{{incoming2, MemoWWV, memoTo}, spot, grids, tabs, classifier, statusClock, debug,
                       settings, switches, hooks};
-    LineIntake intake{router, debug, settings, switches, hooks};
+    LineIntake intake{router, debug, settings, switches, hooks, received};
 
     SessionState session;
     LinkHooks linkHooks;
-    UdpSender sender{settings, debug, prompt};
-    LinkInterpreter link{sender, settings, controls, session, tabs, debug, prompt, linkHooks};
+    UdpSender sender{settings, debug, received};
+    LinkInterpreter link{sender, settings, controls, session, tabs, debug, received, linkHooks};
     UdpListener listener{link, debug};
-    LogActions logActions{sender, spot, grids, ListBox1, settings, controls, prompt};
+    LogActions logActions{sender, spot, grids, ListBox1, settings, controls, received};
 
     TelnetClient TnCnx10;
-    ClusterSession cluster{TnCnx10, settings, controls, session, statusClock, tabs, sender, debug, prompt, folder};
+    ClusterSession cluster{TnCnx10, settings, controls, session, statusClock, tabs, sender, debug, received, folder};
     SessionClock clockTicker{clock, statusClock, spot, session, cluster, TnCnx10, link, settings, switches, hooks, debug};
-    DxAnnouncer announcer{controls, settings, session, cluster, link, debug, prompt};
+    DxAnnouncer announcer{controls, settings, session, cluster, link, debug, received};
 
     // Opens the station-link port; false when it cannot be had.
     bool openListener();

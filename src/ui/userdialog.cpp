@@ -3,6 +3,7 @@
 #include "artwork.h"
 #include "colours.h"
 #include "config/windowplace.h"
+#include "noticewindow.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -45,6 +46,12 @@ UserDialog::UserDialog(QWidget *parent)
     layout->addWidget(m_field);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_notice = new NoticeWindow(this);
+}
+
+void UserDialog::Notice(const QString &caption, const QString &text, Colour colour)
+{
+    m_notice->showNotice(caption, text, colour);
 }
 
 void UserDialog::centreOver(const QWidget &window)

@@ -9,6 +9,7 @@ class QPushButton;
 
 namespace kyv {
 
+class NoticeWindow;
 struct WindowPlace;
 
 // The program's one modal prompt, for every error, notice, question and one-line input.
@@ -25,6 +26,8 @@ public:
 
     bool AskQuestion(const QString &Question, const QString &prompt, bool FEnable, Colour Fcolour) override;
     QString UserName() const override { return m_userName; }
+    void Notice(const QString &caption, const QString &text, Colour colour) override;
+    NoticeWindow *noticeWindow() const { return m_notice; }
 
 protected:
     void moveEvent(QMoveEvent *event) override;
@@ -35,6 +38,7 @@ private:
     QPushButton *m_ok;
     QPushButton *m_cancel;
     QString m_userName;
+    NoticeWindow *m_notice;
 };
 
 } // namespace kyv

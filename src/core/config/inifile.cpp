@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include "atomicsave.h"
+#include "spot/spottext.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -43,8 +46,9 @@ IniFile::IniFile(const QString &fileName)
 
 bool IniFile::load(QString *error)
 {
-    m_lines.clear();
+    m_blocks.clear();
     m_sections.clear();
+    m_cut = false;
     QFile file(m_fileName);
     if (!file.exists())
         return true;
@@ -53,41 +57,58 @@ bool IniFile::load(QString *error)
             *error = file.errorString();
         return false;
     }
-    loadText(QString::fromLatin1(file.read(maxFileSize)));
+    const QByteArray bytes = file.read(maxFileSize);
+    loadText(QString::fromLatin1(bytes));
+    m_cut = !file.atEnd();
     return true;
 }
 
 void IniFile::loadText(const QString &text)
 {
-    m_lines.clear();
+    m_blocks.assign(1, Section{});
     m_sections.clear();
+    m_cut = false;
+    const auto addLine = [this](QString line) {
+        if (sectionName(line))
+            m_blocks.emplace_back();
+        m_blocks.back().lines.append(std::move(line));
+    };
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c != u'\r' && c != u'\n')
             continue;
-        m_lines.append(text.mid(start, i - start));
+        addLine(text.mid(start, i - start));
         if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
     if (start < text.size())
-        m_lines.append(text.mid(start));
+        addLine(text.mid(start));
     buildIndex();
 }
 
 QString IniFile::text() const
 {
     QString out;
-    for (const QString &line : m_lines) {
-        out += line;
-        out += QStringLiteral("\r\n");
+    for (const Section &block : m_blocks) {
+        for (const QString &line : block.lines) {
+            out += line;
+            out += QStringLiteral("\r\n");
+        }
     }
     return out;
 }
 
 bool IniFile::save(QString *error) const
 {
+    if (m_cut) {
+        if (error)
+            *error = QStringLiteral("%1 is larger than %2 MiB and was not read whole; it is not written over")
+                         .arg(m_fileName)
+                         .arg(maxFileSize / (1024 * 1024));
+        return false;
+    }
     return saveAtomically(m_fileName, text().toLatin1(), error);
 }
 
@@ -96,53 +117,45 @@ QString foldedName(QStringView name)
 {
     return name.trimmed().toString().toCaseFolded();
 }
+
+bool hasControls(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 32 || c.unicode() == 127; });
+}
 } // namespace
 
 void IniFile::buildIndex()
 {
     m_sections.clear();
-    Section *current = nullptr;
-    for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        const QString &line = m_lines[i];
-        if (const auto name = sectionName(line)) {
-            const QString folded = foldedName(*name);
-            // Only the first section of a name counts; keys of a repeated one are passed over.
-            current = m_sections.contains(folded) ? nullptr : &m_sections[folded];
-            if (current) {
-                current->headerLine = i;
-                current->end = i + 1;
-            }
+    if (m_blocks.empty())
+        m_blocks.emplace_back();
+    for (size_t b = 0; b < m_blocks.size(); ++b) {
+        Section &block = m_blocks[b];
+        block.keys.clear();
+        block.end = block.lines.size();
+        if (b == 0)
+            continue; // lines before the first section belong to none
+        const QString folded = foldedName(*sectionName(block.lines.front()));
+        // Only the first section of a name counts; keys of a repeated one are passed over.
+        if (m_sections.contains(folded))
             continue;
+        m_sections.insert(folded, b);
+        block.end = 1;
+        for (qsizetype i = 1; i < block.lines.size(); ++i) {
+            if (!isKeyLine(block.lines[i]))
+                continue;
+            block.end = i + 1;
+            const QString key = foldedName(keyOf(block.lines[i]));
+            if (!block.keys.contains(key))
+                block.keys.insert(key, i);
         }
-        if (!current || !isKeyLine(line))
-            continue;
-        current->end = i + 1;
-        const QString key = foldedName(keyOf(line));
-        if (!current->keys.contains(key))
-            current->keys.insert(key, i);
     }
 }
 
 const IniFile::Section *IniFile::findSection(const QString &section) const
 {
     const auto it = m_sections.constFind(foldedName(section));
-    return it == m_sections.cend() ? nullptr : &*it;
-}
-
-void IniFile::insertLine(qsizetype at, const QString &line)
-{
-    m_lines.insert(at, line);
-    for (Section &s : m_sections) {
-        // Sections below the new line move down; the one that receives it is extended by the caller.
-        if (s.headerLine >= at) {
-            ++s.headerLine;
-            ++s.end;
-        }
-        for (qsizetype &k : s.keys) {
-            if (k >= at)
-                ++k;
-        }
-    }
+    return it == m_sections.cend() ? nullptr : &m_blocks[*it];
 }
 
 std::optional<QString> IniFile::value(const QString &section, const QString &key) const
@@ -153,35 +166,40 @@ std::optional<QString> IniFile::value(const QString &section, const QString &key
     const auto it = s->keys.constFind(foldedName(key));
     if (it == s->keys.cend())
         return std::nullopt;
-    const QString &line = m_lines[*it];
+    const QString &line = s->lines[*it];
     return line.sliced(line.indexOf(u'=') + 1).trimmed();
 }
 
 void IniFile::setValue(const QString &section, const QString &key, const QString &value)
 {
-    const QString line = key.trimmed() + u'=' + value;
+    QString line = key.trimmed() + u'=' + value;
+    if (hasControls(line)) {
+        // A line break in a value would make the rest of it a key or a section of its own.
+        m_cleaned.append(section + u'/' + key.trimmed());
+        line = withoutControls(line);
+    }
+    if (m_blocks.empty())
+        m_blocks.emplace_back();
     const QString folded = foldedName(section);
-    auto it = m_sections.find(folded);
-    if (it == m_sections.end()) {
-        Section s;
-        s.headerLine = m_lines.size();
-        m_lines.append(u'[' + section.trimmed() + u']');
-        s.end = m_lines.size() + 1;
-        s.keys.insert(foldedName(key), m_lines.size());
-        m_lines.append(line);
-        m_sections.insert(folded, s);
-        return;
-    }
     const QString foldedKey = foldedName(key);
-    if (const auto k = it->keys.constFind(foldedKey); k != it->keys.cend()) {
-        m_lines[*k] = line;
+    const auto it = m_sections.constFind(folded);
+    if (it == m_sections.cend()) {
+        Section s;
+        s.lines = QStringList{u'[' + withoutControls(section.trimmed()) + u']', line};
+        s.end = 2;
+        s.keys.insert(foldedKey, 1);
+        m_sections.insert(folded, m_blocks.size());
+        m_blocks.push_back(std::move(s));
         return;
     }
-    const qsizetype at = it->end;
-    insertLine(at, line);
-    it = m_sections.find(folded);
-    it->keys.insert(foldedKey, at);
-    it->end = at + 1;
+    Section &s = m_blocks[*it];
+    if (const auto k = s.keys.constFind(foldedKey); k != s.keys.cend()) {
+        s.lines[*k] = line;
+        return;
+    }
+    s.lines.insert(s.end, line);
+    s.keys.insert(foldedKey, s.end);
+    ++s.end;
 }
 
 std::optional<qint32> IniFile::parseInteger(QStringView text)

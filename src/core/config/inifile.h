@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace kyv {
 
@@ -16,7 +17,8 @@ namespace kyv {
 class IniFile
 {
 public:
-    // Files larger than this are read up to it: no settings file comes near.
+    // Files larger than this are read up to it (no settings file comes near), and such a file is
+    // never written over: its tail would be lost.
     static constexpr qint64 maxFileSize = 64 * 1024 * 1024;
 
     IniFile() = default;
@@ -29,6 +31,10 @@ public:
     // Writes the whole file atomically; a failure leaves the previous file as it was.
     bool save(QString *error = nullptr) const;
     QString text() const;
+    bool readWhole() const { return !m_cut; }
+    // Keys whose value held control characters when it was set; it was stored without them,
+    // so that no value can become a line of its own.
+    const QStringList &cleanedKeys() const { return m_cleaned; }
 
     std::optional<QString> value(const QString &section, const QString &key) const;
     void setValue(const QString &section, const QString &key, const QString &value);
@@ -47,20 +53,23 @@ public:
     static QString formatFloat(double value);
 
 private:
-    // Where the first section of a name stands, with its keys, so look-ups cost no scan.
+    // The lines of one section, its header first; the lines before the first header are a
+    // section without one. Keys are found through the index, and a new key changes one
+    // section's lines only, however many sections the file has.
     struct Section
     {
-        qsizetype headerLine = -1;
-        qsizetype end = -1; // one past the last key line
+        QStringList lines;
+        qsizetype end = 0; // one past the last key line
         QHash<QString, qsizetype> keys;
     };
     void buildIndex();
     const Section *findSection(const QString &section) const;
-    void insertLine(qsizetype at, const QString &line);
 
     QString m_fileName;
-    QStringList m_lines;
-    QHash<QString, Section> m_sections;
+    std::vector<Section> m_blocks;
+    QHash<QString, size_t> m_sections; // the first section of each name
+    QStringList m_cleaned;
+    bool m_cut = false;
 };
 
 } // namespace kyv

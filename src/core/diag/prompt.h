@@ -6,7 +6,8 @@
 
 namespace kyv {
 
-// The program's modal prompt, used for every error, notice and question.
+// The program's modal prompt, used for every error, notice and question the operator is there
+// to answer, and the notice window for errors that must not wait for anyone.
 class Prompt
 {
 public:
@@ -16,6 +17,8 @@ public:
     virtual bool AskQuestion(const QString &Question, const QString &prompt, bool FEnable, Colour Fcolour) = 0;
     // The field's text when the prompt last closed.
     virtual QString UserName() const = 0;
+    // Shows an error without waiting: one window, a repeat while it is open is counted.
+    virtual void Notice(const QString &caption, const QString &text, Colour colour) = 0;
 };
 
 } // namespace kyv

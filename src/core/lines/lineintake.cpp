@@ -2,6 +2,7 @@
 
 #include "config/settings.h"
 #include "diag/debuglog.h"
+#include "diag/receivingprompt.h"
 #include "linerouter.h"
 #include "spot/spottext.h"
 #include "spotpathhooks.h"
@@ -61,13 +62,15 @@ private:
 } // namespace
 
 LineIntake::LineIntake(LineRouter &router, DebugLog &debug, const Settings &settings,
-                       const IntakeSwitches &switches, const SpotPathHooks &hooks, QObject *parent)
+                       const IntakeSwitches &switches, const SpotPathHooks &hooks, ReceivingPrompt &prompt,
+                       QObject *parent)
     : QObject(parent)
     , m_router(router)
     , m_debug(debug)
     , m_settings(settings)
     , m_switches(switches)
     , m_hooks(hooks)
+    , m_prompt(prompt)
 {
     m_fragmentTimer.setSingleShot(true);
     m_fragmentTimer.setInterval(fragmentTimeoutMs);
@@ -84,6 +87,7 @@ void LineIntake::TnCnx10DataAvailable(const QByteArray &Buffer)
     }
     {
         BusyScope scope(m_busy);
+        ReceivingPrompt::Scope receiving(m_prompt);
         handleBlock(Buffer);
     }
     drainQueue();
@@ -93,6 +97,7 @@ void LineIntake::drainQueue()
 {
     while (!m_busy && (!m_queue.isEmpty() || m_flushPending)) {
         BusyScope scope(m_busy);
+        ReceivingPrompt::Scope receiving(m_prompt);
         if (!m_queue.isEmpty()) {
             handleBlock(m_queue.dequeue());
             continue;

@@ -10,6 +10,7 @@ namespace kyv {
 
 class DebugLog;
 class LineRouter;
+class ReceivingPrompt;
 struct IntakeSwitches;
 struct Settings;
 struct SpotPathHooks;
@@ -30,7 +31,7 @@ public:
     static constexpr qsizetype maxFragment = 256 * 1024;
 
     LineIntake(LineRouter &router, DebugLog &debug, const Settings &settings, const IntakeSwitches &switches,
-               const SpotPathHooks &hooks, QObject *parent = nullptr);
+               const SpotPathHooks &hooks, ReceivingPrompt &prompt, QObject *parent = nullptr);
 
     void TnCnx10DataAvailable(const QByteArray &Buffer);
     // Handles DXAlertlinestring as complete text (the playback of saved lines uses it).
@@ -62,6 +63,7 @@ private:
     const Settings &m_settings;
     const IntakeSwitches &m_switches;
     const SpotPathHooks &m_hooks;
+    ReceivingPrompt &m_prompt;
     QString m_fragment;
     QTimer m_fragmentTimer;
     bool m_busy = false;

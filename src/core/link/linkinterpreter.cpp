@@ -3,7 +3,7 @@
 #include "config/controlstate.h"
 #include "config/settings.h"
 #include "diag/debuglog.h"
-#include "diag/prompt.h"
+#include "diag/receivingprompt.h"
 #include "linkhooks.h"
 #include "linkmessages.h"
 #include "lines/tabset.h"
@@ -40,7 +40,7 @@ constexpr BoxOf kBoxes[] = {{u"KYVContest", LinkInterpreter::EditKYVContest},
 } // namespace
 
 LinkInterpreter::LinkInterpreter(UdpSender &sender, Settings &settings, ControlState &controls,
-                                 const SessionState &session, TabSet &tabs, DebugLog &debug, Prompt &prompt,
+                                 const SessionState &session, TabSet &tabs, DebugLog &debug, ReceivingPrompt &prompt,
                                  const LinkHooks &hooks, QObject *parent)
     : QObject(parent)
     , m_sender(sender)
@@ -63,6 +63,7 @@ void LinkInterpreter::Datagramarrived(const QByteArray &datagram)
         return;
     }
     m_busy = true;
+    ReceivingPrompt::Scope receiving(m_prompt);
     interpretDatagram(datagram);
     while (!m_waiting.isEmpty())
         interpretDatagram(m_waiting.dequeue());
@@ -80,22 +81,24 @@ void LinkInterpreter::interpretDatagram(const QByteArray &datagram)
     const qsizetype lf = text.indexOf(u'\n');
     if (lf >= 0)
         text[lf] = u' ';
+    // No field may carry a control character on into a setting, a view or a reply.
     const qsizetype cr = text.indexOf(u'\r');
     if (cr < 0) {
-        Processmessage(miscTrim(text));
+        Processmessage(withoutControls(miscTrimmedView(text)));
         return;
     }
-    Processmessage(miscTrim(QStringView(text).first(cr)));
-    Processmessage(miscTrim(QStringView(text).sliced(cr + 1)));
+    if (Processmessage(withoutControls(miscTrimmedView(QStringView(text).first(cr)))))
+        Processmessage(withoutControls(miscTrimmedView(QStringView(text).sliced(cr + 1))));
 }
 
-void LinkInterpreter::receiveFailed(const QString &message)
+bool LinkInterpreter::receiveFailed(const QString &message)
 {
     m_debug.Debugdisplay(6, QStringLiteral("UDP in"), message);
     m_prompt.AskQuestion(QStringLiteral("KYV Cluster error"), QStringLiteral("UDP receive"), false, m_settings.clError);
+    return false;
 }
 
-void LinkInterpreter::Processmessage(const QString &Messagerx)
+bool LinkInterpreter::Processmessage(const QString &Messagerx)
 {
     const qsizetype firstComma = Messagerx.indexOf(u',');
     const QString Sourcestring = firstComma < 0 ? QString() : Messagerx.left(firstComma);
@@ -112,7 +115,7 @@ void LinkInterpreter::Processmessage(const QString &Messagerx)
         if (payload.size() >= 5 && payload.startsWith(u"HELLO")) {
             synclanlink(Sourcestring);
             showlanlinkstatus(Sourcestring, 2);
-            return;
+            return true;
         }
         int state = 0;
         if (Sourcestring == u"KYVRadio")
@@ -124,7 +127,7 @@ void LinkInterpreter::Processmessage(const QString &Messagerx)
         if (!m_settings.flag_allowDXlinkAlert) {
             m_prompt.AskQuestion(QStringLiteral("KYV Cluster error"), QStringLiteral("DX Alert Not enabled"), false,
                                  m_settings.clError);
-            return;
+            return false;
         }
         if (m_hooks.Telnetsendstring)
             m_hooks.Telnetsendstring(payload);
@@ -165,18 +168,17 @@ void LinkInterpreter::Processmessage(const QString &Messagerx)
         } else if (command == u"F") {
             bool ok = false;
             const int n = takeCommaField(payload).toInt(&ok);
-            if (!ok) {
-                receiveFailed(Messagerx);
-                return;
-            }
+            if (!ok)
+                return receiveFailed(Messagerx);
             // A tab the program does not have is not chosen and not answered.
             if (n < 0 || n >= int(m_tabs.tabbednotebooktabstrings.size()))
-                return;
+                return true;
             ContestFilterTab = n;
             m_sender.SendUDPMessage(m_settings.Portcontest,
                                     LinkMessages::contestFilterConfirm(n, m_tabs.tabbednotebooktabstrings[size_t(n)]));
         }
     }
+    return true;
 }
 
 void LinkInterpreter::synclanlink(const QString &source)

@@ -11,7 +11,7 @@
 namespace kyv {
 
 class DebugLog;
-class Prompt;
+class ReceivingPrompt;
 class TabSet;
 class UdpSender;
 struct ControlState;
@@ -39,13 +39,14 @@ public:
     static constexpr qsizetype datagramLimit = 2047;
 
     LinkInterpreter(UdpSender &sender, Settings &settings, ControlState &controls, const SessionState &session,
-                    TabSet &tabs, DebugLog &debug, Prompt &prompt, const LinkHooks &hooks, QObject *parent = nullptr);
+                    TabSet &tabs, DebugLog &debug, ReceivingPrompt &prompt, const LinkHooks &hooks, QObject *parent = nullptr);
 
     // One datagram's bytes (at most 2047 are used). While another is being interpreted it waits.
     void Datagramarrived(const QByteArray &datagram);
     bool hasRoomForDatagram() const { return m_waiting.size() < waitingLimit; }
 
-    void Processmessage(const QString &Messagerx);
+    // False when the message raised an error: the rest of its datagram is dropped.
+    bool Processmessage(const QString &Messagerx);
     void synclanlink(const QString &source);
     void announceAllive();
     void showlanlinkstatus(const QString &source, int State);
@@ -78,7 +79,7 @@ Q_SIGNALS:
 
 private:
     void interpretDatagram(const QByteArray &datagram);
-    void receiveFailed(const QString &message);
+    bool receiveFailed(const QString &message);
 
     UdpSender &m_sender;
     Settings &m_settings;
@@ -86,7 +87,7 @@ private:
     const SessionState &m_session;
     TabSet &m_tabs;
     DebugLog &m_debug;
-    Prompt &m_prompt;
+    ReceivingPrompt &m_prompt;
     const LinkHooks &m_hooks;
     std::array<LanLinkBox, BoxCount> m_boxes;
     QQueue<QByteArray> m_waiting;

@@ -12,7 +12,7 @@ QString field(QStringView line, qsizetype first, qsizetype last)
     if (first > line.size() || last < first)
         return {};
     const qsizetype end = qMin(last, line.size());
-    return miscTrim(line.sliced(first - 1, end - first + 1));
+    return withoutControls(miscTrimmedView(line.sliced(first - 1, end - first + 1)));
 }
 
 bool isDigit(QChar c)

@@ -1,5 +1,7 @@
 #include "spottext.h"
 
+#include <algorithm>
+
 namespace kyv {
 
 namespace {
@@ -18,6 +20,20 @@ QStringView miscTrimmedView(QStringView text)
     while (end > begin && isTrimmed(text[end - 1]))
         --end;
     return text.sliced(begin, end - begin);
+}
+
+QString withoutControls(QStringView text)
+{
+    const auto isControl = [](QChar c) { return c.unicode() < 32 || c.unicode() == 127; };
+    if (std::none_of(text.begin(), text.end(), isControl))
+        return text.toString();
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (!isControl(c))
+            out += c;
+    }
+    return out;
 }
 
 QString miscTrim(QStringView text)

@@ -8,6 +8,9 @@ namespace kyv {
 // Removes characters with codes 0 to 32 at both ends (blanks and control characters).
 QString miscTrim(QStringView text);
 QStringView miscTrimmedView(QStringView text);
+// The text without control characters (codes 0 to 31 and 127): what is taken from received
+// input is stored and shown without them, so no field can carry a line break onward.
+QString withoutControls(QStringView text);
 
 // The text before the next comma, taken off rest; with no comma the field is empty and rest stays
 // whole (station-link messages and band lines are cut this way).

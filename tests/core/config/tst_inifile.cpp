@@ -2,6 +2,7 @@
 #include "writelimit.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,6 +76,67 @@ private Q_SLOTS:
         QCOMPARE(ini.ReadString(QString(), QStringLiteral("stray"), QStringLiteral("def")), QStringLiteral("def"));
         ini.WriteString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("new"));
         QVERIFY(ini.text().contains(QStringLiteral("k=new\r\nk=second")));
+    }
+
+    // A value can never become a key or a section of its own, whatever it holds.
+    void valueWithLineBreaksStaysOneLine()
+    {
+        IniFile ini;
+        ini.loadText(QStringLiteral("[UDP]\r\nPortCluster=8673\r\n[Files]\r\nDXCluster Host file=Hosts.ini\r\n"));
+        ini.WriteString(QStringLiteral("Station"), QStringLiteral("Mygrid"),
+                        QStringLiteral("JO62\n[Files]\r\nDXCluster Host file=/some/file\n[UDP]\nPortCluster=9999"));
+        QCOMPARE(ini.cleanedKeys(), QStringList{"Station/Mygrid"});
+        IniFile again;
+        again.loadText(ini.text());
+        QCOMPARE(again.text(), ini.text());
+        QCOMPARE(ini.text().count(QStringLiteral("\r\n[")), 2); // [Files] and [Station] after [UDP]
+        QCOMPARE(ini.text().count(u'\n'), 6);
+        QCOMPARE(again.ReadString(QStringLiteral("Station"), QStringLiteral("Mygrid"), QString()),
+                 QStringLiteral("JO62[Files]DXCluster Host file=/some/file[UDP]PortCluster=9999"));
+        QCOMPARE(again.ReadString(QStringLiteral("Files"), QStringLiteral("DXCluster Host file"), QString()),
+                 QStringLiteral("Hosts.ini"));
+        QCOMPARE(again.ReadInteger(QStringLiteral("UDP"), QStringLiteral("PortCluster"), 0), 8673);
+    }
+
+    // Keys added to the first of very many sections land there, and nothing else moves.
+    void manySectionsKeepTheirKeys()
+    {
+        QString text;
+        for (int i = 0; i < 50000; ++i)
+            text += QStringLiteral("[S%1]\r\nk=%1\r\n").arg(i);
+        IniFile ini;
+        ini.loadText(text);
+        for (int i = 0; i < 200; ++i)
+            ini.WriteInteger(QStringLiteral("S0"), QStringLiteral("n%1").arg(i), i);
+        ini.WriteInteger(QStringLiteral("S49999"), QStringLiteral("k"), -1);
+        IniFile again;
+        again.loadText(ini.text());
+        QCOMPARE(again.ReadInteger(QStringLiteral("S0"), QStringLiteral("n199"), 0), 199);
+        QCOMPARE(again.ReadInteger(QStringLiteral("S1"), QStringLiteral("k"), 0), 1);
+        QCOMPARE(again.ReadInteger(QStringLiteral("S49999"), QStringLiteral("k"), 0), -1);
+        QVERIFY(ini.text().startsWith(QStringLiteral("[S0]\r\nk=0\r\nn0=0\r\n")));
+    }
+
+    // Only what was read can be written back: a file past the limit keeps its tail.
+    void fileNotReadWholeIsNeverWrittenOver()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("big.ini"));
+        {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[S]\r\nK=1\r\n");
+            QVERIFY(f.resize(IniFile::maxFileSize + 10)); // sparse: no disk is spent
+        }
+        IniFile ini(name);
+        QVERIFY(ini.load());
+        QVERIFY(!ini.readWhole());
+        QCOMPARE(ini.ReadInteger(QStringLiteral("S"), QStringLiteral("K"), 0), 1);
+        ini.WriteInteger(QStringLiteral("S"), QStringLiteral("K"), 2);
+        QString error;
+        QVERIFY(!ini.save(&error));
+        QVERIFY(error.contains(QStringLiteral("not read whole")));
+        QCOMPARE(QFileInfo(name).size(), IniFile::maxFileSize + 10);
     }
 
     void garbageLoadsWithoutHarm()

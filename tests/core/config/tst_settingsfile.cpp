@@ -325,6 +325,33 @@ private Q_SLOTS:
         QFile::setPermissions(f.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
+    // The logged-contact message that once put its grid field's lines into the file as keys.
+    void injectedGridAddsNoKeyToTheFile()
+    {
+        Fixture f;
+        QVERIFY(f.core.WriteINIData());
+        const QByteArray before = f.readFile();
+        f.core.link.Processmessage(QStringLiteral("KYVLog,KYVCluster,2,K1ABC,14074,FT8,JO62\n[Files]\nDXCluster Host file=")
+                                   + f.dir.filePath(QStringLiteral("victim")) + QStringLiteral("\n[UDP]\nPortCluster=9999,FN42,"));
+        QVERIFY(f.core.WriteINIData());
+        const QByteArray after = f.readFile();
+        QCOMPARE(after.count('\n'), before.count('\n'));
+        const auto headers = [](const QByteArray &file) {
+            QByteArrayList out;
+            for (const QByteArray &line : file.split('\n'))
+                if (line.startsWith('['))
+                    out << line;
+            return out;
+        };
+        QCOMPARE(headers(after), headers(before));
+        Fixture g;
+        g.writeFile(after);
+        QVERIFY(g.core.LoadINIData());
+        QCOMPARE(g.core.settings.PortCluster, QStringLiteral("8673"));
+        QCOMPARE(g.core.settings.Hostsini, QStringLiteral("Hosts.ini"));
+        QVERIFY(g.core.settings.Mygrid.startsWith(QStringLiteral("JO62")));
+    }
+
     void resetInMemoryKeepsControlsAndFile()
     {
         Fixture f;

@@ -34,7 +34,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("datagram");
         QTest::addColumn<QStringList>("replies");
         QTest::addColumn<QString>("boxes");
-        QTest::addColumn<QStringList>("prompts");
+        QTest::addColumn<QStringList>("notices");
         QTest::addColumn<int>("filterTab");
         const QStringList none;
         QTest::newRow("log hello, not connected") << QByteArray("KYVLog,KYVCluster,0,HELLO\r\n") << QStringList{"KYVLog,0,DIS"}
@@ -72,22 +72,30 @@ private Q_SLOTS:
                                            << QStringList{"KYVLog,0,DIS"} << "wlrrr" << none << 1;
         QTest::newRow("LF alone becomes a blank") << QByteArray("KYVLink,KYVCluster,0,ON\n") << none << "wrlrr" << none << 1;
         QTest::newRow("two messages around a CR") << QByteArray("KYVLink,x,0,ON\rKYVRadio,x,0,ON") << none << "wrlar" << none << 1;
+        QTest::newRow("after a failing message the rest is dropped")
+            << QByteArray("KYVContest,KYVCluster,8,F,abc,\rKYVLink,KYVCluster,0,HELLO") << none << "wrrrr"
+            << QStringList{"UDP receive"} << 1;
+        QTest::newRow("after a refused command the rest is dropped")
+            << QByteArray("KYVLink,KYVCluster,1,SH/DX\rKYVLink,KYVCluster,0,HELLO") << none << "wrrrr"
+            << QStringList{"DX Alert Not enabled"} << 1;
     }
     void messagesAndTheirEffects()
     {
         QFETCH(QByteArray, datagram);
         QFETCH(QStringList, replies);
         QFETCH(QString, boxes);
-        QFETCH(QStringList, prompts);
+        QFETCH(QStringList, notices);
         QFETCH(int, filterTab);
         LinkFixture f;
         f.interpret(datagram);
         QCOMPARE(f.sent(int(replies.size())), replies);
         QCOMPARE(boxColours(f.core.link), boxes);
         QStringList shown;
-        for (const auto &call : f.prompt.calls)
-            shown << call.prompt;
-        QCOMPARE(shown, prompts);
+        for (const auto &notice : f.prompt.notices)
+            shown << notice.prompt;
+        QCOMPARE(shown, notices);
+        // Nothing a datagram does waits for a click.
+        QVERIFY(f.prompt.calls.isEmpty());
         QCOMPARE(f.core.link.ContestFilterTab, filterTab);
     }
 
@@ -165,18 +173,35 @@ private Q_SLOTS:
         QCOMPARE(f.sent(0), QStringList());
     }
 
-    // A datagram that comes while a prompt is open is interpreted when it closes, in order.
-    void datagramsDuringAPromptWaitTheirTurn()
+    // An operator away from the desk: a flood with bad messages in it, every hello after them answered.
+    void badMessagesInAFloodStopNothing()
     {
         LinkFixture f;
-        f.prompt.whileOpen = [&] {
-            f.interpret("KYVLink,x,0,ON");
-            f.interpret("KYVLink,x,0,OFF");
-            QCOMPARE(f.core.link.lanlinklinkstate, -1);
-        };
-        f.interpret("KYVContest,KYVCluster,8,F,x,");
-        QCOMPARE(f.core.link.lanlinklinkstate, 0);
-        QCOMPARE(f.prompt.calls.size(), 1);
+        QVERIFY(f.core.listener.open(QStringLiteral("0")));
+        const quint16 port = f.core.listener.port();
+        for (int i = 0; i < 20; ++i) {
+            f.peer.sendTo(port, "KYVContest,KYVCluster,8,F,abc,");
+            f.peer.sendTo(port, "KYVLink,KYVCluster,1,SH/DX");
+            f.peer.sendTo(port, "KYVLink,KYVCluster,0,HELLO\r\n");
+        }
+        QTRY_COMPARE(f.core.link.datagramsInterpreted, quint64(60));
+        QVERIFY(f.prompt.calls.isEmpty());
+        QCOMPARE(f.prompt.notices.size(), 40);
+        QCOMPARE(f.prompt.notices[0].Question, QStringLiteral("KYV Cluster error"));
+        QCOMPARE(f.core.link.lanlinklinkstate, 2);
+        QCOMPARE(f.sent(20), QStringList(20, QStringLiteral("KYVLink,0,ON")));
+    }
+
+    // A logged contact whose fields carry line breaks: nothing of them may reach a setting as a line.
+    void controlCharactersNeverReachAField()
+    {
+        LinkFixture f;
+        f.interpret("KYVLog,KYVCluster,2,K1ABC,14074,FT8,JO62\n[Files]\nDXCluster Host file=/tmp/x\x1b\x7f,FN42,TX\r\n");
+        QCOMPARE(f.core.settings.Mygrid, QStringLiteral("JO62 [Files]DXCluster Host file=/tmp/x"));
+        QCOMPARE(f.core.link.ADIFGridsquare, QStringLiteral("FN42"));
+        f.interpret("KYVLog,KYVCluster,4,K1\tABC,14025.0,up\x01 2");
+        QCOMPARE(f.core.controls.ComboBoxcall, QStringLiteral("K1ABC"));
+        QCOMPARE(f.core.controls.ComboBoxcomments, QStringLiteral("up 2"));
     }
 
     void listenerBindsToLoopbackAndCutsLongDatagrams()

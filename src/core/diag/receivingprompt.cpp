@@ -1,0 +1,32 @@
+#include "receivingprompt.h"
+
+#include "debuglog.h"
+
+namespace kyv {
+
+ReceivingPrompt::ReceivingPrompt(Prompt &prompt, DebugLog &debug)
+    : m_prompt(prompt)
+    , m_debug(debug)
+{
+}
+
+bool ReceivingPrompt::AskQuestion(const QString &Question, const QString &prompt, bool FEnable, Colour Fcolour)
+{
+    if (!isReceiving())
+        return m_prompt.AskQuestion(Question, prompt, FEnable, Fcolour);
+    Notice(Question, prompt.isEmpty() ? Question : prompt, Fcolour);
+    return false;
+}
+
+QString ReceivingPrompt::UserName() const
+{
+    return m_prompt.UserName();
+}
+
+void ReceivingPrompt::Notice(const QString &caption, const QString &text, Colour colour)
+{
+    m_debug.Debugdisplay(6, QStringLiteral("Notice"), caption + QStringLiteral(": ") + text);
+    m_prompt.Notice(caption, text, colour);
+}
+
+} // namespace kyv
