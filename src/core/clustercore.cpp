@@ -29,7 +29,7 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
 
     hooks.autoQsy = [this] {
         if (settings.FlagUDPOK)
-            sender.SendUDPMessage(settings.portradio, LinkMessages::radioTune(spot.spot().DX_freq_string));
+            sender.SendUDPMessage(settings.portradio, LinkMessages::radioTune(spot.spot().DX_freq_string), Traffic::Spot);
     };
     hooks.SendCalltoLog = [this] { logActions.SendCalltoLog(false); };
     hooks.autoLoginCheck = [this](const QString &block) { cluster.autoLoginCheck(block); };
@@ -40,7 +40,7 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
     hooks.forwardHit = [this](Page page) {
         if (link.ContestFilterTab == int(page))
             sender.SendUDPMessage(settings.Portcontest,
-                                  LinkMessages::contestForward(spot.His_call, spot.spot().DX_freq_string));
+                                  LinkMessages::contestForward(spot.His_call, spot.spot().DX_freq_string), Traffic::Spot);
     };
 }
 
@@ -52,10 +52,12 @@ bool ClusterCore::openListener()
 void ClusterCore::sendClosingNotices()
 {
     using LinkMessages::Program;
-    sender.SendUDPMessage(settings.portLog, LinkMessages::closing(Program::Log));
-    sender.SendUDPMessage(settings.portradio, LinkMessages::closing(Program::Radio));
-    sender.SendUDPMessage(settings.portLink, LinkMessages::closing(Program::Link));
-    sender.SendUDPMessage(settings.Portcontest, LinkMessages::closing(Program::Contest));
+    // What the spots asked for no longer matters; the goodbyes must go out before the end.
+    sender.dropSpotTraffic();
+    sender.SendUDPMessage(settings.portLog, LinkMessages::closing(Program::Log), Traffic::First);
+    sender.SendUDPMessage(settings.portradio, LinkMessages::closing(Program::Radio), Traffic::First);
+    sender.SendUDPMessage(settings.portLink, LinkMessages::closing(Program::Link), Traffic::First);
+    sender.SendUDPMessage(settings.Portcontest, LinkMessages::closing(Program::Contest), Traffic::First);
 }
 
 QString ClusterCore::filePath(const QString &name) const

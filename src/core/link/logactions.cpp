@@ -47,8 +47,11 @@ void LogActions::SendCalltoLog(bool Foverride)
     // Every spot comes here: with sending off, no message is even built.
     if (!m_settings.FlagUDPOK)
         return;
-    m_sender.SendUDPMessage(m_settings.portLink, LinkMessages::linkCallWithFrequency(call, frequency));
-    m_sender.SendUDPMessage(m_settings.portLog, Foverride ? LinkMessages::logLookupAsked(call) : LinkMessages::logLookup(call));
+    // The automatic check runs for every spot; the operator's own look-up goes ahead of that traffic.
+    const Traffic traffic = Foverride ? Traffic::Normal : Traffic::Spot;
+    m_sender.SendUDPMessage(m_settings.portLink, LinkMessages::linkCallWithFrequency(call, frequency), traffic);
+    m_sender.SendUDPMessage(m_settings.portLog, Foverride ? LinkMessages::logLookupAsked(call) : LinkMessages::logLookup(call),
+                            traffic);
 }
 
 void LogActions::CheckinKYVLog1()

@@ -9,7 +9,17 @@
 namespace kyv {
 
 namespace {
-const QString kRadioTune = QStringLiteral("KYVRadio,F,");
+// Messages of which only the newest waiting copy matters: a newer one makes an older one stale.
+constexpr QStringView kStaleKinds[] = {u"KYVRadio,F,", u"KYVLog,1,S,", u"KYVLink,1,C,"};
+
+QString staleKeyOf(const QString &portstring, const QString &body)
+{
+    for (QStringView kind : kStaleKinds) {
+        if (body.startsWith(kind))
+            return portstring.trimmed() + u'/' + kind.toString();
+    }
+    return {};
+}
 
 // A port as a program's settings may hold it: decimal text, 1 to 65535.
 bool readPort(const QString &text, quint16 *port)
@@ -39,7 +49,7 @@ UdpSender::UdpSender(Settings &settings, DebugLog &debug, Prompt &prompt, QObjec
 
 UdpSender::~UdpSender() = default;
 
-void UdpSender::SendUDPMessage(const QString &portstring, const QString &MessageText)
+void UdpSender::SendUDPMessage(const QString &portstring, const QString &MessageText, Traffic traffic)
 {
     if (!m_settings.FlagUDPOK)
         return;
@@ -48,22 +58,71 @@ void UdpSender::SendUDPMessage(const QString &portstring, const QString &Message
         m_debug.Debugdisplay(9, QStringLiteral("UDP out"), QStringLiteral("Error queueing UDP message"));
         return;
     }
-    const bool radioTune = MessageText.startsWith(kRadioTune);
-    if (m_queue.size() >= queueLimit && !m_radioTunes.empty()) {
-        m_debug.Debugdisplay(9, QStringLiteral("UDP out"),
-                             QStringLiteral("Queue full, radio message dropped: ") + m_radioTunes.front()->text);
-        m_queue.erase(m_radioTunes.front());
-        m_radioTunes.pop_front();
+    if (m_socket->state() != QAbstractSocket::BoundState)
+        m_socket->bind(QHostAddress::LocalHost, 0); // never listens beyond this machine
+    Outgoing message{portstring, port, QStringLiteral("KYVCluster,") + MessageText, staleKeyOf(portstring, MessageText)};
+    const auto waiting = message.staleKey.isEmpty() ? m_waitingSpot.end() : m_waitingSpot.find(message.staleKey);
+    if (waiting != m_waitingSpot.end()) {
+        if (traffic == Traffic::Spot) {
+            // The newer copy takes the older one's place in the queue.
+            (*waiting)->text = message.text;
+            return;
+        }
+        forget(*waiting);
     }
-    m_queue.push_back({portstring, port, QStringLiteral("KYVCluster,") + MessageText, radioTune});
-    if (radioTune)
-        m_radioTunes.push_back(std::prev(m_queue.end()));
+    makeRoom();
+    switch (traffic) {
+    case Traffic::Spot:
+        m_spots.push_back(std::move(message));
+        if (!m_spots.back().staleKey.isEmpty())
+            m_waitingSpot.insert(m_spots.back().staleKey, std::prev(m_spots.end()));
+        break;
+    case Traffic::Normal:
+        m_normal.push_back(std::move(message));
+        break;
+    case Traffic::First: {
+        // Ahead of everything, but in call order among themselves.
+        auto at = m_normal.begin();
+        while (at != m_normal.end() && at->first)
+            ++at;
+        message.first = true;
+        m_normal.insert(at, std::move(message));
+        break;
+    }
+    }
     scheduleNext();
+}
+
+void UdpSender::makeRoom()
+{
+    if (pending() < queueLimit)
+        return;
+    Queue &from = m_spots.empty() ? m_normal : m_spots;
+    m_debug.Debugdisplay(9, QStringLiteral("UDP out"), QStringLiteral("Queue full, message dropped: ") + from.front().text);
+    if (&from == &m_spots)
+        forget(m_spots.begin());
+    else
+        m_normal.pop_front();
+}
+
+void UdpSender::forget(Queue::iterator spot)
+{
+    if (!spot->staleKey.isEmpty())
+        m_waitingSpot.remove(spot->staleKey);
+    m_spots.erase(spot);
+}
+
+void UdpSender::dropSpotTraffic()
+{
+    m_spots.clear();
+    m_waitingSpot.clear();
+    if (isIdle())
+        Q_EMIT drained();
 }
 
 void UdpSender::scheduleNext()
 {
-    if (m_queue.empty() || m_timer.isActive())
+    if (isIdle() || m_timer.isActive())
         return;
     const qint64 waited = m_sinceLast.isValid() ? m_sinceLast.elapsed() : spacingMs;
     m_timer.start(int(qMax<qint64>(0, spacingMs - waited)));
@@ -71,7 +130,7 @@ void UdpSender::scheduleNext()
 
 void UdpSender::sendNext()
 {
-    if (m_queue.empty())
+    if (isIdle())
         return;
     if (m_sinceLast.isValid() && m_sinceLast.elapsed() < spacingMs) {
         scheduleNext();
@@ -79,15 +138,21 @@ void UdpSender::sendNext()
     }
     if (!m_settings.FlagUDPOK) {
         // Sending was switched off by an error: what waits is dropped, as later sends are.
-        m_queue.clear();
-        m_radioTunes.clear();
-        Q_EMIT drained();
+        m_normal.clear();
+        dropSpotTraffic();
         return;
     }
-    const Outgoing message = m_queue.front();
-    if (message.radioTune)
-        m_radioTunes.pop_front();
-    m_queue.pop_front();
+    Outgoing message;
+    if (!m_normal.empty()) {
+        message = std::move(m_normal.front());
+        m_normal.pop_front();
+    } else {
+        const auto oldest = m_spots.begin();
+        if (!oldest->staleKey.isEmpty())
+            m_waitingSpot.remove(oldest->staleKey);
+        message = std::move(*oldest);
+        m_spots.erase(oldest);
+    }
     m_sinceLast.start();
     const QByteArray bytes = message.text.toLatin1() + "\r\n";
     if (m_socket->writeDatagram(bytes, QHostAddress::LocalHost, message.portNumber) < 0) {
@@ -95,7 +160,7 @@ void UdpSender::sendNext()
     } else {
         m_debug.Debugdisplay(9, message.port, message.text);
     }
-    if (m_queue.empty())
+    if (isIdle())
         Q_EMIT drained();
     else
         scheduleNext();

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <QTimer>
 
-#include <deque>
 #include <list>
 
 class QUdpSocket;
@@ -15,24 +15,35 @@ class DebugLog;
 class Prompt;
 struct Settings;
 
+// What a message is to the sender's queue.
+enum class Traffic {
+    Normal, // answers to a sibling, the operator's commands, status: in call order
+    Spot,   // made for a received spot: goes after all normal traffic, stale copies replaced
+    First,  // the notices that the program is closing: ahead of everything
+};
+
 // Sends station-link messages to the sibling programs on 127.0.0.1. Sends return at once; the
-// datagrams leave from a queue, in the order the sends were made, at least 250 ms apart.
+// datagrams leave from a queue at least 250 ms apart. Per-spot traffic waits behind everything
+// else, and of the tuning, log look-up and current-call messages only the newest waiting copy
+// is kept, so a busy feed never puts a sibling's answer minutes behind.
 class UdpSender : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int spacingMs = 250;
-    // Past this many waiting messages the oldest radio tuning messages give way.
+    // The queue never holds more; past it the oldest per-spot message gives way.
     static constexpr size_t queueLimit = 10000;
 
     UdpSender(Settings &settings, DebugLog &debug, Prompt &prompt, QObject *parent = nullptr);
     ~UdpSender() override;
 
     // Sends "KYVCluster," + MessageText + CR LF to 127.0.0.1:portstring.
-    void SendUDPMessage(const QString &portstring, const QString &MessageText);
+    void SendUDPMessage(const QString &portstring, const QString &MessageText, Traffic traffic = Traffic::Normal);
+    // Per-spot traffic still waiting is dropped (the program is closing).
+    void dropSpotTraffic();
 
-    size_t pending() const { return m_queue.size(); }
-    bool isIdle() const { return m_queue.empty(); }
+    size_t pending() const { return m_normal.size() + m_spots.size(); }
+    bool isIdle() const { return pending() == 0; }
 
 Q_SIGNALS:
     // The queue has run empty.
@@ -43,10 +54,14 @@ private:
     {
         QString port;
         quint16 portNumber;
-        QString text; // "KYVCluster," + body
-        bool radioTune;
+        QString text;     // "KYVCluster," + body
+        QString staleKey; // set when a newer message of the same kind replaces it
+        bool first = false;
     };
+    using Queue = std::list<Outgoing>;
 
+    void makeRoom();
+    void forget(Queue::iterator spot);
     void scheduleNext();
     void sendNext();
     void sendingFailed();
@@ -55,8 +70,9 @@ private:
     DebugLog &m_debug;
     Prompt &m_prompt;
     QUdpSocket *m_socket;
-    std::list<Outgoing> m_queue;
-    std::deque<std::list<Outgoing>::iterator> m_radioTunes; // oldest first
+    Queue m_normal;
+    Queue m_spots;
+    QHash<QString, Queue::iterator> m_waitingSpot; // by stale key
     QTimer m_timer;
     QElapsedTimer m_sinceLast;
 };

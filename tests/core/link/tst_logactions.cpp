@@ -84,7 +84,8 @@ private Q_SLOTS:
         f.core.logActions.ListBox1Click(0); // "DL0TST" sorts first
         QCOMPARE(f.core.spot.His_call, QStringLiteral("DL0TST"));
         QCOMPARE(f.core.grids.StringGridall.topRow(), 2);
-        QCOMPARE(f.sent(2).last(), QStringLiteral("KYVLog,1,S,DL0TST"));
+        // The operator's look-up goes ahead of the spots' own traffic and replaces its stale copy.
+        QCOMPARE(f.sent(4), (QStringList{"x", "KYVLog,1,S,DL0TST", "KYVRadio,F,7012.5", "KYVLink,1,C,DL0TST,F,7012.5"}));
     }
 
     void spotPathTunesChecksAndForwards()

@@ -126,27 +126,83 @@ private Q_SLOTS:
         QVERIFY(f.peer.datagrams.isEmpty());
     }
 
-    void fullQueueGivesUpOldestRadioMessagesOnly()
+    // Of tuning, look-up and current-call messages only the newest waiting copy goes, in the
+    // place of the first; contest forwards all go; answers go before any of it.
+    void staleSpotTrafficIsReplacedAndAnswersGoFirst()
+    {
+        LinkFixture f;
+        UdpSender &s = f.core.sender;
+        const QString p = f.peer.port();
+        s.SendUDPMessage(p, radioTune(QStringLiteral("1")), Traffic::Spot);
+        s.SendUDPMessage(p, radioTune(QStringLiteral("2")), Traffic::Spot);
+        s.SendUDPMessage(p, logLookup(QStringLiteral("A")), Traffic::Spot);
+        s.SendUDPMessage(p, linkCallWithFrequency(QStringLiteral("A"), QStringLiteral("2")), Traffic::Spot);
+        s.SendUDPMessage(p, contestForward(QStringLiteral("A"), QStringLiteral("2")), Traffic::Spot);
+        s.SendUDPMessage(p, radioTune(QStringLiteral("3")), Traffic::Spot);
+        s.SendUDPMessage(p, logLookup(QStringLiteral("B")), Traffic::Spot);
+        s.SendUDPMessage(p, linkCallWithFrequency(QStringLiteral("B"), QStringLiteral("3")), Traffic::Spot);
+        s.SendUDPMessage(p, contestForward(QStringLiteral("B"), QStringLiteral("3")), Traffic::Spot);
+        s.SendUDPMessage(p, helloAnswer(Program::Link));
+        QCOMPARE(s.pending(), size_t(6));
+        QCOMPARE(f.sent(6), (QStringList{"KYVLink,0,ON", "KYVRadio,F,3", "KYVLog,1,S,B",
+                                         "KYVLink,1,C,B,F,3", "KYVContest,1,C,A,F,2", "KYVContest,1,C,B,F,3"}));
+    }
+
+    void operatorTuningMakesAWaitingSpotTuningStale()
+    {
+        LinkFixture f;
+        UdpSender &s = f.core.sender;
+        s.SendUDPMessage(f.peer.port(), hello(Program::Log));
+        s.SendUDPMessage(f.peer.port(), radioTune(QStringLiteral("7074.0")), Traffic::Spot);
+        s.SendUDPMessage(f.peer.port(), radioTune(QStringLiteral("14025.0")));
+        QCOMPARE(f.sent(2), (QStringList{"KYVLog,0,HELLO", "KYVRadio,F,14025.0"}));
+    }
+
+    // Whatever the mix, the queue holds no more than its bound; the oldest per-spot message gives way.
+    void queueNeverExceedsItsBound()
     {
         LinkFixture f;
         f.core.settings.Flag_debug = true;
         f.core.debug.all1 = true;
-        f.core.sender.SendUDPMessage(f.peer.port(), hello(Program::Log));
-        for (size_t i = 1; i < UdpSender::queueLimit; ++i)
-            f.core.sender.SendUDPMessage(f.peer.port(), radioTune(QString::number(i)));
-        QCOMPARE(f.core.sender.pending(), UdpSender::queueLimit);
-        f.core.sender.SendUDPMessage(f.peer.port(), closing(Program::Log));
-        QCOMPARE(f.core.sender.pending(), UdpSender::queueLimit);
-        QVERIFY(f.core.debug.lines().last().endsWith(QStringLiteral("radio message dropped: KYVCluster,KYVRadio,F,1")));
+        UdpSender &s = f.core.sender;
+        s.SendUDPMessage(f.peer.port(), hello(Program::Log));
+        for (int i = 0; i < 30000; ++i) {
+            s.SendUDPMessage(f.peer.port(), contestForward(QString::number(i), QStringLiteral("7074.0")), Traffic::Spot);
+            s.SendUDPMessage(f.peer.port(), logLookup(QString::number(i)), Traffic::Spot);
+            QVERIFY(s.pending() <= UdpSender::queueLimit);
+        }
+        QCOMPARE(s.pending(), UdpSender::queueLimit);
+        QVERIFY(f.core.debug.lines().last().contains(QStringLiteral("Queue full, message dropped: KYVCluster,KYVContest,1,C,")));
+        for (int i = 0; i < 30000; ++i)
+            s.SendUDPMessage(f.peer.port(), logComment(QString::number(i)));
+        QCOMPARE(s.pending(), UdpSender::queueLimit);
+        // With no per-spot message left, the oldest normal ones gave way: the newest are kept.
+        QTRY_COMPARE(f.peer.datagrams.size(), 2);
+        QCOMPARE(f.peer.bodies(), (QStringList{"KYVLog,1,C,20000", "KYVLog,1,C,20001"}));
+    }
 
-        LinkFixture g;
-        for (size_t i = 0; i < UdpSender::queueLimit + 5; ++i)
-            g.core.sender.SendUDPMessage(g.peer.port(), logLookup(QString::number(i)));
-        QCOMPARE(g.core.sender.pending(), UdpSender::queueLimit + 5);
-        QSignalSpy drained(&g.core.sender, &UdpSender::drained);
-        g.core.settings.FlagUDPOK = false; // an error switched sending off: the rest is dropped
-        QTRY_COMPARE(drained.count(), 1);
-        QVERIFY(g.core.sender.isIdle());
+    // A close on a busy feed: the goodbyes go first, the spots' traffic is dropped.
+    void closeWithAFullQueueSendsTheGoodbyesFirst()
+    {
+        LinkFixture f;
+        UdpSender &s = f.core.sender;
+        for (int i = 0; i < 90; ++i)
+            s.SendUDPMessage(f.peer.port(), contestForward(QString::number(i), QStringLiteral("7074.0")), Traffic::Spot);
+        s.SendUDPMessage(f.peer.port(), helloAnswer(Program::Contest));
+        f.core.sendClosingNotices();
+        QCOMPARE(s.pending(), size_t(5));
+        QCOMPARE(f.sent(5), (QStringList{"KYVLog,0,OFF", "KYVRadio,0,OFF", "KYVLink,0,OFF", "KYVContest,0,OFF",
+                                         "KYVContest,0,ON"}));
+    }
+
+    void sendingSocketListensOnLoopbackOnly()
+    {
+        LinkFixture f;
+        f.core.sender.SendUDPMessage(f.peer.port(), hello(Program::Log));
+        QCOMPARE(f.sent(1), QStringList{"KYVLog,0,HELLO"});
+        const QUdpSocket *socket = f.core.sender.findChild<QUdpSocket *>();
+        QVERIFY(socket);
+        QCOMPARE(socket->localAddress(), QHostAddress(QHostAddress::LocalHost));
     }
 };
 
