@@ -37,6 +37,7 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
     linkHooks.loggedContactAlert = [this] { announcer.loggedContactAlert(); };
     linkHooks.sendSpot = [this] { announcer.Send(); };
     QObject::connect(&TnCnx10, &TelnetClient::dataAvailable, &intake, &LineIntake::TnCnx10DataAvailable);
+    QObject::connect(&cluster, &ClusterSession::stateLine, &incoming2, &TextView::append);
     hooks.forwardHit = [this](Page page) {
         if (link.ContestFilterTab == int(page))
             sender.SendUDPMessage(settings.Portcontest,

@@ -6,6 +6,7 @@
 #include "colours.h"
 #include "dxalertpanel.h"
 #include "lanlinkpanel.h"
+#include "outgoingbox.h"
 #include "sessionbar.h"
 #include "refreshticker.h"
 #include "spotgridview.h"
@@ -18,6 +19,7 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -78,16 +80,14 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
 
     m_outgoing = new QGroupBox(QStringLiteral("Outgoing"));
     m_outgoing->setObjectName(QStringLiteral("GroupBox7"));
-    m_memo1 = new QPlainTextEdit;
-    m_memo1->setObjectName(QStringLiteral("Memo1"));
+    auto *outgoingBox = new OutgoingBox(core.cluster);
+    m_memo1 = outgoingBox->history();
+    m_memo1Edit = outgoingBox->editor();
     m_memo1->installEventFilter(this);
-    connect(&core.cluster, &ClusterSession::memo1Changed, this, [this] {
-        m_memo1->setPlainText(m_core.cluster.Memo1);
-        m_memo1->moveCursor(QTextCursor::End);
-    });
+    m_memo1Edit->installEventFilter(this);
     auto *outLayout = new QVBoxLayout(m_outgoing);
     outLayout->setContentsMargins(2, 2, 2, 2);
-    outLayout->addWidget(m_memo1);
+    outLayout->addWidget(outgoingBox);
 
     auto *topBar = new QHBoxLayout;
     m_sessionBar = new SessionBar(core);
@@ -138,7 +138,12 @@ void MainWindow::buildStatusBar()
     m_infoLabel->installEventFilter(this);
     statusBar()->addWidget(m_clockLabel);
     statusBar()->addWidget(m_uptimeLabel);
-    statusBar()->addWidget(m_infoLabel, 1);
+    statusBar()->addWidget(m_infoLabel);
+    m_sessionStatus = new QLabel;
+    m_sessionStatus->setObjectName(QStringLiteral("SessionStatus"));
+    statusBar()->addWidget(m_sessionStatus, 1);
+    connect(&m_core.cluster, &ClusterSession::statusChanged, this,
+            [this] { m_sessionStatus->setText(m_core.cluster.statusText()); });
     m_showPanel = new QCheckBox(QStringLiteral("Show DX Alert panel"));
     m_showPanel->setObjectName(QStringLiteral("DXAlert"));
     statusBar()->addPermanentWidget(m_showPanel);
@@ -375,6 +380,7 @@ void MainWindow::setmemofonts()
 {
     const QFont font = toQFont(m_core.controls.Memo1Font);
     m_memo1->setFont(font);
+    m_memo1Edit->setFont(font);
     for (TextLinesView *view : std::as_const(m_textViews))
         view->setFont(font);
 }
@@ -392,6 +398,7 @@ void MainWindow::SyncColors()
     const Colour text = m_core.controls.Memo1Font.color;
     applyViewColours(*m_terminal, s.CLInWindow, text);
     applyViewColours(*m_memo1, s.clOutWindow, text);
+    applyViewColours(*m_memo1Edit, s.clOutWindow, text);
     for (TextLinesView *view : std::as_const(m_textViews)) {
         if (view != m_terminal)
             applyViewColours(*view, s.clOutWindow, text);
@@ -464,17 +471,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Escape && (watched == m_memo1 || m_textViews.contains(watched)))
+        if (key->key() == Qt::Key_Escape
+            && (watched == m_memo1 || watched == m_memo1Edit || m_textViews.contains(watched)))
             m_core.cluster.FlagPlayback = false;
-        if (watched == m_memo1) {
-            QChar c;
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-                c = QChar(13);
-            else if (!key->text().isEmpty())
-                c = key->text().at(0);
-            if (!c.isNull())
-                return m_core.cluster.Memo1KeyPress(c);
-        }
     }
     if (m_terminal && watched == m_terminal->viewport()) {
         if (event->type() == QEvent::Enter)

@@ -7,6 +7,7 @@ class QCheckBox;
 class QGroupBox;
 class QMenu;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QSplitter;
 class QTabWidget;
@@ -74,6 +75,8 @@ private:
     QList<ActivityListView *> m_listViews;
     QGroupBox *m_outgoing = nullptr;
     QPlainTextEdit *m_memo1 = nullptr;
+    QLineEdit *m_memo1Edit = nullptr;
+    QLabel *m_sessionStatus = nullptr;
     bool m_shown = false;
     bool m_closing = false;
     bool m_askOnClose = true;

@@ -293,6 +293,23 @@ private Q_SLOTS:
         QVERIFY(showDx->isEnabled());
         QTRY_COMPARE(node.userCount(), 1);
         QTRY_VERIFY(!f.core.incoming2.lines().filter(QStringLiteral("Hello G0TST")).isEmpty());
+        auto *status = f.window.findChild<QLabel *>(QStringLiteral("SessionStatus"));
+        QCOMPARE(status->text(), QStringLiteral("Connected to 127.0.0.1:") + QString::number(node.port()));
+
+        // A typo corrected with Backspace reaches the node as the corrected line; Up recalls it.
+        auto *edit = f.window.findChild<QLineEdit *>(QStringLiteral("Memo1Edit"));
+        QVERIFY(edit);
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("sh/ux"));
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(edit->text(), QString());
+        QTRY_VERIFY(!f.core.incoming2.lines().filter(QStringLiteral("Callsigns connected")).isEmpty());
+        QVERIFY(f.core.incoming2.lines().filter(QStringLiteral("Invalid")).isEmpty());
+        QTest::keyClick(edit, Qt::Key_Up);
+        QCOMPARE(edit->text(), QStringLiteral("sh/u"));
+        QTest::keyClick(edit, Qt::Key_Down);
+        QCOMPARE(edit->text(), QString());
         QTest::mouseClick(logOff, Qt::LeftButton);
         QTRY_VERIFY(connectButton->isVisible());
         auto *info = f.window.findChild<QLabel *>(QStringLiteral("InfoLabel"));

@@ -46,7 +46,18 @@ SampleNode::SampleNode(const Options &options, QObject *parent)
 
 bool SampleNode::listen()
 {
-    return m_server->listen(QHostAddress::LocalHost, m_options.port);
+    if (!m_server->listen(QHostAddress::LocalHost, m_options.port))
+        return false;
+    m_options.port = m_server->serverPort(); // back on the same port after going down
+    return true;
+}
+
+void SampleNode::goDown()
+{
+    m_server->close();
+    const QList<QTcpSocket *> users = m_users.keys();
+    for (QTcpSocket *socket : users)
+        socket->disconnectFromHost();
 }
 
 quint16 SampleNode::port() const

@@ -33,6 +33,8 @@ public:
     explicit SampleNode(const Options &options, QObject *parent = nullptr);
 
     bool listen();
+    // Drops every user and stops listening, as a node that goes down; listen() brings it back.
+    void goDown();
     quint16 port() const;
     int userCount() const { return int(m_users.size()); }
     // Sends the next line of the session to every logged-in user.

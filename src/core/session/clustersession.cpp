@@ -53,13 +53,23 @@ void ClusterSession::Connect()
     m_controls.ComboBoxHostItems.removeOne(full);
     m_controls.ComboBoxHostItems.prepend(host);
     m_controls.ComboBoxHost = host;
+    m_wanted = true;
+    m_hostFailures = 0;
+    openSession();
+}
 
+void ClusterSession::openSession()
+{
+    m_retryIn = 0;
+    const QString host = m_controls.ComboBoxHost;
     const qsizetype colon = host.indexOf(u':');
     const QString name = colon < 0 ? host : host.left(colon);
     const QString port = colon < 0 ? QStringLiteral("Telnet") : host.mid(colon + 1);
     Portedit = port.toUpper();
+    m_target = name + u':' + QString::number(TelnetClient::portOf(port));
+    setStatus(QStringLiteral("Connecting to ") + m_target + QStringLiteral("\u2026"), true);
     m_telnet.connectToHost(name, port);
-    m_tabs.showPage(int(Page::Terminal));
+    m_tabs.showPage(Page::Terminal);
     m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::connecting(Program::Log));
     m_sender.SendUDPMessage(m_settings.Portcontest, LinkMessages::connecting(Program::Contest));
     Q_EMIT toolbarChanged();
@@ -68,12 +78,15 @@ void ClusterSession::Connect()
 void ClusterSession::sessionConnected(int error)
 {
     if (error != 0) {
-        m_prompt.AskQuestion(QStringLiteral("KYV Cluster error"), QStringLiteral("Unable to connect"), false, m_settings.clError);
+        // No prompt: nobody may be there, and the next try comes by itself.
+        m_debug.Debugdisplay(6, QStringLiteral("Telnet"), m_target + QStringLiteral(": ") + TelnetClient::reasonText(error));
+        failed(TelnetClient::reasonText(error));
         return;
     }
     m_session.connected = true;
     m_clock.resetSinceLastAlert();
     m_debug.Debugdisplay(6, QStringLiteral("Telnet"), QStringLiteral("Connected"));
+    setStatus(QStringLiteral("Connected to ") + m_target, true);
     m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::sessionUp(Program::Log));
     m_sender.SendUDPMessage(m_settings.Portcontest, LinkMessages::sessionUp(Program::Contest));
     Q_EMIT toolbarChanged();
@@ -85,65 +98,123 @@ void ClusterSession::sessionClosed()
     m_clock.InfoLabel = QStringLiteral("Disconnected");
     m_debug.Debugdisplay(6, QStringLiteral("Telnet"), QStringLiteral("Disconnected"));
     Q_EMIT toolbarChanged();
+    if (m_wanted) {
+        failed(QStringLiteral("connection closed"));
+        return;
+    }
+    setStatus(QStringLiteral("Disconnected from ") + m_target, true);
+}
+
+void ClusterSession::failed(const QString &reason)
+{
+    m_reason = reason;
+    if (!m_wanted) {
+        setStatus(m_target + QStringLiteral(": ") + reason, true);
+        return;
+    }
+    ++m_failures;
+    // A station with two nodes in its list goes over to the next by itself.
+    if (++m_hostFailures >= triesPerHost && m_controls.ComboBoxHostItems.size() > 1) {
+        const qsizetype at = m_controls.ComboBoxHostItems.indexOf(m_controls.ComboBoxHost);
+        m_controls.ComboBoxHost = m_controls.ComboBoxHostItems.at((at + 1) % m_controls.ComboBoxHostItems.size());
+        m_hostFailures = 0;
+    }
+    const int step = qMin<int>(m_failures, int(std::size(retryDelays))) - 1;
+    m_retryIn = retryDelays[step];
+    setStatus(m_target + QStringLiteral(": ") + reason + QStringLiteral(", retrying in ") + QString::number(m_retryIn)
+                  + QStringLiteral(" s"),
+              true);
+    Q_EMIT toolbarChanged();
+}
+
+void ClusterSession::tick()
+{
+    if (m_retryIn <= 0)
+        return;
+    if (--m_retryIn > 0) {
+        setStatus(m_target + QStringLiteral(": ") + m_reason + QStringLiteral(", retrying in ") + QString::number(m_retryIn)
+                      + QStringLiteral(" s"),
+                  false);
+        return;
+    }
+    if (m_wanted && !m_session.connected)
+        openSession();
+}
+
+void ClusterSession::setStatus(const QString &text, bool newState)
+{
+    if (text == m_status)
+        return;
+    m_status = text;
+    if (newState)
+        Q_EMIT stateLine(text);
+    Q_EMIT statusChanged();
 }
 
 void ClusterSession::Disconnect(bool logOff)
 {
+    // The operator's choice: nothing is retried from here on.
+    m_wanted = false;
+    m_retryIn = 0;
+    m_failures = m_hostFailures = 0;
     if (logOff)
         Telnetsendstring(QStringLiteral("Bye"), true);
     else
         m_telnet.close();
-    m_tabs.showPage(int(Page::Terminal));
+    m_tabs.showPage(Page::Terminal);
     numberofdxtimeoutoverrides = 0;
     m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::disconnecting(Program::Log));
     m_sender.SendUDPMessage(m_settings.Portcontest, LinkMessages::disconnecting(Program::Contest));
+    if (!m_session.connected)
+        setStatus(QStringLiteral("Disconnected"), true);
 }
 
 void ClusterSession::Login()
 {
+    if (m_session.connected)
+        m_failures = m_hostFailures = 0; // logged in: the back-off starts afresh
     Telnetsendstring(m_settings.Mycall, true);
-    m_tabs.showPage(int(Page::Terminal));
+    m_tabs.showPage(Page::Terminal);
 }
 
 void ClusterSession::ShowDX()
 {
     Telnetsendstring(m_settings.commandstringshdx, true);
-    m_tabs.showPage(int(Page::Terminal));
+    m_tabs.showPage(Page::Terminal);
 }
 
 void ClusterSession::ShowUsers()
 {
     Telnetsendstring(m_settings.commandstringshusrs, true);
-    m_tabs.showPage(int(Page::Terminal));
+    m_tabs.showPage(Page::Terminal);
 }
 
 void ClusterSession::customCommand()
 {
     const QString command = m_settings.Commandstringcustom;
     Telnetsendstring(command, true);
-    m_tabs.showPage(int(Page::Terminal));
+    m_tabs.showPage(Page::Terminal);
     if (!command.isEmpty() && !CbcustomcmdItems.contains(command)) {
         CbcustomcmdItems.append(command);
         CbcustomcmdItems.sort();
     }
 }
 
-bool ClusterSession::Memo1KeyPress(QChar key)
+bool ClusterSession::Memo1Enter(const QString &line)
 {
     if (!m_telnet.isConnected()) {
         m_prompt.AskQuestion(QStringLiteral("KYV Cluster error"), QStringLiteral("Not connected to Internet"), false,
                              m_settings.clError);
         return false;
     }
-    if (key == QChar(13)) {
-        m_telnet.send(keybuff.toLatin1() + '\n');
-        keybuff.clear();
-        // With the box empty the echo simply starts again on a fresh line.
-        Memo1 += QStringLiteral("\n");
-    } else {
-        keybuff += key;
-        Memo1 += key;
+    m_telnet.send(line.toLatin1() + '\n');
+    if (!line.isEmpty()) {
+        sentLines.removeOne(line);
+        sentLines.append(line);
+        if (sentLines.size() > sentLinesKept)
+            sentLines.removeFirst();
     }
+    Memo1 += line + u'\n';
     Q_EMIT memo1Changed();
     return true;
 }

@@ -53,6 +53,7 @@ void SessionClock::Timer1Timer()
         infoBold = true;
     }
     optionsVisible = m_session.connected;
+    m_cluster.tick();
     Q_EMIT ticked();
 }
 

@@ -53,6 +53,20 @@ TelnetClient::~TelnetClient()
         telnet_free(m_telnet);
 }
 
+QString TelnetClient::reasonText(int error)
+{
+    switch (error) {
+    case Timeout: return QStringLiteral("no answer");
+    case UnknownService: return QStringLiteral("unknown port or service");
+    case QAbstractSocket::ConnectionRefusedError + 1: return QStringLiteral("connection refused");
+    case QAbstractSocket::RemoteHostClosedError + 1: return QStringLiteral("closed by the node");
+    case QAbstractSocket::HostNotFoundError + 1: return QStringLiteral("host not found");
+    case QAbstractSocket::NetworkError + 1: return QStringLiteral("network unreachable");
+    case QAbstractSocket::SocketTimeoutError + 1: return QStringLiteral("no answer");
+    default: return QStringLiteral("connection failed (%1)").arg(error);
+    }
+}
+
 quint16 TelnetClient::portOf(const QString &service)
 {
     const QString s = service.trimmed();

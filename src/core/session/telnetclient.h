@@ -24,6 +24,8 @@ public:
     explicit TelnetClient(QObject *parent = nullptr);
     ~TelnetClient() override;
 
+    // What a sessionConnected error code means, in a few words.
+    static QString reasonText(int error);
     // Port as a number or a service name ("Telnet" is 23). 0 when the name is unknown.
     static quint16 portOf(const QString &service);
 

@@ -139,21 +139,81 @@ private Q_SLOTS:
         QTRY_VERIFY(f.terminalHas(QStringLiteral("Hello G0TST")));
     }
 
-    void unreachableNodesSayUnableToConnect_data()
+    void unreachableNodesAreRetriedWithoutAPrompt_data()
     {
         QTest::addColumn<QString>("host");
-        QTest::newRow("unused port") << "127.0.0.1:1";
-        QTest::newRow("unknown name") << "no-such-node.invalid:7300";
+        QTest::addColumn<QString>("status");
+        QTest::newRow("unused port") << "127.0.0.1:1" << "127.0.0.1:1: connection refused, retrying in 5 s";
+        QTest::newRow("unknown name") << "no-such-node.invalid:7300"
+                                      << "no-such-node.invalid:7300: host not found, retrying in 5 s";
+        QTest::newRow("unknown service") << "127.0.0.1:nosuchservice"
+                                         << "127.0.0.1:0: unknown port or service, retrying in 5 s";
     }
-    void unreachableNodesSayUnableToConnect()
+    void unreachableNodesAreRetriedWithoutAPrompt()
     {
         QFETCH(QString, host);
+        QFETCH(QString, status);
         SessionFixture f;
         f.core.controls.ComboBoxHost = host;
         f.core.cluster.Connect();
-        QTRY_COMPARE_WITH_TIMEOUT(f.prompt.calls.size(), 1, 10000);
-        QCOMPARE(f.prompt.calls[0].prompt, QStringLiteral("Unable to connect"));
+        QTRY_COMPARE_WITH_TIMEOUT(f.core.cluster.statusText(), status, 10000);
+        QVERIFY(f.prompt.calls.isEmpty());
         QVERIFY(!f.core.session.connected);
+        QVERIFY(f.terminalHas(status));
+        QVERIFY(f.core.cluster.wantsSession());
+    }
+
+    // The node goes down and comes back: the session follows by itself, on the back-off's
+    // schedule (the one-second tick is driven by hand here), until the operator disconnects.
+    void droppedSessionComesBackByItself()
+    {
+        SessionFixture f;
+        QVERIFY(f.connectAndLogIn());
+        const QString target = QStringLiteral("127.0.0.1:") + QString::number(f.node.port());
+        QCOMPARE(f.core.cluster.statusText(), QStringLiteral("Connected to ") + target);
+        f.node.goDown();
+        QTRY_COMPARE(f.core.cluster.statusText(), target + QStringLiteral(": connection closed, retrying in 5 s"));
+        QList<int> delays;
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            const int wait = f.core.cluster.retryIn();
+            delays << wait;
+            for (int s = 0; s < wait; ++s)
+                f.core.clockTicker.Timer1Timer();
+            QTRY_COMPARE(f.core.cluster.statusText().endsWith(QStringLiteral(" s")), true);
+        }
+        QCOMPARE(delays, (QList<int>{5, 10, 20, 40, 120, 120}));
+        QVERIFY(f.prompt.calls.isEmpty());
+
+        QVERIFY(f.node.listen());
+        for (int s = f.core.cluster.retryIn(); s > 0; --s)
+            f.core.clockTicker.Timer1Timer();
+        QTRY_VERIFY(f.core.session.connected);
+        QTRY_VERIFY(f.node.userCount() == 1 && f.terminalHas(QStringLiteral("Hello G0TST")));
+        QCOMPARE(f.core.cluster.statusText(), QStringLiteral("Connected to ") + target);
+
+        // Logged in again: a new drop starts the back-off afresh; Disconnect ends the retrying.
+        f.node.goDown();
+        QTRY_COMPARE(f.core.cluster.retryIn(), 5);
+        f.core.cluster.Disconnect(false);
+        QCOMPARE(f.core.cluster.retryIn(), 0);
+        QVERIFY(!f.core.cluster.wantsSession());
+    }
+
+    void threeFailuresOnAHostMoveToTheNextOfTheList()
+    {
+        SessionFixture f;
+        const QString good = f.core.controls.ComboBoxHost;
+        f.core.controls.ComboBoxHostItems = {QStringLiteral("127.0.0.1:1"), good};
+        f.core.controls.ComboBoxHost = QStringLiteral("127.0.0.1:1");
+        f.core.cluster.Connect();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            QTRY_VERIFY(f.core.cluster.retryIn() > 0);
+            for (int s = f.core.cluster.retryIn(); s > 0; --s)
+                f.core.clockTicker.Timer1Timer();
+        }
+        QCOMPARE(f.core.controls.ComboBoxHost, good);
+        QTRY_VERIFY(f.core.session.connected);
+        QCOMPARE(f.core.controls.ComboBoxHostItems, (QStringList{"127.0.0.1:1", good}));
     }
 
     void hostEntriesAndTheirList()
@@ -182,18 +242,22 @@ private Q_SLOTS:
         QCOMPARE(f.core.controls.ComboBoxHostItems.size(), 20);
     }
 
-    void typingNeedsASessionAndSendsOnEnter()
+    void typedLinesNeedASessionAndGoWhole()
     {
         SessionFixture f;
-        QVERIFY(!f.core.cluster.Memo1KeyPress(u'x'));
+        QVERIFY(!f.core.cluster.Memo1Enter(QStringLiteral("sh/u")));
+        QCOMPARE(f.prompt.calls.size(), 1);
         QCOMPARE(f.prompt.calls.last().prompt, QStringLiteral("Not connected to Internet"));
         QVERIFY(f.connectAndLogIn());
-        for (QChar c : QStringLiteral("sh/u"))
-            QVERIFY(f.core.cluster.Memo1KeyPress(c));
-        QVERIFY(f.core.cluster.Memo1KeyPress(QChar(13)));
+        QVERIFY(f.core.cluster.Memo1Enter(QStringLiteral("sh/u")));
         QCOMPARE(f.core.cluster.Memo1, QStringLiteral("sh/u\n"));
-        QVERIFY(f.core.cluster.keybuff.isEmpty());
         QTRY_VERIFY(f.terminalHas(QStringLiteral("Callsigns connected")));
+        for (int i = 0; i < 60; ++i)
+            f.core.cluster.Memo1Enter(QStringLiteral("line %1").arg(i % 55));
+        f.core.cluster.Memo1Enter(QStringLiteral("line 3"));
+        QCOMPARE(f.core.cluster.sentLines.size(), ClusterSession::sentLinesKept);
+        QCOMPARE(f.core.cluster.sentLines.last(), QStringLiteral("line 3"));
+        QCOMPARE(f.core.cluster.sentLines.count(QStringLiteral("line 3")), 1);
     }
 
     void loginPromptCheckLooksAtTheBlockStart_data()

@@ -1,0 +1,80 @@
+#include "outgoingbox.h"
+
+#include "session/clustersession.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace kyv {
+
+OutgoingBox::OutgoingBox(ClusterSession &cluster, QWidget *parent)
+    : QWidget(parent)
+    , m_cluster(cluster)
+{
+    m_history = new QPlainTextEdit;
+    m_history->setObjectName(QStringLiteral("Memo1"));
+    m_history->setReadOnly(true);
+    m_history->setFocusPolicy(Qt::ClickFocus);
+    m_edit = new QLineEdit;
+    m_edit->setObjectName(QStringLiteral("Memo1Edit"));
+    m_edit->setPlaceholderText(QStringLiteral("Type a line for the node, Enter sends it; Up and Down recall"));
+    m_edit->installEventFilter(this);
+    connect(m_edit, &QLineEdit::returnPressed, this, &OutgoingBox::send);
+    connect(&cluster, &ClusterSession::memo1Changed, this, [this] {
+        m_history->setPlainText(m_cluster.Memo1);
+        m_history->moveCursor(QTextCursor::End);
+    });
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(m_history, 1);
+    layout->addWidget(m_edit);
+}
+
+void OutgoingBox::send()
+{
+    // Kept when there is no session, so the operator can send it once connected.
+    if (!m_cluster.Memo1Enter(m_edit->text()))
+        return;
+    m_edit->clear();
+    m_recalled = -1;
+}
+
+void OutgoingBox::recall(int step)
+{
+    const QStringList &sent = m_cluster.sentLines;
+    if (sent.isEmpty())
+        return;
+    if (m_recalled < 0) {
+        if (step > 0)
+            return;
+        m_draft = m_edit->text();
+        m_recalled = sent.size();
+    }
+    const qsizetype next = m_recalled + step;
+    if (next < 0)
+        return;
+    if (next >= sent.size()) {
+        m_recalled = -1;
+        m_edit->setText(m_draft);
+        return;
+    }
+    m_recalled = next;
+    m_edit->setText(sent.at(next));
+}
+
+bool OutgoingBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_edit && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            recall(key == Qt::Key_Up ? -1 : 1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace kyv
