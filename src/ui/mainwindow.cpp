@@ -13,7 +13,9 @@
 #include "textlinesview.h"
 #include "userdialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFontDatabase>
@@ -274,12 +276,19 @@ void MainWindow::firstShowing()
     m_core.applyStartCaptions();
     m_tabs->setCurrentIndex(0);
     if (!m_core.openListener()
-        && m_prompt.AskQuestion(QStringLiteral("KYV Cluster error"), QStringLiteral("Initializing UDP port"), false,
-                                m_core.settings.clError)) {
+        && m_prompt.AskQuestion(QStringLiteral("KYV Cluster error"),
+                                QStringLiteral("Initializing UDP port ") + m_core.settings.PortCluster + QStringLiteral(": ")
+                                    + m_core.listener.failure(),
+                                false, m_core.settings.clError)) {
         // The operator chose to end the program: nothing is announced and nothing saved.
         m_about->hide();
         m_closing = true;
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
+    if (!m_askOnClose) {
+        // A signal asked the program to end while the start-up waited for the operator.
+        m_about->hide();
         return;
     }
     m_core.link.announceAllive();
@@ -296,7 +305,26 @@ void MainWindow::firstShowing()
 void MainWindow::closeWithoutAsking()
 {
     m_askOnClose = false;
-    close();
+    // Whatever the operator was being asked is answered Cancel, and nothing more is asked; the
+    // close follows once those dialogs' own event loops have returned.
+    bool waiting = m_prompt.isVisible();
+    m_prompt.abandon();
+    if (QWidget *popup = QApplication::activePopupWidget()) {
+        popup->close();
+        waiting = true;
+    }
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        auto *dialog = qobject_cast<QDialog *>(w);
+        if (dialog && dialog->isVisible() && dialog->isModal()) {
+            dialog->reject();
+            waiting = true;
+        }
+    }
+    if (waiting)
+        QTimer::singleShot(0, this, &QWidget::close);
+    else
+        close();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -77,9 +77,16 @@ void UserDialog::moveEvent(QMoveEvent *event)
     }
 }
 
+void UserDialog::abandon()
+{
+    m_abandoned = true;
+    if (isVisible())
+        reject();
+}
+
 bool UserDialog::AskQuestion(const QString &Question, const QString &prompt, bool FEnable, Colour Fcolour)
 {
-    if (isVisible())
+    if (isVisible() || m_abandoned)
         return false;
     setWindowTitle(Question);
     m_field->setText(FEnable || !prompt.isEmpty() ? prompt : Question);

@@ -28,6 +28,8 @@ public:
     QString UserName() const override { return m_userName; }
     void Notice(const QString &caption, const QString &text, Colour colour) override;
     NoticeWindow *noticeWindow() const { return m_notice; }
+    // The program is ending: an open question is cancelled and no other is asked.
+    void abandon();
 
 protected:
     void moveEvent(QMoveEvent *event) override;
@@ -39,6 +41,7 @@ private:
     QPushButton *m_cancel;
     QString m_userName;
     NoticeWindow *m_notice;
+    bool m_abandoned = false;
 };
 
 } // namespace kyv

@@ -4,6 +4,7 @@
 #include "fakes.h"
 #include "aboutbox.h"
 #include "mainwindow.h"
+#include "signalcloser.h"
 #include "textlinesview.h"
 #include "userdialog.h"
 
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
+
+#include <csignal>
 
 using namespace kyv;
 
@@ -238,7 +241,8 @@ private Q_SLOTS:
             endProgram ? f.prompt.accept() : f.prompt.reject();
         });
         f.window.show();
-        QCOMPARE(asked, QStringLiteral("Initializing UDP port"));
+        QCOMPARE(asked, QStringLiteral("Initializing UDP port %1: the address is in use \u2014 is another copy running?")
+                            .arg(taken.localPort()));
         if (endProgram) {
             QTRY_COMPARE(finished.count(), 1);
             QVERIFY(!QFile::exists(f.core.settingsFilePath()));
@@ -247,6 +251,30 @@ private Q_SLOTS:
             QVERIFY(f.window.isVisible());
             QCOMPARE(finished.count(), 0);
         }
+    }
+
+    // The desktop ends the session while the start-up asks about a taken port: the program
+    // closes as a confirmed close does, with nobody clicking.
+    void signalClosesWithTheStartUpPromptOpen()
+    {
+        QUdpSocket taken;
+        QVERIFY(taken.bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress));
+        WindowFixture f;
+        f.core.settings.PortCluster = QString::number(taken.localPort());
+        SignalCloser closer;
+        QObject::connect(&closer, &SignalCloser::closeRequested, &f.window, &MainWindow::closeWithoutAsking);
+        QSignalSpy finished(&f.window, &MainWindow::finished);
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(f.prompt.isVisible());
+            ::raise(SIGTERM);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        f.window.show();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 3000);
+        QVERIFY(clock.elapsed() < 3000);
+        QVERIFY(!f.prompt.isVisible());
+        QVERIFY(QFile::exists(f.core.settingsFilePath()));
     }
 
     void callsSpottedClickTakesTheCall()

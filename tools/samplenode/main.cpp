@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("A sample DX cluster node on 127.0.0.1"));
     parser.addHelpOption();
-    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("TCP port (default 7300)."), QStringLiteral("port"), QStringLiteral("7300"));
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("TCP port (default 7300; 0: any free one, printed at start)."), QStringLiteral("port"), QStringLiteral("7300"));
     const QCommandLineOption rate(QStringLiteral("rate"), QStringLiteral("Lines per second (default 2)."), QStringLiteral("rate"), QStringLiteral("2"));
     const QCommandLineOption session(QStringLiteral("session"), QStringLiteral("The recorded session to stream."), QStringLiteral("file"));
     const QCommandLineOption plain(QStringLiteral("no-negotiation"), QStringLiteral("Send no telnet negotiation, as DXSpider does."));

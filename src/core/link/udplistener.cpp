@@ -22,11 +22,19 @@ bool UdpListener::open(const QString &portText)
 {
     bool ok = false;
     const uint port = portText.trimmed().toUInt(&ok, 10);
-    if (!ok || port > 65535)
+    m_failure.clear();
+    if (!ok || port > 65535) {
+        m_failure = QStringLiteral("\"%1\" is no port number").arg(portText);
         return false;
+    }
     m_socket->close();
     // Not shared: a second program on the port must see it taken.
-    return m_socket->bind(QHostAddress::LocalHost, quint16(port), QAbstractSocket::DontShareAddress);
+    if (m_socket->bind(QHostAddress::LocalHost, quint16(port), QAbstractSocket::DontShareAddress))
+        return true;
+    m_failure = m_socket->error() == QAbstractSocket::AddressInUseError
+        ? QStringLiteral("the address is in use \u2014 is another copy running?")
+        : m_socket->errorString();
+    return false;
 }
 
 bool UdpListener::isOpen() const

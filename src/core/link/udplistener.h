@@ -18,6 +18,8 @@ public:
 
     // Binds to 127.0.0.1 only; false when the port text is no port or the port is taken.
     bool open(const QString &portText);
+    // Why the last open failed, in words for the operator.
+    const QString &failure() const { return m_failure; }
     bool isOpen() const;
     quint16 port() const;
 
@@ -27,6 +29,7 @@ private:
     LinkInterpreter &m_interpreter;
     DebugLog &m_debug;
     QUdpSocket *m_socket;
+    QString m_failure;
 };
 
 } // namespace kyv
