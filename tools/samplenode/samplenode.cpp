@@ -163,8 +163,10 @@ void SampleNode::handleLine(QTcpSocket *socket, User &user, const QString &line)
     if (upper.startsWith(u"SH/DX")) {
         for (const QString &spot : m_recentSpots) {
             // The reply layout: frequency, call, date and time, comment, <spotter>.
-            const QString freq = spot.mid(16, 9).trimmed();
-            const QString call = spot.mid(26, 13).trimmed();
+            // The frequency ends at column 24 and may reach back to the spotter's colon.
+            const QStringList words = spot.mid(spot.indexOf(u':') + 1).split(u' ', Qt::SkipEmptyParts);
+            const QString freq = words.value(0);
+            const QString call = words.value(1);
             const QString comment = spot.mid(39, 30).trimmed();
             const QString time = spot.mid(70, 4);
             const QString spotter = spot.mid(6, spot.indexOf(u':') - 6);
@@ -264,9 +266,13 @@ void SampleNode::streamNextLine()
 {
     if (m_session.isEmpty())
         return;
-    const QString line = m_session[m_next];
+    QString line = m_session[m_next];
     m_next = (m_next + 1) % m_session.size();
     if (line.startsWith(u"DX de")) {
+        // Recorded times would jump back at every loop, a new day each time: spots go out at
+        // the time they are sent, as a live node's do.
+        if (line.size() >= 75 && line.at(74) == u'Z')
+            line.replace(70, 4, QDateTime::currentDateTimeUtc().time().toString(QStringLiteral("HHmm")));
         m_recentSpots.prepend(line);
         m_recentSpots = m_recentSpots.mid(0, 10);
     }

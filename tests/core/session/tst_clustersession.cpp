@@ -216,6 +216,24 @@ private Q_SLOTS:
         QCOMPARE(f.core.controls.ComboBoxHostItems, (QStringList{"127.0.0.1:1", good}));
     }
 
+    // The sample node keeps a 10 GHz frequency whole in its SH/DX answer, and stamps the
+    // recorded spots with the time they go out, so a looping demo does not start a day each loop.
+    void sampleNodeKeepsFrequenciesWholeAndTimesRunning()
+    {
+        SessionFixture f;
+        QVERIFY(f.connectAndLogIn());
+        QVERIFY(f.core.cluster.Memo1Enter(QStringLiteral("DX G0ABC 10368100.0 tropo")));
+        QTRY_VERIFY(f.terminalHas(QStringLiteral("G0ABC        tropo")));
+        QVERIFY(f.core.cluster.Memo1Enter(QStringLiteral("SH/DX")));
+        QTRY_VERIFY(f.terminalHas(QStringLiteral("10368100.0 G0ABC")));
+        const int rowsBefore = f.core.grids.StringGridall.rowCount();
+        for (int i = 0; i < 100; ++i)
+            f.node.streamNextLine();
+        QTRY_VERIFY(f.core.grids.StringGridall.rowCount() >= rowsBefore + 80);
+        const QStringList lines = f.core.incoming2.lines();
+        QVERIFY(lines.filter(QStringLiteral("Date is now")).size() <= 1);
+    }
+
     void hostEntriesAndTheirList()
     {
         SessionFixture f;
