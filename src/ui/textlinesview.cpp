@@ -85,6 +85,12 @@ void TextLinesView::refresh()
 void TextLinesView::scrollContentsBy(int dx, int dy)
 {
     viewport()->scroll(dx, dy * m_lineHeight);
+    if (dy < 0) {
+        // The lines that came into sight start above the strip the scroll exposed when the view
+        // is not a whole number of lines high: repaint from the first of them down.
+        const int top = qMax(0, (visibleLineCount() + dy) * m_lineHeight);
+        viewport()->update(QRect(0, top, viewport()->width(), viewport()->height() - top));
+    }
 }
 
 void TextLinesView::updateScrollBars()
@@ -140,8 +146,13 @@ void TextLinesView::paintEvent(QPaintEvent *)
             const QRectF band(from * m_charWidth - xOffset + 2, y, (to - from) * m_charWidth, m_lineHeight);
             p.fillRect(band, pal.brush(QPalette::Highlight));
         }
+        // Only the columns in sight are drawn: a line may be very long.
+        const qsizetype firstColumn = qMax<qsizetype>(0, qFloor((xOffset - 2) / m_charWidth));
+        const qsizetype columns = qCeil(viewport()->width() / m_charWidth) + 2;
+        if (firstColumn >= text.size())
+            continue;
         p.setPen(pal.color(QPalette::Text));
-        p.drawText(QPointF(2 - xOffset, y + m_ascent), text);
+        p.drawText(QPointF(2 + firstColumn * m_charWidth - xOffset, y + m_ascent), text.mid(firstColumn, columns));
     }
 }
 

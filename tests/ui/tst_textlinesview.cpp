@@ -1,0 +1,90 @@
+#include "lines/textview.h"
+#include "refreshticker.h"
+#include "textlinesview.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QImage>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+
+using namespace kyv;
+
+namespace {
+// What the window shows, as it stands: a fresh render would hide a stale strip.
+QImage onScreen(QWidget &window, QWidget &part)
+{
+    const QPixmap shot = window.screen()->grabWindow(window.winId());
+    const QPoint at = part.mapTo(&window, QPoint(0, 0)) * shot.devicePixelRatio();
+    return shot.toImage().copy(QRect(at, part.size() * shot.devicePixelRatio()));
+}
+} // namespace
+
+class TestTextLinesView : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // Lines streaming into a view that is not a whole number of lines high: what is on screen
+    // after each scroll is what a full repaint of the same lines gives.
+    void streamingLinesPaintAsAFullRepaint_data()
+    {
+        QTest::addColumn<int>("extraPixels");
+        QTest::newRow("whole lines") << 0;
+        QTest::newRow("a third of a line more") << -1;
+        QTest::newRow("most of a line more") << -2;
+    }
+    void streamingLinesPaintAsAFullRepaint()
+    {
+        QFETCH(int, extraPixels);
+        TextView source(QStringLiteral("incoming2"));
+        RefreshTicker ticker;
+        TextLinesView view(source, ticker);
+        view.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        view.setFrameShape(QFrame::NoFrame);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        const int lineHeight = qCeil(QFontMetricsF(view.font()).height());
+        const int extra = extraPixels == 0 ? 0 : extraPixels == -1 ? lineHeight / 3 : lineHeight - 2;
+        view.resize(420, lineHeight * 8 + extra);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        for (int i = 0; i < 14; ++i) {
+            source.append(QStringLiteral("DX de DL3DTH-#:  7018.3  RW1M  CW  %1 dB  18 WPM  CQ  2347Z").arg(i));
+            QTRY_COMPARE(view.verticalScrollBar()->value(), qMax(0, i + 1 - view.visibleLineCount()));
+            QApplication::processEvents();
+        }
+        QVERIFY(view.verticalScrollBar()->value() > 0);
+        const QImage streamed = onScreen(view, *view.viewport());
+        view.viewport()->repaint();
+        const QImage full = onScreen(view, *view.viewport());
+        QCOMPARE(streamed, full);
+    }
+
+    // A line of the longest kind the intake hands on costs what is in sight, not its length.
+    void longLinePaintsOnlyWhatIsInSight()
+    {
+        TextView source(QStringLiteral("incoming2"));
+        RefreshTicker ticker;
+        TextLinesView view(source, ticker);
+        view.resize(400, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        source.append(QString(256 * 1024, u'x') + QStringLiteral("END"));
+        source.append(QStringLiteral("short"));
+        QTRY_COMPARE(view.lineCount(), qsizetype(2));
+        view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
+        const QImage atEnd = view.viewport()->grab().toImage();
+        QVERIFY(!atEnd.isNull());
+        // The end of the long line is drawn where its columns are.
+        bool inked = false;
+        for (int y = 0; y < atEnd.height() / 4 && !inked; ++y)
+            for (int x = atEnd.width() / 2; x < atEnd.width() && !inked; ++x)
+                inked = atEnd.pixelColor(x, y) != atEnd.pixelColor(0, atEnd.height() - 1);
+        QVERIFY(inked);
+    }
+};
+
+QTEST_MAIN(TestTextLinesView)
+#include "tst_textlinesview.moc"
