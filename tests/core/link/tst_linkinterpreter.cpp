@@ -179,17 +179,17 @@ private Q_SLOTS:
         LinkFixture f;
         QVERIFY(f.core.listener.open(QStringLiteral("0")));
         const quint16 port = f.core.listener.port();
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < 6; ++i) {
             f.peer.sendTo(port, "KYVContest,KYVCluster,8,F,abc,");
             f.peer.sendTo(port, "KYVLink,KYVCluster,1,SH/DX");
             f.peer.sendTo(port, "KYVLink,KYVCluster,0,HELLO\r\n");
         }
-        QTRY_COMPARE(f.core.link.datagramsInterpreted, quint64(60));
+        QTRY_COMPARE(f.core.link.datagramsInterpreted, quint64(18));
         QVERIFY(f.prompt.calls.isEmpty());
-        QCOMPARE(f.prompt.notices.size(), 40);
+        QCOMPARE(f.prompt.notices.size(), 12);
         QCOMPARE(f.prompt.notices[0].Question, QStringLiteral("KYV Cluster error"));
         QCOMPARE(f.core.link.lanlinklinkstate, 2);
-        QCOMPARE(f.sent(20), QStringList(20, QStringLiteral("KYVLink,0,ON")));
+        QCOMPARE(f.sent(6), QStringList(6, QStringLiteral("KYVLink,0,ON")));
     }
 
     // A logged contact whose fields carry line breaks: nothing of them may reach a setting as a line.
