@@ -5,6 +5,10 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <utility>
 
 namespace kyv {
 
@@ -37,11 +41,77 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, 
     connect(&grid, &SpotGrid::columnWidthsChanged, this, &SpotGridView::applyColumnWidths);
     connect(&grid, &SpotGrid::topRowRequested, this, &SpotGridView::requestTop);
     connect(&ticker, &RefreshTicker::tick, this, &SpotGridView::applyTop);
-    connect(&grid, &QAbstractItemModel::modelReset, this, [this] { setRowHidden(0, true); });
+    connect(&grid, &QAbstractItemModel::modelReset, this, [this] {
+        // A reset shows every column again: the hidden debug columns must stay hidden.
+        setRowHidden(0, true);
+        applyColumnWidths();
+        m_newRows = 0;
+        m_following = true;
+        m_mark->hide();
+    });
+    connect(&grid, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) { rowsAdded(last - first + 1); });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
         if (current.isValid())
             m_grids.StringGridselectcell(m_grid, current.column(), current.row());
     });
+    // A click on the cell that is already current changes nothing above, yet it is the
+    // operator's choice of call or frequency for the commands that follow.
+    connect(this, &QAbstractItemView::pressed, this,
+            [this](const QModelIndex &index) { m_grids.StringGridselectcell(m_grid, index.column(), index.row()); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        m_following = lastRowInSight();
+        if (m_following) {
+            m_newRows = 0;
+            m_mark->hide();
+        }
+    });
+
+    m_mark = new QPushButton(viewport());
+    m_mark->setObjectName(QStringLiteral("NewRowsMark"));
+    m_mark->setToolTip(QStringLiteral("Back to the newest spot"));
+    m_mark->setCursor(Qt::PointingHandCursor);
+    m_mark->hide();
+    connect(m_mark, &QPushButton::clicked, this, &SpotGridView::followNewest);
+}
+
+bool SpotGridView::lastRowInSight() const
+{
+    const int rows = m_grid.rowCount();
+    if (rows <= 1)
+        return true;
+    const int bottom = rowAt(viewport()->height() - 1);
+    // The trailing empty row may be out of sight: the last spot row is what counts.
+    return bottom < 0 || bottom >= rows - 2;
+}
+
+void SpotGridView::rowsAdded(int count)
+{
+    if (m_following && !viewport()->underMouse()) {
+        m_followPending = true;
+        m_ticker.request();
+        return;
+    }
+    m_following = false;
+    m_newRows += count;
+    m_mark->setText(QString::number(m_newRows) + QStringLiteral(" new"));
+    m_mark->adjustSize();
+    placeMark();
+    m_mark->show();
+    m_mark->raise();
+}
+
+void SpotGridView::followNewest()
+{
+    m_newRows = 0;
+    m_mark->hide();
+    m_following = true;
+    scrollToBottom();
+}
+
+void SpotGridView::placeMark()
+{
+    m_mark->move(viewport()->width() - m_mark->width() - 4, viewport()->height() - m_mark->height() - 4);
 }
 
 void SpotGridView::applyFontSizes()
@@ -73,16 +143,20 @@ void SpotGridView::applyColumnWidths()
     }
 }
 
-void SpotGridView::requestTop(int row)
+void SpotGridView::requestTop(int row, bool newestRow)
 {
+    // Following the newest row is decided when rows arrive.
+    if (newestRow)
+        return;
     m_pendingTop = row;
     m_ticker.request();
 }
 
 void SpotGridView::applyTop()
 {
-    const int row = m_pendingTop;
-    m_pendingTop = -1;
+    if (std::exchange(m_followPending, false) && m_following)
+        scrollToBottom();
+    const int row = std::exchange(m_pendingTop, -1);
     if (row < 0 || row >= m_grid.rowCount())
         return;
     scrollTo(m_grid.index(row, 1), QAbstractItemView::PositionAtTop);
@@ -92,6 +166,7 @@ void SpotGridView::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
     reportVisibleRows();
+    placeMark();
 }
 
 void SpotGridView::reportVisibleRows()

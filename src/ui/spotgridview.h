@@ -2,6 +2,8 @@
 
 #include <QTableView>
 
+class QPushButton;
+
 namespace kyv {
 
 class Grids;
@@ -9,7 +11,9 @@ class RefreshTicker;
 class SpotGrid;
 
 // A spot grid on its page. The grid's header row is the view's header; the trailing empty
-// row shows as in the grid. Scroll requests are applied at the refresh tick.
+// row shows as in the grid. Scroll requests are applied at the refresh tick. The view follows
+// new rows only while its last row is in sight and the pointer is not resting on it; otherwise
+// it stays where the operator put it and a "<n> new" mark leads back to the end.
 class SpotGridView : public QTableView
 {
     Q_OBJECT
@@ -17,6 +21,10 @@ public:
     SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, QWidget *parent = nullptr);
 
     SpotGrid &grid() const { return m_grid; }
+    bool isFollowing() const { return m_following; }
+    int newRows() const { return m_newRows; }
+    // Back to the newest row, following again.
+    void followNewest();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -25,9 +33,12 @@ protected:
 private:
     void applyColumnWidths();
     void applyFontSizes();
-    void requestTop(int row);
+    void requestTop(int row, bool newestRow);
     void applyTop();
     void reportVisibleRows();
+    void rowsAdded(int count);
+    bool lastRowInSight() const;
+    void placeMark();
 
     SpotGrid &m_grid;
     Grids &m_grids;
@@ -35,6 +46,10 @@ private:
     int m_pendingTop = -1;
     double m_scale = 1.0;
     int m_rowHeight = 14;
+    bool m_following = true;
+    bool m_followPending = false;
+    int m_newRows = 0;
+    QPushButton *m_mark;
 };
 
 } // namespace kyv

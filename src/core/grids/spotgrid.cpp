@@ -109,7 +109,7 @@ void SpotGrid::Gridsetdebugcolumnwiths(bool Flag_debug)
     Q_EMIT columnWidthsChanged();
 }
 
-void SpotGrid::update_stringgriddisplay(int row1)
+void SpotGrid::update_stringgriddisplay(int row1, bool newestRow)
 {
     if (row1 == -1)
         return;
@@ -118,7 +118,7 @@ void SpotGrid::update_stringgriddisplay(int row1)
     if (rows - m_visibleRows < row1)
         row1 = qMax(rows - m_visibleRows, 1);
     m_topRow = row1;
-    Q_EMIT topRowRequested(row1);
+    Q_EMIT topRowRequested(row1, newestRow);
 }
 
 int SpotGrid::findcallingrid(QStringView His_call)

@@ -35,11 +35,13 @@ public:
     void Gridsetdebugcolumnwiths(bool Flag_debug);
     int columnWidth(int column) const { return m_widths[size_t(column)]; }
 
-    // Top row wanted by the last scroll request.
-    void update_stringgriddisplay(int row1);
+    // Top row wanted by the last scroll request; newestRow: the request follows a new row,
+    // which a view may decline while the operator reads elsewhere.
+    void update_stringgriddisplay(int row1, bool newestRow = false);
     int topRow() const { return m_topRow; }
     // Rows that fit fully in the view; the view keeps this up to date.
     void setVisibleRowCount(int rows) { m_visibleRows = qMax(0, rows); }
+    int visibleRowCount() const { return m_visibleRows; }
 
     // Returns the row found, or -1.
     int findcallingrid(QStringView His_call);
@@ -48,7 +50,7 @@ public:
     bool saveCsv(const QString &Filename, QString *error = nullptr) const;
 
 Q_SIGNALS:
-    void topRowRequested(int row);
+    void topRowRequested(int row, bool newestRow);
     void columnWidthsChanged();
 
 private:
