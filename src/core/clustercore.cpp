@@ -20,10 +20,15 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
 {
     Misc_initialisevariables();
     // The captions the pages show until the settings are loaded.
-    const std::pair<int, const char *> first[] = {
-        {0, "Terminal"},   {1, "All"},       {2, "Digital mode"}, {3, "Alert Calls"},  {4, "Filtered-1"},
-        {5, "Filtered-2"}, {6, "Look for text"}, {7, "DX px"},    {8, "Self spot"},    {10, "Spotter Call"},
-        {11, "Ignore Call"}, {12, "Combination"}, {14, "To"},     {15, "WCY-WWV"},     {16, "My Call"}};
+    const std::pair<Page, const char *> first[] = {
+        {Page::Terminal, "Terminal"},     {Page::All, "All"},
+        {Page::DigitalMode, "Digital mode"}, {Page::AlertCalls, "Alert Calls"},
+        {Page::Filtered1, "Filtered-1"},  {Page::Filtered2, "Filtered-2"},
+        {Page::LookFor, "Look for text"}, {Page::DXpx, "DX px"},
+        {Page::SelfSpot, "Self spot"},    {Page::Spotter, "Spotter Call"},
+        {Page::IgnoreDXSpotter, "Ignore Call"}, {Page::Combo, "Combination"},
+        {Page::To, "To"},                 {Page::WWV, "WCY-WWV"},
+        {Page::Spottedme, "My Call"}};
     for (const auto &[page, caption] : first)
         tabs.setBaseCaption(page, QString::fromLatin1(caption));
 
@@ -137,16 +142,16 @@ void ClusterCore::applyStartCaptions()
     };
     settings.myrootcall = Miscrootcall(settings.Mycall);
     bands.Str_Digital_mode = orElse(bands.Default_Digital_Mode.left(12), "Digital mode");
-    tabs.setBaseCaption(16, settings.myrootcall);
-    tabs.setBaseCaption(3, settings.DXAlertcall);
-    tabs.setBaseCaption(6, orElse(settings.Lookfor_String, "Look for"));
-    tabs.setBaseCaption(9, orElse(settings.SpotterPrefix, "Spotter Px"));
-    tabs.setBaseCaption(10, orElse(settings.Spotter_Call, "Spotter call"));
-    tabs.setBaseCaption(11, orElse(controls.ComboBoxignoreDXspotter, "Ignore DX spotter"));
-    tabs.setBaseCaption(7, orElse(settings.DXpx, "DX Px"));
-    tabs.setBaseCaption(2, bands.Str_Digital_mode);
-    tabs.setBaseCaption(12, QStringLiteral("Combo"));
-    tabs.setBaseCaption(13, orElse(controls.comboboxfrequency, "Frequency"));
+    tabs.setBaseCaption(Page::Spottedme, settings.myrootcall);
+    tabs.setBaseCaption(Page::AlertCalls, settings.DXAlertcall);
+    tabs.setBaseCaption(Page::LookFor, orElse(settings.Lookfor_String, "Look for"));
+    tabs.setBaseCaption(Page::Prefix, orElse(settings.SpotterPrefix, "Spotter Px"));
+    tabs.setBaseCaption(Page::Spotter, orElse(settings.Spotter_Call, "Spotter call"));
+    tabs.setBaseCaption(Page::IgnoreDXSpotter, orElse(controls.ComboBoxignoreDXspotter, "Ignore DX spotter"));
+    tabs.setBaseCaption(Page::DXpx, orElse(settings.DXpx, "DX Px"));
+    tabs.setBaseCaption(Page::DigitalMode, bands.Str_Digital_mode);
+    tabs.setBaseCaption(Page::Combo, QStringLiteral("Combo"));
+    tabs.setBaseCaption(Page::Frequency, orElse(controls.comboboxfrequency, "Frequency"));
 }
 
 void ClusterCore::Spotcounters1()

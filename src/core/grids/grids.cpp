@@ -29,26 +29,29 @@ Grids::Grids(SpotState &spot, Bands &bands, Prompt &prompt, const Settings &sett
     setupAll();
 }
 
-SpotGrid *Grids::gridOfPage(int page)
+SpotGrid *Grids::gridOfPage(Page page)
 {
     switch (page) {
-    case 1: return &StringGridall;
-    case 2: return &StringGriddigitalmode;
-    case 3: return &StringGridalertcall;
-    case 4: return &StringGridfiltered1;
-    case 5: return &StringGridfiltered2;
-    case 6: return &StringGridlookfor;
-    case 7: return &StringGriddxpx;
-    case 8: return &StringGridselfspot;
-    case 9: return &StringGridspotterprefix;
-    case 10: return &stringgridspottercall;
-    case 11: return &StringGridignoredxspottercall;
-    case 12: return &StringGridcombo;
-    case 13: return &StringGridfrequency;
-    case 16: return &StringGridspottedme;
-    case 17: return &StringGridmicrowaves;
-    default: return nullptr;
+    case Page::All: return &StringGridall;
+    case Page::DigitalMode: return &StringGriddigitalmode;
+    case Page::AlertCalls: return &StringGridalertcall;
+    case Page::Filtered1: return &StringGridfiltered1;
+    case Page::Filtered2: return &StringGridfiltered2;
+    case Page::LookFor: return &StringGridlookfor;
+    case Page::DXpx: return &StringGriddxpx;
+    case Page::SelfSpot: return &StringGridselfspot;
+    case Page::Prefix: return &StringGridspotterprefix;
+    case Page::Spotter: return &stringgridspottercall;
+    case Page::IgnoreDXSpotter: return &StringGridignoredxspottercall;
+    case Page::Combo: return &StringGridcombo;
+    case Page::Frequency: return &StringGridfrequency;
+    case Page::Spottedme: return &StringGridspottedme;
+    case Page::Micro: return &StringGridmicrowaves;
+    case Page::Terminal:
+    case Page::To:
+    case Page::WWV: break;
     }
+    return nullptr;
 }
 
 std::array<SpotGrid *, 15> Grids::dateRowOrder()
@@ -89,7 +92,7 @@ bool Grids::AddDXalertlinetostringrid(SpotGrid &Grid)
         m_rowGeneration = m_spot.generation();
     }
     Grid.appendRow(m_row);
-    Grid.update_stringgriddisplay(Grid.rowCount() - 2);
+    Grid.update_stringgriddisplay(Grid.rowCount() - 2, true);
     return m_rowOk;
 }
 
@@ -131,11 +134,12 @@ void Grids::StringGridselectcell(SpotGrid &Grid, int ACol, int ARow)
     }
 }
 
-void Grids::syncdisplayedgrid(int shownPage)
+void Grids::syncdisplayedgrid(Page shownPage)
 {
-    if (shownPage != 1 && shownPage != 2 && shownPage != 4 && shownPage != 5)
-        return;
-    gridOfPage(shownPage)->Gridsetdebugcolumnwiths(m_settings.Flag_debug);
+    // Every grid page, not only the first few: a grid set up while Debug was on would
+    // otherwise keep showing the debug columns after Debug is turned off.
+    if (SpotGrid *grid = gridOfPage(shownPage))
+        grid->Gridsetdebugcolumnwiths(m_settings.Flag_debug);
 }
 
 } // namespace kyv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lines/tabset.h"
 #include "spotgrid.h"
 
 #include <array>
@@ -34,7 +35,7 @@ public:
     SpotGrid StringGridmicrowaves{QStringLiteral("StringGridmicrowaves")};
 
     // The grid shown on a page of the tab set, or none for the text pages.
-    SpotGrid *gridOfPage(int page);
+    SpotGrid *gridOfPage(Page page);
     // The order in which a new day's date rows are written.
     std::array<SpotGrid *, 15> dateRowOrder();
 
@@ -43,7 +44,7 @@ public:
     void SortStringGrid(SpotGrid *GenStrGrid, int ThatCol);
     bool GridSavetoCSV(const QString &Filename, const SpotGrid &Grid, QString *error = nullptr) const;
     void StringGridselectcell(SpotGrid &Grid, int ACol, int ARow);
-    void syncdisplayedgrid(int shownPage);
+    void syncdisplayedgrid(Page shownPage);
     void setupAll();
 
     // Selection state.

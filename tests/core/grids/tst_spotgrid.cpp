@@ -240,13 +240,19 @@ private Q_SLOTS:
         QCOMPARE(g.cell(7, 1), QStringLiteral("14"));
         QSignalSpy widths(&g, &SpotGrid::columnWidthsChanged);
         f.settings.Flag_debug = true;
-        f.grids.syncdisplayedgrid(3); // a page whose grid is not refreshed
+        f.grids.syncdisplayedgrid(Page::To); // no grid on that page
         QCOMPARE(widths.count(), 0);
-        f.grids.syncdisplayedgrid(1);
+        f.grids.syncdisplayedgrid(Page::All);
         QCOMPARE(widths.count(), 1);
         QCOMPARE(g.columnWidth(7), 40);
         QCOMPARE(g.columnWidth(8), 20);
         QCOMPARE(f.grids.StringGridfiltered1.columnWidth(7), 0);
+        // Any grid catches up when its page is shown.
+        f.grids.syncdisplayedgrid(Page::AlertCalls);
+        QCOMPARE(f.grids.StringGridalertcall.columnWidth(7), 40);
+        f.settings.Flag_debug = false;
+        f.grids.syncdisplayedgrid(Page::AlertCalls);
+        QCOMPARE(f.grids.StringGridalertcall.columnWidth(8), 0);
     }
 
     void scrollRequestsStayInsideTheGrid_data()

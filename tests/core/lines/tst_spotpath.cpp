@@ -71,7 +71,7 @@ private Q_SLOTS:
         f.clock.now = QDateTime(QDate(2026, 12, 16), QTime(0, 5), Qt::UTC);
         QStringList order;
         for (int page = 1; page < pageCount; ++page) {
-            if (SpotGrid *grid = f.core.grids.gridOfPage(page))
+            if (SpotGrid *grid = f.core.grids.gridOfPage(Page(page)))
                 QObject::connect(grid, &QAbstractItemModel::rowsInserted, [&order, grid] { order << grid->name(); });
         }
         f.feed(spot("DL0TST", "7074.0", "K1ABC", "0005"));
