@@ -17,11 +17,13 @@ QColor toQColor(Colour colour, const QPalette &palette)
     return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
 
-QFont toQFont(const FontSetting &font)
+QFont toQFont(const FontSetting &font, FontSize from)
 {
     QFont f(font.name);
     f.setStyleHint(QFont::TypeWriter);
-    if (font.height < 0)
+    if (from == FontSize::Points && font.size > 0)
+        f.setPointSize(font.size);
+    else if (font.height < 0)
         f.setPixelSize(-font.height);
     else if (font.size > 0)
         f.setPointSize(font.size);

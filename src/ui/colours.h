@@ -11,7 +11,9 @@ namespace kyv {
 
 // A stored colour as the desktop shows it: the window colours follow the palette.
 QColor toQColor(Colour colour, const QPalette &palette);
-QFont toQFont(const FontSetting &font);
+// Which of a font's two sizes counts when both are set: the grid font goes by its points.
+enum class FontSize { Pixels, Points };
+QFont toQFont(const FontSetting &font, FontSize from = FontSize::Pixels);
 // Sets a widget's base and text colours, as a text view or list shows them.
 void applyViewColours(QWidget &widget, Colour background, Colour text);
 

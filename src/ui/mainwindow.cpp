@@ -7,6 +7,7 @@
 #include "dxalertpanel.h"
 #include "lanlinkpanel.h"
 #include "outgoingbox.h"
+#include "pageswitcher.h"
 #include "sessionbar.h"
 #include "refreshticker.h"
 #include "spotgridview.h"
@@ -62,7 +63,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
             m_textViews << memo;
             view = memo;
         } else {
-            auto *grid = new SpotGridView(*core.grids.gridOfPage(page), core.grids, *m_ticker);
+            auto *grid = new SpotGridView(*core.grids.gridOfPage(Page(page)), core.grids, *m_ticker);
             m_gridViews << grid;
             view = grid;
         }
@@ -77,7 +78,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     connect(m_tabs, &QTabWidget::tabBarClicked, this, [this] { m_core.link.Createandsendlistoftabs(); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int page) {
         m_core.tabs.showPage(page);
-        m_core.grids.syncdisplayedgrid(page);
+        m_core.grids.syncdisplayedgrid(Page(page));
     });
 
     m_outgoing = new QGroupBox(QStringLiteral("Outgoing"));
@@ -113,6 +114,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     setCentralWidget(splitter);
     buildMenus();
     buildStatusBar();
+    new PageSwitcher(*m_tabs);
     for (TextLinesView *view : std::as_const(m_textViews))
         view->installEventFilter(this);
 
@@ -415,7 +417,7 @@ void MainWindow::setmemofonts()
 
 void MainWindow::setgridfonts()
 {
-    const QFont font = toQFont(m_core.controls.StringGridallFont);
+    const QFont font = toQFont(m_core.controls.StringGridallFont, FontSize::Points);
     for (SpotGridView *view : std::as_const(m_gridViews))
         view->setFont(font);
 }

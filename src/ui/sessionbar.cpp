@@ -4,6 +4,7 @@
 #include "diag/prompt.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -65,7 +66,7 @@ SessionBar::SessionBar(ClusterCore &core, QWidget *parent)
     m_custom->setInsertPolicy(QComboBox::NoInsert);
     m_custom->setMinimumContentsLength(8);
     m_custom->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_custom->setToolTip(QStringLiteral("Command you use often, Enter to transmit"));
+    m_custom->setToolTip(QStringLiteral("Command you use often, double click to transmit"));
     m_logOff = button(QStringLiteral("Log off"), QStringLiteral("SpeedButton3"));
 
     connect(m_connect, &QPushButton::clicked, this, [this] {
@@ -90,6 +91,8 @@ SessionBar::SessionBar(ClusterCore &core, QWidget *parent)
         m_custom->blockSignals(false);
     };
     connect(m_custom->lineEdit(), &QLineEdit::returnPressed, this, sendCustom);
+    m_sendCustom = sendCustom;
+    m_custom->lineEdit()->installEventFilter(this);
     connect(m_custom, &QComboBox::activated, this, sendCustom);
     connect(&core.cluster, &ClusterSession::toolbarChanged, this, &SessionBar::AdjustToolbarbuttons);
 
@@ -100,6 +103,15 @@ SessionBar::SessionBar(ClusterCore &core, QWidget *parent)
         layout->addWidget(w);
     layout->addStretch();
     refresh();
+}
+
+bool SessionBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_custom->lineEdit() && event->type() == QEvent::MouseButtonDblClick && m_custom->isEnabled()) {
+        m_sendCustom();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SessionBar::refresh()

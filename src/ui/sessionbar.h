@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -22,6 +24,9 @@ public:
     // Takes what the core holds into the boxes (after settings were loaded).
     void refresh();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void hostMenu(const QPoint &pos);
 
@@ -35,6 +40,7 @@ private:
     QPushButton *m_showUsers;
     QComboBox *m_custom;
     QPushButton *m_logOff;
+    std::function<void()> m_sendCustom;
 };
 
 } // namespace kyv

@@ -1,9 +1,11 @@
 #include "../core/link/linkfixture.h"
 #include "clustercore.h"
-#include "samplenode.h"
+#include "samplenodeoptions.h"
 #include "fakes.h"
 #include "aboutbox.h"
 #include "mainwindow.h"
+#include "refreshticker.h"
+#include "spotgridview.h"
 #include "signalcloser.h"
 #include "textlinesview.h"
 #include "userdialog.h"
@@ -17,6 +19,10 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableView>
+#include <QComboBox>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QToolButton>
 #include <QTextBlock>
 #include <QFile>
 #include <QTemporaryDir>
@@ -39,10 +45,32 @@ struct WindowFixture
     // Any free port: tests run side by side.
     WindowFixture() { core.settings.PortCluster = QStringLiteral("0"); }
 
+    // The settings file the window loads when first shown.
+    bool writeSettings(const QByteArray &text)
+    {
+        QFile ini(core.settingsFilePath());
+        return ini.open(QIODevice::WriteOnly) && ini.write(text) == text.size();
+    }
+
     bool showExposed()
     {
         window.show();
         return QTest::qWaitForWindowExposed(&window);
+    }
+};
+
+// The sample node and a window whose host list names it.
+struct NodeWindow
+{
+    tools::SampleNode node{test::instantSampleNode()};
+    WindowFixture f;
+
+    bool start()
+    {
+        return node.listen()
+            && f.writeSettings("[DXCluster]\nHost=127.0.0.1:" + QByteArray::number(node.port())
+                               + "\n[Station]\nMycall=G0TST\n")
+            && f.showExposed();
     }
 };
 } // namespace
@@ -138,10 +166,8 @@ private Q_SLOTS:
     void settingsAndListsLiveAcrossRuns()
     {
         WindowFixture f;
+        QVERIFY(f.writeSettings("[DXCluster]\nwidth=1000\nheight=640\nLook for text=IOTA\n[Station]\nMycall=G0TST-2\n"));
         QFile ini(f.core.settingsFilePath());
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[DXCluster]\nwidth=1000\nheight=640\nLook for text=IOTA\n[Station]\nMycall=G0TST-2\n");
-        ini.close();
         QFile hosts(f.core.filePath(QStringLiteral("Hosts.ini")));
         QVERIFY(hosts.open(QIODevice::WriteOnly));
         hosts.write("localhost:7300\r\n");
@@ -190,11 +216,8 @@ private Q_SLOTS:
     {
         test::Peer peer;
         WindowFixture f;
-        QFile ini(f.core.settingsFilePath());
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[UDP]\nSend enabled=1\nPortLog=" + peer.port().toLatin1() + "\nPortradio=" + peer.port().toLatin1()
-                  + "\nportLink=" + peer.port().toLatin1() + "\n");
-        ini.close();
+        QVERIFY(f.writeSettings("[UDP]\nSend enabled=1\nPortLog=" + peer.port().toLatin1() + "\nPortradio="
+                                + peer.port().toLatin1() + "\nportLink=" + peer.port().toLatin1() + "\n"));
         f.core.settings.Portcontest = peer.port();
         QVERIFY(f.showExposed());
         QTRY_COMPARE_WITH_TIMEOUT(peer.bodies(), (QStringList{"KYVLog,0,HELLO", "KYVContest,0,HELLO", "KYVRadio,0,HELLO",
@@ -293,18 +316,10 @@ private Q_SLOTS:
     // The button row follows the session: connect to the sample node, log in by itself, log off.
     void buttonRowFollowsTheSession()
     {
-        tools::SampleNode::Options o;
-        o.sessionFile = QStringLiteral(KYV_TEST_DATA "/../../tools/samplenode/session.txt");
-        o.port = 0;
-        o.linesPerSecond = 0;
-        tools::SampleNode node(o);
-        QVERIFY(node.listen());
-        WindowFixture f;
-        QFile ini(f.core.settingsFilePath());
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[DXCluster]\nHost=127.0.0.1:" + QByteArray::number(node.port()) + "\n[Station]\nMycall=G0TST\n");
-        ini.close();
-        QVERIFY(f.showExposed());
+        NodeWindow n;
+        QVERIFY(n.start());
+        tools::SampleNode &node = n.node;
+        WindowFixture &f = n.f;
         auto *connectButton = f.window.findChild<QPushButton *>(QStringLiteral("TBconnect"));
         auto *disconnectButton = f.window.findChild<QPushButton *>(QStringLiteral("TBdisconnect"));
         auto *logOff = f.window.findChild<QPushButton *>(QStringLiteral("SpeedButton3"));
@@ -343,6 +358,187 @@ private Q_SLOTS:
         auto *info = f.window.findChild<QLabel *>(QStringLiteral("InfoLabel"));
         QTRY_COMPARE(info->text(), QStringLiteral("Disconnected"));
         QVERIFY(info->font().bold());
+    }
+
+    // A grid follows its newest row only while its end is in sight; otherwise it stays where
+    // the operator put it and the "<n> new" mark leads back to the end.
+    void gridStaysWhereTheOperatorReads()
+    {
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("StringGridall"));
+        auto *ticker = f.window.findChild<RefreshTicker *>();
+        QVERIFY(all && ticker);
+        f.window.tabs()->setCurrentWidget(all);
+        const auto feed = [&f](int from, int count) {
+            QByteArray block;
+            for (int i = from; i < from + count; ++i)
+                block += "DX de G0TST:     14025.0  K" + QByteArray::number(i) + "AA         cq   1038Z\r\n";
+            f.core.intake.TnCnx10DataAvailable(block);
+        };
+        QScrollBar *bar = all->verticalScrollBar();
+        feed(0, 100);
+        QTRY_VERIFY(bar->maximum() > 0 && bar->value() == bar->maximum());
+
+        bar->setValue(0);
+        QVERIFY(!all->isFollowing());
+        feed(100, 3);
+        auto *mark = all->findChild<QPushButton *>(QStringLiteral("NewRowsMark"));
+        QVERIFY(mark);
+        QVERIFY(mark->isVisible());
+        QCOMPARE(mark->text(), QStringLiteral("3 new"));
+        QSignalSpy ticks(ticker, &RefreshTicker::tick);
+        feed(103, 2);
+        QVERIFY(ticks.wait());
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(mark->text(), QStringLiteral("5 new"));
+
+        QTest::mouseClick(mark, Qt::LeftButton);
+        QVERIFY(!mark->isVisible());
+        QVERIFY(all->isFollowing());
+        feed(105, 20);
+        QTRY_VERIFY(bar->value() == bar->maximum());
+
+        // Going back to the end by hand follows again and drops the mark.
+        bar->setValue(0);
+        feed(125, 1);
+        QVERIFY(mark->isVisible());
+        QTest::keyClick(all, Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(!mark->isVisible());
+        QVERIFY(all->isFollowing());
+    }
+
+    // A click on the current cell of one grid after using another records that grid's call.
+    void everyCellClickRecordsTheSelection()
+    {
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        f.core.intake.TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
+        f.core.grids.AddDXalertlinetostringrid(f.core.grids.StringGridlookfor);
+        f.core.intake.TnCnx10DataAvailable("DX de G0TST:      7025.0  K1ABC        cq                             1039Z\r\n");
+        auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("StringGridall"));
+        auto *lookFor = f.window.findChild<SpotGridView *>(QStringLiteral("StringGridlookfor"));
+        QVERIFY(all && lookFor);
+        const auto click = [&f](SpotGridView *view, int row) {
+            f.window.tabs()->setCurrentWidget(view);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                              view->visualRect(view->model()->index(row, 3)).center());
+        };
+        click(all, 2);
+        QCOMPARE(f.core.grids.GridCall, QStringLiteral("K1ABC"));
+        click(lookFor, 1);
+        QCOMPARE(f.core.grids.GridCall, QStringLiteral("JA1XYZ"));
+        QCOMPARE(f.core.grids.whichgrid, &f.core.grids.StringGridlookfor);
+        click(all, 2);
+        QCOMPARE(f.core.grids.GridCall, QStringLiteral("K1ABC"));
+        QCOMPARE(f.core.grids.whichgrid, &f.core.grids.StringGridall);
+    }
+
+    // With Debug off, no page shows the debug columns: not after a switch from grids set up while
+    // it was on, nor after a sort or a grid cleared.
+    void debugColumnsStayHidden()
+    {
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        f.core.intake.TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
+        const QList<SpotGridView *> views = f.window.findChildren<SpotGridView *>();
+        QCOMPARE(views.size(), 15);
+        for (SpotGridView *view : views)
+            view->grid().Gridsetdebugcolumnwiths(true);
+        f.core.settings.Flag_debug = false;
+        const auto debugHidden = [](SpotGridView *view) {
+            return view->isColumnHidden(int(GridColumn::MHz)) && view->isColumnHidden(int(GridColumn::Digital));
+        };
+        for (SpotGridView *view : views) {
+            f.window.tabs()->setCurrentWidget(view);
+            QVERIFY2(debugHidden(view), qPrintable(view->objectName()));
+        }
+        auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("StringGridall"));
+        f.window.tabs()->setCurrentWidget(all);
+        f.core.grids.SortStringGrid(&f.core.grids.StringGridall, 3);
+        QVERIFY(debugHidden(all));
+        f.core.grids.StringGridall.ClearGrid();
+        QVERIFY(debugHidden(all));
+        QVERIFY(!all->isColumnHidden(int(GridColumn::Call)));
+    }
+
+    // The grid font goes by its size in points when a pixel height is stored as well.
+    void gridFontTakesItsSize()
+    {
+        WindowFixture f;
+        QVERIFY(f.writeSettings("[DXCluster]\nGrid Font.name=DejaVu Sans Mono\nGrid Font.height=-11\nGrid Font.size=14\n"));
+        QVERIFY(f.showExposed());
+        auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("StringGridall"));
+        QVERIFY(all);
+        QCOMPARE(all->font().pointSize(), 14);
+    }
+
+    // Keys and the tab bar's arrows turn the pages whatever has the focus.
+    void keysAndArrowsSwitchPages_data()
+    {
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<int>("by");
+        QTest::newRow("Ctrl+Tab") << QKeyCombination(Qt::CTRL, Qt::Key_Tab) << 1;
+        QTest::newRow("Ctrl+Shift+Tab") << QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Backtab) << -1;
+        QTest::newRow("Ctrl+PgDown") << QKeyCombination(Qt::CTRL, Qt::Key_PageDown) << 1;
+        QTest::newRow("Ctrl+PgUp") << QKeyCombination(Qt::CTRL, Qt::Key_PageUp) << -1;
+    }
+
+    void keysAndArrowsSwitchPages()
+    {
+        QFETCH(QKeyCombination, key);
+        QFETCH(int, by);
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        QTabWidget *tabs = f.window.tabs();
+        tabs->setCurrentIndex(5);
+        auto *edit = f.window.findChild<QLineEdit *>(QStringLiteral("Memo1Edit"));
+        QVERIFY(edit);
+        edit->setFocus();
+        QTest::keyClick(edit, key.key(), key.keyboardModifiers());
+        QCOMPARE(tabs->currentIndex(), 5 + by);
+        tabs->setCurrentIndex(0);
+        QTest::keyClick(edit, key.key(), key.keyboardModifiers());
+        QCOMPARE(tabs->currentIndex(), by > 0 ? 1 : 17);
+    }
+
+    void tabBarArrowsTurnPagesWhileCaptionsChange()
+    {
+        WindowFixture f;
+        f.window.resize(500, 400);
+        QVERIFY(f.showExposed());
+        QTabWidget *tabs = f.window.tabs();
+        auto *right = tabs->tabBar()->findChild<QToolButton *>(QStringLiteral("ScrollRightButton"));
+        auto *left = tabs->tabBar()->findChild<QToolButton *>(QStringLiteral("ScrollLeftButton"));
+        QVERIFY(right && left);
+        QTRY_VERIFY(right->isVisible());
+        tabs->setCurrentIndex(2);
+        f.core.intake.TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
+        QTRY_COMPARE(tabs->tabText(1), QStringLiteral("All [1]"));
+        QTest::mouseClick(right, Qt::LeftButton);
+        QCOMPARE(tabs->currentIndex(), 3);
+        QTest::mouseClick(left, Qt::LeftButton);
+        QTest::mouseClick(left, Qt::LeftButton);
+        QCOMPARE(tabs->currentIndex(), 1);
+    }
+
+    // The custom command box sends its text on a double click, as on Enter.
+    void customCommandSendsOnDoubleClick()
+    {
+        NodeWindow n;
+        QVERIFY(n.start());
+        WindowFixture &f = n.f;
+        auto *custom = f.window.findChild<QComboBox *>(QStringLiteral("Cbcustomcmd"));
+        QVERIFY(custom);
+        QCOMPARE(custom->toolTip(), QStringLiteral("Command you use often, double click to transmit"));
+        f.core.settings.flag_DXClusterAutoconnect = true;
+        QTest::mouseClick(f.window.findChild<QPushButton *>(QStringLiteral("TBconnect")), Qt::LeftButton);
+        QTRY_VERIFY(!f.core.incoming2.lines().filter(QStringLiteral("Hello G0TST")).isEmpty());
+        QTRY_VERIFY(custom->isEnabled());
+        custom->setCurrentText(QStringLiteral("sh/u"));
+        QTest::mouseDClick(custom->lineEdit(), Qt::LeftButton);
+        QTRY_VERIFY(!f.core.incoming2.lines().filter(QStringLiteral("Callsigns connected")).isEmpty());
+        QCOMPARE(custom->currentText(), QStringLiteral("SH/U"));
     }
 
     void hitOnAnotherPageBringsItToFrontWhenAsked()

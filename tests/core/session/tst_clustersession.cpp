@@ -1,6 +1,6 @@
 #include "clustercore.h"
 #include "fakes.h"
-#include "samplenode.h"
+#include "samplenodeoptions.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -16,16 +16,7 @@ struct SessionFixture
     test::FakeClock clock;
     test::FakePrompt prompt;
     ClusterCore core{prompt, clock, dir.path()};
-    tools::SampleNode node{nodeOptions()};
-
-    static tools::SampleNode::Options nodeOptions()
-    {
-        tools::SampleNode::Options o;
-        o.sessionFile = QStringLiteral(KYV_TEST_DATA "/../../tools/samplenode/session.txt");
-        o.port = 0;
-        o.linesPerSecond = 0;
-        return o;
-    }
+    tools::SampleNode node{test::instantSampleNode()};
     SessionFixture()
     {
         node.listen();
@@ -99,7 +90,7 @@ private Q_SLOTS:
         test::FakeClock clock;
         test::FakePrompt prompt;
         ClusterCore core{prompt, clock, dir.path()};
-        tools::SampleNode::Options o = SessionFixture::nodeOptions();
+        tools::SampleNode::Options o = test::instantSampleNode();
         o.negotiate = negotiate;
         o.lfOnly = lfOnly;
         o.splitWrites = split;

@@ -1,0 +1,38 @@
+#include "pageswitcher.h"
+
+#include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace kyv {
+
+PageSwitcher::PageSwitcher(QTabWidget &tabs)
+    : QObject(&tabs)
+    , m_tabs(tabs)
+{
+    const std::pair<QKeySequence, int> keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                                                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+                                                 {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                                                 {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
+    for (const auto &[key, by] : keys) {
+        auto *shortcut = new QShortcut(key, tabs.window(), nullptr, nullptr, Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, by = by] { step(by); });
+    }
+    // A caption change lays the strip out around the current page again, so arrows that only
+    // moved the strip would seem dead on a busy feed.
+    for (QToolButton *arrow : tabs.tabBar()->findChildren<QToolButton *>()) {
+        const int by = arrow->objectName() == u"ScrollLeftButton" ? -1 : 1;
+        connect(arrow, &QToolButton::clicked, this, [this, by] { step(by); });
+    }
+}
+
+void PageSwitcher::step(int by)
+{
+    const int count = m_tabs.count();
+    if (count == 0)
+        return;
+    m_tabs.setCurrentIndex((m_tabs.currentIndex() + by + count) % count);
+}
+
+} // namespace kyv

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+
+class QTabWidget;
+
+namespace kyv {
+
+// Page switching that works whatever has the focus and however often the captions change:
+// Ctrl+Tab / Ctrl+Shift+Tab and Ctrl+PgDown / Ctrl+PgUp, and the tab bar's scroll arrows,
+// which turn the pages rather than only the strip of tabs.
+class PageSwitcher : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PageSwitcher(QTabWidget &tabs);
+
+    void step(int by);
+
+private:
+    QTabWidget &m_tabs;
+};
+
+} // namespace kyv
