@@ -107,10 +107,10 @@ bool LinkInterpreter::Processmessage(const QString &Messagerx)
     QString rest = Messagerx;
     takeCommaField(rest); // the sender
     takeCommaField(rest); // the target, not checked
-    const QString Message_Type = takeCommaField(rest);
+    const MessageType Message_Type = LinkMessages::messageType(takeCommaField(rest));
     QString payload = rest;
 
-    if (Message_Type == u"0") {
+    if (Message_Type == MessageType::Status) {
         payload = payload.trimmed();
         if (payload.size() >= 5 && payload.startsWith(u"HELLO")) {
             synclanlink(Sourcestring);
@@ -123,7 +123,7 @@ bool LinkInterpreter::Processmessage(const QString &Messagerx)
         else
             state = payload == u"OFF" ? 0 : payload == u"ON" ? 2 : 1;
         showlanlinkstatus(Sourcestring, state);
-    } else if (Message_Type == u"1") {
+    } else if (Message_Type == MessageType::ClusterCommand) {
         if (!m_settings.flag_allowDXlinkAlert) {
             m_prompt.AskQuestion(QStringLiteral("KYV Cluster error"), QStringLiteral("DX Alert Not enabled"), false,
                                  m_settings.clError);
@@ -131,7 +131,7 @@ bool LinkInterpreter::Processmessage(const QString &Messagerx)
         }
         if (m_hooks.Telnetsendstring)
             m_hooks.Telnetsendstring(payload);
-    } else if (Message_Type == u"2") {
+    } else if (Message_Type == MessageType::LoggedContact) {
         ADIFsubmode.clear();
         ADIFCallsign = takeCommaField(payload);
         ADIFFrequencyString = takeCommaField(payload);
@@ -142,26 +142,26 @@ bool LinkInterpreter::Processmessage(const QString &Messagerx)
         ADIFsubmode = payload;
         if (m_hooks.loggedContactAlert)
             m_hooks.loggedContactAlert();
-    } else if (Message_Type == u"4") {
+    } else if (Message_Type == MessageType::FillAlertPanel) {
         m_controls.ComboBoxcall = takeCommaField(payload);
         m_controls.ComboBoxfrequency1 = takeCommaField(payload);
         m_controls.ComboBoxcomments = payload;
         Q_EMIT dxAlertPanelFilled();
         if (m_controls.CheckBox3 && !m_controls.ComboBoxfrequency1.isEmpty() && m_hooks.sendSpot)
             m_hooks.sendSpot();
-    } else if (Message_Type == u"5") {
+    } else if (Message_Type == MessageType::Scenario) {
         if (takeCommand(payload) == u"A" && !m_controls.WWFFAlert1) {
             m_controls.WWFFAlert1 = true;
             Q_EMIT wwffAlertTicked();
         }
-    } else if (Message_Type == u"6") {
+    } else if (Message_Type == MessageType::LoggedContactShort) {
         ADIFsubmode.clear();
         ADIFCallsign = takeCommaField(payload);
         ADIFFrequencyString = takeCommaField(payload);
         ADIFComments = payload;
         if (m_hooks.loggedContactAlert)
             m_hooks.loggedContactAlert();
-    } else if (Message_Type == u"8") {
+    } else if (Message_Type == MessageType::Contest) {
         const QString command = takeCommand(payload);
         if (command == u"T") {
             Createandsendlistoftabs();

@@ -1,5 +1,7 @@
 #include "linkmessages.h"
 
+#include <utility>
+
 namespace kyv::LinkMessages {
 
 namespace {
@@ -29,6 +31,21 @@ QString name(Program program)
     case Program::Link: return QStringLiteral("KYVLink");
     }
     return {};
+}
+
+MessageType messageType(QStringView field)
+{
+    static constexpr std::pair<QStringView, MessageType> types[] = {
+        {u"0", MessageType::Status},        {u"1", MessageType::ClusterCommand},
+        {u"2", MessageType::LoggedContact}, {u"3", MessageType::SessionUp},
+        {u"4", MessageType::FillAlertPanel}, {u"5", MessageType::Scenario},
+        {u"6", MessageType::LoggedContactShort}, {u"8", MessageType::Contest},
+    };
+    for (const auto &[text, type] : types) {
+        if (field == text)
+            return type;
+    }
+    return MessageType::Other;
 }
 
 QString hello(Program program) { return status(program, "0,HELLO"); }

@@ -1,5 +1,7 @@
 #include "udpsender.h"
 
+#include "linkmessages.h"
+
 #include "config/settings.h"
 #include "diag/debuglog.h"
 #include "diag/prompt.h"
@@ -9,12 +11,9 @@
 namespace kyv {
 
 namespace {
-// Messages of which only the newest waiting copy matters: a newer one makes an older one stale.
-constexpr QStringView kStaleKinds[] = {u"KYVRadio,F,", u"KYVLog,1,S,", u"KYVLink,1,C,"};
-
 QString staleKeyOf(const QString &portstring, const QString &body)
 {
-    for (QStringView kind : kStaleKinds) {
+    for (QStringView kind : LinkMessages::staleKinds) {
         if (body.startsWith(kind))
             return portstring.trimmed() + u'/' + kind.toString();
     }
