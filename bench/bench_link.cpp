@@ -1,12 +1,16 @@
 // Floods the station-link port with 10,000 datagrams, garbage and valid messages mixed, sent as
-// fast as the sender can, and reports how many the program interprets per second.
+// fast as the sender can, and reports how many the program interprets per second. Then, with
+// sending on: how soon a sibling's hello is answered after a block of 40 spots, and what a close
+// with the spots' traffic waiting gets out, and how fast.
 #include "clustercore.h"
+#include "link/linkmessages.h"
 #include "benchsupport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QNetworkDatagram>
 #include <QUdpSocket>
 
 #include <malloc.h>
@@ -14,6 +18,81 @@
 #include <cstdio>
 
 using namespace kyv;
+
+namespace {
+
+QByteArray spotBlock(int first, int count)
+{
+    QByteArray block;
+    for (int i = first; i < first + count; ++i)
+        block += "DX de G0TST:     14025.0  K" + QByteArray::number(i) + "AA         cq                       1038Z\r\n";
+    return block;
+}
+
+// Pumps events until done() holds or the time runs out; the milliseconds it took, or -1.
+template<typename Done>
+qint64 waitFor(Done done, int limitMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > limitMs)
+            return -1;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return t.elapsed();
+}
+
+int queueFigures()
+{
+    QTemporaryDir folder;
+    bench::SilentPrompt prompt;
+    bench::FixedClock clock;
+    ClusterCore core(prompt, clock, folder.path());
+    QUdpSocket sibling;
+    sibling.bind(QHostAddress::LocalHost, 0);
+    QStringList received;
+    QObject::connect(&sibling, &QUdpSocket::readyRead, [&] {
+        while (sibling.hasPendingDatagrams())
+            received << QString::fromLatin1(sibling.receiveDatagram().data().mid(11).chopped(2));
+    });
+    core.settings.PortCluster = QStringLiteral("0");
+    core.settings.FlagUDPOK = true;
+    core.settings.portLog = core.settings.portradio = core.settings.portLink = core.settings.Portcontest =
+        QString::number(sibling.localPort());
+    if (!core.openListener()) {
+        std::printf("listener did not open\n");
+        return 1;
+    }
+    // Each spot tunes, looks up and names the call; the contest program gets every spot too.
+    const auto spots = [&core](int first, int count) {
+        core.intake.TnCnx10DataAvailable(spotBlock(first, count));
+        for (int i = first; i < first + count; ++i)
+            core.sender.SendUDPMessage(core.settings.Portcontest,
+                                       LinkMessages::contestForward(QStringLiteral("K%1AA").arg(i), QStringLiteral("14025.0")),
+                                       Traffic::Spot);
+    };
+    spots(0, 40);
+    waitFor([] { return false; }, 300); // the block's traffic is under way
+    const size_t waiting = core.sender.pending();
+    sibling.writeDatagram("KYVLog,KYVCluster,0,HELLO\r\n", QHostAddress::LocalHost, core.listener.port());
+    const qint64 answered = waitFor([&] { return received.contains(QStringLiteral("KYVLog,0,DIS")); }, 60000);
+    std::printf("queue: hello answered after %lld ms with %zu spot messages waiting\n",
+                static_cast<long long>(answered), waiting);
+
+    spots(100, 90);
+    const size_t beforeClose = core.sender.pending();
+    received.clear();
+    core.sendClosingNotices();
+    const qint64 closed = waitFor([&] { return core.sender.isIdle(); }, 60000);
+    waitFor([] { return false; }, 50);
+    std::printf("queue: close with %zu messages waiting took %lld ms and sent %lld of the four OFF notices\n",
+                beforeClose, static_cast<long long>(closed),
+                static_cast<long long>(received.filter(QStringLiteral(",0,OFF")).size()));
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -69,5 +148,5 @@ int main(int argc, char *argv[])
     std::printf("link: sent %d, interpreted %llu, heap grown %.0f KiB\n", sent,
                 static_cast<unsigned long long>(core.link.datagramsInterpreted), grown / 1024);
     std::printf("link: %.0f messages/s\n", double(core.link.datagramsInterpreted) / seconds);
-    return 0;
+    return queueFigures();
 }
