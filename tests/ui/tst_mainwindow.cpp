@@ -147,8 +147,9 @@ private Q_SLOTS:
 
         core.switches.Pause_Flag2 = true;
         const int first = terminal->firstVisibleLine();
+        QSignalSpy ticks(window.findChild<RefreshTicker *>(), &RefreshTicker::tick);
         core.intake.TnCnx10DataAvailable("one more\r\n");
-        QTest::qWait(100);
+        QVERIFY(ticks.wait());
         QCOMPARE(terminal->firstVisibleLine(), first);
         QCOMPARE(terminal->lineCount(), 501);
 

@@ -89,7 +89,7 @@ private Q_SLOTS:
         f.core.settings.Flag_debug = true;
         f.core.debug.all1 = true;
         f.core.sender.SendUDPMessage(f.peer.port(), hello(Program::Log));
-        QTest::qWait(300);
+        QVERIFY(f.core.sender.isIdle()); // nothing was queued that could leave later
         QVERIFY(f.peer.datagrams.isEmpty());
         QVERIFY(f.core.debug.lines().isEmpty());
     }
@@ -118,7 +118,7 @@ private Q_SLOTS:
         f.core.sender.SendUDPMessage(f.peer.port(), hello(Program::Log));
         QTRY_VERIFY(f.core.sender.isIdle());
         f.core.sender.SendUDPMessage(f.peer.port(), hello(Program::Link));
-        QTest::qWait(300);
+        QVERIFY(f.core.sender.isIdle());
         QCOMPARE(f.prompt.calls.size(), 1);
         QCOMPARE(f.prompt.calls[0].Question, QStringLiteral("UDP sending error"));
         QCOMPARE(f.prompt.calls[0].prompt, QStringLiteral(" from UDP 8673"));
