@@ -135,6 +135,8 @@ struct Settings
     static std::array<QString, 47> defaultSoundFiles();
     static std::array<MenuLink, 14> defaultLinks();
 
+    bool operator==(const Settings &) const = default;
+
 private:
     static std::array<Colour, 18> filled(Colour c)
     {

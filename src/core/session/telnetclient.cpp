@@ -140,7 +140,11 @@ void TelnetClient::send(const QByteArray &bytes)
 
 void TelnetClient::readAvailable()
 {
-    const QByteArray bytes = m_socket->readAll();
+    receive(m_socket->readAll());
+}
+
+void TelnetClient::receive(const QByteArray &bytes)
+{
     m_block.clear();
     telnet_recv(m_telnet, bytes.constData(), size_t(bytes.size()));
     if (!m_block.isEmpty())

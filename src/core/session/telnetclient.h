@@ -36,6 +36,9 @@ public:
     // Sends bytes as data (IAC bytes escaped).
     void send(const QByteArray &bytes);
     void setConnectTimeout(int ms) { m_connectTimer.setInterval(ms); }
+    // Takes bytes as the node sent them: negotiation is answered and taken out, the data goes on
+    // as one dataAvailable block.
+    void receive(const QByteArray &bytes);
 
 Q_SIGNALS:
     // 0 on success; otherwise the reason (refused, unreachable, name not found, timeout).

@@ -1,0 +1,31 @@
+// Any text as a band parameters file, read into the band table, then frequencies classified by it.
+// Invariants: every limit stored is a finite number, and classifying a frequency never fails.
+#include "fuzzsupport.h"
+
+#include "config/bandparameters.h"
+#include "config/inifile.h"
+#include "spot/bands.h"
+
+#include <cmath>
+
+using namespace kyv;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    fuzz::FuzzCore c;
+    IniFile ini;
+    ini.loadText(QString::fromLatin1(reinterpret_cast<const char *>(data), qsizetype(size)));
+    c.core.bandParameters.loaddigitalmodestuff(ini);
+    c.core.bandParameters.syncdigitalmodetabs(c.core.tabs);
+    Bands &bands = c.core.bands;
+    for (const Band_Information &band : bands.Band_data) {
+        FUZZ_REQUIRE(std::isfinite(band.High_Freq_Limit));
+        FUZZ_REQUIRE(std::isfinite(band.ft8_lower));
+        FUZZ_REQUIRE(std::isfinite(band.FT8_upper));
+    }
+    for (const char16_t *khz : {u"1840.0", u"7074.0", u"14074.0", u"50313.0", u"144174.0", u"10368100.0", u"0", u"-5"}) {
+        bands.MISC_determineband(QStringView(khz));
+        bands.itsadigitalmode(QStringView(khz));
+    }
+    return 0;
+}

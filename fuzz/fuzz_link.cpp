@@ -1,0 +1,46 @@
+// Datagrams (the input split at 0xFE) through the station-link interpreter, with sending on.
+// Invariants: the send queue never exceeds its bound; a datagram changes no setting that its
+// message type does not name (only a logged contact, type "2", carries the operator's locator),
+// and the locator it sets holds no control character; the settings file written afterwards
+// differs in no other key.
+#include "fuzzsupport.h"
+
+#include "link/linkinterpreter.h"
+#include "link/udpsender.h"
+
+using namespace kyv;
+
+namespace {
+// Whether the datagram may hold a logged contact in the long form (type "2"), however its
+// control characters and blanks fall: only such a message may set the operator's locator.
+bool mayCarryLocator(const QByteArray &datagram)
+{
+    return datagram.count(',') >= 2 && datagram.contains('2');
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    fuzz::FuzzCore c;
+    ClusterCore &core = c.core;
+    core.settings.FlagUDPOK = true;
+    // Nobody listens there; nothing leaves while the run has no event loop anyway.
+    core.settings.portLog = core.settings.portradio = core.settings.portLink = core.settings.Portcontest =
+        QStringLiteral("9");
+    core.settings.flag_allowDXlinkAlert = (size % 2) == 1;
+    const QString fileBefore = fuzz::writtenSettings(core);
+    const QString gridBefore = core.settings.Mygrid;
+    for (const QByteArray &datagram : fuzz::split(data, size, fuzz::cutMarker)) {
+        Settings before = core.settings;
+        core.link.Datagramarrived(datagram);
+        FUZZ_REQUIRE(core.sender.pending() <= UdpSender::queueLimit);
+        for (QChar ch : std::as_const(core.settings.Mygrid))
+            FUZZ_REQUIRE(ch.unicode() >= 32 && ch.unicode() != 127);
+        if (mayCarryLocator(datagram))
+            before.Mygrid = core.settings.Mygrid;
+        FUZZ_REQUIRE(core.settings == before);
+    }
+    core.settings.Mygrid = gridBefore;
+    FUZZ_REQUIRE(fuzz::writtenSettings(core) == fileBefore);
+    return 0;
+}
