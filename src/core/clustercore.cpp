@@ -37,6 +37,9 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
             sender.SendUDPMessage(settings.portradio, LinkMessages::radioTune(spot.spot().DX_freq_string), Traffic::Spot);
     };
     hooks.SendCalltoLog = [this] { logActions.SendCalltoLog(false); };
+    hooks.commentSeen = [this](const QString &call, const QString &band, const QString &comment) {
+        sender.SendUDPMessage(settings.portLog, LinkMessages::logCommentSeen(call, band, comment), Traffic::Spot);
+    };
     hooks.autoLoginCheck = [this](const QString &block) { cluster.autoLoginCheck(block); };
     linkHooks.Telnetsendstring = [this](const QString &line) { cluster.Telnetsendstring(line, true); };
     linkHooks.loggedContactAlert = [this] { announcer.loggedContactAlert(); };
@@ -79,13 +82,14 @@ QString ClusterCore::settingsFilePath() const
 void ClusterCore::Misc_initialisevariables()
 {
     settings = Settings{};
+    criteria.resetOptions();
     bands.Default_Digital_Mode = QStringLiteral("FT8");
     bands.ModeLow = QStringLiteral("CW");
     bands.ModeHigh = QStringLiteral("SSB");
     bands.bandstring.clear();
     bands.Microwave_freqL = 144000;
     bands.Microwave_freqH = 999000000;
-    settings.myrootcall = settings.Mycall;
+    criteria.myrootcall = settings.Mycall;
     spot.His_call.clear();
     CurrentSpot s = spot.spot();
     s.DX_comment.clear();
@@ -126,13 +130,13 @@ void ClusterCore::loadLists()
     if (QFile::exists(filePath(settings.Hostsini)))
         controls.ComboBoxHostItems = readListFile(filePath(settings.Hostsini));
     if (QFile::exists(filePath(kAlertCallsFile)))
-        controls.ComboBoxalertcallItems = readListFile(filePath(kAlertCallsFile));
+        criteria.alertCalls.setItems(readListFile(filePath(kAlertCallsFile)));
 }
 
 bool ClusterCore::saveLists(QString *error)
 {
     return writeListFile(filePath(settings.Hostsini), controls.ComboBoxHostItems, error)
-        && writeListFile(filePath(kAlertCallsFile), controls.ComboBoxalertcallItems, error);
+        && writeListFile(filePath(kAlertCallsFile), criteria.alertCalls.items(), error);
 }
 
 void ClusterCore::applyStartCaptions()
@@ -140,18 +144,18 @@ void ClusterCore::applyStartCaptions()
     const auto orElse = [](const QString &text, const char *fallback) {
         return text.isEmpty() ? QString::fromLatin1(fallback) : text;
     };
-    settings.myrootcall = Miscrootcall(settings.Mycall);
+    criteria.myrootcall = Miscrootcall(settings.Mycall);
     bands.Str_Digital_mode = orElse(bands.Default_Digital_Mode.left(12), "Digital mode");
-    tabs.setBaseCaption(Page::Spottedme, settings.myrootcall);
-    tabs.setBaseCaption(Page::AlertCalls, settings.DXAlertcall);
-    tabs.setBaseCaption(Page::LookFor, orElse(settings.Lookfor_String, "Look for"));
-    tabs.setBaseCaption(Page::Prefix, orElse(settings.SpotterPrefix, "Spotter Px"));
-    tabs.setBaseCaption(Page::Spotter, orElse(settings.Spotter_Call, "Spotter call"));
-    tabs.setBaseCaption(Page::IgnoreDXSpotter, orElse(controls.ComboBoxignoreDXspotter, "Ignore DX spotter"));
-    tabs.setBaseCaption(Page::DXpx, orElse(settings.DXpx, "DX Px"));
+    tabs.setBaseCaption(Page::Spottedme, criteria.myrootcall);
+    tabs.setBaseCaption(Page::AlertCalls, criteria.DXAlertcall);
+    tabs.setBaseCaption(Page::LookFor, orElse(criteria.Lookfor_String, "Look for"));
+    tabs.setBaseCaption(Page::Prefix, orElse(criteria.SpotterPrefix, "Spotter Px"));
+    tabs.setBaseCaption(Page::Spotter, orElse(criteria.Spotter_Call, "Spotter call"));
+    tabs.setBaseCaption(Page::IgnoreDXSpotter, orElse(criteria.ComboBoxignoreDXspotter, "Ignore DX spotter"));
+    tabs.setBaseCaption(Page::DXpx, orElse(criteria.DXpx, "DX Px"));
     tabs.setBaseCaption(Page::DigitalMode, bands.Str_Digital_mode);
     tabs.setBaseCaption(Page::Combo, QStringLiteral("Combo"));
-    tabs.setBaseCaption(Page::Frequency, orElse(controls.comboboxfrequency, "Frequency"));
+    tabs.setBaseCaption(Page::Frequency, orElse(criteria.comboboxfrequency, "Frequency"));
 }
 
 void ClusterCore::Spotcounters1()

@@ -5,6 +5,8 @@
 #include "config/controlstate.h"
 #include "config/settings.h"
 #include "config/settingsfile.h"
+#include "criteria/criteria.h"
+#include "criteria/criterionmarks.h"
 #include "diag/debuglog.h"
 #include "diag/receivingprompt.h"
 #include "grids/grids.h"
@@ -48,6 +50,7 @@ public:
 
     Settings settings;
     ControlState controls;
+    Criteria criteria;
     StatusClock statusClock;
     DebugLog debug{settings, statusClock.STR_systemtime};
     // What the subsystems ask through: never modal while received input is handled.
@@ -55,7 +58,7 @@ public:
     SpotState spot{clock};
     Bands bands{received, settings.clError};
     BandParameters bandParameters{bands, settings, debug, received};
-    SettingsFile settingsFile{settings, controls, bands, bandParameters};
+    SettingsFile settingsFile{settings, controls, criteria, bands, bandParameters};
     Grids grids{spot, bands, received, settings};
     TabSet tabs{settings.flagcountspots};
     IntakeSwitches switches;
@@ -67,9 +70,10 @@ public:
     ActivityList ListBox1{QStringLiteral("ListBox1")}; // "Calls spotted"
     ActivityList ListBox2{QStringLiteral("ListBox2")}; // "DX spotters"
 
-    SpotClassifier classifier{spot, grids, tabs, ListBox1, ListBox2, settings, hooks};
+    CriterionMarks marks;
+    SpotClassifier classifier{spot, grids, tabs, ListBox1, ListBox2, criteria, marks, bands, settings, hooks};
     LineRouter router{{incoming2, MemoWWV, memoTo}, spot, grids, tabs, classifier, statusClock, debug,
-                      settings, switches, hooks};
+                      settings, criteria, switches, hooks};
     LineIntake intake{router, debug, settings, switches, hooks, received};
 
     SessionState session;
@@ -77,7 +81,7 @@ public:
     UdpSender sender{settings, debug, received};
     LinkInterpreter link{sender, settings, controls, session, tabs, debug, received, linkHooks};
     UdpListener listener{link, debug};
-    LogActions logActions{sender, spot, grids, ListBox1, settings, controls, received};
+    LogActions logActions{sender, spot, grids, ListBox1, settings, controls, criteria, received};
 
     TelnetClient TnCnx10;
     ClusterSession cluster{TnCnx10, settings, controls, session, statusClock, tabs, sender, debug, received, folder};

@@ -22,25 +22,7 @@ struct ControlState
 
     QString ComboBoxHost; // the chosen node
     QStringList ComboBoxHostItems; // the host list
-    QStringList ComboBoxalertcallItems; // the alert-call list
-    QString ComboBoxignoreDXspotter;
-    QString comboboxfrequency;
     bool DXAlert = false; // "Show DX Alert panel"
-    int RadioGroup1 = 8;  // band of tab Filtered-1: "17M"
-    int RadioGroup2 = 10; // band of tab Filtered-2: "30M"
-    bool CheckBox6 = false;  // Filtered-1 "Reset"
-    bool CheckBox7 = false;  // Filtered-2 "Reset"
-    bool CheckBox16 = false; // Filtered-1 "Clear"
-    bool CheckBox17 = false; // Filtered-2 "Clear"
-    // The combination panel: the criteria that take part in the combination search.
-    bool CheckBox8 = false;  // "Digital mode"
-    bool CheckBox9 = false;  // "Alert call"
-    bool CheckBox10 = false; // "Filtered-1"
-    bool CheckBox11 = false; // "Filtered-2"
-    bool CheckBox12 = false; // "Look for"
-    bool CheckBox13 = false; // "DX px", also "Auto alert" of the beacons
-    bool CheckBox14 = false; // "Spotter call"
-    bool CheckBox15 = false; // "Spotter px"
     bool CheckBoxTU = false; // "Add TU"
     // The DX alert panel
     QString ComboBoxcall;

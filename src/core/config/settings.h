@@ -37,32 +37,12 @@ struct Settings
     bool dxtimeoutoverride = false;
     int dxtimeoutminutes = 10;
 
-    // Criteria
-    QString ignoreDXspotter;
-    QString DXAlertcall = QStringLiteral("N0CALL");
-    QString SpotterPrefix;
-    QString Spotter_Call;
-    QString DXpx;
-    QString DXFreqstr;
-    int freqbandwidth = 5;
-    QString mmtext = QStringLiteral("/MM");
-    QString Lookfor_String = QStringLiteral("CQ");
-    bool lookfortextCase = true;
-    bool flagignorecall = false;
+    // Spot handling
     bool flagautologcheck = true;
     bool flagcountspots = true;
-    QString checkcommentstext;
-    QString myrootcall = QStringLiteral("CALLSIGN");
-    bool flag_toandfromme = true;
     bool flagmodeorsubmode = true;
-    bool Flag_history = true;
-    bool flagalertonmm = true;
     bool flag_allowDXlinkAlert = false;
     bool flagautosaveall = false;
-    QString DX_Filterfreq1str;
-    QString DX_Filterfreq2str;
-    int autotuneoption = 0;
-    QString currentband1;
 
     // Sounds
     bool Flag_sound = false;

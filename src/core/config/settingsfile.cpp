@@ -1,5 +1,7 @@
 #include "settingsfile.h"
 
+#include "criteria/criteria.h"
+
 #include "bandparameters.h"
 #include "controlstate.h"
 #include "inifile.h"
@@ -54,9 +56,11 @@ QString urlKey(int i)
 }
 } // namespace
 
-SettingsFile::SettingsFile(Settings &settings, ControlState &controls, Bands &bands, BandParameters &bandParameters)
+SettingsFile::SettingsFile(Settings &settings, ControlState &controls, Criteria &criteria, Bands &bands,
+                           BandParameters &bandParameters)
     : m_settings(settings)
     , m_controls(controls)
+    , m_criteria(criteria)
     , m_bands(bands)
     , m_bandParameters(bandParameters)
 {
@@ -98,6 +102,7 @@ void SettingsFile::buildLoadOrder()
 {
     Settings &st = m_settings;
     ControlState &ct = m_controls;
+    Criteria &cr = m_criteria;
     add(DXCluster, s("width"), &ct.FormCluster.width);
     add(DXCluster, s("height"), &ct.FormCluster.height);
     add(DXCluster, s("top"), &ct.FormCluster.top);
@@ -110,24 +115,24 @@ void SettingsFile::buildLoadOrder()
     add(DXCluster, s("Disc override"), &st.Flag_Disconnetoverride);
     add(DXCluster, s("UTC Bold"), &st.flag_UTC_Font);
     add(DXCluster, s("Host"), &ct.ComboBoxHost);
-    add(DXCluster, s("Text in DX call"), &st.mmtext);
+    add(DXCluster, s("Text in DX call"), &cr.mmtext);
     addFont(CallsSpotted, s("Font."), ct.ListBox1Font, false);
     addFont(SpotterCall, s("Font."), ct.ListBox2Font, false);
     add(DXCluster, s("DX Alert"), &ct.DXAlert);
-    add(DXCluster, s("Filtered band-1"), &ct.RadioGroup1);
-    add(DXCluster, s("Filtered band-2"), &ct.RadioGroup2);
-    add(DXCluster, s("Ignore spotter"), &ct.ComboBoxignoreDXspotter);
-    add(DXCluster, s("Spotter Prefix"), &st.SpotterPrefix);
-    add(DXCluster, s("Spotter Call"), &st.Spotter_Call);
-    add(DXCluster, s("DX px"), &st.DXpx);
-    add(DXCluster, s("Frequency"), &ct.comboboxfrequency);
-    add(DXCluster, s("Freq bandwidth"), &st.freqbandwidth);
+    add(DXCluster, s("Filtered band-1"), &cr.RadioGroup1);
+    add(DXCluster, s("Filtered band-2"), &cr.RadioGroup2);
+    add(DXCluster, s("Ignore spotter"), &cr.ComboBoxignoreDXspotter);
+    add(DXCluster, s("Spotter Prefix"), &cr.SpotterPrefix);
+    add(DXCluster, s("Spotter Call"), &cr.Spotter_Call);
+    add(DXCluster, s("DX px"), &cr.DXpx);
+    add(DXCluster, s("Frequency"), &cr.comboboxfrequency);
+    add(DXCluster, s("Freq bandwidth"), &cr.freqbandwidth);
     add(CallsSpotted, s("Right"), &st.Callspottedright);
     add(CallsSpotted, s("Visible"), &st.Callspottedvisible);
-    add(Filtered1, s("Autoreset"), &ct.CheckBox6);
-    add(Filtered2, s("Autoreset"), &ct.CheckBox7);
-    add(Filtered1, s("Autoclear"), &ct.CheckBox16);
-    add(Filtered2, s("Autoclear"), &ct.CheckBox17);
+    add(Filtered1, s("Autoreset"), &cr.CheckBox6);
+    add(Filtered2, s("Autoreset"), &cr.CheckBox7);
+    add(Filtered1, s("Autoclear"), &cr.CheckBox16);
+    add(Filtered2, s("Autoclear"), &cr.CheckBox17);
 
     Entry commands{CustomCommands, CustomCommands, {}, {}, {}};
     commands.load = [&st](const IniFile &ini) {
@@ -148,15 +153,15 @@ void SettingsFile::buildLoadOrder()
     };
     m_entries.push_back(std::move(custom));
 
-    add(Combo, s("itsadigitalmode"), &ct.CheckBox8);
-    add(Combo, s("DXAlertcall"), &ct.CheckBox9);
-    add(Combo, s("DX_Filterfreq1"), &ct.CheckBox10);
-    add(Combo, s("DX_Filterfreq2"), &ct.CheckBox11);
-    add(Combo, s("Lookfor_String"), &ct.CheckBox12);
-    add(Combo, s("DXpx"), &ct.CheckBox13);
-    add(Combo, s("Spotter_Call"), &ct.CheckBox14);
-    add(Combo, s("SpotterPrefix"), &ct.CheckBox15);
-    add(s("Beacons"), s("Auto alert"), &ct.CheckBox13);
+    add(Combo, s("itsadigitalmode"), &cr.combination.CheckBox8);
+    add(Combo, s("DXAlertcall"), &cr.combination.CheckBox9);
+    add(Combo, s("DX_Filterfreq1"), &cr.combination.CheckBox10);
+    add(Combo, s("DX_Filterfreq2"), &cr.combination.CheckBox11);
+    add(Combo, s("Lookfor_String"), &cr.combination.CheckBox12);
+    add(Combo, s("DXpx"), &cr.combination.CheckBox13);
+    add(Combo, s("Spotter_Call"), &cr.combination.CheckBox14);
+    add(Combo, s("SpotterPrefix"), &cr.combination.CheckBox15);
+    add(s("Beacons"), s("Auto alert"), &cr.combination.CheckBox13);
     add(s("Auto log"), s("Add TU"), &ct.CheckBoxTU);
     add(s("Files"), s("DXCluster Host file"), &st.Hostsini);
 
@@ -167,11 +172,11 @@ void SettingsFile::buildLoadOrder()
     };
     connect.save = [&st](IniFile &ini) { ini.WriteString(DXCluster, s("Connect text"), st.DXclusterconnectedtxt); };
     m_entries.push_back(std::move(connect));
-    add(DXCluster, s("Look for text"), &st.Lookfor_String);
-    add(DXCluster, s("Ignore spot"), &st.flagignorecall);
+    add(DXCluster, s("Look for text"), &cr.Lookfor_String);
+    add(DXCluster, s("Ignore spot"), &cr.flagignorecall);
     add(DXCluster, s("Auto log check"), &st.flagautologcheck);
     add(DXCluster, s("Count spots"), &st.flagcountspots);
-    add(DXCluster, s("Check comment text"), &st.checkcommentstext);
+    add(DXCluster, s("Check comment text"), &cr.checkcommentstext);
     add(s("Station"), s("Mycall"), &st.Mycall);
     add(s("Station"), s("Mygrid"), &st.Mygrid);
     add(s("Station"), s("Debug"), &st.Flag_debug);
@@ -221,8 +226,8 @@ void SettingsFile::buildLoadOrder()
     add(DXAlertLine, s("DX comment"), &st.clDXComment);
     add(DXAlertLine, s("DX time"), &st.clDXTime);
     add(DXAlertLine, s("Grid"), &st.clDXGrid);
-    add(DXAlertLine, s("Look for text case"), &st.lookfortextCase);
-    add(s("Radio"), s("Autotuneoption"), &st.autotuneoption);
+    add(DXAlertLine, s("Look for text case"), &cr.lookfortextCase);
+    add(s("Radio"), s("Autotuneoption"), &cr.autotuneoption);
     for (size_t i = 0; i < std::size(kBandColourKeys); ++i)
         add(DigitalMode, s(kBandColourKeys[i]), &st.bandfontcolor[i + 1]);
     add(s("DX Cluster"), s("timeout overide"), &st.dxtimeoutoverride);
@@ -250,7 +255,7 @@ void SettingsFile::buildLoadOrder()
     add(UDP, s("PortLog"), &st.portLog);
     add(UDP, s("Portradio"), &st.portradio);
     add(UDP, s("Send enabled"), &st.FlagUDPOK);
-    add(s("AutoQSY"), s("QSY Band"), &st.currentband1);
+    add(s("AutoQSY"), s("QSY Band"), &cr.currentband1);
 
     for (int i = 0; i <= 13; ++i) {
         MenuLink &link = st.links[size_t(i)];

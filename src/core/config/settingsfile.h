@@ -14,6 +14,7 @@ class BandParameters;
 class Bands;
 class IniFile;
 struct ControlState;
+struct Criteria;
 struct FontSetting;
 struct Settings;
 
@@ -23,7 +24,8 @@ struct Settings;
 class SettingsFile
 {
 public:
-    SettingsFile(Settings &settings, ControlState &controls, Bands &bands, BandParameters &bandParameters);
+    SettingsFile(Settings &settings, ControlState &controls, Criteria &criteria, Bands &bands,
+                 BandParameters &bandParameters);
 
     void LoadINIData(const IniFile &ini);
     void WriteINIData(IniFile &ini);
@@ -52,6 +54,7 @@ private:
 
     Settings &m_settings;
     ControlState &m_controls;
+    Criteria &m_criteria;
     Bands &m_bands;
     BandParameters &m_bandParameters;
     std::vector<Entry> m_entries; // in the order of the load

@@ -1,5 +1,7 @@
 #include "linerouter.h"
 
+#include "criteria/criteria.h"
+
 #include "config/settings.h"
 #include "diag/debuglog.h"
 #include "grids/grids.h"
@@ -13,7 +15,7 @@
 namespace kyv {
 
 LineRouter::LineRouter(Views views, SpotState &spot, Grids &grids, TabSet &tabs, SpotClassifier &classifier,
-                       StatusClock &clock, DebugLog &debug, const Settings &settings,
+                       StatusClock &clock, DebugLog &debug, const Settings &settings, const Criteria &criteria,
                        const IntakeSwitches &switches, const SpotPathHooks &hooks)
     : m_views(views)
     , m_spot(spot)
@@ -23,6 +25,7 @@ LineRouter::LineRouter(Views views, SpotState &spot, Grids &grids, TabSet &tabs,
     , m_clock(clock)
     , m_debug(debug)
     , m_settings(settings)
+    , m_criteria(criteria)
     , m_switches(switches)
     , m_hooks(hooks)
 {
@@ -82,7 +85,7 @@ void LineRouter::spotPath(const QString &linestring)
         m_debug.Debugdisplay(6, QStringLiteral("Telnet"), linestring);
         return;
     }
-    if (m_settings.autotuneoption == 0 && m_hooks.autoQsy)
+    if (m_criteria.autotuneoption == 0 && m_hooks.autoQsy)
         m_hooks.autoQsy();
     m_tabs.incrtabcount(Page::All);
     if (m_settings.flagautologcheck) {
@@ -90,7 +93,7 @@ void LineRouter::spotPath(const QString &linestring)
         if (m_hooks.SendCalltoLog)
             m_hooks.SendCalltoLog();
     }
-    m_classifier.classify(linestring);
+    m_classifier.classify(m_spot.spot(), linestring);
 }
 
 void LineRouter::shownewdate()

@@ -12,6 +12,7 @@ class SpotClassifier;
 class SpotState;
 class TabSet;
 class TextView;
+struct Criteria;
 struct Settings;
 struct SpotPathHooks;
 struct StatusClock;
@@ -37,8 +38,8 @@ public:
     };
 
     LineRouter(Views views, SpotState &spot, Grids &grids, TabSet &tabs, SpotClassifier &classifier,
-               StatusClock &clock, DebugLog &debug, const Settings &settings, const IntakeSwitches &switches,
-               const SpotPathHooks &hooks);
+               StatusClock &clock, DebugLog &debug, const Settings &settings, const Criteria &criteria,
+               const IntakeSwitches &switches, const SpotPathHooks &hooks);
 
     void ProcessClusterline(const QString &linestring);
     void shownewdate();
@@ -58,6 +59,7 @@ private:
     StatusClock &m_clock;
     DebugLog &m_debug;
     const Settings &m_settings;
+    const Criteria &m_criteria;
     const IntakeSwitches &m_switches;
     const SpotPathHooks &m_hooks;
 };

@@ -2,43 +2,287 @@
 
 #include "activitylist.h"
 #include "config/settings.h"
+#include "criteria/criterionmarks.h"
+#include "criteria/spottests.h"
 #include "grids/grids.h"
+#include "spot/bands.h"
 #include "spot/spotstate.h"
 #include "spotpathhooks.h"
 #include "tabset.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 namespace kyv {
 
+using namespace spottests;
+
+struct SpotClassifier::Context
+{
+    const Criteria &c;
+    Bands &bands;
+    const CurrentSpot &s;
+    QStringView line;
+    MatchFlags flags;
+    std::optional<bool> digitalByBand;
+
+    bool byBand()
+    {
+        if (!digitalByBand)
+            digitalByBand = bands.itsadigitalmode(s.DX_freq_string);
+        return *digitalByBand;
+    }
+};
+
+namespace {
+
+// What a hit does, in the order its row lists.
+enum class Act : quint8 {
+    End,
+    Forward,      // to the contest program when it chose this page
+    ForwardAll,   // page 1, also for the contest program's choice 0
+    Append,       // the spot on the page's grid
+    Tune,         // the radio, when the auto-QSY option names this step
+    Count,        // the page's hit counter
+    SetFlag,      // the step's match flag
+    Sound,        // the step's sound, when its switch is on
+    Colour,       // the criterion box
+    AlertCaption, // page 3 takes the spotted call as caption
+    LogCheck,     // the automatic log check
+    ClearFlags,   // every match flag false
+    Stop,         // the spot is not classified further
+    ActivityLists,
+    CommentWatch,
+    TuneByMode,   // the auto-QSY options 11 to 13
+};
+
+using Test = bool (*)(SpotClassifier::Context &);
+constexpr int noOption = -1;
+constexpr int noSound = 0;
+
+} // namespace
+
+struct SpotClassifier::Step
+{
+    Test test;
+    Page page;
+    std::array<Act, 10> acts;
+    int tuneOption = noOption;
+    int sound = noSound;
+    bool Settings::*soundSwitch = nullptr;
+    bool MatchFlags::*flag = nullptr;
+    // When set, the flag takes this result hit or not, rather than the step's.
+    Test flagTest = nullptr;
+    CriterionBox box = CriterionBox::ComboBoxalertcall;
+    Colour Settings::*colour = nullptr;
+    SpotGrid Grids::*grid = nullptr;
+};
+
+namespace {
+
+using Ctx = SpotClassifier::Context;
+using A = Act;
+
+bool always(Ctx &) { return true; }
+
+// The steps in their fixed order.
+const SpotClassifier::Step *steps(size_t *count)
+{
+    static const SpotClassifier::Step table[] = {
+        // 1 ignored spotter (two empty texts are equal)
+        {[](Ctx &x) { return isIgnoredSpotter(x.c, x.s.DX_Who_heardit); }, Page::IgnoreDXSpotter,
+         {A::Colour, A::Forward, A::Append, A::Count, A::ClearFlags, A::Stop}, noOption, noSound, nullptr, nullptr,
+         nullptr, CriterionBox::ComboBoxignoreDXspotter, &Settings::clignore, &Grids::StringGridignoredxspottercall},
+        // 2 spots without a call, when so chosen
+        {[](Ctx &x) { return isIgnoredCall(x.c, x.s.DX_Call); }, Page::Terminal, {A::ClearFlags, A::Stop}},
+        // 3
+        {always, Page::Terminal, {A::ActivityLists}},
+        // 4, 5 watched bands
+        {[](Ctx &x) { return onWatchedBand(x.c.DX_Filterfreq1, x.s.DX_freq_string); }, Page::Filtered1,
+         {A::Forward, A::Append, A::Tune, A::Count, A::SetFlag, A::Sound}, 3, 43, &Settings::flagsoundband1seen,
+         &MatchFlags::MS_DX_Filterfreq1, nullptr, {}, nullptr, &Grids::StringGridfiltered1},
+        {[](Ctx &x) { return onWatchedBand(x.c.DX_Filterfreq2, x.s.DX_freq_string); }, Page::Filtered2,
+         {A::Forward, A::Append, A::Tune, A::Count, A::SetFlag, A::Sound}, 4, 44, &Settings::flagsoundband2seen,
+         &MatchFlags::MS_DX_Filterfreq2, nullptr, {}, nullptr, &Grids::StringGridfiltered2},
+        // 6 "All": appended and counted already
+        {always, Page::All, {A::ForwardAll}},
+        // 7 digital mode, by the band table or by its name in the line
+        {[](Ctx &x) { return x.byBand() || namesDigitalMode(x.line, x.bands.Str_Digital_mode); }, Page::DigitalMode,
+         {A::Forward, A::Append, A::Count, A::Sound, A::Tune}, 1, 27, &Settings::flagsounddigitalmodeseen,
+         &MatchFlags::MS_itsadigitalmode, [](Ctx &x) { return x.byBand(); }, {}, nullptr,
+         &Grids::StringGriddigitalmode},
+        // 8 watched frequency
+        {[](Ctx &x) { return watchesFrequency(x.c, x.s.DX_freq_string); }, Page::Frequency,
+         {A::Forward, A::Append, A::Tune, A::Count, A::Colour, A::Sound}, 10, 45, &Settings::flagsoundfrequencyseen,
+         nullptr, nullptr, CriterionBox::comboboxfrequency, &Settings::clDXFrequency, &Grids::StringGridfrequency},
+        // 9 watched spotter
+        {[](Ctx &x) { return isSpotterCall(x.c, x.s.DX_Who_heardit); }, Page::Spotter,
+         {A::Forward, A::Append, A::Tune, A::Count, A::Colour, A::SetFlag}, 8, noSound, nullptr,
+         &MatchFlags::MS_Spotter_Call, nullptr, CriterionBox::Editspotter_call, &Settings::ClSpotter_Call,
+         &Grids::stringgridspottercall},
+        // 10 self spot
+        {[](Ctx &x) { return isSelfSpot(x.s); }, Page::SelfSpot, {A::Forward, A::Append, A::Count}, noOption, noSound,
+         nullptr, nullptr, nullptr, {}, nullptr, &Grids::StringGridselfspot},
+        // 11 alert calls
+        {[](Ctx &x) { return DXAlertcallspotted(x.c, x.s.DX_Call); }, Page::AlertCalls,
+         {A::Colour, A::AlertCaption, A::Forward, A::Append, A::Tune, A::Count, A::SetFlag, A::LogCheck, A::Sound}, 2,
+         12, &Settings::flagsoundalertcallseen, &MatchFlags::MS_DXAlertcall, nullptr, CriterionBox::ComboBoxalertcall,
+         &Settings::CLDXAlertcall, &Grids::StringGridalertcall},
+        // 12 the operator spotted, or spotting when so chosen
+        {[](Ctx &x) { return isSpottedMe(x.c, x.s); }, Page::Spottedme, {A::Forward, A::Append, A::Count}, noOption,
+         noSound, nullptr, nullptr, nullptr, {}, nullptr, &Grids::StringGridspottedme},
+        // 13 DX prefix
+        {[](Ctx &x) { return hasDxPrefix(x.c, x.s.DX_Call); }, Page::DXpx,
+         {A::Forward, A::Colour, A::Append, A::Tune, A::Count, A::Sound, A::SetFlag}, 6, 15,
+         &Settings::flagsoundDXpxseen, &MatchFlags::MS_DXpx, nullptr, CriterionBox::Edit3, &Settings::clDXpx,
+         &Grids::StringGriddxpx},
+        // 14 microwaves
+        {[](Ctx &x) { return isMicrowave(x.bands, x.s.DX_freq_string); }, Page::Micro,
+         {A::Forward, A::Append, A::Count}, noOption, noSound, nullptr, nullptr, nullptr, {}, nullptr,
+         &Grids::StringGridmicrowaves},
+        // 15 spotter prefix
+        {[](Ctx &x) { return hasSpotterPrefix(x.c, x.s.DX_Who_heardit); }, Page::Prefix,
+         {A::Forward, A::Append, A::Tune, A::Count, A::Colour, A::Sound, A::SetFlag}, 7, 28,
+         &Settings::flagsoundspotterpxseen, &MatchFlags::MS_SpotterPrefix, nullptr, CriterionBox::Edit1,
+         &Settings::clspotter_px, &Grids::StringGridspotterprefix},
+        // 16 look-for text in the whole line
+        {[](Ctx &x) { return holdsLookFor(x.c, x.line); }, Page::LookFor,
+         {A::Colour, A::Forward, A::Append, A::Tune, A::Count, A::Sound, A::SetFlag}, 5, 26,
+         &Settings::flagsoundlookfortextseen, &MatchFlags::MS_Lookfor_String, nullptr, CriterionBox::ComboBox1,
+         &Settings::cllookfortext, &Grids::StringGridlookfor},
+        // 17 comment watch
+        {[](Ctx &x) { return commentWatched(x.c, x.s.DX_comment); }, Page::Terminal, {A::CommentWatch}, noOption,
+         noSound, nullptr, nullptr, nullptr, CriterionBox::editcomments, &Settings::Clcallfound},
+        // 18 combination of the ticked criteria
+        {[](Ctx &x) { return combinationHolds(x.c.combination, x.flags); }, Page::Combo,
+         {A::Forward, A::Append, A::Count, A::Sound, A::Tune}, 9, 5, &Settings::flagsoundcomboseen, nullptr, nullptr,
+         {}, nullptr, &Grids::StringGridcombo},
+        // 19 tuning by mode or band
+        {always, Page::Terminal, {A::TuneByMode}},
+    };
+    *count = std::size(table);
+    return table;
+}
+
+} // namespace
+
 SpotClassifier::SpotClassifier(SpotState &spot, Grids &grids, TabSet &tabs, ActivityList &ListBox1,
-                               ActivityList &ListBox2, const Settings &settings, const SpotPathHooks &hooks)
+                               ActivityList &ListBox2, const Criteria &criteria, CriterionMarks &marks, Bands &bands,
+                               const Settings &settings, const SpotPathHooks &hooks)
     : m_spot(spot)
     , m_grids(grids)
     , m_tabs(tabs)
     , m_calls(ListBox1)
     , m_spotters(ListBox2)
+    , m_criteria(criteria)
+    , m_marks(marks)
+    , m_bands(bands)
     , m_settings(settings)
     , m_hooks(hooks)
 {
 }
 
-void SpotClassifier::classify(const QString &linestring)
+void SpotClassifier::classify(const CurrentSpot &spot, QStringView linestring)
 {
-    Q_UNUSED(linestring) // the text criteria read the whole line
-    const CurrentSpot &s = m_spot.spot();
-    if (s.DX_Who_heardit == m_settings.ignoreDXspotter) {
-        const Page page = Page::IgnoreDXSpotter;
-        if (m_hooks.forwardHit)
-            m_hooks.forwardHit(page);
-        m_grids.AddDXalertlinetostringrid(m_grids.StringGridignoredxspottercall);
-        m_tabs.incrtabcount(page);
-        m_spot.MiSc_ClearMSFlags();
-        return;
+    Context x{m_criteria, m_bands, spot, linestring, {}, std::nullopt};
+    size_t count = 0;
+    const Step *table = steps(&count);
+    for (size_t i = 0; i < count; ++i) {
+        const Step &step = table[i];
+        const bool met = step.test(x);
+        if (step.flag)
+            x.flags.*step.flag = step.flagTest ? step.flagTest(x) : met;
+        if (!met)
+            continue;
+        hit(step, x);
+        if (std::find(step.acts.begin(), step.acts.end(), Act::Stop) != step.acts.end())
+            return;
     }
-    if (m_settings.flagignorecall && s.DX_Call.isEmpty()) {
-        m_spot.MiSc_ClearMSFlags();
-        return;
+    m_spot.flags = x.flags;
+}
+
+void SpotClassifier::hit(const Step &step, Context &x)
+{
+    const auto tune = [&](int option) {
+        if (m_criteria.autotuneoption == option && m_hooks.autoQsy)
+            m_hooks.autoQsy();
+    };
+    for (const Act act : step.acts) {
+        switch (act) {
+        case Act::End:
+            return;
+        case Act::Forward:
+            if (m_hooks.forwardHit)
+                m_hooks.forwardHit(step.page);
+            break;
+        case Act::ForwardAll:
+            if (m_hooks.forwardHit) {
+                m_hooks.forwardHit(Page::All);
+                m_hooks.forwardHit(Page::Terminal); // the contest program's choice 0 means "All" too
+            }
+            break;
+        case Act::Append:
+            m_grids.AddDXalertlinetostringrid(m_grids.*step.grid);
+            break;
+        case Act::Tune:
+            tune(step.tuneOption);
+            break;
+        case Act::Count:
+            m_tabs.incrtabcount(step.page);
+            break;
+        case Act::SetFlag:
+            break; // set with the test, hit or not
+        case Act::Sound:
+            if (m_settings.*step.soundSwitch && m_hooks.Playsound)
+                m_hooks.Playsound(step.sound);
+            break;
+        case Act::Colour:
+            m_marks.setColour(step.box, m_settings.*step.colour);
+            break;
+        case Act::AlertCaption:
+            if (!x.s.DX_Call.isEmpty())
+                m_marks.showAlertCall(x.s.DX_Call);
+            m_tabs.setBaseCaption(Page::AlertCalls, x.s.DX_Call);
+            break;
+        case Act::LogCheck:
+            if (m_settings.flagautologcheck) {
+                m_spot.His_call = x.s.DX_Call;
+                if (m_hooks.SendCalltoLog)
+                    m_hooks.SendCalltoLog();
+            }
+            break;
+        case Act::ClearFlags:
+            x.flags = {};
+            m_spot.flags = {};
+            break;
+        case Act::Stop:
+            return;
+        case Act::ActivityLists:
+            updateActivityLists();
+            break;
+        case Act::CommentWatch:
+            m_bands.MISC_determineband(x.s.DX_freq_string);
+            if (m_hooks.commentSeen)
+                m_hooks.commentSeen(x.s.DX_Call, m_bands.bandstring, x.s.DX_comment.trimmed());
+            m_marks.setColour(step.box, m_settings.*step.colour);
+            break;
+        case Act::TuneByMode: {
+            const QString &mode = m_bands.currentmode;
+            const int option = m_criteria.autotuneoption;
+            bool met = false;
+            if (option == 11 || option == 12)
+                met = !mode.isEmpty() && mode == (option == 11 ? m_bands.ModeLow : m_bands.ModeHigh);
+            else if (option == 13) {
+                m_bands.MISC_determineband(x.s.DX_freq_string);
+                met = m_bands.bandstring == m_criteria.currentband1;
+            }
+            if (met)
+                tune(option);
+            break;
+        }
+        }
     }
-    updateActivityLists();
 }
 
 void SpotClassifier::updateActivityLists()

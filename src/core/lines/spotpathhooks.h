@@ -22,6 +22,8 @@ struct SpotPathHooks
     std::function<void()> autoQsy;
     // The station link: the automatic log check of His_call.
     std::function<void()> SendCalltoLog;
+    // The station link: a spot's comment holds the watched text ("KYVLog,4,W,...").
+    std::function<void(const QString &call, const QString &band, const QString &comment)> commentSeen;
 };
 
 } // namespace kyv

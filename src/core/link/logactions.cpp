@@ -1,5 +1,7 @@
 #include "logactions.h"
 
+#include "criteria/criteria.h"
+
 #include "config/controlstate.h"
 #include "config/settings.h"
 #include "diag/prompt.h"
@@ -14,13 +16,14 @@
 namespace kyv {
 
 LogActions::LogActions(UdpSender &sender, SpotState &spot, Grids &grids, ActivityList &ListBox1, Settings &settings,
-                       ControlState &controls, Prompt &prompt)
+                       ControlState &controls, const Criteria &criteria, Prompt &prompt)
     : m_sender(sender)
     , m_spot(spot)
     , m_grids(grids)
     , m_calls(ListBox1)
     , m_settings(settings)
     , m_controls(controls)
+    , m_criteria(criteria)
     , m_prompt(prompt)
 {
 }
@@ -103,8 +106,8 @@ void LogActions::ListBox1Click(int row)
 void LogActions::WWFFAlert1Click()
 {
     m_controls.WWFFAlert1 = !m_controls.WWFFAlert1;
-    m_sender.SendUDPMessage(m_settings.portLog, m_controls.WWFFAlert1 ? LinkMessages::logWatchStart(m_settings.checkcommentstext)
-                                                                      : LinkMessages::logWatchStop(m_settings.checkcommentstext));
+    m_sender.SendUDPMessage(m_settings.portLog, m_controls.WWFFAlert1 ? LinkMessages::logWatchStart(m_criteria.checkcommentstext)
+                                                                      : LinkMessages::logWatchStop(m_criteria.checkcommentstext));
 }
 
 } // namespace kyv

@@ -10,6 +10,7 @@ class Prompt;
 class SpotState;
 class UdpSender;
 struct ControlState;
+struct Criteria;
 struct Settings;
 
 // The operator's actions that hand a call, a comment or a frequency to the logger, the link
@@ -18,7 +19,7 @@ class LogActions
 {
 public:
     LogActions(UdpSender &sender, SpotState &spot, Grids &grids, ActivityList &ListBox1, Settings &settings,
-               ControlState &controls, Prompt &prompt);
+               ControlState &controls, const Criteria &criteria, Prompt &prompt);
 
     void SendCalltoLog(bool Foverride);
 
@@ -43,6 +44,7 @@ private:
     ActivityList &m_calls;
     Settings &m_settings;
     ControlState &m_controls;
+    const Criteria &m_criteria;
     Prompt &m_prompt;
 };
 

@@ -55,15 +55,15 @@ const QHash<QString, Probe> &probes()
         {QStringLiteral("error colour"), [](const ClusterCore &c) { return QString::number(c.settings.clError); }},
         {QStringLiteral("8M colour slot"), [](const ClusterCore &c) { return QString::number(c.settings.bandfontcolor[15]); }},
         {QStringLiteral("microwave low"), [](const ClusterCore &c) { return QString::number(c.bands.Microwave_freqL, 'g', 15); }},
-        {QStringLiteral("ignore box"), [](const ClusterCore &c) { return c.controls.ComboBoxignoreDXspotter; }},
-        {QStringLiteral("band 2 item"), [](const ClusterCore &c) { return QString::number(c.controls.RadioGroup2); }},
+        {QStringLiteral("ignore box"), [](const ClusterCore &c) { return c.criteria.ComboBoxignoreDXspotter; }},
+        {QStringLiteral("band 2 item"), [](const ClusterCore &c) { return QString::number(c.criteria.RadioGroup2); }},
         {QStringLiteral("dialog top"), [](const ClusterCore &c) { return QString::number(c.controls.FormUserdialog.top); }},
         {QStringLiteral("alarm minutes"), [](const ClusterCore &c) { return QString::number(c.controls.SpinEdit5); }},
-        {QStringLiteral("look-for case"), [](const ClusterCore &c) { return QString::number(c.settings.lookfortextCase); }},
+        {QStringLiteral("look-for case"), [](const ClusterCore &c) { return QString::number(c.criteria.lookfortextCase); }},
         {QStringLiteral("host file"), [](const ClusterCore &c) { return c.settings.Hostsini; }},
         {QStringLiteral("mycall"), [](const ClusterCore &c) { return c.settings.Mycall; }},
-        {QStringLiteral("auto tune"), [](const ClusterCore &c) { return QString::number(c.settings.autotuneoption); }},
-        {QStringLiteral("qsy band"), [](const ClusterCore &c) { return c.settings.currentband1; }},
+        {QStringLiteral("auto tune"), [](const ClusterCore &c) { return QString::number(c.criteria.autotuneoption); }},
+        {QStringLiteral("qsy band"), [](const ClusterCore &c) { return c.criteria.currentband1; }},
         {QStringLiteral("send enabled"), [](const ClusterCore &c) { return QString::number(c.settings.FlagUDPOK); }},
         {QStringLiteral("custom command"), [](const ClusterCore &c) { return c.settings.Commandstringcustom; }},
     };
@@ -164,7 +164,7 @@ private Q_SLOTS:
         Fixture f;
         f.writeFile("[Combo]\nDXpx=0\n[Beacons]\nAuto alert=1\n[Colours]\nDigital mode=1\nDigital mode tab=2\n");
         QVERIFY(f.core.LoadINIData());
-        QCOMPARE(f.core.controls.CheckBox13, true);
+        QCOMPARE(f.core.criteria.combination.CheckBox13, true);
         QCOMPARE(f.core.settings.ClDigitalmode, Colour(2));
     }
 
@@ -297,7 +297,7 @@ private Q_SLOTS:
         QVERIFY(f.core.LoadINIData());
         QCOMPARE(f.core.settings.portLog, portLog);
         QCOMPARE(f.core.settings.portLink, QStringLiteral("7373"));
-        QCOMPARE(f.core.controls.RadioGroup1, 8);
+        QCOMPARE(f.core.criteria.RadioGroup1, 8);
         QCOMPARE(f.core.settings.Mycall, QStringLiteral("CALLSIGN"));
     }
 
@@ -357,13 +357,13 @@ private Q_SLOTS:
         Fixture f;
         f.core.settings.Mycall = QStringLiteral("G0TST");
         f.core.settings.portLog = QStringLiteral("1");
-        f.core.controls.RadioGroup1 = 3;
+        f.core.criteria.RadioGroup1 = 3;
         f.core.tabs.incrtabcount(1);
         f.core.Misc_initialisevariables();
         QCOMPARE(f.core.settings.Mycall, QStringLiteral("CALLSIGN"));
-        QCOMPARE(f.core.settings.myrootcall, QStringLiteral("CALLSIGN"));
+        QCOMPARE(f.core.criteria.myrootcall, QStringLiteral("CALLSIGN"));
         QCOMPARE(f.core.settings.portLog, QStringLiteral("7386"));
-        QCOMPARE(f.core.controls.RadioGroup1, 3);
+        QCOMPARE(f.core.criteria.RadioGroup1, 3);
         QCOMPARE(f.core.tabs.tabhitcount[1], 0);
         QCOMPARE(f.core.tabs.tabbednotebooktabstrings[15], QStringLiteral("WCY-WWV"));
         QCOMPARE(f.core.tabs.tabbednotebooktabstrings[4], QString());
@@ -376,8 +376,8 @@ private Q_SLOTS:
         f.writeFile("dxc.example.org:7300\r\n\r\nlocalhost:7300\n", QStringLiteral("Hosts.ini"));
         f.core.loadLists();
         QCOMPARE(f.core.controls.ComboBoxHostItems, (QStringList{"dxc.example.org:7300", "localhost:7300"}));
-        QVERIFY(f.core.controls.ComboBoxalertcallItems.isEmpty());
-        f.core.controls.ComboBoxalertcallItems = {QStringLiteral("3B9FR"), QStringLiteral("VP8PJ")};
+        QVERIFY(f.core.criteria.alertCalls.items().isEmpty());
+        f.core.criteria.alertCalls.setItems({QStringLiteral("VP8PJ"), QStringLiteral("3B9FR")});
         QVERIFY(f.core.saveLists());
         QCOMPARE(f.readFile(QStringLiteral("AlercallsFile.txt")), QByteArray("3B9FR\r\nVP8PJ\r\n"));
     }

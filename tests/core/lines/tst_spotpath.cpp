@@ -79,7 +79,9 @@ private Q_SLOTS:
                                      "StringGriddxpx", "StringGridfiltered1", "StringGridfiltered2", "StringGridfrequency",
                                      "StringGridignoredxspottercall", "StringGridlookfor", "StringGridselfspot",
                                      "StringGridspottedme", "stringgridspottercall", "StringGridspotterprefix",
-                                     "StringGridmicrowaves", "StringGridall"}));
+                                     "StringGridmicrowaves", "StringGridall",
+                                     // 7074.0 kHz lies in the FT8 sub-band of 40 m
+                                     "StringGriddigitalmode"}));
         // The date line follows the spot line that turned the day.
         QCOMPARE(f.terminal().mid(1), (QStringList{spot("DL0TST", "7074.0", "K1ABC", "0005").chopped(4), "Date is now 2026-12-16"}));
         for (SpotGrid *grid : f.core.grids.dateRowOrder()) {
@@ -158,12 +160,12 @@ private Q_SLOTS:
         QStringList qsy, logChecks;
         f.core.hooks.autoQsy = [&] { qsy << f.core.spot.spot().DX_freq_string; };
         f.core.hooks.SendCalltoLog = [&] { logChecks << f.core.spot.His_call; };
-        f.core.settings.ignoreDXspotter = QStringLiteral("IGNORED");
+        f.core.criteria.ignoreDXspotter = QStringLiteral("IGNORED");
         f.feed(spot("IGNORED", "7012.5", "DL0TST", "1039") + spot("G0TST", "14025.0", "JA1XYZ", "1040"));
         QCOMPARE(qsy, (QStringList{"7012.5", "14025.0"}));
         QCOMPARE(logChecks, (QStringList{"DL0TST", "JA1XYZ"}));
 
-        f.core.settings.autotuneoption = 3;
+        f.core.criteria.autotuneoption = 3;
         f.core.settings.flagautologcheck = false;
         f.feed(spot("G0TST", "3525.0", "K1ABC", "1041"));
         QCOMPARE(qsy.size(), 2);
@@ -190,7 +192,7 @@ private Q_SLOTS:
     void spotWithoutCallIsDroppedWhenAsked()
     {
         CoreFixture f;
-        f.core.settings.flagignorecall = true;
+        f.core.criteria.flagignorecall = true;
         f.feed("DX de G0TST:     14025.0\r\n");
         QCOMPARE(f.core.tabs.tabhitcount[1], 1);
         QVERIFY(f.core.ListBox2.entries().isEmpty());

@@ -84,8 +84,10 @@ private Q_SLOTS:
         f.core.logActions.ListBox1Click(0); // "DL0TST" sorts first
         QCOMPARE(f.core.spot.His_call, QStringLiteral("DL0TST"));
         QCOMPARE(f.core.grids.StringGridall.topRow(), 2);
-        // The operator's look-up goes ahead of the spots' own traffic and replaces its stale copy.
-        QCOMPARE(f.sent(4), (QStringList{"x", "KYVLog,1,S,DL0TST", "KYVRadio,F,7012.5", "KYVLink,1,C,DL0TST,F,7012.5"}));
+        // The operator's look-up goes ahead of the spots' own traffic and replaces its stale copy;
+        // every spot's forward to the contest program ("All" is its page) is kept.
+        QCOMPARE(f.sent(6), (QStringList{"x", "KYVLog,1,S,DL0TST", "KYVRadio,F,7012.5", "KYVLink,1,C,DL0TST,F,7012.5",
+                                         "KYVContest,1,C,JA1XYZ,F,14025.0", "KYVContest,1,C,DL0TST,F,7012.5"}));
     }
 
     void spotPathTunesChecksAndForwards()
@@ -101,7 +103,7 @@ private Q_SLOTS:
     void wwffAlertTogglesTheWatch()
     {
         LinkFixture f;
-        f.core.settings.checkcommentstext = QStringLiteral("WWFF");
+        f.core.criteria.checkcommentstext = QStringLiteral("WWFF");
         f.core.logActions.WWFFAlert1Click();
         QVERIFY(f.core.controls.WWFFAlert1);
         f.core.logActions.WWFFAlert1Click();

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "alertcalllist.h"
+
+#include <QString>
+
+namespace kyv {
+
+// The combination panel: the criteria that take part in the combination search.
+struct Combination
+{
+    bool CheckBox8 = false;  // "Digital mode"
+    bool CheckBox9 = false;  // "Alert call"
+    bool CheckBox10 = false; // "Filtered-1"
+    bool CheckBox11 = false; // "Filtered-2"
+    bool CheckBox12 = false; // "Look for"
+    bool CheckBox13 = false; // "DX px", also "Auto alert" of the beacons
+    bool CheckBox14 = false; // "Spotter call"
+    bool CheckBox15 = false; // "Spotter px"
+
+    bool operator==(const Combination &) const = default;
+};
+
+// Everything a spot is tested against: the texts and lists of the criterion boxes, the watched
+// bands, the combination panel and the options that steer the tests.
+struct Criteria
+{
+    // Box texts as typed; the criteria below are taken from them.
+    QString ComboBoxignoreDXspotter;
+    QString comboboxfrequency;
+
+    QString ignoreDXspotter;
+    bool flagignorecall = false;
+    QString DXAlertcall = QStringLiteral("N0CALL");
+    AlertCallList alertCalls; // the items of ComboBoxalertcall
+    bool flagalertonmm = true;
+    QString mmtext = QStringLiteral("/MM");
+    QString DXFreqstr;
+    int freqbandwidth = 5;
+    QString Spotter_Call;
+    QString myrootcall = QStringLiteral("CALLSIGN");
+    bool flag_toandfromme = true;
+    QString DXpx;
+    QString SpotterPrefix;
+    QString Lookfor_String = QStringLiteral("CQ");
+    bool lookfortextCase = true;
+    QString checkcommentstext;
+
+    // The watched bands of pages 4 and 5: the selector items, their band keys and key texts,
+    // and the pages' "Reset" and "Clear" boxes.
+    int RadioGroup1 = 8; // "17M"
+    int RadioGroup2 = 10; // "30M"
+    int DX_Filterfreq1 = 0;
+    int DX_Filterfreq2 = 0;
+    QString DX_Filterfreq1str;
+    QString DX_Filterfreq2str;
+    bool CheckBox6 = false;  // Filtered-1 "Reset"
+    bool CheckBox7 = false;  // Filtered-2 "Reset"
+    bool CheckBox16 = false; // Filtered-1 "Clear"
+    bool CheckBox17 = false; // Filtered-2 "Clear"
+
+    Combination combination;
+    int autotuneoption = 0;
+    QString currentband1;
+    bool Flag_history = true;
+
+    // Back to the built-in defaults of the options; what the boxes, the band selectors and the
+    // combination panel hold stays, as the controls themselves do.
+    void resetOptions();
+
+    bool operator==(const Criteria &) const = default;
+};
+
+} // namespace kyv

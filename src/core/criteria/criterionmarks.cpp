@@ -1,0 +1,22 @@
+#include "criterionmarks.h"
+
+namespace kyv {
+
+void CriterionMarks::setColour(CriterionBox box, Colour colour)
+{
+    Colour &current = m_colours[size_t(box)];
+    if (current == colour)
+        return;
+    current = colour;
+    Q_EMIT colourChanged(box);
+}
+
+void CriterionMarks::showAlertCall(const QString &call)
+{
+    if (call == m_shownAlertCall)
+        return;
+    m_shownAlertCall = call;
+    Q_EMIT alertCallShown(call);
+}
+
+} // namespace kyv

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "config/colour.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+namespace kyv {
+
+// The boxes whose colour tells the operator of a hit until the operator acknowledges it.
+enum class CriterionBox : int {
+    ComboBoxalertcall,
+    ComboBox1, // "Look for"
+    Edit3,     // "DX Px"
+    Edit1,     // "Spotter Px"
+    Editspotter_call,
+    ComboBoxignoreDXspotter,
+    comboboxfrequency,
+    editcomments, // the settings dialog's comment-watch box
+};
+inline constexpr int criterionBoxCount = 8;
+
+// What hits leave on the criterion boxes: their colours, and the alert call last seen, which the
+// alert-call box shows without the criterion changing.
+class CriterionMarks : public QObject
+{
+    Q_OBJECT
+public:
+    Colour colour(CriterionBox box) const { return m_colours[size_t(box)]; }
+    void setColour(CriterionBox box, Colour colour);
+    const QString &shownAlertCall() const { return m_shownAlertCall; }
+    void showAlertCall(const QString &call);
+
+Q_SIGNALS:
+    void colourChanged(kyv::CriterionBox box);
+    void alertCallShown(const QString &call);
+
+private:
+    std::array<Colour, criterionBoxCount> m_colours = filled();
+    QString m_shownAlertCall;
+
+    static std::array<Colour, criterionBoxCount> filled()
+    {
+        std::array<Colour, criterionBoxCount> out;
+        out.fill(clWindow);
+        return out;
+    }
+};
+
+} // namespace kyv

@@ -1,0 +1,188 @@
+#include "spottests.h"
+
+#include "grids/spotrow.h"
+#include "spot/bands.h"
+#include "spot/currentspot.h"
+#include "spot/frequency.h"
+#include "spot/spotstate.h"
+#include "spot/spottext.h"
+
+#include <functional>
+
+namespace kyv::spottests {
+
+namespace {
+char16_t upperAscii(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
+}
+
+// Whether text holds what, letters a to z compared in capitals; an empty what is held nowhere.
+bool containsFolded(QStringView text, QStringView what)
+{
+    if (what.isEmpty())
+        return false;
+    const qsizetype last = text.size() - what.size();
+    for (qsizetype i = 0; i <= last; ++i) {
+        qsizetype k = 0;
+        while (k < what.size() && upperAscii(text[i + k].unicode()) == upperAscii(what[k].unicode()))
+            ++k;
+        if (k == what.size())
+            return true;
+    }
+    return false;
+}
+
+bool number(QStringView text, double *value)
+{
+    bool ok = false;
+    *value = text.trimmed().toDouble(&ok);
+    return ok;
+}
+} // namespace
+
+bool isIgnoredSpotter(const Criteria &c, QStringView spotter)
+{
+    return spotter == c.ignoreDXspotter;
+}
+
+bool isIgnoredCall(const Criteria &c, QStringView call)
+{
+    return c.flagignorecall && call.isEmpty();
+}
+
+bool onWatchedBand(int watchedKey, QStringView frequency)
+{
+    return Bands::bandKey(frequency) == double(watchedKey);
+}
+
+bool namesDigitalMode(QStringView line, QStringView modeName)
+{
+    return containsFolded(line, modeName);
+}
+
+bool frequencyWatchValid(const Criteria &c)
+{
+    double value = 0;
+    return c.DXFreqstr.isEmpty() || number(c.DXFreqstr, &value);
+}
+
+bool DXfrequencytotab(QStringView referencefreq, QStringView actualfreq, int freqbandwidth)
+{
+    double fr = 0;
+    double fa = 0;
+    if (referencefreq.isEmpty() || actualfreq.isEmpty() || !number(referencefreq, &fr) || !number(actualfreq, &fa))
+        return false;
+    return fr <= fa && fa <= fr + freqbandwidth;
+}
+
+bool watchesFrequency(const Criteria &c, QStringView frequency)
+{
+    if (c.comboboxfrequency.isEmpty() || c.DXFreqstr.isEmpty())
+        return false;
+    return DXfrequencytotab(frequency.left(c.DXFreqstr.size()), c.DXFreqstr, c.freqbandwidth);
+}
+
+bool isSpotterCall(const Criteria &c, QStringView spotter)
+{
+    return !c.Spotter_Call.isEmpty() && spotter == c.Spotter_Call;
+}
+
+bool isSelfSpot(const CurrentSpot &spot)
+{
+    return spot.DX_Who_heardit == spot.DX_Call;
+}
+
+bool DXAlertcallspotted(const Criteria &c, QStringView call)
+{
+    if (c.flagalertonmm && !c.mmtext.isEmpty() && call.contains(c.mmtext))
+        return true;
+    return c.alertCalls.contains(call);
+}
+
+bool isSpottedMe(const Criteria &c, const CurrentSpot &spot)
+{
+    if (c.myrootcall.isEmpty())
+        return false;
+    return Miscrootcall(spot.DX_Call) == c.myrootcall
+        || (c.flag_toandfromme && Miscrootcall(spot.DX_Who_heardit) == c.myrootcall);
+}
+
+bool hasDxPrefix(const Criteria &c, QStringView call)
+{
+    return !c.DXpx.isEmpty() && call.startsWith(c.DXpx);
+}
+
+bool isMicrowave(const Bands &bands, QStringView frequency)
+{
+    const double khz = frequencyValue(frequency, nullptr);
+    return bands.Microwave_freqL <= khz && khz <= bands.Microwave_freqH;
+}
+
+bool hasSpotterPrefix(const Criteria &c, QStringView spotter)
+{
+    return !c.SpotterPrefix.isEmpty() && spotter.startsWith(c.SpotterPrefix);
+}
+
+bool holdsLookFor(const Criteria &c, QStringView line)
+{
+    if (c.Lookfor_String.isEmpty())
+        return false;
+    return c.lookfortextCase ? line.contains(c.Lookfor_String) : containsFolded(line, c.Lookfor_String);
+}
+
+bool commentWatched(const Criteria &c, QStringView comment)
+{
+    return !c.checkcommentstext.isEmpty() && (c.checkcommentstext == u"*" || comment.contains(c.checkcommentstext));
+}
+
+bool combinationHolds(const Combination &t, const MatchFlags &f)
+{
+    const std::pair<bool, bool> order[] = {
+        {t.CheckBox9, f.MS_DXAlertcall},   {t.CheckBox10, f.MS_DX_Filterfreq1}, {t.CheckBox11, f.MS_DX_Filterfreq2},
+        {t.CheckBox12, f.MS_Lookfor_String}, {t.CheckBox13, f.MS_DXpx},       {t.CheckBox14, f.MS_Spotter_Call},
+        {t.CheckBox15, f.MS_SpotterPrefix}, {t.CheckBox8, f.MS_itsadigitalmode}};
+    bool hit = false;
+    for (const auto &[ticked, met] : order) {
+        if (!ticked)
+            continue;
+        if (!met)
+            return false;
+        hit = true;
+    }
+    return hit;
+}
+
+bool cellMatches(QStringView cell, QStringView element, bool whole)
+{
+    if (whole)
+        return cell == element;
+    return !element.isEmpty() && cell.startsWith(element);
+}
+
+bool combinationRowHolds(const Criteria &c, Bands &bands, const SpotRow &row)
+{
+    const Combination &t = c.combination;
+    const auto cell = [&row](GridColumn column) { return row.cell(int(column)); };
+    const std::pair<bool, std::function<bool()>> tests[] = {
+        {t.CheckBox9, [&] { return cell(GridColumn::Call) == c.DXAlertcall; }},
+        {t.CheckBox10, [&] { return cell(GridColumn::MHz) == c.DX_Filterfreq1str; }},
+        {t.CheckBox11, [&] { return cell(GridColumn::MHz) == c.DX_Filterfreq2str; }},
+        {t.CheckBox8, [&] { return bands.itsadigitalmode(cell(GridColumn::Frequency)); }},
+        {t.CheckBox12, [&] { return cell(GridColumn::Comments).contains(c.Lookfor_String); }},
+        {t.CheckBox13, [&] { return cell(GridColumn::Call).startsWith(c.DXpx); }},
+        {t.CheckBox14, [&] { return cell(GridColumn::WhoHeardIt) == c.Spotter_Call; }},
+        {t.CheckBox15, [&] { return cell(GridColumn::WhoHeardIt).startsWith(c.SpotterPrefix); }},
+    };
+    bool any = false;
+    for (const auto &[ticked, test] : tests) {
+        if (!ticked)
+            continue;
+        if (!test())
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+} // namespace kyv::spottests

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "criteria.h"
+
+#include <QStringView>
+
+namespace kyv {
+
+class Bands;
+class SpotRow;
+struct CurrentSpot;
+struct MatchFlags;
+
+// The tests of one spot, or of one stored row, against the criteria. The live classifier, the
+// re-scans, the grid colours and the criterion boxes all ask these; nothing tests a criterion
+// another way. Texts compare exactly unless a test says otherwise; an empty criterion text is
+// never met, except the ignored spotter, which equals an empty spotter.
+namespace spottests {
+
+bool isIgnoredSpotter(const Criteria &c, QStringView spotter);
+bool isIgnoredCall(const Criteria &c, QStringView call);
+// The spot's band key against a watched one, as numbers.
+bool onWatchedBand(int watchedKey, QStringView frequency);
+// The digital mode's name in the line, letters a to z compared in capitals.
+bool namesDigitalMode(QStringView line, QStringView modeName);
+// A watched frequency the test can use: empty (no watch) or a decimal number.
+bool frequencyWatchValid(const Criteria &c);
+// True when referencefreq <= actualfreq <= referencefreq + freqbandwidth; false if either text
+// is empty or no number.
+bool DXfrequencytotab(QStringView referencefreq, QStringView actualfreq, int freqbandwidth);
+// The live test: the spot's frequency read to the precision the watched one was typed in.
+bool watchesFrequency(const Criteria &c, QStringView frequency);
+bool isSpotterCall(const Criteria &c, QStringView spotter);
+bool isSelfSpot(const CurrentSpot &spot);
+bool DXAlertcallspotted(const Criteria &c, QStringView call);
+bool isSpottedMe(const Criteria &c, const CurrentSpot &spot);
+bool hasDxPrefix(const Criteria &c, QStringView call);
+bool isMicrowave(const Bands &bands, QStringView frequency);
+bool hasSpotterPrefix(const Criteria &c, QStringView spotter);
+bool holdsLookFor(const Criteria &c, QStringView line);
+bool commentWatched(const Criteria &c, QStringView comment);
+// The conjunction of the ticked criteria's flags; false with nothing ticked.
+bool combinationHolds(const Combination &ticks, const MatchFlags &flags);
+
+// Re-scans: a stored cell against a criterion text, whole or as its beginning (an empty text
+// then matches nothing).
+bool cellMatches(QStringView cell, QStringView element, bool whole);
+// The combination re-scan's row tests; false with nothing ticked.
+bool combinationRowHolds(const Criteria &c, Bands &bands, const SpotRow &row);
+
+} // namespace spottests
+
+} // namespace kyv

@@ -1,0 +1,234 @@
+#include "../lines/corefixture.h"
+
+#include "criteria/spottests.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+#include <map>
+
+using namespace kyv;
+using test::CoreFixture;
+
+namespace {
+
+// A "DX de" line with the node's columns: frequency ending at 24, call from 27, comment from 40,
+// time at 71.
+QByteArray spotLine(const QString &spotter, const QString &freq, const QString &call, const QString &comment)
+{
+    QString line = QStringLiteral("DX de ") + spotter + u':';
+    line = line.leftJustified(24 - freq.size(), u' ') + freq;
+    line = line.leftJustified(26, u' ') + call;
+    line = line.leftJustified(39, u' ') + comment;
+    line = line.leftJustified(70, u' ') + QStringLiteral("1038Z");
+    return line.toLatin1() + "\r\n";
+}
+
+// Criteria by name, as the rows of the table set them.
+using Setter = std::function<void(ClusterCore &, const QString &)>;
+const std::map<QString, Setter> &setters()
+{
+    static const std::map<QString, Setter> table{
+        {"ignore", [](ClusterCore &c, const QString &v) { c.criteria.ignoreDXspotter = v; }},
+        {"ignorecall", [](ClusterCore &c, const QString &) { c.criteria.flagignorecall = true; }},
+        {"alerts", [](ClusterCore &c, const QString &v) { c.criteria.alertCalls.setItems(v.split(u'/')); }},
+        {"nomm", [](ClusterCore &c, const QString &) { c.criteria.flagalertonmm = false; }},
+        {"band1", [](ClusterCore &c, const QString &v) { c.criteria.DX_Filterfreq1 = v.toInt(); }},
+        {"band2", [](ClusterCore &c, const QString &v) { c.criteria.DX_Filterfreq2 = v.toInt(); }},
+        {"digital", [](ClusterCore &c, const QString &v) { c.bands.Str_Digital_mode = v; }},
+        {"freq",
+         [](ClusterCore &c, const QString &v) {
+             c.criteria.comboboxfrequency = v;
+             c.criteria.DXFreqstr = v;
+         }},
+        {"spotter", [](ClusterCore &c, const QString &v) { c.criteria.Spotter_Call = v; }},
+        {"me", [](ClusterCore &c, const QString &v) { c.criteria.myrootcall = v; }},
+        {"px", [](ClusterCore &c, const QString &v) { c.criteria.DXpx = v; }},
+        {"spotterpx", [](ClusterCore &c, const QString &v) { c.criteria.SpotterPrefix = v; }},
+        {"lookfor", [](ClusterCore &c, const QString &v) { c.criteria.Lookfor_String = v; }},
+        {"anycase", [](ClusterCore &c, const QString &) { c.criteria.lookfortextCase = false; }},
+        {"watch", [](ClusterCore &c, const QString &v) { c.criteria.checkcommentstext = v; }},
+        {"combo-alert", [](ClusterCore &c, const QString &) { c.criteria.combination.CheckBox9 = true; }},
+        {"combo-px", [](ClusterCore &c, const QString &) { c.criteria.combination.CheckBox13 = true; }},
+        {"combo-band1", [](ClusterCore &c, const QString &) { c.criteria.combination.CheckBox10 = true; }},
+        {"tune", [](ClusterCore &c, const QString &v) { c.criteria.autotuneoption = v.toInt(); }},
+        {"qsyband", [](ClusterCore &c, const QString &v) { c.criteria.currentband1 = v; }},
+        {"contest", [](ClusterCore &c, const QString &v) { c.link.ContestFilterTab = v.toInt(); }},
+        {"logcheck", [](ClusterCore &c, const QString &) { c.settings.flagautologcheck = true; }},
+        {"sounds", [](ClusterCore &c, const QString &) {
+             c.settings.flagsoundDXpxseen = c.settings.flagsoundalertcallseen = true;
+         }},
+    };
+    return table;
+}
+
+QString flagNames(const MatchFlags &f)
+{
+    QStringList out;
+    const std::pair<bool, const char *> names[] = {
+        {f.MS_DX_Filterfreq1, "band1"}, {f.MS_DX_Filterfreq2, "band2"},   {f.MS_DXAlertcall, "alert"},
+        {f.MS_Lookfor_String, "lookfor"}, {f.MS_DXpx, "px"},             {f.MS_Spotter_Call, "spotter"},
+        {f.MS_SpotterPrefix, "spotterpx"}, {f.MS_itsadigitalmode, "digital"}};
+    for (const auto &[set, name] : names) {
+        if (set)
+            out << QString::fromLatin1(name);
+    }
+    return out.join(u',');
+}
+
+} // namespace
+
+class TestClassifier : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // One spot against one set of criteria: the pages it lands on (in order), its match flags,
+    // and what it asks of the other programs, in order.
+    void spotMeetsCriteria_data()
+    {
+        QTest::addColumn<QStringList>("criteria");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<QStringList>("actions");
+
+        QTest::newRow("nothing set") << QStringList{} << spotLine("G0TST", "14025.0", "JA1XYZ", "cq")
+                                     << QStringList{} << "" << QStringList{};
+        QTest::newRow("empty ignore criterion takes a spot without spotter")
+            << QStringList{"ignore=", "px=JA"} << QByteArray("DX de:           14025.0  JA1XYZ       cq\r\n")
+            << QStringList{"StringGridignoredxspottercall"} << "" << QStringList{};
+        QTest::newRow("ignored spotter goes nowhere else")
+            << QStringList{"ignore=G0TST", "px=JA", "contest=11"} << spotLine("G0TST", "14025.0", "JA1XYZ", "cq")
+            << QStringList{"StringGridignoredxspottercall"} << "" << QStringList{"forward 11"};
+        QTest::newRow("no call, ignored when asked") << QStringList{"ignorecall", "px="}
+                                                     << QByteArray("DX de G0TST:     14025.0\r\n") << QStringList{}
+                                                     << "" << QStringList{};
+        QTest::newRow("both bands on 40 m, one radio message")
+            << QStringList{"band1=7", "band2=7", "tune=4"} << spotLine("G0TST", "7025.0", "K1ABC", "")
+            << QStringList{"StringGridfiltered1", "StringGridfiltered2"} << "band1,band2" << QStringList{"radio 7025.0"};
+        QTest::newRow("digital mode by the band table")
+            << QStringList{"digital=FT8", "tune=1"} << spotLine("G0TST", "1840.0", "K1ABC", "tnx")
+            << QStringList{"StringGriddigitalmode"} << "digital" << QStringList{"radio 1840.0"};
+        QTest::newRow("digital mode by its name in the line, flag stays off")
+            << QStringList{"digital=FT8"} << spotLine("G0TST", "7030.0", "K1ABC", "ft8 loud")
+            << QStringList{"StringGriddigitalmode"} << "" << QStringList{};
+        QTest::newRow("empty digital mode name is named nowhere")
+            << QStringList{"digital="} << spotLine("G0TST", "7030.0", "K1ABC", "ft8") << QStringList{} << ""
+            << QStringList{};
+        QTest::newRow("watched frequency, window below it")
+            << QStringList{"freq=14074", "tune=10"} << spotLine("G0TST", "14070.0", "K1ABC", "")
+            << QStringList{"StringGridfrequency"} << "" << QStringList{"radio 14070.0"};
+        QTest::newRow("watched frequency, above it") << QStringList{"freq=14074"}
+                                                     << spotLine("G0TST", "14080.0", "K1ABC", "") << QStringList{}
+                                                     << "" << QStringList{};
+        QTest::newRow("watched frequency that is no number is no watch")
+            << QStringList{"freq=abc"} << spotLine("G0TST", "14070.0", "K1ABC", "") << QStringList{} << ""
+            << QStringList{};
+        QTest::newRow("spotter call and self spot")
+            << QStringList{"spotter=K1ABC", "tune=8"} << spotLine("K1ABC", "14025.0", "K1ABC", "")
+            << QStringList{"stringgridspottercall", "StringGridselfspot"} << "spotter" << QStringList{"radio 14025.0"};
+        QTest::newRow("/MM is an alert call with an empty list")
+            << QStringList{"tune=2", "contest=3"} << spotLine("G0TST", "14025.0", "K1ABC/MM", "")
+            << QStringList{"StringGridalertcall"} << "alert"
+            << QStringList{"forward 3", "radio 14025.0"};
+        QTest::newRow("/MM test switched off") << QStringList{"nomm"} << spotLine("G0TST", "14025.0", "K1ABC/MM", "")
+                                               << QStringList{} << "" << QStringList{};
+        // The log check runs for every spot, and again for an alert hit.
+        QTest::newRow("alert list ignores letter case, log check, sound when on")
+            << QStringList{"alerts=3B9FR/k1abc", "sounds", "logcheck"} << spotLine("G0TST", "14025.0", "K1ABC", "")
+            << QStringList{"StringGridalertcall"} << "alert" << QStringList{"log K1ABC", "log K1ABC", "sound 12"};
+        QTest::newRow("operator spotted, and spotting")
+            << QStringList{"me=G0TST"} << spotLine("G0TST-2", "14025.0", "G0TST-1", "")
+            << QStringList{"StringGridspottedme"} << "" << QStringList{};
+        QTest::newRow("microwaves") << QStringList{} << spotLine("G0TST", "10368100.0", "DL0TST", "")
+                                    << QStringList{"StringGridmicrowaves"} << "" << QStringList{};
+        QTest::newRow("spotter prefix is case-sensitive")
+            << QStringList{"spotterpx=g0"} << spotLine("G0TST", "14025.0", "K1ABC", "") << QStringList{} << ""
+            << QStringList{};
+        QTest::newRow("spotter prefix") << QStringList{"spotterpx=G0"} << spotLine("G0TST", "14025.0", "K1ABC", "")
+                                        << QStringList{"StringGridspotterprefix"} << "spotterpx" << QStringList{};
+        QTest::newRow("look-for with case kept misses") << QStringList{"lookfor=cq"}
+                                                        << spotLine("G0TST", "14025.0", "K1ABC", "CQ") << QStringList{}
+                                                        << "" << QStringList{};
+        QTest::newRow("look-for in any case, over the whole line")
+            << QStringList{"lookfor=g0tst", "anycase"} << spotLine("G0TST", "14025.0", "K1ABC", "CQ")
+            << QStringList{"StringGridlookfor"} << "lookfor" << QStringList{};
+        QTest::newRow("comment watch on every comment")
+            << QStringList{"watch=*"} << spotLine("G0TST", "14025.0", "K1ABC", "  up 2  ") << QStringList{} << ""
+            << QStringList{"comment K1ABC 20 up 2"};
+        QTest::newRow("combination with nothing ticked") << QStringList{"px=K"}
+                                                         << spotLine("G0TST", "14025.0", "K1ABC", "") << QStringList{
+                                                                "StringGriddxpx"} << "px" << QStringList{};
+        QTest::newRow("combination: alert call lacking the prefix")
+            << QStringList{"alerts=K1ABC", "px=DL", "combo-alert", "combo-px"}
+            << spotLine("G0TST", "14025.0", "K1ABC", "") << QStringList{"StringGridalertcall"} << "alert"
+            << QStringList{};
+        QTest::newRow("combination: alert call with the prefix, tuned once")
+            << QStringList{"alerts=K1ABC", "px=K1", "combo-alert", "combo-px", "tune=9", "sounds"}
+            << spotLine("G0TST", "14025.0", "K1ABC", "")
+            << QStringList{"StringGridalertcall", "StringGriddxpx", "StringGridcombo"} << "alert,px"
+            << QStringList{"sound 12", "sound 15", "radio 14025.0"};
+        QTest::newRow("two criteria, one radio message, after the forward")
+            << QStringList{"alerts=K1ABC", "px=K1", "tune=2", "contest=3"} << spotLine("G0TST", "14025.0", "K1ABC", "")
+            << QStringList{"StringGridalertcall", "StringGriddxpx"} << "alert,px"
+            << QStringList{"forward 3", "radio 14025.0"};
+        QTest::newRow("contest program's choice 0 means All")
+            << QStringList{"contest=0"} << spotLine("G0TST", "14025.0", "K1ABC", "") << QStringList{} << ""
+            << QStringList{"forward 0"};
+        QTest::newRow("option 0 tunes every spot") << QStringList{"tune=0"}
+                                                   << spotLine("G0TST", "14025.0", "K1ABC", "") << QStringList{} << ""
+                                                   << QStringList{"radio 14025.0"};
+        QTest::newRow("tuning by the current band") << QStringList{"tune=13", "qsyband=20"}
+                                                    << spotLine("G0TST", "14025.0", "K1ABC", "") << QStringList{} << ""
+                                                    << QStringList{"radio 14025.0"};
+    }
+
+    void spotMeetsCriteria()
+    {
+        QFETCH(QStringList, criteria);
+        QFETCH(QByteArray, line);
+        QFETCH(QStringList, pages);
+        QFETCH(QString, flags);
+        QFETCH(QStringList, actions);
+
+        CoreFixture f;
+        ClusterCore &core = f.core;
+        core.criteria.Lookfor_String.clear();
+        core.criteria.ignoreDXspotter = QStringLiteral("NOBODY");
+        core.settings.flagautologcheck = false;
+        core.link.ContestFilterTab = -1;
+        core.criteria.autotuneoption = -1;
+        for (const QString &c : criteria) {
+            const qsizetype eq = c.indexOf(u'=');
+            const QString key = eq < 0 ? c : c.left(eq);
+            QVERIFY2(setters().count(key), qPrintable(key));
+            setters().at(key)(core, eq < 0 ? QString() : c.mid(eq + 1));
+        }
+
+        QStringList done;
+        core.hooks.autoQsy = [&] { done << QStringLiteral("radio ") + core.spot.spot().DX_freq_string; };
+        core.hooks.forwardHit = [&](Page p) {
+            if (core.link.ContestFilterTab == int(p))
+                done << QStringLiteral("forward %1").arg(int(p));
+        };
+        core.hooks.SendCalltoLog = [&] { done << QStringLiteral("log ") + core.spot.His_call; };
+        core.hooks.commentSeen = [&](const QString &call, const QString &band, const QString &comment) {
+            done << QStringLiteral("comment %1 %2 %3").arg(call, band, comment);
+        };
+        core.hooks.Playsound = [&](int code) { done << QStringLiteral("sound %1").arg(code); };
+        QStringList landed;
+        for (int page = int(Page::DigitalMode); page < pageCount; ++page) {
+            if (SpotGrid *grid = core.grids.gridOfPage(Page(page)))
+                connect(grid, &QAbstractItemModel::rowsInserted, this, [&landed, grid] { landed << grid->name(); });
+        }
+        f.feed(line);
+        QCOMPARE(landed, pages);
+        QCOMPARE(flagNames(core.spot.flags), flags);
+        QCOMPARE(done, actions);
+        QCOMPARE(core.tabs.tabhitcount[size_t(Page::All)], 1);
+    }
+};
+
+QTEST_MAIN(TestClassifier)
+#include "tst_classifier.moc"
