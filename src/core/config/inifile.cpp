@@ -167,7 +167,11 @@ std::optional<QString> IniFile::value(const QString &section, const QString &key
     if (it == s->keys.cend())
         return std::nullopt;
     const QString &line = s->lines[*it];
-    return line.sliced(line.indexOf(u'=') + 1).trimmed();
+    const QStringView raw = QStringView(line).sliced(line.indexOf(u'=') + 1);
+    // Read as the writer would write it: no control characters, no blanks around it.
+    if (hasControls(raw))
+        return withoutControls(raw).trimmed();
+    return raw.trimmed().toString();
 }
 
 void IniFile::setValue(const QString &section, const QString &key, const QString &value)

@@ -2,6 +2,7 @@
 #include "configfixture.h"
 #include "writelimit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTest>
@@ -350,6 +351,40 @@ private Q_SLOTS:
         QCOMPARE(g.core.settings.PortCluster, QStringLiteral("8673"));
         QCOMPARE(g.core.settings.Hostsini, QStringLiteral("Hosts.ini"));
         QVERIFY(g.core.settings.Mygrid.startsWith(QStringLiteral("JO62")));
+    }
+
+    // Files the fuzzer found: a file saved and loaded again must save the same text, with
+    // exactly the keys of a file saved from the defaults.
+    void foundFilesSurviveASecondSave_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QDir found(QStringLiteral(KYV_TEST_DATA "/fuzz"));
+        for (const QString &name : found.entryList({QStringLiteral("settings-*")}, QDir::Files))
+            QTest::newRow(qPrintable(name)) << found.filePath(name);
+    }
+
+    void foundFilesSurviveASecondSave()
+    {
+        QFETCH(QString, path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto savedFrom = [](const QByteArray &content) {
+            Fixture f;
+            f.writeFile(content);
+            f.core.LoadINIData();
+            QFile::remove(f.iniPath());
+            f.core.WriteINIData();
+            return f.readFile();
+        };
+        const auto keys = [](const QByteArray &text) {
+            QStringList out;
+            for (const auto &[section, line] : keyLines(QString::fromLatin1(text)))
+                out << section + u'/' + line.left(line.indexOf(u'='));
+            return out;
+        };
+        const QByteArray once = savedFrom(file.readAll());
+        QCOMPARE(savedFrom(once), once);
+        QCOMPARE(keys(once), keys(savedFrom(QByteArray())));
     }
 
     void resetInMemoryKeepsControlsAndFile()
