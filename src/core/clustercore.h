@@ -7,6 +7,7 @@
 #include "config/settingsfile.h"
 #include "criteria/criteria.h"
 #include "criteria/criterionmarks.h"
+#include "criteria/rescans.h"
 #include "diag/debuglog.h"
 #include "diag/receivingprompt.h"
 #include "grids/grids.h"
@@ -71,6 +72,7 @@ public:
     ActivityList ListBox2{QStringLiteral("ListBox2")}; // "DX spotters"
 
     CriterionMarks marks;
+    Rescans rescans{grids, tabs, criteria, bands};
     SpotClassifier classifier{spot, grids, tabs, ListBox1, ListBox2, criteria, marks, bands, settings, hooks};
     LineRouter router{{incoming2, MemoWWV, memoTo}, spot, grids, tabs, classifier, statusClock, debug,
                       settings, criteria, switches, hooks};

@@ -153,14 +153,14 @@ bool combinationHolds(const Combination &t, const MatchFlags &f)
     return hit;
 }
 
-bool cellMatches(QStringView cell, QStringView element, bool whole)
+bool cellMatches(QByteArrayView cell, QByteArrayView element, bool whole)
 {
     if (whole)
         return cell == element;
     return !element.isEmpty() && cell.startsWith(element);
 }
 
-bool combinationRowHolds(const Criteria &c, Bands &bands, const SpotRow &row)
+bool combinationRowHolds(const Criteria &c, const Bands &bands, const SpotRow &row)
 {
     const Combination &t = c.combination;
     const auto cell = [&row](GridColumn column) { return row.cell(int(column)); };
@@ -168,7 +168,7 @@ bool combinationRowHolds(const Criteria &c, Bands &bands, const SpotRow &row)
         {t.CheckBox9, [&] { return cell(GridColumn::Call) == c.DXAlertcall; }},
         {t.CheckBox10, [&] { return cell(GridColumn::MHz) == c.DX_Filterfreq1str; }},
         {t.CheckBox11, [&] { return cell(GridColumn::MHz) == c.DX_Filterfreq2str; }},
-        {t.CheckBox8, [&] { return bands.itsadigitalmode(cell(GridColumn::Frequency)); }},
+        {t.CheckBox8, [&] { return bands.inDigitalSubBand(cell(GridColumn::Frequency)); }},
         {t.CheckBox12, [&] { return cell(GridColumn::Comments).contains(c.Lookfor_String); }},
         {t.CheckBox13, [&] { return cell(GridColumn::Call).startsWith(c.DXpx); }},
         {t.CheckBox14, [&] { return cell(GridColumn::WhoHeardIt) == c.Spotter_Call; }},

@@ -42,11 +42,11 @@ bool commentWatched(const Criteria &c, QStringView comment);
 // The conjunction of the ticked criteria's flags; false with nothing ticked.
 bool combinationHolds(const Combination &ticks, const MatchFlags &flags);
 
-// Re-scans: a stored cell against a criterion text, whole or as its beginning (an empty text
-// then matches nothing).
-bool cellMatches(QStringView cell, QStringView element, bool whole);
+// Re-scans: a stored cell (UTF-8) against a criterion text, whole or as its beginning (an empty
+// text then matches nothing).
+bool cellMatches(QByteArrayView cell, QByteArrayView element, bool whole);
 // The combination re-scan's row tests; false with nothing ticked.
-bool combinationRowHolds(const Criteria &c, Bands &bands, const SpotRow &row);
+bool combinationRowHolds(const Criteria &c, const Bands &bands, const SpotRow &row);
 
 } // namespace spottests
 

@@ -87,6 +87,16 @@ void SpotGrid::appendRow(const SpotRow &row)
     endInsertRows();
 }
 
+void SpotGrid::appendRows(const std::vector<SpotRow> &rows)
+{
+    if (rows.empty())
+        return;
+    const int r = int(m_rows.size()) - 1;
+    beginInsertRows({}, r, r + int(rows.size()) - 1);
+    m_rows.insert(m_rows.end() - 1, rows.begin(), rows.end());
+    endInsertRows();
+}
+
 void SpotGrid::Setupgrid(bool Flag_debug)
 {
     m_widths = {40, 100, 90, 90, 220, 40, 40, 40, 0};

@@ -29,6 +29,8 @@ public:
 
     // Writes a row into the trailing empty row and adds a new empty row behind it.
     void appendRow(const SpotRow &row);
+    // The same for many rows at once, as one insertion.
+    void appendRows(const std::vector<SpotRow> &rows);
 
     void Setupgrid(bool Flag_debug);
     void ClearGrid();

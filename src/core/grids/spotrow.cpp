@@ -106,6 +106,12 @@ QString SpotRow::cell(int column) const
     return length ? QString::fromUtf8(m_data.constData() + pos, length) : QString();
 }
 
+QByteArrayView SpotRow::cellUtf8(int column) const
+{
+    const auto [pos, length] = locate(column);
+    return QByteArrayView(m_data.constData() + pos, length);
+}
+
 bool SpotRow::cellIsEmpty(int column) const
 {
     return locate(column).second == 0;

@@ -33,6 +33,8 @@ public:
     explicit SpotRow(const Cells &cells);
 
     QString cell(int column) const;
+    // The cell's UTF-8 bytes, without decoding: for tests over many rows.
+    QByteArrayView cellUtf8(int column) const;
     bool cellIsEmpty(int column) const;
     Cells cells() const;
     bool isEmpty() const { return m_data.isEmpty(); }

@@ -79,6 +79,29 @@ void TabSet::incrtabcount(int whichtab)
     Q_EMIT captionChanged(whichtab);
 }
 
+void TabSet::showCount(Page page)
+{
+    const auto p = size_t(page);
+    if (!validPage(int(page)) || tabhitcount[p] <= 0)
+        return;
+    m_counted[p] = true;
+    Q_EMIT captionChanged(int(page));
+}
+
+void TabSet::incrtabcount(Page page, qint32 hits)
+{
+    const int whichtab = int(page);
+    if (hits <= 0 || whichtab < 1 || whichtab >= pageCount)
+        return;
+    if (Autoswitchtabs1)
+        showPage(whichtab);
+    if (!m_flagcountspots)
+        return;
+    tabhitcount[size_t(whichtab)] += hits;
+    m_counted[size_t(whichtab)] = true;
+    Q_EMIT captionChanged(whichtab);
+}
+
 void TabSet::Zerotabcount(int whichtab)
 {
     if (whichtab < 1 || whichtab >= pageCount)

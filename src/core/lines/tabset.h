@@ -53,6 +53,10 @@ public:
     // what the pages show changes when they are next set or counted.
     void resetBaseCaptions(std::initializer_list<std::pair<int, QString>> captions);
     void incrtabcount(int whichtab);
+    // Shows the page's caption with its count again when the count is above 0.
+    void showCount(Page page);
+    // As many hits at once, as the same number of incrtabcount calls would leave them.
+    void incrtabcount(Page page, qint32 hits);
     void Zerotabcount(int whichtab);
     void Resetallspotcounters1();
 

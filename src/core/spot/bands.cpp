@@ -76,13 +76,26 @@ bool Bands::itsadigitalmode(QStringView STRFRequency)
 
 bool Bands::itsadigitalmodeKHz(double khz)
 {
+    if (!subBandOf(khz))
+        return false;
+    currentmode = Default_Digital_Mode;
+    return true;
+}
+
+bool Bands::inDigitalSubBand(QStringView dx_freq_string) const
+{
+    bool ok = false;
+    const double khz = frequencyValue(dx_freq_string, &ok);
+    return ok && subBandOf(khz);
+}
+
+bool Bands::subBandOf(double khz) const
+{
     const double f = khz / 1000.0;
     const int n = qBound(0, number_of_bands, maxBands);
     for (int i = 1; i <= n; ++i) {
-        if (Band_data[i].ft8_lower <= f && f <= Band_data[i].FT8_upper) {
-            currentmode = Default_Digital_Mode;
+        if (Band_data[i].ft8_lower <= f && f <= Band_data[i].FT8_upper)
             return true;
-        }
     }
     return false;
 }

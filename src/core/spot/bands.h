@@ -50,8 +50,12 @@ public:
     bool itsadigitalmode(QStringView STRFRequency);
     // The same test for a frequency already read (kHz).
     bool itsadigitalmodeKHz(double khz);
+    // The sub-band test alone, leaving currentmode as it is (for re-scans of stored rows).
+    bool inDigitalSubBand(QStringView dx_freq_string) const;
 
 private:
+    bool subBandOf(double khz) const;
+
     Prompt &m_prompt;
     const Colour &m_clError;
 };

@@ -10,20 +10,10 @@
 
 using namespace kyv;
 using test::CoreFixture;
+using test::spotLine;
 
 namespace {
 
-// A "DX de" line with the node's columns: frequency ending at 24, call from 27, comment from 40,
-// time at 71.
-QByteArray spotLine(const QString &spotter, const QString &freq, const QString &call, const QString &comment)
-{
-    QString line = QStringLiteral("DX de ") + spotter + u':';
-    line = line.leftJustified(24 - freq.size(), u' ') + freq;
-    line = line.leftJustified(26, u' ') + call;
-    line = line.leftJustified(39, u' ') + comment;
-    line = line.leftJustified(70, u' ') + QStringLiteral("1038Z");
-    return line.toLatin1() + "\r\n";
-}
 
 // Criteria by name, as the rows of the table set them.
 using Setter = std::function<void(ClusterCore &, const QString &)>;

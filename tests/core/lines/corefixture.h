@@ -37,6 +37,18 @@ struct CoreFixture
     }
 };
 
+// A "DX de" line with the node's columns: frequency ending at 24, call from 27, comment from 40,
+// time at 71.
+inline QByteArray spotLine(const QString &spotter, const QString &freq, const QString &call, const QString &comment)
+{
+    QString line = QStringLiteral("DX de ") + spotter + u':';
+    line = line.leftJustified(24 - freq.size(), u' ') + freq;
+    line = line.leftJustified(26, u' ') + call;
+    line = line.leftJustified(39, u' ') + comment;
+    line = line.leftJustified(70, u' ') + QStringLiteral("1038Z");
+    return line.toLatin1() + "\r\n";
+}
+
 // The recorded node lines, as a node with beep on sends them: bells before CR LF on spots and bulletins.
 inline QByteArray recordedStream()
 {

@@ -1,0 +1,104 @@
+#include "rescans.h"
+
+#include "criteria.h"
+#include "grids/grids.h"
+#include "spot/bands.h"
+#include "spottests.h"
+
+#include <vector>
+
+namespace kyv {
+
+using namespace spottests;
+
+Rescans::Rescans(Grids &grids, TabSet &tabs, const Criteria &criteria, const Bands &bands)
+    : m_grids(grids)
+    , m_tabs(tabs)
+    , m_criteria(criteria)
+    , m_bands(bands)
+{
+}
+
+template<typename Pass>
+void Rescans::copyRows(SpotGrid &grid, Page page, bool keepIgnored, Pass pass)
+{
+    const SpotGrid &all = m_grids.StringGridall;
+    const QByteArray ignored = m_criteria.ignoreDXspotter.toUtf8();
+    const bool ignorePage = &grid == &m_grids.StringGridignoredxspottercall;
+    std::vector<SpotRow> copied;
+    // Every row after the header, the trailing empty one included.
+    for (int i = 1; i < all.rowCount(); ++i) {
+        const SpotRow &row = all.row(i);
+        if (!keepIgnored && row.cellUtf8(int(GridColumn::WhoHeardIt)) == QByteArrayView(ignored)) {
+            if (ignorePage)
+                copied.push_back(row);
+            continue;
+        }
+        if (pass(row))
+            copied.push_back(row);
+    }
+    grid.appendRows(copied);
+    m_tabs.incrtabcount(page, qint32(copied.size()));
+    grid.update_stringgriddisplay(grid.rowCount());
+}
+
+void Rescans::extracttotab(SpotGrid &grid, Page gridtab, GridColumn akol, const QString &elementstr, bool whole)
+{
+    grid.ClearGrid();
+    m_tabs.Zerotabcount(gridtab);
+    if (!m_criteria.Flag_history)
+        return;
+    const QByteArray element = elementstr.toUtf8();
+    copyRows(grid, gridtab, false,
+             [&](const SpotRow &row) { return cellMatches(row.cellUtf8(int(akol)), element, whole); });
+}
+
+void Rescans::reloadfrequencytab()
+{
+    SpotGrid &grid = m_grids.StringGridfrequency;
+    grid.ClearGrid();
+    if (!m_criteria.Flag_history)
+        return;
+    // The whole cell, where the live test cuts the spot's frequency to the watched text's length.
+    copyRows(grid, Page::Frequency, false, [&](const SpotRow &row) {
+        return DXfrequencytotab(row.cell(int(GridColumn::Frequency)), m_criteria.DXFreqstr, m_criteria.freqbandwidth);
+    });
+}
+
+void Rescans::reloaddigitalmodetab()
+{
+    SpotGrid &grid = m_grids.StringGriddigitalmode;
+    grid.ClearGrid();
+    m_tabs.Zerotabcount(Page::DigitalMode);
+    if (!m_criteria.Flag_history)
+        return;
+    copyRows(grid, Page::DigitalMode, false,
+             [&](const SpotRow &row) { return m_bands.inDigitalSubBand(row.cell(int(GridColumn::Frequency))); });
+}
+
+void Rescans::reloadbandpage(SpotGrid &whichgrid, Page whichtab, bool cb1, bool cb2, const QString &freqsstr)
+{
+    if (cb1)
+        m_tabs.Zerotabcount(whichtab);
+    else
+        m_tabs.showCount(whichtab);
+    if (cb2)
+        whichgrid.ClearGrid();
+    m_tabs.showPage(whichtab);
+    if (!m_criteria.Flag_history)
+        return;
+    const QByteArray mhz = freqsstr.toUtf8();
+    copyRows(whichgrid, whichtab, false,
+             [&](const SpotRow &row) { return row.cellUtf8(int(GridColumn::MHz)) == QByteArrayView(mhz); });
+}
+
+void Rescans::rescanCombination()
+{
+    SpotGrid &grid = m_grids.StringGridcombo;
+    grid.ClearGrid();
+    m_tabs.Zerotabcount(Page::Combo);
+    copyRows(grid, Page::Combo, true,
+             [&](const SpotRow &row) { return combinationRowHolds(m_criteria, m_bands, row); });
+}
+
+} // namespace kyv

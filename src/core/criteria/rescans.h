@@ -1,0 +1,44 @@
+#pragma once
+
+#include "grids/spotrow.h"
+#include "lines/tabset.h"
+
+#include <QString>
+
+namespace kyv {
+
+class Bands;
+class Grids;
+class SpotGrid;
+struct Criteria;
+
+// Rebuilds a page from the spots stored in "All" when its criterion is applied, so that the page
+// shows the whole history under the new criterion. Re-scans only copy rows and count them: they
+// never tune, forward, look up or play anything.
+class Rescans
+{
+public:
+    Rescans(Grids &grids, TabSet &tabs, const Criteria &criteria, const Bands &bands);
+
+    // Rows whose column akol equals elementstr (whole) or begins with it.
+    void extracttotab(SpotGrid &grid, Page gridtab, GridColumn akol, const QString &elementstr, bool whole);
+    void reloadfrequencytab();
+    void reloaddigitalmodetab();
+    // cb1 "Reset" zeroes the count, cb2 "Clear" empties the page; rows whose "MHz" cell is
+    // freqsstr are appended.
+    void reloadbandpage(SpotGrid &whichgrid, Page whichtab, bool cb1, bool cb2, const QString &freqsstr);
+    // "Rescan" of the combination page: every row, history option or not, ignored spotter too.
+    void rescanCombination();
+
+private:
+    // Appends the rows of "All" that pass, except the ignored spotter's, counts them and scrolls.
+    template<typename Pass>
+    void copyRows(SpotGrid &grid, Page page, bool keepIgnored, Pass pass);
+
+    Grids &m_grids;
+    TabSet &m_tabs;
+    const Criteria &m_criteria;
+    const Bands &m_bands;
+};
+
+} // namespace kyv

@@ -1,0 +1,179 @@
+#include "../lines/corefixture.h"
+
+#include <QTest>
+
+using namespace kyv;
+using test::CoreFixture;
+using test::spotLine;
+
+namespace {
+
+// A history in "All" and a record of every live-only action, which a re-scan must never take.
+struct Fixture : CoreFixture
+{
+    QStringList live;
+
+    Fixture()
+    {
+        core.settings.flagautologcheck = false;
+        core.criteria.autotuneoption = -1;
+        core.criteria.ignoreDXspotter = QStringLiteral("IGNORED");
+        feed(spotLine("G0TST", "14025.0", "K1ABC", "CQ up 2") + spotLine("DL0TST", "14074.9", "JA1XYZ", "tnx CQ")
+             + spotLine("IGNORED", "14070.0", "K1ABC", "CQ") + spotLine("DL0TST", "7074.0", "K1ABC", "FT8")
+             + spotLine("G0TST", "14033.0", "K1ABCD", "QRP"));
+        core.hooks.autoQsy = [this] { live << QStringLiteral("radio"); };
+        core.hooks.forwardHit = [this](Page) { live << QStringLiteral("forward"); };
+        core.hooks.SendCalltoLog = [this] { live << QStringLiteral("log"); };
+        core.hooks.commentSeen = [this](const QString &, const QString &, const QString &) { live << "comment"; };
+        core.hooks.Playsound = [this](int) { live << QStringLiteral("sound"); };
+    }
+
+    // The page's rows as "spotter call".
+    QStringList rows(const SpotGrid &grid) const
+    {
+        QStringList out;
+        for (int r = 1; r < grid.rowCount() - 1; ++r)
+            out << grid.cell(int(GridColumn::WhoHeardIt), r) + u' ' + grid.cell(int(GridColumn::Call), r);
+        return out;
+    }
+};
+
+} // namespace
+
+class TestRescans : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void extractRebuildsFromAll_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("whole call, the ignored spotter's row left out")
+            << int(GridColumn::Call) << "K1ABC" << true << QStringList{"G0TST K1ABC", "DL0TST K1ABC"};
+        QTest::newRow("call beginning") << int(GridColumn::Call) << "K1ABC" << false
+                                        << QStringList{"G0TST K1ABC", "DL0TST K1ABC", "G0TST K1ABCD"};
+        QTest::newRow("comment beginning, case kept")
+            << int(GridColumn::Comments) << "CQ" << false << QStringList{"G0TST K1ABC"};
+        QTest::newRow("empty beginning matches nothing") << int(GridColumn::Comments) << "" << false << QStringList{};
+        QTest::newRow("whole spotter") << int(GridColumn::WhoHeardIt) << "DL0TST" << true
+                                       << QStringList{"DL0TST JA1XYZ", "DL0TST K1ABC"};
+    }
+
+    void extractRebuildsFromAll()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, element);
+        QFETCH(bool, whole);
+        QFETCH(QStringList, rows);
+        Fixture f;
+        SpotGrid &page = f.core.grids.StringGridlookfor;
+        f.core.rescans.extracttotab(page, Page::LookFor, GridColumn(column), element, whole);
+        QCOMPARE(f.rows(page), rows);
+        QCOMPARE(f.core.tabs.tabhitcount[size_t(Page::LookFor)], rows.size());
+        // Applied again, the page is rebuilt, not doubled.
+        f.core.rescans.extracttotab(page, Page::LookFor, GridColumn(column), element, whole);
+        QCOMPARE(f.rows(page), rows);
+        QCOMPARE(f.core.tabs.tabhitcount[size_t(Page::LookFor)], rows.size());
+        QVERIFY(f.live.isEmpty());
+    }
+
+    void ignorePageTakesTheIgnoredSpottersRows()
+    {
+        Fixture f;
+        f.core.rescans.extracttotab(f.core.grids.StringGridignoredxspottercall, Page::IgnoreDXSpotter,
+                                    GridColumn::WhoHeardIt, QStringLiteral("IGNORED"), true);
+        QCOMPARE(f.rows(f.core.grids.StringGridignoredxspottercall), QStringList{"IGNORED K1ABC"});
+    }
+
+    void historyOffEmptiesThePage()
+    {
+        Fixture f;
+        SpotGrid &page = f.core.grids.StringGriddxpx;
+        f.core.rescans.extracttotab(page, Page::DXpx, GridColumn::Call, QStringLiteral("K1"), false);
+        QVERIFY(!f.rows(page).isEmpty());
+        f.core.criteria.Flag_history = false;
+        f.core.rescans.extracttotab(page, Page::DXpx, GridColumn::Call, QStringLiteral("K1"), false);
+        QVERIFY(f.rows(page).isEmpty());
+        QCOMPARE(f.core.tabs.tabhitcount[size_t(Page::DXpx)], 0);
+    }
+
+    // The re-scan reads the whole frequency cell, so 14074.9 is no longer within 14074 - 5 .. 14074
+    // as it was live, when read to the typed precision.
+    void frequencyRescanReadsTheWholeCell()
+    {
+        Fixture f;
+        f.core.criteria.DXFreqstr = QStringLiteral("14074");
+        f.core.rescans.reloadfrequencytab();
+        QCOMPARE(f.rows(f.core.grids.StringGridfrequency), QStringList{});
+        f.core.criteria.DXFreqstr = QStringLiteral("14030");
+        f.core.rescans.reloadfrequencytab();
+        QCOMPARE(f.rows(f.core.grids.StringGridfrequency), QStringList{"G0TST K1ABC"});
+    }
+
+    // By the band table only, and without changing the mode the live tuning options read.
+    void digitalRescanKeepsTheCurrentMode()
+    {
+        Fixture f;
+        f.core.bands.currentmode = QStringLiteral("CW");
+        f.core.rescans.reloaddigitalmodetab();
+        QCOMPARE(f.rows(f.core.grids.StringGriddigitalmode), (QStringList{"DL0TST JA1XYZ", "DL0TST K1ABC"}));
+        QCOMPARE(f.core.bands.currentmode, QStringLiteral("CW"));
+    }
+
+    void bandPageAppendsUnlessCleared()
+    {
+        Fixture f;
+        SpotGrid &page = f.core.grids.StringGridfiltered1;
+        const auto choose20m = [&](bool reset, bool clear) {
+            f.core.rescans.reloadbandpage(page, Page::Filtered1, reset, clear, QStringLiteral("14"));
+        };
+        choose20m(false, false);
+        QCOMPARE(f.rows(page).size(), 3);
+        choose20m(false, false);
+        QCOMPARE(f.rows(page).size(), 6);
+        QCOMPARE(f.core.tabs.tabhitcount[size_t(Page::Filtered1)], 6);
+        choose20m(true, true);
+        QCOMPARE(f.rows(page).size(), 3);
+        QCOMPARE(f.core.tabs.tabhitcount[size_t(Page::Filtered1)], 3);
+        QCOMPARE(f.core.tabs.shownPage(), int(Page::Filtered1));
+    }
+
+    void combinationRescan_data()
+    {
+        QTest::addColumn<QStringList>("ticks");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("nothing ticked") << QStringList{} << QStringList{};
+        // The single current alert call, the ignored spotter's row included.
+        QTest::newRow("alert call") << QStringList{"alert"}
+                                    << QStringList{"G0TST K1ABC", "IGNORED K1ABC", "DL0TST K1ABC"};
+        QTest::newRow("alert call and look-for in the comment, case kept")
+            << QStringList{"alert", "lookfor"} << QStringList{"G0TST K1ABC", "IGNORED K1ABC"};
+        QTest::newRow("spotter prefix and digital mode") << QStringList{"spotterpx", "digital"}
+                                                         << QStringList{"DL0TST JA1XYZ", "DL0TST K1ABC"};
+    }
+
+    void combinationRescan()
+    {
+        QFETCH(QStringList, ticks);
+        QFETCH(QStringList, rows);
+        Fixture f;
+        Criteria &c = f.core.criteria;
+        c.DXAlertcall = QStringLiteral("K1ABC");
+        c.Lookfor_String = QStringLiteral("CQ");
+        c.SpotterPrefix = QStringLiteral("DL");
+        c.combination.CheckBox9 = ticks.contains("alert");
+        c.combination.CheckBox12 = ticks.contains("lookfor");
+        c.combination.CheckBox15 = ticks.contains("spotterpx");
+        c.combination.CheckBox8 = ticks.contains("digital");
+        c.Flag_history = false; // the combination re-scan reads the history regardless
+        f.core.rescans.rescanCombination();
+        QCOMPARE(f.rows(f.core.grids.StringGridcombo), rows);
+        QCOMPARE(f.core.tabs.tabhitcount[size_t(Page::Combo)], rows.size());
+        QVERIFY(f.live.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestRescans)
+#include "tst_rescans.moc"
