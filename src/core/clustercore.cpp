@@ -44,6 +44,7 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
     linkHooks.Telnetsendstring = [this](const QString &line) { cluster.Telnetsendstring(line, true); };
     linkHooks.loggedContactAlert = [this] { announcer.loggedContactAlert(); };
     linkHooks.sendSpot = [this] { announcer.Send(); };
+    QObject::connect(&criteriaEditor, &CriteriaEditor::tabListChanged, &link, &LinkInterpreter::Createandsendlistoftabs);
     QObject::connect(&TnCnx10, &TelnetClient::dataAvailable, &intake, &LineIntake::TnCnx10DataAvailable);
     QObject::connect(&cluster, &ClusterSession::stateLine, &incoming2, &TextView::append);
     hooks.forwardHit = [this](Page page) {

@@ -6,6 +6,7 @@
 #include "config/settings.h"
 #include "config/settingsfile.h"
 #include "criteria/criteria.h"
+#include "criteria/criteriaeditor.h"
 #include "criteria/criterionmarks.h"
 #include "criteria/rescans.h"
 #include "diag/debuglog.h"
@@ -73,6 +74,7 @@ public:
 
     CriterionMarks marks;
     Rescans rescans{grids, tabs, criteria, bands};
+    CriteriaEditor criteriaEditor{criteria, marks, rescans, grids, tabs, settings, received};
     SpotClassifier classifier{spot, grids, tabs, ListBox1, ListBox2, criteria, marks, bands, settings, hooks};
     LineRouter router{{incoming2, MemoWWV, memoTo}, spot, grids, tabs, classifier, statusClock, debug,
                       settings, criteria, switches, hooks};

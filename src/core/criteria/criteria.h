@@ -3,6 +3,7 @@
 #include "alertcalllist.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace kyv {
 
@@ -28,6 +29,10 @@ struct Criteria
     // Box texts as typed; the criteria below are taken from them.
     QString ComboBoxignoreDXspotter;
     QString comboboxfrequency;
+    // The lists of the other boxes with one, for as long as the program runs.
+    QStringList ComboBox1Items;                // sorted
+    QStringList comboboxfrequencyItems;        // sorted
+    QStringList ComboBoxignoreDXspotterItems;  // in the order of addition
 
     QString ignoreDXspotter;
     bool flagignorecall = false;
@@ -63,6 +68,7 @@ struct Criteria
     int autotuneoption = 0;
     QString currentband1;
     bool Flag_history = true;
+    bool flag_Autoqsy_tab = false; // applying a criterion brings its page to the front
 
     // Back to the built-in defaults of the options; what the boxes, the band selectors and the
     // combination panel hold stays, as the controls themselves do.

@@ -43,6 +43,7 @@ public:
     // Hit counts of pages 1..17; entries 0 and 18 are not used.
     std::array<qint32, 19> tabhitcount{};
     bool Autoswitchtabs1 = false;
+    bool Autoswitchautoreset1 = false; // a tab click unticks Autoswitchtabs1
 
     QString caption(int page) const;
     int shownPage() const { return m_shownPage; }

@@ -1,0 +1,282 @@
+#include "criteriaeditor.h"
+
+#include "config/settings.h"
+#include "criteria.h"
+#include "grids/grids.h"
+#include "rescans.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace kyv {
+
+const CriteriaEditor::BandItem CriteriaEditor::bandItems[15] = {
+    {u"70cM", 432, 29}, {u"2M", 144, 30}, {u"4M", 70, 31},  {u"6M", 50, 32},  {u"8M", 40, 46},
+    {u"10M", 28, 33},   {u"12M", 24, 34}, {u"15M", 21, 35}, {u"17M", 18, 36}, {u"20M", 14, 37},
+    {u"30M", 10, 38},   {u"40M", 7, 39},  {u"60M", 5, 40},  {u"80M", 3, 41},  {u"160M", 1, 42},
+};
+
+namespace {
+constexpr const char16_t *kComboCaptions[8] = {u"Digital mode", u"Alert call", u"Filtered-1",  u"Filtered-2",
+                                               u"Look for",     u"DX px",      u"Spotter call", u"Spotter px"};
+
+// Adds text to a list when it is not empty and not there yet; sorted or at the end.
+void complete(QStringList &list, const QString &text, bool sorted)
+{
+    if (text.isEmpty() || list.contains(text))
+        return;
+    if (sorted)
+        list.insert(std::lower_bound(list.begin(), list.end(), text), text);
+    else
+        list.append(text);
+}
+
+// The box whose colour a page's tab acknowledges.
+std::optional<CriterionBox> boxOfPage(Page page)
+{
+    switch (page) {
+    case Page::AlertCalls: return CriterionBox::ComboBoxalertcall;
+    case Page::LookFor: return CriterionBox::ComboBox1;
+    case Page::DXpx: return CriterionBox::Edit3;
+    case Page::Prefix: return CriterionBox::Edit1;
+    case Page::Spotter: return CriterionBox::Editspotter_call;
+    case Page::IgnoreDXSpotter: return CriterionBox::ComboBoxignoreDXspotter;
+    default: return std::nullopt;
+    }
+}
+} // namespace
+
+CriteriaEditor::CriteriaEditor(Criteria &criteria, CriterionMarks &marks, Rescans &rescans, Grids &grids,
+                               TabSet &tabs, Settings &settings, Prompt &prompt, QObject *parent)
+    : QObject(parent)
+    , m_criteria(criteria)
+    , m_marks(marks)
+    , m_rescans(rescans)
+    , m_grids(grids)
+    , m_tabs(tabs)
+    , m_settings(settings)
+    , m_prompt(prompt)
+{
+    for (int i = 0; i < 8; ++i)
+        m_captions[i] = QString::fromUtf16(kComboCaptions[i]);
+}
+
+QString CriteriaEditor::combinationCaption(int checkBox) const
+{
+    return checkBox >= 8 && checkBox <= 15 ? m_captions[checkBox - 8] : QString();
+}
+
+void CriteriaEditor::setCaption(Page page, const QString &caption, const char *fallback)
+{
+    m_tabs.setBaseCaption(page, caption.isEmpty() ? QString::fromLatin1(fallback) : caption);
+}
+
+void CriteriaEditor::textChanged(CriterionBox box, const QString &text)
+{
+    Criteria &c = m_criteria;
+    const QString trimmed = text.trimmed();
+    int comboBox = 0;
+    switch (box) {
+    case CriterionBox::ComboBoxalertcall:
+        c.DXAlertcall = trimmed;
+        m_marks.setColour(box, clWindow);
+        setCaption(Page::AlertCalls, c.DXAlertcall, "Alert calls");
+        m_tabs.Zerotabcount(Page::AlertCalls);
+        comboBox = 9;
+        break;
+    case CriterionBox::ComboBox1:
+        c.Lookfor_String = trimmed;
+        m_marks.setColour(box, clWindow);
+        comboBox = 12;
+        break;
+    case CriterionBox::Edit3:
+        c.DXpx = trimmed;
+        m_marks.setColour(box, clWindow);
+        comboBox = 13;
+        break;
+    case CriterionBox::Edit1:
+        c.SpotterPrefix = trimmed;
+        m_marks.setColour(box, clWindow);
+        comboBox = 15;
+        break;
+    case CriterionBox::Editspotter_call:
+        c.Spotter_Call = trimmed; // the colour stays until the page or the pointer acknowledges it
+        comboBox = 14;
+        break;
+    case CriterionBox::ComboBoxignoreDXspotter:
+        m_marks.setColour(box, clWindow);
+        c.ComboBoxignoreDXspotter = text;
+        c.ignoreDXspotter = trimmed;
+        m_tabs.Zerotabcount(Page::IgnoreDXSpotter);
+        break;
+    case CriterionBox::comboboxfrequency:
+        m_marks.setColour(box, clWindow);
+        c.comboboxfrequency = text;
+        c.DXFreqstr = trimmed.left(trimmed.indexOf(u'.') < 0 ? trimmed.size() : trimmed.indexOf(u'.'));
+        break;
+    case CriterionBox::editcomments:
+        return;
+    }
+    if (comboBox) {
+        m_captions[comboBox - 8] = trimmed;
+        Q_EMIT combinationCaptionChanged(comboBox);
+    }
+    Q_EMIT changed();
+}
+
+void CriteriaEditor::apply(CriterionBox box, const QString &text)
+{
+    Criteria &c = m_criteria;
+    m_marks.setColour(box, clWindow);
+    const auto front = [this](Page page) {
+        m_tabs.Zerotabcount(page);
+        if (m_criteria.flag_Autoqsy_tab)
+            m_tabs.showPage(page);
+    };
+    switch (box) {
+    case CriterionBox::ComboBoxalertcall:
+        if (c.alertCalls.add(text.trimmed()))
+            Q_EMIT changed();
+        setCaption(Page::AlertCalls, c.DXAlertcall, "Alert calls");
+        front(Page::AlertCalls);
+        m_rescans.extracttotab(m_grids.StringGridalertcall, Page::AlertCalls, GridColumn::Call, c.DXAlertcall, true);
+        break;
+    case CriterionBox::ComboBox1:
+        setCaption(Page::LookFor, c.Lookfor_String, "Look for");
+        complete(c.ComboBox1Items, c.Lookfor_String, true);
+        front(Page::LookFor);
+        m_rescans.extracttotab(m_grids.StringGridlookfor, Page::LookFor, GridColumn::Comments, c.Lookfor_String, false);
+        break;
+    case CriterionBox::Edit3:
+        setCaption(Page::DXpx, c.DXpx, "Dx px");
+        front(Page::DXpx);
+        m_rescans.extracttotab(m_grids.StringGriddxpx, Page::DXpx, GridColumn::Call, c.DXpx, false);
+        break;
+    case CriterionBox::Edit1:
+        setCaption(Page::Prefix, c.SpotterPrefix, "Spotter Px");
+        front(Page::Prefix);
+        m_rescans.extracttotab(m_grids.StringGridspotterprefix, Page::Prefix, GridColumn::WhoHeardIt, c.SpotterPrefix,
+                               false);
+        break;
+    case CriterionBox::Editspotter_call:
+        setCaption(Page::Spotter, c.Spotter_Call, "Spotter Call");
+        front(Page::Spotter);
+        m_rescans.extracttotab(m_grids.stringgridspottercall, Page::Spotter, GridColumn::WhoHeardIt, c.Spotter_Call,
+                               true);
+        break;
+    case CriterionBox::ComboBoxignoreDXspotter:
+        complete(c.ComboBoxignoreDXspotterItems, text, false);
+        setCaption(Page::IgnoreDXSpotter, text, "Ignore DX Spotter");
+        front(Page::IgnoreDXSpotter);
+        m_rescans.extracttotab(m_grids.StringGridignoredxspottercall, Page::IgnoreDXSpotter, GridColumn::WhoHeardIt,
+                               c.ignoreDXspotter, true);
+        break;
+    case CriterionBox::comboboxfrequency:
+        c.DXFreqstr = text;
+        setCaption(Page::Frequency, c.DXFreqstr, "Frequency");
+        complete(c.comboboxfrequencyItems, text, true);
+        front(Page::Frequency);
+        m_rescans.reloadfrequencytab();
+        break;
+    case CriterionBox::editcomments:
+        return;
+    }
+    Q_EMIT changed();
+}
+
+void CriteriaEditor::pointerEntered(CriterionBox box)
+{
+    m_marks.setColour(box, clWindow);
+}
+
+void CriteriaEditor::selectBand(int selector, int item)
+{
+    if ((selector != 1 && selector != 2) || item < 0 || item >= int(std::size(bandItems)))
+        return;
+    const BandItem &band = bandItems[item];
+    const bool first = selector == 1;
+    Criteria &c = m_criteria;
+    (first ? c.RadioGroup1 : c.RadioGroup2) = item;
+    (first ? c.DX_Filterfreq1 : c.DX_Filterfreq2) = band.key;
+    QString &keyText = first ? c.DX_Filterfreq1str : c.DX_Filterfreq2str;
+    keyText = QString::number(band.key);
+    // The watched band's hit plays that band's sound.
+    m_settings.SoundFiles[first ? 43 : 44] = m_settings.SoundFiles[size_t(band.soundSlot)];
+    const Page page = first ? Page::Filtered1 : Page::Filtered2;
+    const QString caption = QString::fromUtf16(band.caption);
+    m_tabs.setBaseCaption(page, caption);
+    const int comboBox = first ? 10 : 11;
+    m_captions[comboBox - 8] = caption;
+    Q_EMIT combinationCaptionChanged(comboBox);
+    m_rescans.reloadbandpage(first ? m_grids.StringGridfiltered1 : m_grids.StringGridfiltered2, page,
+                             first ? c.CheckBox6 : c.CheckBox7, first ? c.CheckBox16 : c.CheckBox17, keyText);
+    Q_EMIT changed();
+    Q_EMIT tabListChanged();
+}
+
+void CriteriaEditor::tickCombination(int checkBox, bool ticked)
+{
+    Combination &t = m_criteria.combination;
+    bool *boxes[8] = {&t.CheckBox8,  &t.CheckBox9,  &t.CheckBox10, &t.CheckBox11,
+                      &t.CheckBox12, &t.CheckBox13, &t.CheckBox14, &t.CheckBox15};
+    if (checkBox < 8 || checkBox > 15)
+        return;
+    *boxes[checkBox - 8] = ticked;
+    if (ticked) {
+        // Filtered-1 and Filtered-2, Spotter call and Spotter px exclude each other.
+        static const std::pair<int, int> pairs[] = {{10, 11}, {11, 10}, {14, 15}, {15, 14}};
+        for (const auto &[box, other] : pairs) {
+            if (box == checkBox)
+                *boxes[other - 8] = false;
+        }
+    }
+    Q_EMIT changed();
+}
+
+void CriteriaEditor::tabClicked(Page page)
+{
+    if (const auto box = boxOfPage(page))
+        m_marks.setColour(*box, clWindow);
+    if (m_tabs.Autoswitchautoreset1)
+        m_tabs.Autoswitchtabs1 = false;
+    Q_EMIT tabListChanged();
+}
+
+void CriteriaEditor::deleteCall(int selectedIndex)
+{
+    if (selectedIndex >= 0 && selectedIndex < m_criteria.alertCalls.items().size()) {
+        m_criteria.alertCalls.removeAt(selectedIndex);
+        Q_EMIT changed();
+    }
+    Q_EMIT boxTextSet(CriterionBox::ComboBoxalertcall, QString());
+}
+
+void CriteriaEditor::Lookfortext1(const QString &gridcomments)
+{
+    if (gridcomments.isEmpty())
+        return;
+    Q_EMIT boxTextSet(CriterionBox::ComboBox1, gridcomments);
+    textChanged(CriterionBox::ComboBox1, gridcomments);
+}
+
+void CriteriaEditor::Spotercall1(const QString &GridCall)
+{
+    if (GridCall.isEmpty())
+        return;
+    Q_EMIT boxTextSet(CriterionBox::Editspotter_call, GridCall);
+    textChanged(CriterionBox::Editspotter_call, GridCall);
+    m_rescans.extracttotab(m_grids.stringgridspottercall, Page::Spotter, GridColumn::WhoHeardIt,
+                           m_criteria.Spotter_Call, false);
+}
+
+void CriteriaEditor::IgnoreDXspotter1(const QString &GridCall)
+{
+    if (GridCall.isEmpty())
+        return;
+    Q_EMIT boxTextSet(CriterionBox::ComboBoxignoreDXspotter, GridCall);
+    textChanged(CriterionBox::ComboBoxignoreDXspotter, GridCall);
+    m_rescans.extracttotab(m_grids.StringGridignoredxspottercall, Page::IgnoreDXSpotter, GridColumn::WhoHeardIt,
+                           m_criteria.ignoreDXspotter, false);
+}
+
+} // namespace kyv

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "criterionmarks.h"
+#include "lines/tabset.h"
+
+#include <QObject>
+#include <QString>
+
+namespace kyv {
+
+class Grids;
+class Prompt;
+class Rescans;
+struct Criteria;
+struct Settings;
+
+// The operator's changes to the criteria: the events of the seven criterion boxes, the band
+// selectors of pages 4 and 5, the combination panel, the tab clicks and the commands that copy a
+// grid cell into a criterion. Views only call these and follow the signals.
+class CriteriaEditor : public QObject
+{
+    Q_OBJECT
+public:
+    // The band selectors' items and their band keys.
+    struct BandItem
+    {
+        const char16_t *caption;
+        int key;
+        int soundSlot; // the sound file that the band's hit plays
+    };
+    static const BandItem bandItems[15];
+
+    CriteriaEditor(Criteria &criteria, CriterionMarks &marks, Rescans &rescans, Grids &grids, TabSet &tabs,
+                   Settings &settings, Prompt &prompt, QObject *parent = nullptr);
+
+    // The operator typed, or chose from the box's list.
+    void textChanged(CriterionBox box, const QString &text);
+    // A click, double click or Enter in the box.
+    void apply(CriterionBox box, const QString &text);
+    void pointerEntered(CriterionBox box);
+
+    // selector 1 is page 4's, 2 page 5's.
+    void selectBand(int selector, int item);
+    // CheckBox8 .. CheckBox15; "Filtered-1"/"Filtered-2" and "Spotter call"/"Spotter px" exclude
+    // each other.
+    void tickCombination(int checkBox, bool ticked);
+    void tabClicked(Page page);
+    // "Delete call": the selected entry of the alert-call list, if any; the box is emptied.
+    void deleteCall(int selectedIndex);
+    // The grid pop-up's copies of the selected cell.
+    void Lookfortext1(const QString &gridcomments);
+    void Spotercall1(const QString &GridCall);
+    void IgnoreDXspotter1(const QString &GridCall);
+
+    // The caption a combination box shows (CheckBox8 .. CheckBox15).
+    QString combinationCaption(int checkBox) const;
+
+Q_SIGNALS:
+    void changed();
+    // A command put text into a box; the box shows it.
+    void boxTextSet(kyv::CriterionBox box, const QString &text);
+    void combinationCaptionChanged(int checkBox);
+    // The contest program wants the tab captions again.
+    void tabListChanged();
+
+private:
+    void setCaption(Page page, const QString &caption, const char *fallback);
+
+    Criteria &m_criteria;
+    CriterionMarks &m_marks;
+    Rescans &m_rescans;
+    Grids &m_grids;
+    TabSet &m_tabs;
+    Settings &m_settings;
+    Prompt &m_prompt;
+    QString m_captions[8];
+};
+
+} // namespace kyv

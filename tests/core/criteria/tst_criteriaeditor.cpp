@@ -1,0 +1,209 @@
+#include "../lines/corefixture.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kyv;
+using test::spotLine;
+
+namespace {
+struct Fixture : test::CoreFixture
+{
+    CriteriaEditor &editor = core.criteriaEditor;
+    Criteria &c = core.criteria;
+
+    Fixture()
+    {
+        core.criteria.autotuneoption = -1;
+        core.criteria.ignoreDXspotter = QStringLiteral("IGNORED");
+        feed(spotLine("G0TST", "14025.0", "K1ABC", "CQ") + spotLine("DL0TST", "14033.0", "K1ABCD", "QRP")
+             + spotLine("DL0TST", "7025.0", "JA1XYZ", "tnx"));
+    }
+    int rows(const SpotGrid &grid) const { return grid.rowCount() - 2; }
+    int count(Page page) const { return core.tabs.tabhitcount[size_t(page)]; }
+    QString caption(Page page) const { return core.tabs.tabbednotebooktabstrings[size_t(page)]; }
+};
+} // namespace
+
+class TestCriteriaEditor : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // Typing a call and pressing Enter: the list gains it, page 3 takes it as caption and is rebuilt
+    // with the rows whose call is exactly it.
+    void alertCallAppliedRebuildsItsPage()
+    {
+        Fixture f;
+        QSignalSpy changed(&f.editor, &CriteriaEditor::changed);
+        f.editor.textChanged(CriterionBox::ComboBoxalertcall, QStringLiteral(" K1ABC "));
+        QCOMPARE(f.c.DXAlertcall, QStringLiteral("K1ABC"));
+        QCOMPARE(f.caption(Page::AlertCalls), QStringLiteral("K1ABC"));
+        QCOMPARE(f.editor.combinationCaption(9), QStringLiteral("K1ABC"));
+        f.editor.apply(CriterionBox::ComboBoxalertcall, QStringLiteral(" K1ABC "));
+        f.editor.apply(CriterionBox::ComboBoxalertcall, QStringLiteral("K1ABC"));
+        QCOMPARE(f.c.alertCalls.items(), QStringList{"K1ABC"});
+        QCOMPARE(f.rows(f.core.grids.StringGridalertcall), 1);
+        QCOMPARE(f.count(Page::AlertCalls), 1);
+        QVERIFY(changed.count() >= 3);
+        // New spots of the call land there as well.
+        f.feed(spotLine("G0TST", "21025.0", "k1abc", ""));
+        QCOMPARE(f.rows(f.core.grids.StringGridalertcall), 2);
+    }
+
+    void emptyCriteriaTakeTheirDefaultCaptions_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("DX px") << int(CriterionBox::Edit3) << int(Page::DXpx) << "Dx px" << 0;
+        QTest::newRow("look for") << int(CriterionBox::ComboBox1) << int(Page::LookFor) << "Look for" << 0;
+        QTest::newRow("spotter px") << int(CriterionBox::Edit1) << int(Page::Prefix) << "Spotter Px" << 0;
+        // An empty text compared whole matches the empty trailing row of "All".
+        QTest::newRow("spotter call") << int(CriterionBox::Editspotter_call) << int(Page::Spotter) << "Spotter Call"
+                                      << 1;
+        QTest::newRow("ignore") << int(CriterionBox::ComboBoxignoreDXspotter) << int(Page::IgnoreDXSpotter)
+                                << "Ignore DX Spotter" << 1;
+        QTest::newRow("frequency") << int(CriterionBox::comboboxfrequency) << int(Page::Frequency) << "Frequency"
+                                   << 0;
+    }
+
+    void emptyCriteriaTakeTheirDefaultCaptions()
+    {
+        QFETCH(int, box);
+        QFETCH(int, page);
+        QFETCH(QString, caption);
+        QFETCH(int, rows);
+        Fixture f;
+        f.editor.textChanged(CriterionBox(box), QString());
+        f.editor.apply(CriterionBox(box), QString());
+        QCOMPARE(f.caption(Page(page)), caption);
+        QCOMPARE(f.count(Page(page)), rows);
+    }
+
+    void historyOffEmptiesTheAppliedPage()
+    {
+        Fixture f;
+        f.editor.textChanged(CriterionBox::Edit3, QStringLiteral("K1"));
+        f.editor.apply(CriterionBox::Edit3, QStringLiteral("K1"));
+        QCOMPARE(f.rows(f.core.grids.StringGriddxpx), 2);
+        QCOMPARE(f.editor.combinationCaption(13), QStringLiteral("K1"));
+        f.c.Flag_history = false;
+        f.editor.apply(CriterionBox::Edit3, QStringLiteral("K1"));
+        QCOMPARE(f.rows(f.core.grids.StringGriddxpx), 0);
+        QCOMPARE(f.count(Page::DXpx), 0);
+        // Emptying the prefix empties the combination box's caption too.
+        f.editor.textChanged(CriterionBox::Edit3, QString());
+        QCOMPARE(f.editor.combinationCaption(13), QString());
+    }
+
+    void typedFrequencyIsWholeUntilApplied()
+    {
+        Fixture f;
+        f.editor.textChanged(CriterionBox::comboboxfrequency, QStringLiteral("14074.5"));
+        QCOMPARE(f.c.DXFreqstr, QStringLiteral("14074"));
+        f.editor.apply(CriterionBox::comboboxfrequency, QStringLiteral("14074.5"));
+        QCOMPARE(f.c.DXFreqstr, QStringLiteral("14074.5"));
+        QCOMPARE(f.c.comboboxfrequencyItems, QStringList{"14074.5"});
+        QCOMPARE(f.caption(Page::Frequency), QStringLiteral("14074.5"));
+    }
+
+    void appliedPageComesToFrontWhenAsked()
+    {
+        Fixture f;
+        f.editor.apply(CriterionBox::Edit1, QStringLiteral("DL"));
+        QCOMPARE(f.core.tabs.shownPage(), 0);
+        f.c.flag_Autoqsy_tab = true;
+        f.editor.apply(CriterionBox::Edit1, QStringLiteral("DL"));
+        QCOMPARE(f.core.tabs.shownPage(), int(Page::Prefix));
+    }
+
+    void combinationPairsExcludeEachOther()
+    {
+        Fixture f;
+        f.editor.tickCombination(10, true);
+        f.editor.tickCombination(11, true);
+        QVERIFY(!f.c.combination.CheckBox10);
+        QVERIFY(f.c.combination.CheckBox11);
+        f.editor.tickCombination(15, true);
+        f.editor.tickCombination(14, true);
+        QVERIFY(f.c.combination.CheckBox14);
+        QVERIFY(!f.c.combination.CheckBox15);
+        f.editor.tickCombination(9, true);
+        QVERIFY(f.c.combination.CheckBox14 && f.c.combination.CheckBox11);
+    }
+
+    // A hit colours the box; pointing at it or opening its page sets it back.
+    void boxColoursAreAcknowledged()
+    {
+        Fixture f;
+        f.core.settings.clignore = clRed;
+        f.core.settings.clDXFrequency = clLime;
+        f.editor.textChanged(CriterionBox::comboboxfrequency, QStringLiteral("7025"));
+        f.feed(spotLine("IGNORED", "7025.0", "K1ABC", ""));
+        f.feed(spotLine("G0TST", "7025.0", "K1ABC", ""));
+        QCOMPARE(f.core.marks.colour(CriterionBox::ComboBoxignoreDXspotter), clRed);
+        QCOMPARE(f.core.marks.colour(CriterionBox::comboboxfrequency), clLime);
+        QSignalSpy tabList(&f.editor, &CriteriaEditor::tabListChanged);
+        f.editor.tabClicked(Page::IgnoreDXSpotter);
+        f.editor.tabClicked(Page::Frequency);
+        QCOMPARE(f.core.marks.colour(CriterionBox::ComboBoxignoreDXspotter), clWindow);
+        QCOMPARE(f.core.marks.colour(CriterionBox::comboboxfrequency), clLime);
+        QCOMPARE(tabList.count(), 2);
+        f.editor.pointerEntered(CriterionBox::comboboxfrequency);
+        QCOMPARE(f.core.marks.colour(CriterionBox::comboboxfrequency), clWindow);
+    }
+
+    void deleteCallWithoutSelectionOnlyEmptiesTheBox()
+    {
+        Fixture f;
+        f.c.alertCalls.setItems({QStringLiteral("K1ABC"), QStringLiteral("3B9FR")});
+        QSignalSpy shown(&f.editor, &CriteriaEditor::boxTextSet);
+        f.editor.deleteCall(-1);
+        QCOMPARE(f.c.alertCalls.items().size(), 2);
+        QCOMPARE(shown.count(), 1);
+        f.editor.deleteCall(0);
+        QCOMPARE(f.c.alertCalls.items(), QStringList{"K1ABC"});
+        QVERIFY(!f.c.alertCalls.contains(u"3b9fr"));
+    }
+
+    void bandChoiceRebuildsItsPage()
+    {
+        Fixture f;
+        QSignalSpy tabList(&f.editor, &CriteriaEditor::tabListChanged);
+        f.editor.selectBand(1, 9); // "20M"
+        QCOMPARE(f.c.DX_Filterfreq1, 14);
+        QCOMPARE(f.caption(Page::Filtered1), QStringLiteral("20M"));
+        QCOMPARE(f.editor.combinationCaption(10), QStringLiteral("20M"));
+        QCOMPARE(f.core.settings.SoundFiles[43], f.core.settings.SoundFiles[37]);
+        QCOMPARE(f.rows(f.core.grids.StringGridfiltered1), 2);
+        f.editor.selectBand(1, 9);
+        QCOMPARE(f.rows(f.core.grids.StringGridfiltered1), 4);
+        f.c.CheckBox16 = true;
+        f.editor.selectBand(1, 9);
+        QCOMPARE(f.rows(f.core.grids.StringGridfiltered1), 2);
+        QCOMPARE(tabList.count(), 3);
+        // Live spots of the band land there too.
+        f.feed(spotLine("G0TST", "14010.0", "W1AW", ""));
+        QCOMPARE(f.rows(f.core.grids.StringGridfiltered1), 3);
+    }
+
+    void gridCellCopiedIntoACriterion()
+    {
+        Fixture f;
+        QSignalSpy shown(&f.editor, &CriteriaEditor::boxTextSet);
+        f.editor.Spotercall1(QStringLiteral("DL0"));
+        QCOMPARE(f.c.Spotter_Call, QStringLiteral("DL0"));
+        QCOMPARE(f.rows(f.core.grids.stringgridspottercall), 2); // by the beginning of the cell
+        const int lookForRows = f.rows(f.core.grids.StringGridlookfor);
+        f.editor.Lookfortext1(QStringLiteral("QRP"));
+        QCOMPARE(f.c.Lookfor_String, QStringLiteral("QRP"));
+        QCOMPARE(f.rows(f.core.grids.StringGridlookfor), lookForRows); // no re-scan
+        f.editor.IgnoreDXspotter1(QString());
+        QCOMPARE(shown.count(), 2);
+        QCOMPARE(shown.at(0).at(1).toString(), QStringLiteral("DL0"));
+    }
+};
+
+QTEST_MAIN(TestCriteriaEditor)
+#include "tst_criteriaeditor.moc"
