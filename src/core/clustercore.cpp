@@ -44,6 +44,13 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
     linkHooks.Telnetsendstring = [this](const QString &line) { cluster.Telnetsendstring(line, true); };
     linkHooks.loggedContactAlert = [this] { announcer.loggedContactAlert(); };
     linkHooks.sendSpot = [this] { announcer.Send(); };
+    for (int p = int(Page::All); p < pageCount; ++p) {
+        const Page page = Page(p);
+        if (SpotGrid *grid = grids.gridOfPage(page))
+            grid->setLook([this, page](const SpotRow &row, int column, int rowNumber) {
+                return Stringriddrawcell(row, column, rowNumber, page, criteria, settings, bands);
+            });
+    }
     QObject::connect(&criteriaEditor, &CriteriaEditor::tabListChanged, &link, &LinkInterpreter::Createandsendlistoftabs);
     QObject::connect(&TnCnx10, &TelnetClient::dataAvailable, &intake, &LineIntake::TnCnx10DataAvailable);
     QObject::connect(&cluster, &ClusterSession::stateLine, &incoming2, &TextView::append);

@@ -9,8 +9,6 @@
 
 namespace kyv {
 
-// A stored colour as the desktop shows it: the window colours follow the palette.
-QColor toQColor(Colour colour, const QPalette &palette);
 // Which of a font's two sizes counts when both are set: the grid font goes by its points.
 enum class FontSize { Pixels, Points };
 QFont toQFont(const FontSetting &font, FontSize from = FontSize::Pixels);

@@ -418,8 +418,11 @@ void MainWindow::setmemofonts()
 void MainWindow::setgridfonts()
 {
     const QFont font = toQFont(m_core.controls.StringGridallFont, FontSize::Points);
-    for (SpotGridView *view : std::as_const(m_gridViews))
+    for (SpotGridView *view : std::as_const(m_gridViews)) {
         view->setFont(font);
+        view->grid().setAppearance(view->palette(), font,
+                                   toQColor(m_core.controls.StringGridallFont.color, view->palette()));
+    }
 }
 
 void MainWindow::SyncColors()

@@ -67,6 +67,7 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, 
         }
     });
 
+    grid.setAppearance(palette(), font(), QColor());
     m_mark = new QPushButton(viewport());
     m_mark->setObjectName(QStringLiteral("NewRowsMark"));
     m_mark->setToolTip(QStringLiteral("Back to the newest spot"));

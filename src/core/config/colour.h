@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QPalette>
 #include <QtGlobal>
 
 namespace kyv {
@@ -16,5 +18,8 @@ inline constexpr Colour clGreen = 0x00008000;
 inline constexpr Colour clYellow = 0x0000FFFF;
 inline constexpr Colour clAqua = 0x00FFFF00;
 inline constexpr Colour clSilver = 0x00C0C0C0;
+
+// A stored colour as the desktop shows it: the window colours follow the palette.
+QColor toQColor(Colour colour, const QPalette &palette);
 
 } // namespace kyv

@@ -97,6 +97,11 @@ bool DXAlertcallspotted(const Criteria &c, QStringView call)
 {
     if (c.flagalertonmm && !c.mmtext.isEmpty() && call.contains(c.mmtext))
         return true;
+    return isListedAlertCall(c, call);
+}
+
+bool isListedAlertCall(const Criteria &c, QStringView call)
+{
     return c.alertCalls.contains(call);
 }
 
@@ -129,6 +134,21 @@ bool holdsLookFor(const Criteria &c, QStringView line)
     if (c.Lookfor_String.isEmpty())
         return false;
     return c.lookfortextCase ? line.contains(c.Lookfor_String) : containsFolded(line, c.Lookfor_String);
+}
+
+bool commentHoldsLookFor(const Criteria &c, QStringView comment)
+{
+    return !c.Lookfor_String.isEmpty() && comment.contains(c.Lookfor_String);
+}
+
+bool commentNamesDigitalMode(QStringView comment, QStringView modeName)
+{
+    if (modeName.isEmpty())
+        return false;
+    QString upper = comment.toString();
+    for (QChar &ch : upper)
+        ch = QChar(upperAscii(ch.unicode()));
+    return upper.contains(modeName);
 }
 
 bool commentWatched(const Criteria &c, QStringView comment)
@@ -169,7 +189,7 @@ bool combinationRowHolds(const Criteria &c, const Bands &bands, const SpotRow &r
         {t.CheckBox10, [&] { return cell(GridColumn::MHz) == c.DX_Filterfreq1str; }},
         {t.CheckBox11, [&] { return cell(GridColumn::MHz) == c.DX_Filterfreq2str; }},
         {t.CheckBox8, [&] { return bands.inDigitalSubBand(cell(GridColumn::Frequency)); }},
-        {t.CheckBox12, [&] { return cell(GridColumn::Comments).contains(c.Lookfor_String); }},
+        {t.CheckBox12, [&] { return commentHoldsLookFor(c, cell(GridColumn::Comments)); }},
         {t.CheckBox13, [&] { return cell(GridColumn::Call).startsWith(c.DXpx); }},
         {t.CheckBox14, [&] { return cell(GridColumn::WhoHeardIt) == c.Spotter_Call; }},
         {t.CheckBox15, [&] { return cell(GridColumn::WhoHeardIt).startsWith(c.SpotterPrefix); }},

@@ -33,11 +33,17 @@ bool watchesFrequency(const Criteria &c, QStringView frequency);
 bool isSpotterCall(const Criteria &c, QStringView spotter);
 bool isSelfSpot(const CurrentSpot &spot);
 bool DXAlertcallspotted(const Criteria &c, QStringView call);
+// The alert-call list alone, letter case disregarded.
+bool isListedAlertCall(const Criteria &c, QStringView call);
 bool isSpottedMe(const Criteria &c, const CurrentSpot &spot);
 bool hasDxPrefix(const Criteria &c, QStringView call);
 bool isMicrowave(const Bands &bands, QStringView frequency);
 bool hasSpotterPrefix(const Criteria &c, QStringView spotter);
 bool holdsLookFor(const Criteria &c, QStringView line);
+// Stored rows: the comment holds the look-for text, case kept whatever the option says.
+bool commentHoldsLookFor(const Criteria &c, QStringView comment);
+// Stored rows: the comment in capitals (a to z) holds the digital mode's name as stored.
+bool commentNamesDigitalMode(QStringView comment, QStringView modeName);
 bool commentWatched(const Criteria &c, QStringView comment);
 // The conjunction of the ticked criteria's flags; false with nothing ticked.
 bool combinationHolds(const Combination &ticks, const MatchFlags &flags);

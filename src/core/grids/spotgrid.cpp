@@ -60,16 +60,62 @@ int SpotGrid::columnCount(const QModelIndex &parent) const
 
 QVariant SpotGrid::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole)
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    return cell(index.column(), index.row());
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+        return cell(column, index.row());
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(alignmentOf(column));
+    case Qt::ForegroundRole:
+        return m_textColour.isValid() ? QVariant(m_textColour) : QVariant();
+    case Qt::BackgroundRole:
+        if (!m_look)
+            return {};
+        return toQColor(m_look(m_rows[size_t(index.row())], column, index.row()).background, m_palette);
+    case Qt::FontRole:
+        if (!m_look || !m_look(m_rows[size_t(index.row())], column, index.row()).strikeOut)
+            return {};
+        return m_struckFont;
+    default:
+        return {};
+    }
+}
+
+Qt::Alignment SpotGrid::alignmentOf(int column)
+{
+    switch (GridColumn(column)) {
+    case GridColumn::Frequency: return Qt::AlignRight | Qt::AlignVCenter;
+    case GridColumn::Time:
+    case GridColumn::Grid: return Qt::AlignCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+void SpotGrid::setAppearance(const QPalette &palette, const QFont &font, const QColor &text)
+{
+    m_palette = palette;
+    // A struck-out cell drops the other styles of the grid font.
+    m_struckFont = font;
+    m_struckFont.setBold(false);
+    m_struckFont.setItalic(false);
+    m_struckFont.setUnderline(false);
+    m_struckFont.setStrikeOut(true);
+    m_textColour = text;
+    if (!m_rows.empty())
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, gridColumnCount - 1));
 }
 
 QVariant SpotGrid::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= gridColumnCount)
+    if (orientation != Qt::Horizontal || section < 0 || section >= gridColumnCount)
         return {};
-    return cell(section, 0);
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(alignmentOf(section));
+    if (role == Qt::BackgroundRole)
+        return toQColor(clSilver, m_palette);
+    return role == Qt::DisplayRole ? QVariant(cell(section, 0)) : QVariant();
 }
 
 QString SpotGrid::cell(int column, int row) const

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "criteria/cellrenderer.h"
 #include "spotrow.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
+#include <QPalette>
+
+#include <functional>
 
 #include <array>
 #include <vector>
@@ -26,6 +31,14 @@ public:
 
     QString cell(int column, int row) const;
     const SpotRow &row(int r) const { return m_rows[size_t(r)]; }
+
+    // How the cells look (background, strike-out), asked on every paint so that changed criteria
+    // and colours show without touching the rows.
+    using LookOf = std::function<CellLook(const SpotRow &row, int column, int rowNumber)>;
+    void setLook(LookOf look) { m_look = std::move(look); }
+    // What the look is shown with: the desktop palette for the window colours, the grid font
+    // and its colour.
+    void setAppearance(const QPalette &palette, const QFont &font, const QColor &text);
 
     // Writes a row into the trailing empty row and adds a new empty row behind it.
     void appendRow(const SpotRow &row);
@@ -56,7 +69,13 @@ Q_SIGNALS:
     void columnWidthsChanged();
 
 private:
+    static Qt::Alignment alignmentOf(int column);
+
     QString m_name;
+    LookOf m_look;
+    QPalette m_palette;
+    QFont m_struckFont;
+    QColor m_textColour;
     std::vector<SpotRow> m_rows;
     std::array<int, gridColumnCount> m_widths{40, 100, 90, 90, 220, 40, 40, 0, 0};
     int m_topRow = 1;

@@ -1,0 +1,89 @@
+#include "cellrenderer.h"
+
+#include "config/settings.h"
+#include "criteria.h"
+#include "grids/spotrow.h"
+#include "spot/bands.h"
+#include "spot/spottext.h"
+#include "spottests.h"
+
+namespace kyv {
+
+using namespace spottests;
+
+namespace {
+// The "MHz" cell's exact text and the band colour slot it takes.
+constexpr std::pair<const char16_t *, int> kBandSlots[] = {
+    {u"1", 1},   {u"3", 2},   {u"5", 3},   {u"7", 4},    {u"10", 5},   {u"14", 6},   {u"18", 7},  {u"21", 8},
+    {u"24", 9},  {u"28", 10}, {u"40", 15}, {u"50", 11},  {u"70", 12},  {u"144", 13}, {u"420", 14}, {u"220", 15},
+};
+} // namespace
+
+int bandColourSlot(QStringView mhz)
+{
+    for (const auto &[text, slot] : kBandSlots) {
+        if (mhz == QStringView(text))
+            return slot;
+    }
+    return 0;
+}
+
+CellLook Stringriddrawcell(const SpotRow &row, int ACol, int ARow, Page gridPage, const Criteria &c,
+                           const Settings &s, const Bands &bands)
+{
+    if (ARow == 0)
+        return {clSilver, false};
+    CellLook look{s.CLInWindow, false};
+    if (row.cellIsEmpty(int(GridColumn::WhoHeardIt)))
+        return look;
+    const auto cell = [&row](GridColumn column) { return row.cell(int(column)); };
+    const QString spotter = cell(GridColumn::WhoHeardIt);
+    const QString call = cell(GridColumn::Call);
+    look.strikeOut = (isIgnoredSpotter(c, spotter) && gridPage != Page::IgnoreDXSpotter) || !MISC_containsnumber(call);
+    const auto bandColour = [&] {
+        const int slot = bandColourSlot(cell(GridColumn::MHz));
+        return slot ? s.bandfontcolor[size_t(slot)] : s.ClDigitalmode;
+    };
+    switch (GridColumn(ACol)) {
+    case GridColumn::DXde:
+        look.background = s.ClDXAnnouncer;
+        break;
+    case GridColumn::WhoHeardIt:
+        look.background = spotter == c.Spotter_Call ? s.ClSpotter_Call
+            : hasSpotterPrefix(c, spotter)          ? s.clspotter_px
+            : spotter == call                       ? s.clSelfspot
+                                                    : s.ClDXAnnouncer;
+        break;
+    case GridColumn::MHz: {
+        const QString mhz = cell(GridColumn::MHz);
+        if (mhz == c.DX_Filterfreq1str || mhz == c.DX_Filterfreq2str)
+            look.background = bandColour();
+        break;
+    }
+    case GridColumn::Call:
+        look.background = isListedAlertCall(c, call) ? s.CLDXAlertcall : s.clDXCall;
+        break;
+    case GridColumn::Comments:
+        look.background = commentHoldsLookFor(c, cell(GridColumn::Comments)) ? s.cllookfortext : s.clDXComment;
+        break;
+    case GridColumn::Frequency: {
+        look.background = bandColour();
+        const bool digital = cell(GridColumn::Digital) == u"D"
+            || commentNamesDigitalMode(cell(GridColumn::Comments), bands.Str_Digital_mode);
+        if (digital && gridPage != Page::DigitalMode)
+            look.background = s.ClDigitalmode;
+        break;
+    }
+    case GridColumn::Grid:
+        look.background = s.clDXGrid;
+        break;
+    case GridColumn::Time:
+        look.background = s.clDXTime;
+        break;
+    case GridColumn::Digital:
+        break;
+    }
+    return look;
+}
+
+} // namespace kyv

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "config/colour.h"
+#include "lines/tabset.h"
+
+namespace kyv {
+
+class Bands;
+class SpotRow;
+struct Criteria;
+struct Settings;
+
+// How one grid cell is shown: its background, and whether its text is struck out (a struck-out
+// cell drops bold, italic and underline). The text keeps the grid font's colour.
+struct CellLook
+{
+    Colour background = clWindow;
+    bool strikeOut = false;
+
+    bool operator==(const CellLook &) const = default;
+};
+
+// The look of cell (ACol, ARow) of the grid on page gridPage, from the row's cells, the criteria
+// and the colour settings alone; row 0 is the header.
+CellLook Stringriddrawcell(const SpotRow &row, int ACol, int ARow, Page gridPage, const Criteria &criteria,
+                           const Settings &settings, const Bands &bands);
+
+// The band colour slot (1..17) of a row's "MHz" cell, or 0 for a text outside the table.
+int bandColourSlot(QStringView mhz);
+
+} // namespace kyv
