@@ -1,6 +1,7 @@
-// Feeds 100,000 realistic spot lines in blocks of 1-2 KB through the line intake into the
-// "All" grid and reports the throughput and the memory
-// each stored spot costs. With --ui the main window is attached (offscreen).
+// Feeds 100,000 realistic spot lines in blocks of 1-2 KB through the line intake, with every
+// criterion set, and reports the throughput and the memory each stored spot costs (grids of all
+// pages, terminal and lists). With --ui the main window is attached (offscreen). With --rescan it
+// stores 1,000,000 spots and times rebuilding the alert-call page from "All".
 #include "clustercore.h"
 #include "benchsupport.h"
 #include "mainwindow.h"
@@ -78,12 +79,56 @@ size_t heapInUse()
     return mallinfo2().uordblks;
 }
 
+// Every criterion in use, as on a busy station: 1,000 alert calls, a look-for text, prefixes,
+// a watched frequency, both bands and a combination.
+void setCriteria(ClusterCore &core)
+{
+    Criteria &c = core.criteria;
+    QStringList alerts;
+    for (int i = 0; i < 1000; ++i) {
+        const int n = i * 15;
+        alerts << QString(QChar(u'A' + n % 26)) + QString::number(n % 10) + QString::number(n, 36).toUpper();
+    }
+    c.alertCalls.setItems(alerts);
+    c.Lookfor_String = QStringLiteral("CQ");
+    c.DXpx = QStringLiteral("K");
+    c.SpotterPrefix = QStringLiteral("S1");
+    c.comboboxfrequency = c.DXFreqstr = QStringLiteral("14074");
+    c.DX_Filterfreq1 = 14;
+    c.DX_Filterfreq2 = 7;
+    c.combination.CheckBox9 = c.combination.CheckBox13 = true;
+    c.autotuneoption = -1;
+}
+
+int rescanFigures()
+{
+    bench::SilentPrompt prompt;
+    bench::FixedClock clock;
+    ClusterCore core(prompt, clock);
+    core.criteria.autotuneoption = -1;
+    core.criteria.Lookfor_String.clear();
+    for (const QByteArray &b : makeBlocks(1000000))
+        core.intake.TnCnx10DataAvailable(b);
+    core.intake.flushFragment();
+    const int rows = core.grids.StringGridall.rowCount() - 2;
+    QElapsedTimer timer;
+    timer.start();
+    core.rescans.extracttotab(core.grids.StringGridalertcall, Page::AlertCalls, GridColumn::Call,
+                              core.grids.StringGridall.cell(int(GridColumn::Call), 1), true);
+    const double ms = timer.nsecsElapsed() / 1e6;
+    std::printf("rescan: %d rows scanned, %d copied\n", rows, core.grids.StringGridalertcall.rowCount() - 2);
+    std::printf("rescan: %.0f ms per 1M rows\n", ms * 1e6 / rows);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    if (QCoreApplication::arguments().contains(QStringLiteral("--rescan")))
+        return rescanFigures();
     const int spots = qEnvironmentVariableIntValue("KYV_BENCH_SPOTS") > 0 ? qEnvironmentVariableIntValue("KYV_BENCH_SPOTS") : 100000;
     const QList<QByteArray> blocks = makeBlocks(spots);
 
@@ -93,6 +138,7 @@ int main(int argc, char *argv[])
     if (!withWindow) {
         const size_t before = heapInUse();
         ClusterCore core(prompt, clock);
+        setCriteria(core);
         QElapsedTimer timer;
         timer.start();
         for (const QByteArray &b : blocks)
@@ -109,6 +155,7 @@ int main(int argc, char *argv[])
         UserDialog dialog;
         ClusterCore core(dialog, clock, folder.path());
         core.settings.PortCluster = QStringLiteral("0");
+        setCriteria(core);
         MainWindow window(core, dialog);
         window.show();
         QApplication::processEvents();

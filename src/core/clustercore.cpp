@@ -61,6 +61,22 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
     };
 }
 
+void ClusterCore::takeOverCriteria()
+{
+    CriteriaEditor &e = criteriaEditor;
+    const Criteria &c = criteria;
+    e.apply(CriterionBox::ComboBoxalertcall, c.DXAlertcall);
+    e.selectBand(1, c.RadioGroup1);
+    e.selectBand(2, c.RadioGroup2);
+    const QString ignore = c.ComboBoxignoreDXspotter;
+    e.apply(CriterionBox::ComboBoxignoreDXspotter, ignore);
+    e.textChanged(CriterionBox::ComboBoxignoreDXspotter, ignore);
+    const QString frequency = c.comboboxfrequency;
+    e.apply(CriterionBox::comboboxfrequency, frequency);
+    e.textChanged(CriterionBox::comboboxfrequency, frequency);
+    e.textChanged(CriterionBox::ComboBoxalertcall, c.DXAlertcall);
+}
+
 bool ClusterCore::openListener()
 {
     return listener.open(settings.PortCluster);

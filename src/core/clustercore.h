@@ -92,6 +92,10 @@ public:
     SessionClock clockTicker{clock, statusClock, spot, session, cluster, TnCnx10, link, settings, switches, hooks, debug};
     DxAnnouncer announcer{controls, settings, session, cluster, link, debug, received};
 
+    // At the first showing: the criterion boxes' and band selectors' reactions take over the
+    // criteria loaded from the settings (captions, watched bands, pages rebuilt).
+    void takeOverCriteria();
+
     // Opens the station-link port; false when it cannot be had.
     bool openListener();
     // The four notices that the program is closing.

@@ -4,6 +4,7 @@
 #include "activitylistview.h"
 #include "clustercore.h"
 #include "colours.h"
+#include "criteriabar.h"
 #include "dxalertpanel.h"
 #include "lanlinkpanel.h"
 #include "outgoingbox.h"
@@ -75,7 +76,8 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     });
     connect(&core.tabs, &TabSet::pageShown, m_tabs, &QTabWidget::setCurrentIndex);
     // A click on the tab set tells the contest program the tabs as they are now.
-    connect(m_tabs, &QTabWidget::tabBarClicked, this, [this] { m_core.link.Createandsendlistoftabs(); });
+    connect(m_tabs, &QTabWidget::tabBarClicked, this,
+            [this](int page) { m_core.criteriaEditor.tabClicked(Page(page)); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int page) {
         m_core.tabs.showPage(page);
         m_core.grids.syncdisplayedgrid(Page(page));
@@ -101,6 +103,8 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->addLayout(topBar);
+    m_criteriaBar = new CriteriaBar(core);
+    leftLayout->addWidget(m_criteriaBar);
     leftLayout->addWidget(m_tabs, 1);
     m_dxAlertPanel = new DxAlertPanel(core);
     leftLayout->addWidget(m_dxAlertPanel);
@@ -275,6 +279,8 @@ void MainWindow::firstShowing()
     m_dxAlertPanel->refresh();
     m_wwffAlert->setChecked(m_core.controls.WWFFAlert1);
     m_core.loadLists();
+    m_criteriaBar->refresh();
+    m_core.takeOverCriteria();
     m_core.applyStartCaptions();
     m_tabs->setCurrentIndex(0);
     if (!m_core.openListener()

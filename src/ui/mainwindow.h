@@ -19,6 +19,7 @@ class DxAlertPanel;
 class SessionBar;
 class ActivityListView;
 class ClusterCore;
+class CriteriaBar;
 class RefreshTicker;
 class SpotGridView;
 class TextLinesView;
@@ -83,6 +84,7 @@ private:
     bool m_finished = false;
     QMenu *m_debugMenu = nullptr;
     SessionBar *m_sessionBar = nullptr;
+    CriteriaBar *m_criteriaBar = nullptr;
     DxAlertPanel *m_dxAlertPanel = nullptr;
     QCheckBox *m_showPanel = nullptr;
     QLabel *m_clockLabel = nullptr;

@@ -221,13 +221,17 @@ private Q_SLOTS:
                                 + peer.port().toLatin1() + "\nportLink=" + peer.port().toLatin1() + "\n"));
         f.core.settings.Portcontest = peer.port();
         QVERIFY(f.showExposed());
-        QTRY_COMPARE_WITH_TIMEOUT(peer.bodies(), (QStringList{"KYVLog,0,HELLO", "KYVContest,0,HELLO", "KYVRadio,0,HELLO",
-                                                              "KYVLink,0,HELLO"}), 3000);
+        // The band selectors take over their bands first, each telling the contest program the tabs.
+        QTRY_COMPARE_WITH_TIMEOUT(peer.bodies().size(), 6, 3000);
+        QVERIFY(peer.bodies()[0].startsWith(QStringLiteral("KYVContest,8,T,18,")));
+        QVERIFY(peer.bodies()[1].startsWith(QStringLiteral("KYVContest,8,T,18,")));
+        QCOMPARE(peer.bodies().mid(2), (QStringList{"KYVLog,0,HELLO", "KYVContest,0,HELLO", "KYVRadio,0,HELLO",
+                                                    "KYVLink,0,HELLO"}));
         QSignalSpy finished(&f.window, &MainWindow::finished);
         f.window.closeWithoutAsking();
         QVERIFY(!f.window.isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 4000);
-        QCOMPARE(peer.bodies().mid(4), (QStringList{"KYVLog,0,OFF", "KYVRadio,0,OFF", "KYVLink,0,OFF", "KYVContest,0,OFF"}));
+        QCOMPARE(peer.bodies().mid(6), (QStringList{"KYVLog,0,OFF", "KYVRadio,0,OFF", "KYVLink,0,OFF", "KYVContest,0,OFF"}));
     }
 
     void lanLinkBoxesFollowTheSiblings()
@@ -519,8 +523,7 @@ private Q_SLOTS:
         QTest::mouseClick(right, Qt::LeftButton);
         QCOMPARE(tabs->currentIndex(), 3);
         QTest::mouseClick(left, Qt::LeftButton);
-        QTest::mouseClick(left, Qt::LeftButton);
-        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(tabs->currentIndex(), 2);
     }
 
     // The custom command box sends its text on a double click, as on Enter.

@@ -1,0 +1,259 @@
+#include "criteriabar.h"
+
+#include "clustercore.h"
+#include "colours.h"
+#include "criteria/spottests.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace kyv {
+
+namespace {
+struct BoxSpec
+{
+    CriterionBox id;
+    const char *objectName;
+    bool hasList;
+    bool upperCase;
+    const char *group;
+    const char *hint; // the group's, or the box's own
+};
+
+const BoxSpec kBoxes[] = {
+    {CriterionBox::ComboBoxalertcall, "ComboBoxalertcall", true, true, "Alert calls",
+     "Alert when this call is seen in a line"},
+    {CriterionBox::ComboBox1, "ComboBox1", true, false, "Look for", "Alert when this text is seen in a line"},
+    {CriterionBox::Edit3, "Edit3", false, true, "DX Px", "Filters alerts/spots from this prefix"},
+    {CriterionBox::Edit1, "Edit1", false, true, "Spotter Px", "Filters alerts/spots from this prefix"},
+    {CriterionBox::Editspotter_call, "Editspotter_call", false, true, "Spotter Call",
+     "Filters spots/alerts from this callsign"},
+    {CriterionBox::ComboBoxignoreDXspotter, "ComboBoxignoreDXspotter", true, true, "Ignore DX Spotter",
+     "Ignore spots/alerts from this call"},
+    {CriterionBox::comboboxfrequency, "comboboxfrequency", true, false, "Frequency (kHz)",
+     "Filters spots on this frequency (exact match)"},
+};
+
+// What the box holds at start, from the criteria.
+QString textOf(const Criteria &c, CriterionBox id)
+{
+    switch (id) {
+    case CriterionBox::ComboBoxalertcall: return c.DXAlertcall;
+    case CriterionBox::ComboBox1: return c.Lookfor_String;
+    case CriterionBox::Edit3: return c.DXpx;
+    case CriterionBox::Edit1: return c.SpotterPrefix;
+    case CriterionBox::Editspotter_call: return c.Spotter_Call;
+    case CriterionBox::ComboBoxignoreDXspotter: return c.ComboBoxignoreDXspotter;
+    case CriterionBox::comboboxfrequency: return c.comboboxfrequency;
+    case CriterionBox::editcomments: break;
+    }
+    return {};
+}
+} // namespace
+
+QLineEdit *CriteriaBar::Box::lineEdit() const
+{
+    return list ? list->lineEdit() : edit;
+}
+
+QWidget *CriteriaBar::Box::widget() const
+{
+    return list ? static_cast<QWidget *>(list) : edit;
+}
+
+CriteriaBar::CriteriaBar(ClusterCore &core, QWidget *parent)
+    : QWidget(parent)
+    , m_core(core)
+{
+    setObjectName(QStringLiteral("CriteriaBar"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    CriteriaEditor &editor = core.criteriaEditor;
+    for (size_t i = 0; i < std::size(kBoxes); ++i) {
+        const BoxSpec &spec = kBoxes[i];
+        Box &box = m_boxes[i];
+        box.id = spec.id;
+        auto *group = new QGroupBox(QString::fromLatin1(spec.group));
+        auto *groupLayout = new QHBoxLayout(group);
+        groupLayout->setContentsMargins(4, 2, 4, 2);
+        if (spec.hasList) {
+            box.list = new QComboBox;
+            box.list->setEditable(true);
+            box.list->setInsertPolicy(QComboBox::NoInsert);
+            box.list->setMinimumContentsLength(7);
+            box.list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            // A choice from the list is typed text that is applied at once.
+            connect(box.list, &QComboBox::activated, this, [&editor, &box] {
+                editor.textChanged(box.id, box.list->currentText());
+                editor.apply(box.id, box.list->currentText());
+            });
+        } else {
+            box.edit = new QLineEdit;
+            box.edit->setMaxLength(20);
+            box.edit->setMinimumWidth(box.edit->fontMetrics().horizontalAdvance(QStringLiteral("DL0ABCD")) + 12);
+            // Text the program writes counts as well as typing.
+            connect(box.edit, &QLineEdit::textChanged, this,
+                    [&editor, &box](const QString &text) { editor.textChanged(box.id, text); });
+        }
+        box.widget()->setObjectName(QString::fromLatin1(spec.objectName));
+        QLineEdit *line = box.lineEdit();
+        if (spec.upperCase) {
+            connect(line, &QLineEdit::textEdited, line, [line](const QString &text) {
+                if (text == text.toUpper())
+                    return;
+                const int cursor = line->cursorPosition();
+                line->setText(text.toUpper());
+                line->setCursorPosition(cursor);
+            });
+        }
+        if (box.list)
+            connect(line, &QLineEdit::textEdited, this,
+                    [&editor, &box](const QString &) { editor.textChanged(box.id, box.list->currentText()); });
+        line->installEventFilter(this);
+        box.widget()->installEventFilter(this);
+        groupLayout->addWidget(box.widget());
+        if (spec.id == CriterionBox::comboboxfrequency) {
+            box.widget()->setToolTip(QString::fromLatin1(spec.hint));
+            auto *width = new QLabel(QStringLiteral("+dF"));
+            width->setObjectName(QStringLiteral("Label4"));
+            width->setToolTip(QStringLiteral("Width of the window below the watched frequency, in kHz"));
+            groupLayout->addWidget(width);
+        } else {
+            group->setToolTip(QString::fromLatin1(spec.hint));
+        }
+        layout->addWidget(group);
+    }
+    Box &alerts = m_boxes[0];
+    alerts.list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(alerts.list, &QWidget::customContextMenuRequested, this, &CriteriaBar::alertCallMenu);
+    layout->addStretch();
+
+    connect(&core.marks, &CriterionMarks::colourChanged, this, &CriteriaBar::showColour);
+    connect(&core.marks, &CriterionMarks::alertCallShown, this,
+            [this](const QString &call) { setBoxText(CriterionBox::ComboBoxalertcall, call); });
+    connect(&editor, &CriteriaEditor::boxTextSet, this, &CriteriaBar::setBoxText);
+    connect(&editor, &CriteriaEditor::changed, this, [this] {
+        fillLists();
+        showColour(CriterionBox::comboboxfrequency);
+    });
+}
+
+void CriteriaBar::refresh()
+{
+    fillLists();
+    for (const Box &box : m_boxes)
+        setBoxText(box.id, textOf(m_core.criteria, box.id));
+    for (const Box &box : m_boxes)
+        showColour(box.id);
+}
+
+const CriteriaBar::Box *CriteriaBar::boxOf(QObject *watched) const
+{
+    for (const Box &box : m_boxes) {
+        if (watched == box.widget() || watched == box.lineEdit())
+            return &box;
+    }
+    return nullptr;
+}
+
+bool CriteriaBar::eventFilter(QObject *watched, QEvent *event)
+{
+    const Box *box = boxOf(watched);
+    if (!box)
+        return QWidget::eventFilter(watched, event);
+    CriteriaEditor &editor = m_core.criteriaEditor;
+    switch (event->type()) {
+    case QEvent::Enter:
+        if (watched == box->widget())
+            editor.pointerEntered(box->id);
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (watched == box->lineEdit() && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            editor.apply(box->id, box->lineEdit()->text());
+        break;
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (watched != box->lineEdit() || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
+            break;
+        if (box->list)
+            editor.textChanged(box->id, box->lineEdit()->text());
+        editor.apply(box->id, box->lineEdit()->text());
+        return true;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CriteriaBar::setBoxText(CriterionBox id, const QString &text)
+{
+    for (const Box &box : m_boxes) {
+        if (box.id != id)
+            continue;
+        // Text the program writes is no change of the criterion here: the core already has it.
+        const QSignalBlocker blockList(box.list);
+        const QSignalBlocker blockEdit(box.edit);
+        box.lineEdit()->setText(text);
+    }
+}
+
+void CriteriaBar::showColour(CriterionBox id)
+{
+    for (const Box &box : m_boxes) {
+        if (box.id != id)
+            continue;
+        Colour colour = m_core.marks.colour(id);
+        // A watched frequency the test cannot read is no watch: the box says so.
+        if (id == CriterionBox::comboboxfrequency && !spottests::frequencyWatchValid(m_core.criteria))
+            colour = m_core.settings.clError == clWindow ? clRed : m_core.settings.clError;
+        applyViewColours(*box.lineEdit(), colour, clWindowText);
+    }
+}
+
+void CriteriaBar::fillLists()
+{
+    const Criteria &c = m_core.criteria;
+    const std::pair<CriterionBox, QStringList> lists[] = {
+        {CriterionBox::ComboBoxalertcall, c.alertCalls.items()},
+        {CriterionBox::ComboBox1, c.ComboBox1Items},
+        {CriterionBox::ComboBoxignoreDXspotter, c.ComboBoxignoreDXspotterItems},
+        {CriterionBox::comboboxfrequency, c.comboboxfrequencyItems},
+    };
+    for (const auto &[id, items] : lists) {
+        for (const Box &box : m_boxes) {
+            if (box.id != id || !box.list)
+                continue;
+            QStringList shown;
+            for (int i = 0; i < box.list->count(); ++i)
+                shown << box.list->itemText(i);
+            if (shown == items)
+                continue;
+            const QSignalBlocker block(box.list);
+            const QString text = box.list->currentText();
+            box.list->clear();
+            box.list->addItems(items);
+            box.list->setCurrentIndex(-1);
+            box.list->setEditText(text);
+        }
+    }
+}
+
+void CriteriaBar::alertCallMenu(const QPoint &pos)
+{
+    QComboBox *alerts = m_boxes[0].list;
+    QMenu menu(this);
+    QAction *remove = menu.addAction(QStringLiteral("Delete ") + alerts->currentText());
+    remove->setObjectName(QStringLiteral("Deletecall1"));
+    if (menu.exec(alerts->mapToGlobal(pos)) == remove)
+        m_core.criteriaEditor.deleteCall(alerts->findText(alerts->currentText(), Qt::MatchExactly));
+}
+
+} // namespace kyv

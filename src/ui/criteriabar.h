@@ -1,0 +1,52 @@
+#pragma once
+
+#include "criteria/criterionmarks.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QComboBox;
+class QLineEdit;
+
+namespace kyv {
+
+class ClusterCore;
+
+// The row of criterion boxes over the pages. Each box forwards what the operator does to the
+// criteria editor: typing or choosing is a text change; a click, a double click or Enter applies
+// the criterion; the pointer entering acknowledges a hit colour. The boxes show what the core
+// holds and the colours hits leave.
+class CriteriaBar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CriteriaBar(ClusterCore &core, QWidget *parent = nullptr);
+
+    // Takes what the core holds into the boxes (after the settings were loaded).
+    void refresh();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Box
+    {
+        CriterionBox id;
+        QComboBox *list = nullptr; // a box with a list, or
+        QLineEdit *edit = nullptr; // a plain text box
+        QLineEdit *lineEdit() const;
+        QWidget *widget() const;
+    };
+
+    const Box *boxOf(QObject *watched) const;
+    void setBoxText(CriterionBox id, const QString &text);
+    void showColour(CriterionBox id);
+    void fillLists();
+    void alertCallMenu(const QPoint &pos);
+
+    ClusterCore &m_core;
+    std::array<Box, 7> m_boxes;
+};
+
+} // namespace kyv

@@ -1,0 +1,112 @@
+#include "../core/lines/corefixture.h"
+
+#include "criteriabar.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace kyv;
+using test::spotLine;
+
+namespace {
+struct Fixture : test::CoreFixture
+{
+    CriteriaBar bar{core};
+
+    Fixture()
+    {
+        core.criteria.autotuneoption = -1;
+        feed(spotLine("G0TST", "14025.0", "K1ABC", "CQ") + spotLine("DL0TST", "7025.0", "JA1XYZ", "tnx"));
+        bar.refresh();
+        bar.show();
+    }
+    template<typename T>
+    T *box(const char *name) const
+    {
+        return bar.findChild<T *>(QString::fromLatin1(name));
+    }
+    QColor base(QWidget *w) const { return w->palette().color(QPalette::Base); }
+};
+} // namespace
+
+class TestCriteriaBar : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void boxesShowTheCriteria()
+    {
+        Fixture f;
+        auto *alerts = f.box<QComboBox>("ComboBoxalertcall");
+        auto *lookFor = f.box<QComboBox>("ComboBox1");
+        QVERIFY(alerts && lookFor && f.box<QLineEdit>("Edit3") && f.box<QLineEdit>("Edit1")
+                && f.box<QLineEdit>("Editspotter_call") && f.box<QComboBox>("ComboBoxignoreDXspotter")
+                && f.box<QComboBox>("comboboxfrequency"));
+        QCOMPARE(alerts->currentText(), QStringLiteral("N0CALL"));
+        QCOMPARE(lookFor->currentText(), QStringLiteral("CQ"));
+    }
+
+    // Typing is in capitals and sets the criterion; Enter applies it and rebuilds the page.
+    void typedPrefixAppliedByEnter()
+    {
+        Fixture f;
+        auto *px = f.box<QLineEdit>("Edit3");
+        px->setFocus();
+        QTest::keyClicks(px, QStringLiteral("k1"));
+        QCOMPARE(px->text(), QStringLiteral("K1"));
+        QCOMPARE(f.core.criteria.DXpx, QStringLiteral("K1"));
+        QCOMPARE(f.core.grids.StringGriddxpx.rowCount(), 2); // nothing yet: only new spots
+        QTest::keyClick(px, Qt::Key_Return);
+        QCOMPARE(f.core.grids.StringGriddxpx.rowCount(), 3);
+        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[size_t(Page::DXpx)], QStringLiteral("K1"));
+    }
+
+    // A choice from the alert-call list is typed text applied at once.
+    void listChoiceApplies()
+    {
+        Fixture f;
+        f.core.criteria.alertCalls.setItems({QStringLiteral("JA1XYZ"), QStringLiteral("K1ABC")});
+        f.bar.refresh();
+        auto *alerts = f.box<QComboBox>("ComboBoxalertcall");
+        QCOMPARE(alerts->count(), 2);
+        alerts->setFocus();
+        QTest::keyClick(alerts, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(alerts->view()->isVisible());
+        QTest::keyClick(alerts->view(), Qt::Key_Down);
+        QTest::keyClick(alerts->view(), Qt::Key_Return);
+        QTRY_COMPARE(f.core.criteria.DXAlertcall, alerts->currentText());
+        QCOMPARE(f.core.grids.StringGridalertcall.rowCount(), 3);
+    }
+
+    // A hit colours the box; pointing at it sets it back. A frequency that is no number shows
+    // the error colour for as long as the box holds it.
+    void colours()
+    {
+        Fixture f;
+        f.core.settings.cllookfortext = clLime;
+        f.core.settings.clError = clRed;
+        auto *lookFor = f.box<QComboBox>("ComboBox1");
+        const QColor window = f.base(lookFor->lineEdit());
+        f.feed(spotLine("G0TST", "21025.0", "W1AW", "CQ"));
+        QCOMPARE(f.base(lookFor->lineEdit()), QColor(Qt::green));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(lookFor, &enter);
+        QCOMPARE(f.base(lookFor->lineEdit()), window);
+
+        auto *freq = f.box<QComboBox>("comboboxfrequency");
+        freq->setFocus();
+        QTest::keyClicks(freq, QStringLiteral("14o74"));
+        QCOMPARE(f.base(freq->lineEdit()), QColor(Qt::red));
+        QTest::keyClick(freq, Qt::Key_Backspace);
+        QTest::keyClick(freq, Qt::Key_Backspace);
+        QTest::keyClick(freq, Qt::Key_Backspace);
+        QTest::keyClicks(freq, QStringLiteral("074"));
+        QCOMPARE(f.base(freq->lineEdit()), window);
+        QCOMPARE(f.core.criteria.DXFreqstr, QStringLiteral("14074"));
+    }
+};
+
+QTEST_MAIN(TestCriteriaBar)
+#include "tst_criteriabar.moc"
