@@ -35,7 +35,7 @@ void AlertCallList::removeAt(qsizetype index)
 
 bool AlertCallList::contains(QStringView call) const
 {
-    return m_keys.contains(call.toString().toUpper());
+    return !m_keys.isEmpty() && m_keys.contains(call.toString().toUpper());
 }
 
 } // namespace kyv

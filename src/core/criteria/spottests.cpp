@@ -36,7 +36,7 @@ bool containsFolded(QStringView text, QStringView what)
 bool number(QStringView text, double *value)
 {
     bool ok = false;
-    *value = text.trimmed().toDouble(&ok);
+    *value = frequencyValue(text, &ok);
     return ok;
 }
 } // namespace
