@@ -4,6 +4,8 @@
 #include "activitylistview.h"
 #include "clustercore.h"
 #include "colours.h"
+#include "bandpagepanel.h"
+#include "combinationpanel.h"
 #include "criteriabar.h"
 #include "dxalertpanel.h"
 #include "lanlinkpanel.h"
@@ -66,7 +68,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
         } else {
             auto *grid = new SpotGridView(*core.grids.gridOfPage(Page(page)), core.grids, *m_ticker);
             m_gridViews << grid;
-            view = grid;
+            view = withPanel(grid, Page(page));
         }
         m_tabs->addTab(view, core.tabs.caption(page));
     }
@@ -130,6 +132,28 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     const QRect main = frameGeometry();
     core.controls.AboutBox.left = qMax(0, main.left() + (main.width() - m_about->width()) / 2);
     core.controls.AboutBox.top = qMax(0, main.top() + (main.height() - m_about->height()) / 2);
+}
+
+QWidget *MainWindow::withPanel(SpotGridView *grid, Page page)
+{
+    QWidget *panel = nullptr;
+    if (page == Page::Filtered1 || page == Page::Filtered2) {
+        auto *bands = new BandPagePanel(m_core, page == Page::Filtered1 ? 1 : 2);
+        m_bandPanels << bands;
+        panel = bands;
+    } else if (page == Page::Combo) {
+        panel = new CombinationPanel(m_core);
+    } else {
+        return grid;
+    }
+    auto *sheet = new QWidget;
+    sheet->setObjectName(QStringLiteral("TabSheet%1").arg(int(page)));
+    auto *layout = new QHBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(grid, 1);
+    layout->addWidget(panel);
+    return sheet;
 }
 
 void MainWindow::buildStatusBar()
@@ -281,6 +305,8 @@ void MainWindow::firstShowing()
     m_core.loadLists();
     m_criteriaBar->refresh();
     m_core.takeOverCriteria();
+    for (BandPagePanel *panel : std::as_const(m_bandPanels))
+        panel->refresh();
     m_core.applyStartCaptions();
     m_tabs->setCurrentIndex(0);
     if (!m_core.openListener()

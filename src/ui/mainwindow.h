@@ -19,6 +19,8 @@ class DxAlertPanel;
 class SessionBar;
 class ActivityListView;
 class ClusterCore;
+class BandPagePanel;
+enum class Page : int;
 class CriteriaBar;
 class RefreshTicker;
 class SpotGridView;
@@ -50,6 +52,8 @@ protected:
 
 private:
     QWidget *buildSidePanel();
+    // A grid page; the watched-band and combination pages get their panels beside the grid.
+    QWidget *withPanel(SpotGridView *grid, Page page);
     void buildMenus();
     void buildPopupMenus();
     void firstShowing();
@@ -85,6 +89,7 @@ private:
     QMenu *m_debugMenu = nullptr;
     SessionBar *m_sessionBar = nullptr;
     CriteriaBar *m_criteriaBar = nullptr;
+    QList<BandPagePanel *> m_bandPanels;
     DxAlertPanel *m_dxAlertPanel = nullptr;
     QCheckBox *m_showPanel = nullptr;
     QLabel *m_clockLabel = nullptr;

@@ -1,10 +1,15 @@
 #include "../core/lines/corefixture.h"
 
+#include "bandpagepanel.h"
+#include "combinationpanel.h"
 #include "criteriabar.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QTest>
 
@@ -105,6 +110,52 @@ private Q_SLOTS:
         QTest::keyClicks(freq, QStringLiteral("074"));
         QCOMPARE(f.base(freq->lineEdit()), window);
         QCOMPARE(f.core.criteria.DXFreqstr, QStringLiteral("14074"));
+    }
+
+    void bandPanelChoosesTheWatchedBand()
+    {
+        Fixture f;
+        BandPagePanel panel(f.core, 1);
+        panel.refresh();
+        panel.show();
+        QRadioButton *m20 = nullptr;
+        for (QRadioButton *b : panel.findChildren<QRadioButton *>())
+            if (b->text() == u"20M")
+                m20 = b;
+        QVERIFY(m20);
+        auto *clear = panel.findChild<QCheckBox *>(QStringLiteral("CheckBox16"));
+        QVERIFY(clear);
+        clear->click();
+        QVERIFY(f.core.criteria.CheckBox16);
+        m20->click();
+        QCOMPARE(f.core.criteria.DX_Filterfreq1, 14);
+        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[size_t(Page::Filtered1)], QStringLiteral("20M"));
+        QCOMPARE(f.core.grids.StringGridfiltered1.rowCount(), 3);
+    }
+
+    // Ticks follow the core (the pairs exclude each other), captions follow the criteria, and
+    // "Rescan" rebuilds the page.
+    void combinationPanel()
+    {
+        Fixture f;
+        CombinationPanel panel(f.core);
+        panel.show();
+        auto *band1 = panel.findChild<QCheckBox *>(QStringLiteral("CheckBox10"));
+        auto *band2 = panel.findChild<QCheckBox *>(QStringLiteral("CheckBox11"));
+        auto *px = panel.findChild<QCheckBox *>(QStringLiteral("CheckBox13"));
+        auto *rescan = panel.findChild<QPushButton *>(QStringLiteral("SpeedButton5"));
+        QVERIFY(band1 && band2 && px && rescan);
+        QCOMPARE(px->text(), QStringLiteral("DX px"));
+        band1->click();
+        band2->click();
+        QVERIFY(!band1->isChecked());
+        QVERIFY(band2->isChecked());
+        band2->click();
+        f.core.criteriaEditor.textChanged(CriterionBox::Edit3, QStringLiteral("JA"));
+        QCOMPARE(px->text(), QStringLiteral("JA"));
+        px->click();
+        rescan->click();
+        QCOMPARE(f.core.grids.StringGridcombo.rowCount(), 3);
     }
 };
 

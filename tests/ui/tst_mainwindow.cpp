@@ -454,8 +454,12 @@ private Q_SLOTS:
         const auto debugHidden = [](SpotGridView *view) {
             return view->isColumnHidden(int(GridColumn::MHz)) && view->isColumnHidden(int(GridColumn::Digital));
         };
+        QTabWidget *tabs = f.window.tabs();
         for (SpotGridView *view : views) {
-            f.window.tabs()->setCurrentWidget(view);
+            // A page is the grid itself or the sheet that holds it beside its panel.
+            const int page = tabs->indexOf(view) >= 0 ? tabs->indexOf(view) : tabs->indexOf(view->parentWidget());
+            QVERIFY(page > 0);
+            tabs->setCurrentIndex(page);
             QVERIFY2(debugHidden(view), qPrintable(view->objectName()));
         }
         auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("StringGridall"));

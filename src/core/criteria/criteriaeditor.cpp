@@ -242,6 +242,25 @@ void CriteriaEditor::tabClicked(Page page)
     Q_EMIT tabListChanged();
 }
 
+void CriteriaEditor::setBandPageBoxes(int selector, bool reset, bool clear)
+{
+    const bool first = selector == 1;
+    (first ? m_criteria.CheckBox6 : m_criteria.CheckBox7) = reset;
+    (first ? m_criteria.CheckBox16 : m_criteria.CheckBox17) = clear;
+    Q_EMIT changed();
+}
+
+void CriteriaEditor::setBandSound(int selector, bool on)
+{
+    (selector == 1 ? m_settings.flagsoundband1seen : m_settings.flagsoundband2seen) = on;
+    Q_EMIT changed();
+}
+
+void CriteriaEditor::rescanCombination()
+{
+    m_rescans.rescanCombination();
+}
+
 void CriteriaEditor::deleteCall(int selectedIndex)
 {
     if (selectedIndex >= 0 && selectedIndex < m_criteria.alertCalls.items().size()) {

@@ -45,6 +45,11 @@ public:
     // each other.
     void tickCombination(int checkBox, bool ticked);
     void tabClicked(Page page);
+    // The "Reset" and "Clear" boxes of a band page, and its "Sound" box.
+    void setBandPageBoxes(int selector, bool reset, bool clear);
+    void setBandSound(int selector, bool on);
+    // "Rescan" of the combination page.
+    void rescanCombination();
     // "Delete call": the selected entry of the alert-call list, if any; the box is emptied.
     void deleteCall(int selectedIndex);
     // The grid pop-up's copies of the selected cell.

@@ -1,0 +1,78 @@
+#include "bandpagepanel.h"
+
+#include "clustercore.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace kyv {
+
+namespace {
+// Object names of the two pages' controls: selector, "Sound", "Reset", "Clear".
+struct PanelNames
+{
+    const char *selector;
+    const char *sound;
+    const char *reset;
+    const char *clear;
+};
+constexpr PanelNames kNames[] = {{"RadioGroup1", "CheckBox4", "CheckBox6", "CheckBox16"},
+                                 {"RadioGroup2", "CheckBox5", "CheckBox7", "CheckBox17"}};
+} // namespace
+
+BandPagePanel::BandPagePanel(ClusterCore &core, int selector, QWidget *parent)
+    : QWidget(parent)
+    , m_core(core)
+    , m_selector(selector)
+    , m_bands(new QButtonGroup(this))
+{
+    const PanelNames &names = kNames[selector == 1 ? 0 : 1];
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 0, 0, 0);
+    auto *group = new QGroupBox(QStringLiteral("Band"));
+    group->setObjectName(QString::fromLatin1(names.selector));
+    // Three columns keep the page no taller than a grid page.
+    auto *groupLayout = new QGridLayout(group);
+    groupLayout->setSpacing(0);
+    for (int i = 0; i < int(std::size(CriteriaEditor::bandItems)); ++i) {
+        auto *button = new QRadioButton(QString::fromUtf16(CriteriaEditor::bandItems[i].caption));
+        m_bands->addButton(button, i);
+        groupLayout->addWidget(button, i / 3, i % 3);
+    }
+    layout->addWidget(group);
+    const auto box = [layout](const char *caption, const char *name) {
+        auto *check = new QCheckBox(QString::fromLatin1(caption));
+        check->setObjectName(QString::fromLatin1(name));
+        layout->addWidget(check);
+        return check;
+    };
+    m_sound = box("Sound", names.sound);
+    m_reset = box("Reset", names.reset);
+    m_clear = box("Clear", names.clear);
+    layout->addStretch();
+
+    CriteriaEditor &editor = core.criteriaEditor;
+    connect(m_bands, &QButtonGroup::idClicked, this, [this, &editor](int item) { editor.selectBand(m_selector, item); });
+    connect(m_sound, &QCheckBox::clicked, this, [this, &editor](bool on) { editor.setBandSound(m_selector, on); });
+    const auto boxes = [this, &editor] { editor.setBandPageBoxes(m_selector, m_reset->isChecked(), m_clear->isChecked()); };
+    connect(m_reset, &QCheckBox::clicked, this, boxes);
+    connect(m_clear, &QCheckBox::clicked, this, boxes);
+    connect(&editor, &CriteriaEditor::changed, this, &BandPagePanel::refresh);
+}
+
+void BandPagePanel::refresh()
+{
+    const Criteria &c = m_core.criteria;
+    const bool first = m_selector == 1;
+    if (QAbstractButton *chosen = m_bands->button(first ? c.RadioGroup1 : c.RadioGroup2))
+        chosen->setChecked(true);
+    m_sound->setChecked(first ? m_core.settings.flagsoundband1seen : m_core.settings.flagsoundband2seen);
+    m_reset->setChecked(first ? c.CheckBox6 : c.CheckBox7);
+    m_clear->setChecked(first ? c.CheckBox16 : c.CheckBox17);
+}
+
+} // namespace kyv

@@ -1,0 +1,59 @@
+#include "combinationpanel.h"
+
+#include "clustercore.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kyv {
+
+namespace {
+bool ticked(const Combination &t, int checkBox)
+{
+    const bool boxes[8] = {t.CheckBox8,  t.CheckBox9,  t.CheckBox10, t.CheckBox11,
+                           t.CheckBox12, t.CheckBox13, t.CheckBox14, t.CheckBox15};
+    return boxes[checkBox - 8];
+}
+} // namespace
+
+CombinationPanel::CombinationPanel(ClusterCore &core, QWidget *parent)
+    : QWidget(parent)
+    , m_core(core)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 0, 0, 0);
+    auto *group = new QGroupBox(QStringLiteral("Seach paramaters"));
+    auto *groupLayout = new QVBoxLayout(group);
+    CriteriaEditor &editor = core.criteriaEditor;
+    // In the order of the search: alert call first, digital mode last.
+    for (int checkBox : {9, 10, 11, 12, 13, 14, 15, 8}) {
+        auto *box = new QCheckBox;
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(checkBox));
+        connect(box, &QCheckBox::clicked, this, [&editor, checkBox](bool on) { editor.tickCombination(checkBox, on); });
+        m_boxes[size_t(checkBox - 8)] = box;
+        groupLayout->addWidget(box);
+    }
+    layout->addWidget(group);
+    auto *rescan = new QPushButton(QStringLiteral("Rescan"));
+    rescan->setObjectName(QStringLiteral("SpeedButton5"));
+    connect(rescan, &QPushButton::clicked, this, [&editor] { editor.rescanCombination(); });
+    layout->addWidget(rescan);
+    layout->addStretch();
+    connect(&editor, &CriteriaEditor::changed, this, &CombinationPanel::refresh);
+    connect(&editor, &CriteriaEditor::combinationCaptionChanged, this, &CombinationPanel::refresh);
+    refresh();
+}
+
+void CombinationPanel::refresh()
+{
+    const CriteriaEditor &editor = m_core.criteriaEditor;
+    for (int checkBox = 8; checkBox <= 15; ++checkBox) {
+        QCheckBox *box = m_boxes[size_t(checkBox - 8)];
+        box->setText(editor.combinationCaption(checkBox));
+        box->setChecked(ticked(m_core.criteria.combination, checkBox));
+    }
+}
+
+} // namespace kyv
