@@ -7,6 +7,7 @@
 #include "bandpagepanel.h"
 #include "combinationpanel.h"
 #include "criteriabar.h"
+#include "gridmenu.h"
 #include "dxalertpanel.h"
 #include "lanlinkpanel.h"
 #include "outgoingbox.h"
@@ -242,28 +243,8 @@ void MainWindow::buildMenus()
 void MainWindow::buildPopupMenus()
 {
     LogActions &actions = m_core.logActions;
-    for (SpotGridView *view : std::as_const(m_gridViews)) {
-        view->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(view, &QWidget::customContextMenuRequested, this, [this, view, &actions](const QPoint &pos) {
-            const QModelIndex at = view->indexAt(pos);
-            if (at.isValid())
-                view->setCurrentIndex(at);
-            QMenu menu;
-            menu.setObjectName(QStringLiteral("PopupMenugrids"));
-            menu.addAction(QStringLiteral("Check call in KYVLog"), this, [&actions] { actions.CheckinKYVLog1(); })
-                ->setObjectName(QStringLiteral("CheckinKYVLog1"));
-            menu.addAction(QStringLiteral("Copy to comments in KYV Log"), this, [&actions] { actions.Commentsinlog1(); })
-                ->setObjectName(QStringLiteral("Commentsinlog1"));
-            menu.addAction(QStringLiteral("Copy call to KYV Link"), this, [&actions] { actions.CopytoKYVLinkcall1(); })
-                ->setObjectName(QStringLiteral("CopytoKYVLinkcall1"));
-            menu.addAction(QStringLiteral("QSY to frequency"), this, [&actions] { actions.Tuneradiotofrequency1(); })
-                ->setObjectName(QStringLiteral("Tuneradiotofrequency1"));
-            menu.addAction(QStringLiteral("Copy to comments"), this,
-                           [this] { m_core.announcer.Copytexttocomments1(m_core.grids.gridcomments); })
-                ->setObjectName(QStringLiteral("Copytexttocomments1"));
-            menu.exec(view->viewport()->mapToGlobal(pos));
-        });
-    }
+    for (SpotGridView *view : std::as_const(m_gridViews))
+        new GridMenu(*view, m_core);
     m_terminal->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_terminal, &QWidget::customContextMenuRequested, this, [this, &actions](const QPoint &pos) {
         QMenu menu;

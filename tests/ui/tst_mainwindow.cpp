@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -437,6 +438,33 @@ private Q_SLOTS:
         click(all, 2);
         QCOMPARE(f.core.grids.GridCall, QStringLiteral("K1ABC"));
         QCOMPARE(f.core.grids.whichgrid, &f.core.grids.StringGridall);
+    }
+
+    // A right click on a grid's call offers the copy into a criterion, which rebuilds its page.
+    void gridMenuCopiesACallIntoACriterion()
+    {
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        f.core.intake.TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
+        auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("StringGridall"));
+        f.window.tabs()->setCurrentWidget(all);
+        const QRect spotter = all->visualRect(all->model()->index(1, int(GridColumn::WhoHeardIt)));
+        QTimer::singleShot(0, this, [] {
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction *copy = menu->findChild<QAction *>(QStringLiteral("Spotercall1"));
+            QVERIFY(copy);
+            copy->trigger();
+            menu->close();
+        });
+        QContextMenuEvent click(QContextMenuEvent::Mouse, spotter.center());
+        QApplication::sendEvent(all->viewport(), &click);
+        QTRY_COMPARE(f.core.criteria.Spotter_Call, QStringLiteral("G0TST"));
+        QCOMPARE(f.core.grids.stringgridspottercall.rowCount(), 3);
+        auto *box = f.window.findChild<QLineEdit *>(QStringLiteral("Editspotter_call"));
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("G0TST"));
     }
 
     // With Debug off, no page shows the debug columns: not after a switch from grids set up while
