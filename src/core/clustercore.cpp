@@ -37,6 +37,7 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
             sender.SendUDPMessage(settings.portradio, LinkMessages::radioTune(spot.spot().DX_freq_string), Traffic::Spot);
     };
     hooks.SendCalltoLog = [this] { logActions.SendCalltoLog(false); };
+    hooks.Playsound = [this](int code) { sounds.Playsound(code); };
     hooks.commentSeen = [this](const QString &call, const QString &band, const QString &comment) {
         sender.SendUDPMessage(settings.portLog, LinkMessages::logCommentSeen(call, band, comment), Traffic::Spot);
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alerts/dxannouncer.h"
+#include "alerts/soundevents.h"
 #include "config/bandparameters.h"
 #include "config/controlstate.h"
 #include "config/settings.h"
@@ -90,6 +91,7 @@ public:
     TelnetClient TnCnx10;
     ClusterSession cluster{TnCnx10, settings, controls, session, statusClock, tabs, sender, debug, received, folder};
     SessionClock clockTicker{clock, statusClock, spot, session, cluster, TnCnx10, link, settings, switches, hooks, debug};
+    SoundEvents sounds{settings, received, folder};
     DxAnnouncer announcer{controls, settings, session, cluster, link, debug, received};
 
     // At the first showing: the criterion boxes' and band selectors' reactions take over the

@@ -12,6 +12,7 @@
 #include "lanlinkpanel.h"
 #include "outgoingbox.h"
 #include "pageswitcher.h"
+#include "qtsoundplayer.h"
 #include "sessionbar.h"
 #include "refreshticker.h"
 #include "spotgridview.h"
@@ -50,6 +51,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     setObjectName(QStringLiteral("FormCluster"));
     setWindowTitle(QStringLiteral("KYV Cluster"));
 
+    m_core.sounds.setPlayer(*new QtSoundPlayer(this));
     m_ticker = new RefreshTicker(this);
     connect(m_ticker, &RefreshTicker::tick, this, &MainWindow::refresh);
     m_tabs = new QTabWidget;

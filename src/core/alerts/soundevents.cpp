@@ -1,0 +1,112 @@
+#include "soundevents.h"
+
+#include "config/settings.h"
+#include "diag/prompt.h"
+#include "soundplayer.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <utility>
+
+namespace kyv {
+
+namespace {
+SilentPlayer &silent()
+{
+    static SilentPlayer player;
+    return player;
+}
+} // namespace
+
+SoundEvents::SoundEvents(Settings &settings, Prompt &prompt, const QString &folder)
+    : m_settings(settings)
+    , m_prompt(prompt)
+    , m_folder(folder)
+    , m_player(&silent())
+{
+}
+
+void SoundEvents::setPlayer(SoundPlayer &player)
+{
+    m_player = &player;
+    player.finished = [this] {
+        if (!m_waiting.isEmpty())
+            start(std::exchange(m_waiting, QString()));
+    };
+    player.failed = [this] { deviceFailed(); };
+}
+
+QString SoundEvents::resolve(const QString &soundfile) const
+{
+    QString name = soundfile.trimmed();
+    name.replace(u'\\', u'/');
+    // "\sounds\dx.mp3" was written relative to the program's drive: it is the program's folder here.
+    while (name.startsWith(u'/') && !QFileInfo::exists(name))
+        name.remove(0, 1);
+    return QDir(m_folder).absoluteFilePath(name);
+}
+
+bool SoundEvents::exists(const QString &soundfile) const
+{
+    return !soundfile.trimmed().isEmpty() && QFileInfo(resolve(soundfile)).isFile();
+}
+
+void SoundEvents::Playsound(int soundeffect)
+{
+    if (!m_settings.Flag_sound || soundeffect < 0 || soundeffect >= int(m_settings.SoundFiles.size()))
+        return;
+    const QString &file = m_settings.SoundFiles[size_t(soundeffect)];
+    if (!exists(file)) {
+        m_prompt.AskQuestion(QString(), file + QStringLiteral(" Does not exist"), false, m_settings.clError);
+        return;
+    }
+    PlaySoundFile(file);
+}
+
+void SoundEvents::PlaySoundFile(const QString &soundfile)
+{
+    if (!m_settings.Flag_sound)
+        return;
+    if (!exists(soundfile)) {
+        m_prompt.AskQuestion(QStringLiteral("Sorry"), QStringLiteral("Sound file does not exist"), false,
+                             m_settings.clError);
+        return;
+    }
+    const QString path = resolve(soundfile);
+    if (m_player->isPlaying()) {
+        m_waiting = path;
+        return;
+    }
+    start(path);
+}
+
+void SoundEvents::start(const QString &path)
+{
+    if (!m_player->play(path))
+        deviceFailed();
+}
+
+void SoundEvents::deviceFailed()
+{
+    m_waiting.clear();
+    // Said once: sounds stay off until the operator switches them on again.
+    if (!m_settings.Flag_sound)
+        return;
+    m_settings.Flag_sound = false;
+    m_prompt.AskQuestion(QStringLiteral("Sound card problem"), QString(), false, m_settings.clError);
+}
+
+void SoundEvents::soundeventalarm(int Sound_Event)
+{
+    if (!m_settings.Flag_sound || Sound_Event < 0 || Sound_Event >= int(m_settings.SoundFiles.size()))
+        return;
+    if (!exists(m_settings.SoundFiles[size_t(Sound_Event)])) {
+        m_prompt.AskQuestion(QStringLiteral("Warning"), QStringLiteral("File does not exist"), false,
+                             m_settings.clError);
+        return;
+    }
+    Playsound(Sound_Event);
+}
+
+} // namespace kyv

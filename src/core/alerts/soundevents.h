@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+namespace kyv {
+
+class Prompt;
+class SoundPlayer;
+struct Settings;
+
+// Sounds by code: the code names a file of the settings' sound table, played when sounds are on.
+// A sound never waits for another: while one plays, only the newest request waits its turn and
+// older waiting ones are dropped.
+class SoundEvents
+{
+public:
+    SoundEvents(Settings &settings, Prompt &prompt, const QString &folder);
+
+    void setPlayer(SoundPlayer &player);
+    void Playsound(int soundeffect);
+    void PlaySoundFile(const QString &soundfile);
+    void soundeventalarm(int Sound_Event);
+    // The file a table entry names: "\" separates folders, a relative name is in the program's folder.
+    QString resolve(const QString &soundfile) const;
+
+    const QString &waiting() const { return m_waiting; }
+
+private:
+    bool exists(const QString &soundfile) const;
+    void start(const QString &path);
+    void deviceFailed();
+
+    Settings &m_settings;
+    Prompt &m_prompt;
+    QString m_folder;
+    SoundPlayer *m_player;
+    QString m_waiting;
+};
+
+} // namespace kyv

@@ -1,0 +1,158 @@
+#include "../lines/corefixture.h"
+
+#include "alerts/soundplayer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kyv;
+
+namespace {
+class FakePlayer final : public SoundPlayer
+{
+public:
+    QStringList played;
+    bool playing = false;
+    bool fails = false;
+
+    bool play(const QString &path) override
+    {
+        if (fails)
+            return false;
+        played << QFileInfo(path).fileName();
+        playing = true;
+        return true;
+    }
+    bool isPlaying() const override { return playing; }
+    void end()
+    {
+        playing = false;
+        if (finished)
+            finished();
+    }
+};
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    test::FakeClock clock;
+    test::FakePrompt prompt;
+    ClusterCore core{prompt, clock, dir.path()};
+    FakePlayer player;
+
+    Fixture()
+    {
+        QDir(dir.path()).mkdir(QStringLiteral("sounds"));
+        for (const char *name : {"dx.mp3", "newone.mp3", "alert.mp3", "ding.mp3"}) {
+            QFile f(dir.filePath(QStringLiteral("sounds/") + QString::fromLatin1(name)));
+            f.open(QIODevice::WriteOnly);
+        }
+        core.sounds.setPlayer(player);
+        core.settings.Flag_sound = true;
+    }
+};
+} // namespace
+
+class TestSoundEvents : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void soundsOffPlayAndAskNothing()
+    {
+        Fixture f;
+        f.core.settings.Flag_sound = false;
+        f.core.sounds.Playsound(12);
+        f.core.sounds.Playsound(3); // its file is missing
+        f.core.sounds.soundeventalarm(3);
+        QVERIFY(f.player.played.isEmpty());
+        QVERIFY(f.prompt.calls.isEmpty());
+    }
+
+    // Table names use "\" as folder separator and are found in the program's folder, also the one
+    // written with a leading backslash.
+    void codesPlayTheirFiles()
+    {
+        Fixture f;
+        f.core.sounds.Playsound(12);
+        f.player.end();
+        f.core.sounds.Playsound(7);
+        QCOMPARE(f.player.played, (QStringList{"dx.mp3", "dx.mp3"}));
+        QCOMPARE(f.core.sounds.resolve(QStringLiteral("sounds\\dx.mp3")), f.dir.filePath(QStringLiteral("sounds/dx.mp3")));
+    }
+
+    void missingFilesAreSaid_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Playsound") << 0 << "" << "sounds\\qtc.mp3 Does not exist";
+        QTest::newRow("soundeventalarm") << 1 << "Warning" << "File does not exist";
+        QTest::newRow("PlaySoundFile") << 2 << "Sorry" << "Sound file does not exist";
+    }
+
+    void missingFilesAreSaid()
+    {
+        QFETCH(int, how);
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        Fixture f;
+        if (how == 0)
+            f.core.sounds.Playsound(3);
+        else if (how == 1)
+            f.core.sounds.soundeventalarm(3);
+        else
+            f.core.sounds.PlaySoundFile(QStringLiteral("sounds\\qtc.mp3"));
+        QCOMPARE(f.prompt.calls.size(), 1);
+        QCOMPARE(f.prompt.calls[0].Question, caption);
+        QCOMPARE(f.prompt.calls[0].prompt, text);
+        QVERIFY(f.player.played.isEmpty());
+        QVERIFY(f.core.settings.Flag_sound);
+    }
+
+    // A burst of hits: one sound plays, the newest request waits, older waiting ones are dropped.
+    void burstPlaysOneAtATime()
+    {
+        Fixture f;
+        f.core.sounds.Playsound(12);
+        f.core.sounds.Playsound(15);
+        f.core.sounds.Playsound(26);
+        QCOMPARE(f.player.played, QStringList{"dx.mp3"});
+        f.player.end();
+        QCOMPARE(f.player.played, (QStringList{"dx.mp3", "alert.mp3"}));
+        f.player.end();
+        QCOMPARE(f.player.played.size(), 2);
+    }
+
+    void deviceFailureTurnsSoundsOff()
+    {
+        Fixture f;
+        f.player.fails = true;
+        f.core.sounds.Playsound(12);
+        QVERIFY(!f.core.settings.Flag_sound);
+        QCOMPARE(f.prompt.calls.size(), 1);
+        QCOMPARE(f.prompt.calls[0].Question, QStringLiteral("Sound card problem"));
+        f.core.sounds.Playsound(12);
+        QCOMPARE(f.prompt.calls.size(), 1);
+    }
+
+    // A hit plays its criterion's sound when its switch is on; a sound error raised by a received
+    // spot is a notice, never a question that stops the intake.
+    void hitsPlayTheirSounds()
+    {
+        Fixture f;
+        f.core.criteria.alertCalls.setItems({QStringLiteral("K1ABC")});
+        f.core.settings.flagsoundalertcallseen = true;
+        f.core.intake.TnCnx10DataAvailable(test::spotLine("G0TST", "14025.0", "K1ABC", ""));
+        QCOMPARE(f.player.played, QStringList{"dx.mp3"});
+        f.core.settings.SoundFiles[12] = QStringLiteral("sounds\\gone.mp3");
+        f.core.intake.TnCnx10DataAvailable(test::spotLine("G0TST", "14026.0", "K1ABC", ""));
+        QVERIFY(f.prompt.calls.isEmpty());
+        QCOMPARE(f.prompt.notices.size(), 1);
+        QCOMPARE(f.prompt.notices[0].prompt, QStringLiteral("sounds\\gone.mp3 Does not exist"));
+    }
+};
+
+QTEST_MAIN(TestSoundEvents)
+#include "tst_soundevents.moc"
