@@ -75,7 +75,7 @@ public:
 
     CriterionMarks marks;
     Rescans rescans{grids, tabs, criteria, bands};
-    CriteriaEditor criteriaEditor{criteria, marks, rescans, grids, tabs, settings, received};
+    CriteriaEditor criteriaEditor{criteria, marks, rescans, grids, tabs, settings};
     SpotClassifier classifier{spot, grids, tabs, ListBox1, ListBox2, criteria, marks, bands, settings, hooks};
     LineRouter router{{incoming2, MemoWWV, memoTo}, spot, grids, tabs, classifier, statusClock, debug,
                       settings, criteria, switches, hooks};

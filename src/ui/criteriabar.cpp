@@ -16,7 +16,7 @@
 namespace kyv {
 
 namespace {
-struct BoxSpec
+struct BoxKind
 {
     CriterionBox id;
     const char *objectName;
@@ -26,7 +26,7 @@ struct BoxSpec
     const char *hint; // the group's, or the box's own
 };
 
-const BoxSpec kBoxes[] = {
+const BoxKind kBoxes[] = {
     {CriterionBox::ComboBoxalertcall, "ComboBoxalertcall", true, true, "Alert calls",
      "Alert when this call is seen in a line"},
     {CriterionBox::ComboBox1, "ComboBox1", true, false, "Look for", "Alert when this text is seen in a line"},
@@ -76,13 +76,13 @@ CriteriaBar::CriteriaBar(ClusterCore &core, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     CriteriaEditor &editor = core.criteriaEditor;
     for (size_t i = 0; i < std::size(kBoxes); ++i) {
-        const BoxSpec &spec = kBoxes[i];
+        const BoxKind &kind = kBoxes[i];
         Box &box = m_boxes[i];
-        box.id = spec.id;
-        auto *group = new QGroupBox(QString::fromLatin1(spec.group));
+        box.id = kind.id;
+        auto *group = new QGroupBox(QString::fromLatin1(kind.group));
         auto *groupLayout = new QHBoxLayout(group);
         groupLayout->setContentsMargins(4, 2, 4, 2);
-        if (spec.hasList) {
+        if (kind.hasList) {
             box.list = new QComboBox;
             box.list->setEditable(true);
             box.list->setInsertPolicy(QComboBox::NoInsert);
@@ -101,9 +101,9 @@ CriteriaBar::CriteriaBar(ClusterCore &core, QWidget *parent)
             connect(box.edit, &QLineEdit::textChanged, this,
                     [&editor, &box](const QString &text) { editor.textChanged(box.id, text); });
         }
-        box.widget()->setObjectName(QString::fromLatin1(spec.objectName));
+        box.widget()->setObjectName(QString::fromLatin1(kind.objectName));
         QLineEdit *line = box.lineEdit();
-        if (spec.upperCase) {
+        if (kind.upperCase) {
             connect(line, &QLineEdit::textEdited, line, [line](const QString &text) {
                 if (text == text.toUpper())
                     return;
@@ -118,14 +118,14 @@ CriteriaBar::CriteriaBar(ClusterCore &core, QWidget *parent)
         line->installEventFilter(this);
         box.widget()->installEventFilter(this);
         groupLayout->addWidget(box.widget());
-        if (spec.id == CriterionBox::comboboxfrequency) {
-            box.widget()->setToolTip(QString::fromLatin1(spec.hint));
+        if (kind.id == CriterionBox::comboboxfrequency) {
+            box.widget()->setToolTip(QString::fromLatin1(kind.hint));
             auto *width = new QLabel(QStringLiteral("+dF"));
             width->setObjectName(QStringLiteral("Label4"));
             width->setToolTip(QStringLiteral("Width of the window below the watched frequency, in kHz"));
             groupLayout->addWidget(width);
         } else {
-            group->setToolTip(QString::fromLatin1(spec.hint));
+            group->setToolTip(QString::fromLatin1(kind.hint));
         }
         layout->addWidget(group);
     }

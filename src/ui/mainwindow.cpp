@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "aboutbox.h"
+#include "activitypanel.h"
 #include "activitylistview.h"
 #include "clustercore.h"
 #include "colours.h"
@@ -118,7 +119,9 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     auto *splitter = new QSplitter(Qt::Horizontal);
     splitter->setObjectName(QStringLiteral("Splitter2"));
     splitter->addWidget(left);
-    splitter->addWidget(buildSidePanel());
+    auto *activity = new ActivityPanel(core, *m_ticker);
+    m_listViews = activity->views();
+    splitter->addWidget(activity);
     splitter->setStretchFactor(0, 1);
     setCentralWidget(splitter);
     buildMenus();
@@ -455,39 +458,6 @@ void MainWindow::SyncColors()
         applyViewColours(*view, s.CLcallsspotted, clWindowText);
 }
 
-QWidget *MainWindow::buildSidePanel()
-{
-    auto *activity = new QGroupBox(QStringLiteral("DX activity"));
-    activity->setObjectName(QStringLiteral("GroupBox18"));
-    auto *layout = new QVBoxLayout(activity);
-    layout->setContentsMargins(2, 2, 2, 2);
-
-    auto addList = [this, layout](const QString &title, const QString &groupName, ActivityList &list, QLabel *&count) {
-        auto *group = new QGroupBox(title);
-        group->setObjectName(groupName);
-        auto *groupLayout = new QVBoxLayout(group);
-        groupLayout->setContentsMargins(2, 2, 2, 2);
-        count = new QLabel(list.countText());
-        groupLayout->addWidget(count);
-        auto *view = new ActivityListView(list, *m_ticker);
-        m_listViews << view;
-        groupLayout->addWidget(view, 1);
-        layout->addWidget(group, 1);
-    };
-    addList(QStringLiteral("Calls spotted"), QStringLiteral("GroupBox10"), m_core.ListBox1, m_callsCount);
-    addList(QStringLiteral("DX spotters"), QStringLiteral("GroupBoxspotters"), m_core.ListBox2, m_spottersCount);
-    m_callsCount->setObjectName(QStringLiteral("Label2"));
-    m_spottersCount->setObjectName(QStringLiteral("Label3"));
-
-    for (ActivityList *list : {&m_core.ListBox1, &m_core.ListBox2}) {
-        connect(list, &QAbstractItemModel::rowsInserted, this, &MainWindow::scheduleRefresh);
-        connect(list, &QAbstractItemModel::modelReset, this, &MainWindow::scheduleRefresh);
-    }
-    activity->setMinimumWidth(140);
-    activity->setMaximumWidth(260);
-    return activity;
-}
-
 void MainWindow::scheduleRefresh()
 {
     m_refreshWanted = true;
@@ -502,8 +472,6 @@ void MainWindow::refresh()
     for (int page : std::as_const(m_dirtyCaptions))
         m_tabs->setTabText(page, m_core.tabs.caption(page));
     m_dirtyCaptions.clear();
-    m_callsCount->setText(m_core.ListBox1.countText());
-    m_spottersCount->setText(m_core.ListBox2.countText());
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

@@ -51,7 +51,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QWidget *buildSidePanel();
     // A grid page; the watched-band and combination pages get their panels beside the grid.
     QWidget *withPanel(SpotGridView *grid, Page page);
     void buildMenus();
@@ -96,8 +95,6 @@ private:
     QLabel *m_uptimeLabel = nullptr;
     QLabel *m_infoLabel = nullptr;
     QAction *m_wwffAlert = nullptr;
-    QLabel *m_callsCount = nullptr;
-    QLabel *m_spottersCount = nullptr;
     QSet<int> m_dirtyCaptions;
     RefreshTicker *m_ticker = nullptr;
     bool m_refreshWanted = false;

@@ -458,7 +458,7 @@ private Q_SLOTS:
             copy->trigger();
             menu->close();
         });
-        QContextMenuEvent click(QContextMenuEvent::Mouse, spotter.center());
+        QContextMenuEvent click(QContextMenuEvent::Mouse, spotter.center(), all->viewport()->mapToGlobal(spotter.center()));
         QApplication::sendEvent(all->viewport(), &click);
         QTRY_COMPARE(f.core.criteria.Spotter_Call, QStringLiteral("G0TST"));
         QCOMPARE(f.core.grids.stringgridspottercall.rowCount(), 3);

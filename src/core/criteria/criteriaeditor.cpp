@@ -47,7 +47,7 @@ std::optional<CriterionBox> boxOfPage(Page page)
 } // namespace
 
 CriteriaEditor::CriteriaEditor(Criteria &criteria, CriterionMarks &marks, Rescans &rescans, Grids &grids,
-                               TabSet &tabs, Settings &settings, Prompt &prompt, QObject *parent)
+                               TabSet &tabs, Settings &settings, QObject *parent)
     : QObject(parent)
     , m_criteria(criteria)
     , m_marks(marks)
@@ -55,7 +55,6 @@ CriteriaEditor::CriteriaEditor(Criteria &criteria, CriterionMarks &marks, Rescan
     , m_grids(grids)
     , m_tabs(tabs)
     , m_settings(settings)
-    , m_prompt(prompt)
 {
     for (int i = 0; i < 8; ++i)
         m_captions[i] = QString::fromUtf16(kComboCaptions[i]);

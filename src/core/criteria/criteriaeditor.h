@@ -9,7 +9,6 @@
 namespace kyv {
 
 class Grids;
-class Prompt;
 class Rescans;
 struct Criteria;
 struct Settings;
@@ -31,7 +30,7 @@ public:
     static const BandItem bandItems[15];
 
     CriteriaEditor(Criteria &criteria, CriterionMarks &marks, Rescans &rescans, Grids &grids, TabSet &tabs,
-                   Settings &settings, Prompt &prompt, QObject *parent = nullptr);
+                   Settings &settings, QObject *parent = nullptr);
 
     // The operator typed, or chose from the box's list.
     void textChanged(CriterionBox box, const QString &text);
@@ -77,7 +76,6 @@ private:
     Grids &m_grids;
     TabSet &m_tabs;
     Settings &m_settings;
-    Prompt &m_prompt;
     QString m_captions[8];
 };
 

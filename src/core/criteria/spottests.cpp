@@ -7,8 +7,6 @@
 #include "spot/spotstate.h"
 #include "spot/spottext.h"
 
-#include <functional>
-
 namespace kyv::spottests {
 
 namespace {
@@ -183,26 +181,19 @@ bool cellMatches(QByteArrayView cell, QByteArrayView element, bool whole)
 bool combinationRowHolds(const Criteria &c, const Bands &bands, const SpotRow &row)
 {
     const Combination &t = c.combination;
+    if (!(t.CheckBox8 || t.CheckBox9 || t.CheckBox10 || t.CheckBox11 || t.CheckBox12 || t.CheckBox13
+          || t.CheckBox14 || t.CheckBox15))
+        return false;
     const auto cell = [&row](GridColumn column) { return row.cell(int(column)); };
-    const std::pair<bool, std::function<bool()>> tests[] = {
-        {t.CheckBox9, [&] { return cell(GridColumn::Call) == c.DXAlertcall; }},
-        {t.CheckBox10, [&] { return cell(GridColumn::MHz) == c.DX_Filterfreq1str; }},
-        {t.CheckBox11, [&] { return cell(GridColumn::MHz) == c.DX_Filterfreq2str; }},
-        {t.CheckBox8, [&] { return bands.inDigitalSubBand(cell(GridColumn::Frequency)); }},
-        {t.CheckBox12, [&] { return commentHoldsLookFor(c, cell(GridColumn::Comments)); }},
-        {t.CheckBox13, [&] { return cell(GridColumn::Call).startsWith(c.DXpx); }},
-        {t.CheckBox14, [&] { return cell(GridColumn::WhoHeardIt) == c.Spotter_Call; }},
-        {t.CheckBox15, [&] { return cell(GridColumn::WhoHeardIt).startsWith(c.SpotterPrefix); }},
-    };
-    bool any = false;
-    for (const auto &[ticked, test] : tests) {
-        if (!ticked)
-            continue;
-        if (!test())
-            return false;
-        any = true;
-    }
-    return any;
+    // Every ticked test must hold; the unticked ones are passed over.
+    return (!t.CheckBox9 || cell(GridColumn::Call) == c.DXAlertcall)
+        && (!t.CheckBox10 || cell(GridColumn::MHz) == c.DX_Filterfreq1str)
+        && (!t.CheckBox11 || cell(GridColumn::MHz) == c.DX_Filterfreq2str)
+        && (!t.CheckBox8 || bands.inDigitalSubBand(cell(GridColumn::Frequency)))
+        && (!t.CheckBox12 || commentHoldsLookFor(c, cell(GridColumn::Comments)))
+        && (!t.CheckBox13 || cell(GridColumn::Call).startsWith(c.DXpx))
+        && (!t.CheckBox14 || cell(GridColumn::WhoHeardIt) == c.Spotter_Call)
+        && (!t.CheckBox15 || cell(GridColumn::WhoHeardIt).startsWith(c.SpotterPrefix));
 }
 
 } // namespace kyv::spottests

@@ -1,0 +1,47 @@
+#include "activitypanel.h"
+
+#include "activitylistview.h"
+#include "clustercore.h"
+#include "refreshticker.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace kyv {
+
+ActivityPanel::ActivityPanel(ClusterCore &core, RefreshTicker &ticker, QWidget *parent)
+    : QGroupBox(QStringLiteral("DX activity"), parent)
+    , m_ticker(ticker)
+{
+    setObjectName(QStringLiteral("GroupBox18"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    addList(QStringLiteral("Calls spotted"), QStringLiteral("GroupBox10"), QStringLiteral("Label2"), core.ListBox1);
+    addList(QStringLiteral("DX spotters"), QStringLiteral("GroupBoxspotters"), QStringLiteral("Label3"), core.ListBox2);
+    setMinimumWidth(140);
+    setMaximumWidth(260);
+}
+
+void ActivityPanel::addList(const QString &title, const QString &groupName, const QString &countName,
+                            ActivityList &list)
+{
+    auto *group = new QGroupBox(title);
+    group->setObjectName(groupName);
+    auto *groupLayout = new QVBoxLayout(group);
+    groupLayout->setContentsMargins(2, 2, 2, 2);
+    auto *count = new QLabel(list.countText());
+    count->setObjectName(countName);
+    groupLayout->addWidget(count);
+    auto *view = new ActivityListView(list, m_ticker);
+    m_views << view;
+    groupLayout->addWidget(view, 1);
+    layout()->addWidget(group);
+    static_cast<QVBoxLayout *>(layout())->setStretchFactor(group, 1);
+
+    const auto changed = [this] { m_ticker.request(); };
+    connect(&list, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(&list, &QAbstractItemModel::modelReset, this, changed);
+    connect(&m_ticker, &RefreshTicker::tick, count, [count, &list] { count->setText(list.countText()); });
+}
+
+} // namespace kyv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QList>
+
+class QLabel;
+
+namespace kyv {
+
+class ActivityList;
+class ActivityListView;
+class ClusterCore;
+class RefreshTicker;
+
+// The "DX activity" side panel: the calls spotted and the spotters, each with its count, which
+// follows the lists on the refresh tick.
+class ActivityPanel : public QGroupBox
+{
+    Q_OBJECT
+public:
+    ActivityPanel(ClusterCore &core, RefreshTicker &ticker, QWidget *parent = nullptr);
+
+    // "Calls spotted" first, then "DX spotters".
+    const QList<ActivityListView *> &views() const { return m_views; }
+
+private:
+    void addList(const QString &title, const QString &groupName, const QString &countName, ActivityList &list);
+
+    QList<ActivityListView *> m_views;
+    RefreshTicker &m_ticker;
+};
+
+} // namespace kyv
