@@ -4,6 +4,7 @@
 #include "spot/clock.h"
 
 #include <functional>
+#include <QFile>
 #include <QList>
 
 namespace kyv::test {
@@ -48,5 +49,11 @@ public:
     }
     QList<PromptCall> notices;
 };
+
+// The shipped sounds in a program folder made for a test, as an installed program has them.
+inline bool linkSounds(const QString &folder)
+{
+    return QFile::link(QStringLiteral(KYV_SOUNDS), folder + QStringLiteral("/sounds"));
+}
 
 } // namespace kyv::test

@@ -75,7 +75,10 @@ public:
 
     CriterionMarks marks;
     Rescans rescans{grids, tabs, criteria, bands};
-    CriteriaEditor criteriaEditor{criteria, marks, rescans, grids, tabs, settings};
+    // Sounds played for hits are asked about through `received`: never modal.
+    SoundEvents sounds{settings, received, folder};
+    CriteriaEditor criteriaEditor{criteria, marks, rescans, grids, tabs, settings, prompt,
+                                  [this](const QString &file) { return sounds.exists(file); }};
     SpotClassifier classifier{spot, grids, tabs, ListBox1, ListBox2, criteria, marks, bands, settings, hooks};
     LineRouter router{{incoming2, MemoWWV, memoTo}, spot, grids, tabs, classifier, statusClock, debug,
                       settings, criteria, switches, hooks};
@@ -91,7 +94,6 @@ public:
     TelnetClient TnCnx10;
     ClusterSession cluster{TnCnx10, settings, controls, session, statusClock, tabs, sender, debug, received, folder};
     SessionClock clockTicker{clock, statusClock, spot, session, cluster, TnCnx10, link, settings, switches, hooks, debug};
-    SoundEvents sounds{settings, received, folder};
     DxAnnouncer announcer{controls, settings, session, cluster, link, debug, received};
 
     // At the first showing: the criterion boxes' and band selectors' reactions take over the

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -120,9 +121,13 @@ CriteriaBar::CriteriaBar(ClusterCore &core, QWidget *parent)
         groupLayout->addWidget(box.widget());
         if (kind.id == CriterionBox::comboboxfrequency) {
             box.widget()->setToolTip(QString::fromLatin1(kind.hint));
-            auto *width = new QLabel(QStringLiteral("+dF"));
+            auto *width = new QToolButton;
+            width->setText(QStringLiteral("+dF"));
+            width->setAutoRaise(true);
+            width->setCursor(Qt::PointingHandCursor);
             width->setObjectName(QStringLiteral("Label4"));
-            width->setToolTip(QStringLiteral("Width of the window below the watched frequency, in kHz"));
+            width->setToolTip(QStringLiteral("Width of the window above the watched frequency, in kHz: click to set"));
+            connect(width, &QToolButton::clicked, this, &CriteriaBar::setdfRequested);
             groupLayout->addWidget(width);
         } else {
             group->setToolTip(QString::fromLatin1(kind.hint));

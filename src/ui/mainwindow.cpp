@@ -8,6 +8,7 @@
 #include "bandpagepanel.h"
 #include "combinationpanel.h"
 #include "criteriabar.h"
+#include "debugmenu.h"
 #include "gridmenu.h"
 #include "dxalertpanel.h"
 #include "lanlinkpanel.h"
@@ -27,6 +28,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -111,6 +113,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     leftLayout->addLayout(topBar);
     m_criteriaBar = new CriteriaBar(core);
     leftLayout->addWidget(m_criteriaBar);
+    connect(m_criteriaBar, &CriteriaBar::setdfRequested, this, &MainWindow::setdf);
     leftLayout->addWidget(m_tabs, 1);
     m_dxAlertPanel = new DxAlertPanel(core);
     leftLayout->addWidget(m_dxAlertPanel);
@@ -207,6 +210,22 @@ void MainWindow::showClock()
     m_infoLabel->setFont(infoFont);
 }
 
+// The watched frequency's window, asked beside its box.
+void MainWindow::setdf()
+{
+    auto *dialog = new QInputDialog(this);
+    dialog->setObjectName(QStringLiteral("setdf"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(QStringLiteral("Settings"));
+    dialog->setLabelText(QStringLiteral("FreqBand (kHz)"));
+    dialog->setInputMode(QInputDialog::IntInput);
+    dialog->setIntRange(0, 100000);
+    dialog->setIntValue(m_core.criteria.freqbandwidth);
+    connect(dialog, &QInputDialog::intValueSelected, this,
+            [this](int kHz) { m_core.criteriaEditor.setFreqbandwidth(kHz); });
+    dialog->open();
+}
+
 void MainWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
@@ -223,19 +242,7 @@ void MainWindow::buildMenus()
             [this] { m_wwffAlert->setChecked(m_core.controls.WWFFAlert1); });
     m_debugMenu = menuBar()->addMenu(QStringLiteral("&Debug"));
     m_debugMenu->setObjectName(QStringLiteral("Debug1"));
-    QAction *hello = m_debugMenu->addAction(QStringLiteral("UDP Hello"), this, [this] { m_core.link.announceAllive(); });
-    hello->setObjectName(QStringLiteral("UDPHello1"));
-    QMenu *show = m_debugMenu->addMenu(QStringLiteral("Show"));
-    const auto check = [this, show](const char *caption, const char *name, bool &flag) {
-        QAction *action = show->addAction(QString::fromLatin1(caption));
-        action->setObjectName(QString::fromLatin1(name));
-        action->setCheckable(true);
-        action->setChecked(flag);
-        connect(action, &QAction::toggled, this, [&flag](bool on) { flag = on; });
-    };
-    check("DX Spot line length", "Linenumbers1", m_core.switches.Linenumbers1);
-    check("Time between alerts", "Timebetweenalerts1", m_core.switches.Timebetweenalerts1);
-    check("DX alert", "DXalert1", m_core.announcer.DXalert1);
+    new DebugMenu(*m_debugMenu, m_core);
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     QAction *about = help->addAction(QStringLiteral("&About"), this, [this] {
         m_about->move(m_core.controls.AboutBox.left, m_core.controls.AboutBox.top);

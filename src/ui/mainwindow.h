@@ -66,6 +66,7 @@ private:
     void SyncColors();
     void buildStatusBar();
     void showClock();
+    void setdf();
     void scheduleRefresh();
     void refresh();
 

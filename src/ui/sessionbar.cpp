@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -34,7 +35,7 @@ SessionBar::SessionBar(ClusterCore &core, QWidget *parent)
     m_host->setEditable(true);
     m_host->setInsertPolicy(QComboBox::NoInsert);
     m_host->setMaxVisibleItems(16);
-    m_host->setMinimumContentsLength(12);
+    m_host->setMinimumContentsLength(10);
     m_host->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_host->setToolTip(QStringLiteral("DXCluster host URL: right click for options"));
     m_host->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -64,10 +65,15 @@ SessionBar::SessionBar(ClusterCore &core, QWidget *parent)
     m_custom->setObjectName(QStringLiteral("Cbcustomcmd"));
     m_custom->setEditable(true);
     m_custom->setInsertPolicy(QComboBox::NoInsert);
-    m_custom->setMinimumContentsLength(8);
+    m_custom->setMinimumContentsLength(6);
     m_custom->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_custom->setToolTip(QStringLiteral("Command you use often, double click to transmit"));
     m_logOff = button(QStringLiteral("Log off"), QStringLiteral("SpeedButton3"));
+    m_sound = button(QStringLiteral("Sound"), QStringLiteral("Button1"));
+    m_sound->setToolTip(QStringLiteral("Turns sound on and off"));
+    m_sound->setCheckable(true);
+    connect(m_sound, &QPushButton::clicked, this, [this] { m_core.sounds.Button1Click(); });
+    connect(&core.sounds, &SoundEvents::soundSwitched, this, &SessionBar::showSoundState);
 
     connect(m_connect, &QPushButton::clicked, this, [this] {
         m_core.controls.ComboBoxHost = m_host->currentText();
@@ -99,7 +105,7 @@ SessionBar::SessionBar(ClusterCore &core, QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     for (QWidget *w : std::initializer_list<QWidget *>{m_host, m_port, m_connect, m_disconnect, m_login, m_showDx,
-                                                       m_showUsers, m_custom, m_logOff})
+                                                       m_showUsers, m_custom, m_logOff, m_sound})
         layout->addWidget(w);
     layout->addStretch();
     refresh();
@@ -127,7 +133,15 @@ void SessionBar::refresh()
     m_showUsers->setText(m_core.settings.commandstringshusrs);
     if (m_custom->currentText() != m_core.settings.Commandstringcustom)
         m_custom->setCurrentText(m_core.settings.Commandstringcustom);
+    showSoundState();
     AdjustToolbarbuttons();
+}
+
+void SessionBar::showSoundState()
+{
+    const bool on = m_core.settings.Flag_sound;
+    m_sound->setChecked(on);
+    m_sound->setIcon(QIcon::fromTheme(on ? QStringLiteral("audio-volume-high") : QStringLiteral("audio-volume-muted")));
 }
 
 void SessionBar::AdjustToolbarbuttons()

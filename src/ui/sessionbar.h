@@ -28,6 +28,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void showSoundState();
     void hostMenu(const QPoint &pos);
 
     ClusterCore &m_core;
@@ -40,6 +41,7 @@ private:
     QPushButton *m_showUsers;
     QComboBox *m_custom;
     QPushButton *m_logOff;
+    QPushButton *m_sound;
     std::function<void()> m_sendCustom;
 };
 

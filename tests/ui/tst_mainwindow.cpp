@@ -11,6 +11,7 @@
 #include "userdialog.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -44,7 +45,11 @@ struct WindowFixture
     MainWindow window{core, prompt};
 
     // Any free port: tests run side by side.
-    WindowFixture() { core.settings.PortCluster = QStringLiteral("0"); }
+    WindowFixture()
+    {
+        core.settings.PortCluster = QStringLiteral("0");
+        test::linkSounds(dir.path());
+    }
 
     // The settings file the window loads when first shown.
     bool writeSettings(const QByteArray &text)
@@ -575,6 +580,60 @@ private Q_SLOTS:
         QTest::mouseDClick(custom->lineEdit(), Qt::LeftButton);
         QTRY_VERIFY(!f.core.incoming2.lines().filter(QStringLiteral("Callsigns connected")).isEmpty());
         QCOMPARE(custom->currentText(), QStringLiteral("SH/U"));
+    }
+
+    // The "Sound" button shows and switches the setting, and follows a device that failed; the
+    // Debug menu's alarm switches move each other.
+    void soundSwitchesFollowTheCore()
+    {
+        WindowFixture f;
+        QVERIFY(f.writeSettings("[Sounds]\n Active=1\n"));
+        QVERIFY(f.showExposed());
+        auto *sound = f.window.findChild<QPushButton *>(QStringLiteral("Button1"));
+        QVERIFY(sound && sound->isVisible());
+        QVERIFY(sound->isChecked());
+        QTest::mouseClick(sound, Qt::LeftButton);
+        QVERIFY(!f.core.settings.Flag_sound);
+        QVERIFY(!sound->isChecked());
+        QTest::mouseClick(sound, Qt::LeftButton);
+        QVERIFY(f.core.settings.Flag_sound);
+        f.core.sounds.setSoundOn(false);
+        QVERIFY(!sound->isChecked());
+
+        const auto action = [&](const char *name) {
+            return f.window.findChild<QAction *>(QString::fromLatin1(name));
+        };
+        QAction *automatic = action("Autoaudioeventalarms1");
+        QAction *length = action("Linelenght1");
+        QAction *trace = action("Linenumbers1");
+        QVERIFY(automatic && length && trace);
+        QVERIFY(trace->isChecked());
+        automatic->trigger();
+        length->trigger();
+        QVERIFY(f.core.switches.Autoaudioeventalarms1 && f.core.switches.Linelenght1);
+        automatic->trigger();
+        QVERIFY(!f.core.switches.Linelenght1);
+        QVERIFY(!length->isChecked());
+        length->trigger();
+        trace->trigger(); // the length sound follows the automatic alarms again
+        QVERIFY(!f.core.switches.Linenumbers1);
+        QVERIFY(!f.core.switches.Linelenght1 && !length->isChecked());
+    }
+
+    // "+dF" asks for the watched frequency's window.
+    void widthOfTheWatchedFrequencyIsAskedBesideItsBox()
+    {
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        auto *df = f.window.findChild<QToolButton *>(QStringLiteral("Label4"));
+        QVERIFY(df);
+        QTest::mouseClick(df, Qt::LeftButton);
+        auto *dialog = f.window.findChild<QInputDialog *>(QStringLiteral("setdf"));
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->intValue(), 5);
+        dialog->setIntValue(12);
+        dialog->accept();
+        QCOMPARE(f.core.criteria.freqbandwidth, 12);
     }
 
     void hitOnAnotherPageBringsItToFrontWhenAsked()

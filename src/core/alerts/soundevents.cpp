@@ -93,8 +93,23 @@ void SoundEvents::deviceFailed()
     // Said once: sounds stay off until the operator switches them on again.
     if (!m_settings.Flag_sound)
         return;
-    m_settings.Flag_sound = false;
+    setSoundOn(false);
     m_prompt.AskQuestion(QStringLiteral("Sound card problem"), QString(), false, m_settings.clError);
+}
+
+void SoundEvents::Button1Click()
+{
+    setSoundOn(!m_settings.Flag_sound);
+}
+
+void SoundEvents::setSoundOn(bool on)
+{
+    if (m_settings.Flag_sound == on)
+        return;
+    m_settings.Flag_sound = on;
+    if (!on)
+        m_waiting.clear();
+    Q_EMIT soundSwitched(on);
 }
 
 void SoundEvents::soundeventalarm(int Sound_Event)

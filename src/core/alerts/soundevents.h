@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 namespace kyv {
@@ -11,8 +12,9 @@ struct Settings;
 // Sounds by code: the code names a file of the settings' sound table, played when sounds are on.
 // A sound never waits for another: while one plays, only the newest request waits its turn and
 // older waiting ones are dropped.
-class SoundEvents
+class SoundEvents : public QObject
 {
+    Q_OBJECT
 public:
     SoundEvents(Settings &settings, Prompt &prompt, const QString &folder);
 
@@ -23,10 +25,19 @@ public:
     // The file a table entry names: "\" separates folders, a relative name is in the program's folder.
     QString resolve(const QString &soundfile) const;
 
+    // The "Sound" button: sounds on or off for the rest of the run (saved with the settings).
+    void Button1Click();
+    void setSoundOn(bool on);
+    // Whether a table entry names a file that is there.
+    bool exists(const QString &soundfile) const;
+
     const QString &waiting() const { return m_waiting; }
 
+Q_SIGNALS:
+    // Flag_sound changed, by the operator or because the sound device failed.
+    void soundSwitched(bool on);
+
 private:
-    bool exists(const QString &soundfile) const;
     void start(const QString &path);
     void deviceFailed();
 

@@ -1,12 +1,14 @@
 #include "criteriaeditor.h"
 
 #include "config/settings.h"
+#include "diag/prompt.h"
 #include "criteria.h"
 #include "grids/grids.h"
 #include "rescans.h"
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace kyv {
 
@@ -47,7 +49,8 @@ std::optional<CriterionBox> boxOfPage(Page page)
 } // namespace
 
 CriteriaEditor::CriteriaEditor(Criteria &criteria, CriterionMarks &marks, Rescans &rescans, Grids &grids,
-                               TabSet &tabs, Settings &settings, QObject *parent)
+                               TabSet &tabs, Settings &settings, Prompt &prompt,
+                               std::function<bool(const QString &)> soundFileExists, QObject *parent)
     : QObject(parent)
     , m_criteria(criteria)
     , m_marks(marks)
@@ -55,6 +58,8 @@ CriteriaEditor::CriteriaEditor(Criteria &criteria, CriterionMarks &marks, Rescan
     , m_grids(grids)
     , m_tabs(tabs)
     , m_settings(settings)
+    , m_prompt(prompt)
+    , m_soundFileExists(std::move(soundFileExists))
 {
     for (int i = 0; i < 8; ++i)
         m_captions[i] = QString::fromUtf16(kComboCaptions[i]);
@@ -200,7 +205,12 @@ void CriteriaEditor::selectBand(int selector, int item)
     QString &keyText = first ? c.DX_Filterfreq1str : c.DX_Filterfreq2str;
     keyText = QString::number(band.key);
     // The watched band's hit plays that band's sound.
-    m_settings.SoundFiles[first ? 43 : 44] = m_settings.SoundFiles[size_t(band.soundSlot)];
+    const QString &sound = m_settings.SoundFiles[size_t(band.soundSlot)];
+    m_settings.SoundFiles[first ? 43 : 44] = sound;
+    // Said, and the band is watched all the same.
+    if (!m_soundFileExists(sound))
+        m_prompt.AskQuestion(QStringLiteral("KYV Cluster error"), sound + QStringLiteral(" not found!"), false,
+                             m_settings.clError);
     const Page page = first ? Page::Filtered1 : Page::Filtered2;
     const QString caption = QString::fromUtf16(band.caption);
     m_tabs.setBaseCaption(page, caption);
@@ -252,6 +262,12 @@ void CriteriaEditor::setBandPageBoxes(int selector, bool reset, bool clear)
 void CriteriaEditor::setBandSound(int selector, bool on)
 {
     (selector == 1 ? m_settings.flagsoundband1seen : m_settings.flagsoundband2seen) = on;
+    Q_EMIT changed();
+}
+
+void CriteriaEditor::setFreqbandwidth(int kHz)
+{
+    m_criteria.freqbandwidth = std::max(kHz, 0);
     Q_EMIT changed();
 }
 

@@ -6,9 +6,12 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 namespace kyv {
 
 class Grids;
+class Prompt;
 class Rescans;
 struct Criteria;
 struct Settings;
@@ -29,8 +32,10 @@ public:
     };
     static const BandItem bandItems[15];
 
+    // soundFileExists: whether a sound table entry names a file that is there.
     CriteriaEditor(Criteria &criteria, CriterionMarks &marks, Rescans &rescans, Grids &grids, TabSet &tabs,
-                   Settings &settings, QObject *parent = nullptr);
+                   Settings &settings, Prompt &prompt, std::function<bool(const QString &)> soundFileExists,
+                   QObject *parent = nullptr);
 
     // The operator typed, or chose from the box's list.
     void textChanged(CriterionBox box, const QString &text);
@@ -47,6 +52,8 @@ public:
     // The "Reset" and "Clear" boxes of a band page, and its "Sound" box.
     void setBandPageBoxes(int selector, bool reset, bool clear);
     void setBandSound(int selector, bool on);
+    // The watched frequency's window in kHz; below 0 is taken as 0.
+    void setFreqbandwidth(int kHz);
     // "Rescan" of the combination page.
     void rescanCombination();
     // "Delete call": the selected entry of the alert-call list, if any; the box is emptied.
@@ -76,6 +83,8 @@ private:
     Grids &m_grids;
     TabSet &m_tabs;
     Settings &m_settings;
+    Prompt &m_prompt;
+    std::function<bool(const QString &)> m_soundFileExists;
     QString m_captions[8];
 };
 

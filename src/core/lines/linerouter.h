@@ -18,12 +18,28 @@ struct SpotPathHooks;
 struct StatusClock;
 
 // Main-menu check items that switch traces and sounds of the intake.
+// They last for the run only.
 struct IntakeSwitches
 {
-    bool Linenumbers1 = false;       // "DX Spot line length"
+    bool Linenumbers1 = true;        // "DX Spot line length"
     bool Timebetweenalerts1 = false; // "Time between alerts"
+    bool Autoaudioeventalarms1 = false; // "Auto event audio alarms"
     bool Linelenght1 = false;        // "Line length" sound
     bool Pause_Flag2 = false;        // mouse over the terminal: no scrolling to the end
+
+    // The line-length sound never outlives the automatic alarms that allow it.
+    void setAutoaudioeventalarms1(bool on)
+    {
+        Autoaudioeventalarms1 = on;
+        if (!on)
+            Linelenght1 = false;
+    }
+    // Switching the length trace brings the line-length sound in step with the automatic alarms.
+    void setLinenumbers1(bool on)
+    {
+        Linenumbers1 = on;
+        Linelenght1 = Autoaudioeventalarms1;
+    }
 };
 
 // Routes one received line to its views and runs the spot path for "DX de" lines.

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -135,6 +136,29 @@ private Q_SLOTS:
         QCOMPARE(f.prompt.calls[0].Question, QStringLiteral("Sound card problem"));
         f.core.sounds.Playsound(12);
         QCOMPARE(f.prompt.calls.size(), 1);
+    }
+
+    // The button, and a failed device, switch sounds and say so; switched off, nothing waits to play.
+    void switchingSoundsIsSaid()
+    {
+        Fixture f;
+        QSignalSpy switched(&f.core.sounds, &SoundEvents::soundSwitched);
+        f.core.sounds.Playsound(12);
+        f.core.sounds.Playsound(15);
+        QVERIFY(!f.core.sounds.waiting().isEmpty());
+        f.core.sounds.Button1Click();
+        QVERIFY(!f.core.settings.Flag_sound);
+        QVERIFY(f.core.sounds.waiting().isEmpty());
+        f.player.end();
+        QCOMPARE(f.player.played.size(), 1);
+        f.core.sounds.Button1Click();
+        QVERIFY(f.core.settings.Flag_sound);
+        f.player.fails = true;
+        f.core.sounds.Playsound(12);
+        QCOMPARE(switched.count(), 3);
+        QCOMPARE(switched.at(0).at(0).toBool(), false);
+        QCOMPARE(switched.at(1).at(0).toBool(), true);
+        QCOMPARE(switched.at(2).at(0).toBool(), false);
     }
 
     // A hit plays its criterion's sound when its switch is on; a sound error raised by a received

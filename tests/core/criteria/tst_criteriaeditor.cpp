@@ -1,6 +1,7 @@
 #include "../lines/corefixture.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kyv;
@@ -186,6 +187,47 @@ private Q_SLOTS:
         // Live spots of the band land there too.
         f.feed(spotLine("G0TST", "14010.0", "W1AW", ""));
         QCOMPARE(f.rows(f.core.grids.StringGridfiltered1), 3);
+    }
+
+    // The band's sound file is looked for in the program's folder; a missing one is said and the
+    // band is watched all the same.
+    void missingBandSoundIsSaid_data()
+    {
+        QTest::addColumn<bool>("shipped");
+        QTest::newRow("sounds shipped") << true;
+        QTest::newRow("no sounds folder") << false;
+    }
+    void missingBandSoundIsSaid()
+    {
+        QFETCH(bool, shipped);
+        QTemporaryDir dir;
+        QVERIFY(!shipped || test::linkSounds(dir.path()));
+        test::FakeClock clock;
+        test::FakePrompt prompt;
+        ClusterCore core{prompt, clock, dir.path()};
+        core.criteriaEditor.selectBand(2, 1); // "2M"
+        QCOMPARE(core.criteria.DX_Filterfreq2, 144);
+        QCOMPARE(core.tabs.tabbednotebooktabstrings[size_t(Page::Filtered2)], QStringLiteral("2M"));
+        QCOMPARE(core.settings.SoundFiles[44], QStringLiteral("sounds\\2M.mp3"));
+        if (shipped) {
+            QVERIFY(prompt.calls.isEmpty());
+            return;
+        }
+        QCOMPARE(prompt.calls.size(), 1);
+        QCOMPARE(prompt.calls[0].Question, QStringLiteral("KYV Cluster error"));
+        QCOMPARE(prompt.calls[0].prompt, QStringLiteral("sounds\\2M.mp3 not found!"));
+        QVERIFY(!prompt.calls[0].FEnable);
+    }
+
+    void widthBelowZeroIsZero()
+    {
+        Fixture f;
+        QSignalSpy changed(&f.editor, &CriteriaEditor::changed);
+        f.editor.setFreqbandwidth(12);
+        QCOMPARE(f.c.freqbandwidth, 12);
+        f.editor.setFreqbandwidth(-3);
+        QCOMPARE(f.c.freqbandwidth, 0);
+        QCOMPARE(changed.count(), 2);
     }
 
     void gridCellCopiedIntoACriterion()

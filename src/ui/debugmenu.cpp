@@ -1,0 +1,74 @@
+#include "debugmenu.h"
+
+#include "clustercore.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace kyv {
+
+namespace {
+struct Item
+{
+    const char *submenu; // nullptr: the menu itself
+    const char *caption;
+    const char *objectName;
+    bool (*checked)(const ClusterCore &); // nullptr: a command
+    void (*trigger)(ClusterCore &, bool on);
+};
+
+const Item kItems[] = {
+    {nullptr, "UDP Hello", "UDPHello1", nullptr, [](ClusterCore &c, bool) { c.link.announceAllive(); }},
+    {nullptr, "Auto event audio alarms", "Autoaudioeventalarms1",
+     [](const ClusterCore &c) { return c.switches.Autoaudioeventalarms1; },
+     [](ClusterCore &c, bool on) { c.switches.setAutoaudioeventalarms1(on); }},
+    {"Event audio alarms", "Line length", "Linelenght1", [](const ClusterCore &c) { return c.switches.Linelenght1; },
+     [](ClusterCore &c, bool on) { c.switches.Linelenght1 = on; }},
+    {"Show", "DX Spot line length", "Linenumbers1", [](const ClusterCore &c) { return c.switches.Linenumbers1; },
+     [](ClusterCore &c, bool on) { c.switches.setLinenumbers1(on); }},
+    {"Show", "Time between alerts", "Timebetweenalerts1",
+     [](const ClusterCore &c) { return c.switches.Timebetweenalerts1; },
+     [](ClusterCore &c, bool on) { c.switches.Timebetweenalerts1 = on; }},
+    {"Show", "DX alert", "DXalert1", [](const ClusterCore &c) { return c.announcer.DXalert1; },
+     [](ClusterCore &c, bool on) { c.announcer.DXalert1 = on; }},
+};
+} // namespace
+
+DebugMenu::DebugMenu(QMenu &menu, ClusterCore &core)
+    : QObject(&menu)
+    , m_menu(menu)
+    , m_core(core)
+{
+    for (const Item &item : kItems) {
+        QMenu *parent = &menu;
+        if (item.submenu) {
+            const QString title = QString::fromLatin1(item.submenu);
+            parent = menu.findChild<QMenu *>(title, Qt::FindDirectChildrenOnly);
+            if (!parent) {
+                parent = menu.addMenu(title);
+                parent->setObjectName(title);
+            }
+        }
+        QAction *action = parent->addAction(QString::fromLatin1(item.caption));
+        action->setObjectName(QString::fromLatin1(item.objectName));
+        action->setCheckable(item.checked != nullptr);
+        const auto trigger = item.trigger;
+        connect(action, &QAction::triggered, this, [this, trigger](bool on) {
+            trigger(m_core, on);
+            refresh();
+        });
+    }
+    refresh();
+}
+
+void DebugMenu::refresh()
+{
+    for (const Item &item : kItems) {
+        if (!item.checked)
+            continue;
+        if (QAction *action = m_menu.findChild<QAction *>(QString::fromLatin1(item.objectName)))
+            action->setChecked(item.checked(m_core));
+    }
+}
+
+} // namespace kyv
