@@ -76,7 +76,9 @@ QList<QByteArray> makeBlocks(int spots)
 
 size_t heapInUse()
 {
-    return mallinfo2().uordblks;
+    // Large blocks come from mmap and are not in the arena's count.
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 // Every criterion in use, as on a busy station: 1,000 alert calls, a look-for text, prefixes,
@@ -152,6 +154,8 @@ int main(int argc, char *argv[])
         std::printf("intake: %.0f spots/s, %.0f bytes/spot\n", spots / seconds, double(after - before) / stored);
     } else {
         QTemporaryDir folder;
+        // The shipped sounds, so that choosing the watched bands asks nothing.
+        QFile::link(QStringLiteral(KYV_SOUNDS), folder.filePath(QStringLiteral("sounds")));
         UserDialog dialog;
         ClusterCore core(dialog, clock, folder.path());
         core.settings.PortCluster = QStringLiteral("0");

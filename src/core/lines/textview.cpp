@@ -1,6 +1,12 @@
 #include "textview.h"
 
+#include <QStringEncoder>
+
 namespace kyv {
+
+namespace {
+constexpr qsizetype kBlockSize = 1 << 20;
+} // namespace
 
 TextView::TextView(const QString &name, QObject *parent)
     : QObject(parent)
@@ -8,24 +14,46 @@ TextView::TextView(const QString &name, QObject *parent)
 {
 }
 
+QString TextView::line(qsizetype i) const
+{
+    if (i < 0 || i >= size())
+        return {};
+    const Entry &e = m_index[size_t(i)];
+    return QString::fromUtf8(m_blocks[e.block].constData() + e.offset, e.length);
+}
+
 QStringList TextView::lines() const
 {
     QStringList out;
-    out.reserve(m_lines.size());
-    for (const QByteArray &l : m_lines)
-        out << QString::fromUtf8(l);
+    out.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        out << line(i);
     return out;
 }
 
 void TextView::append(const QString &line)
 {
-    m_lines.append(line.toUtf8());
+    // UTF-8 takes at most three bytes for each UTF-16 unit; a longer line gets a block of its own.
+    const qsizetype worst = line.size() * 3;
+    if (m_blocks.empty() || m_blocks.back().capacity() - m_blocks.back().size() < worst) {
+        QByteArray block;
+        block.reserve(qMax(kBlockSize, worst));
+        m_blocks.push_back(std::move(block));
+    }
+    QByteArray &block = m_blocks.back();
+    const qsizetype start = block.size();
+    block.resize(start + worst);
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    char *end = encoder.appendToBuffer(block.data() + start, line);
+    block.resize(end - block.constData());
+    m_index.push_back({quint32(m_blocks.size() - 1), quint32(start), quint32(block.size() - start)});
     Q_EMIT appended(line);
 }
 
 void TextView::clear()
 {
-    m_lines.clear();
+    m_blocks.clear();
+    m_index.clear();
     Q_EMIT cleared();
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 
-#include <QByteArrayList>
+#include <QByteArray>
 #include <QObject>
 #include <QStringList>
+
+#include <vector>
 
 namespace kyv {
 
 // A text view's content: an unbounded list of lines that the window mirrors.
-// Lines are kept in UTF-8, which halves what a long session's terminal costs.
+// Lines are kept in UTF-8, packed one after another into large blocks, so a long session's
+// terminal costs its text and a few bytes a line, with no allocation per line.
 class TextView : public QObject
 {
     Q_OBJECT
@@ -15,8 +18,8 @@ public:
     explicit TextView(const QString &name, QObject *parent = nullptr);
 
     const QString &name() const { return m_name; }
-    qsizetype size() const { return m_lines.size(); }
-    QString line(qsizetype i) const { return QString::fromUtf8(m_lines.at(i)); }
+    qsizetype size() const { return qsizetype(m_index.size()); }
+    QString line(qsizetype i) const;
     QStringList lines() const;
     void append(const QString &line);
     void clear();
@@ -26,8 +29,16 @@ Q_SIGNALS:
     void cleared();
 
 private:
+    struct Entry
+    {
+        quint32 block;
+        quint32 offset;
+        quint32 length;
+    };
+
     QString m_name;
-    QByteArrayList m_lines;
+    std::vector<QByteArray> m_blocks;
+    std::vector<Entry> m_index;
 };
 
 } // namespace kyv

@@ -10,6 +10,28 @@ class TestLineIntake : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // Lines are packed into shared blocks: each comes back whole, across block ends, with text
+    // that is not ASCII and with a line longer than a block.
+    void terminalGivesBackEveryLineWhole()
+    {
+        TextView view(QStringLiteral("incoming2"));
+        QStringList sent;
+        for (int i = 0; i < 30000; ++i)
+            sent << QStringLiteral("DX de S%1: 14025.0 K1ABC \u00e9\u20ac\U0001F4E1 %2").arg(i).arg(QString(i % 50, u'x'));
+        sent.insert(100, QString());
+        sent.insert(20000, QString(700000, u'\u00e9'));
+        for (const QString &line : std::as_const(sent))
+            view.append(line);
+        QCOMPARE(view.size(), sent.size());
+        QCOMPARE(view.lines(), sent);
+        QCOMPARE(view.line(-1), QString());
+        QCOMPARE(view.line(view.size()), QString());
+        view.clear();
+        QCOMPARE(view.size(), 0);
+        view.append(QStringLiteral("after"));
+        QCOMPARE(view.lines(), QStringList{"after"});
+    }
+
     void lineEnds_data()
     {
         QTest::addColumn<QByteArray>("block");
