@@ -27,13 +27,24 @@ ActivityListView::ActivityListView(ActivityList &list, RefreshTicker &ticker, QW
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
     connect(&list, &ActivityList::selectionChanged, this, [this] {
         m_selectionChanged = true;
-        m_ticker.request();
+        hold();
     });
-    connect(&ticker, &RefreshTicker::tick, this, &ActivityListView::applySelection);
+    connect(&list, &QAbstractItemModel::rowsInserted, this, &ActivityListView::hold);
+    connect(&list, &QAbstractItemModel::modelReset, this, &ActivityListView::hold);
+    connect(&ticker, &RefreshTicker::tick, this, &ActivityListView::catchUp);
 }
 
-void ActivityListView::applySelection()
+void ActivityListView::hold()
 {
+    if (updatesEnabled())
+        setUpdatesEnabled(false);
+    m_ticker.request();
+}
+
+void ActivityListView::catchUp()
+{
+    if (!updatesEnabled())
+        setUpdatesEnabled(true);
     if (!m_selectionChanged)
         return;
     m_selectionChanged = false;

@@ -8,7 +8,8 @@ class ActivityList;
 class RefreshTicker;
 
 // A side list of calls. A one-column table: its rows have one height, so a new call costs no
-// layout of the whole list. Follows the list's selection at the refresh tick.
+// layout of the whole list. Follows the list's new calls and selection at the refresh tick: in
+// between it does not repaint, so a busy feed repaints it a few times a second.
 class ActivityListView : public QTableView
 {
     Q_OBJECT
@@ -16,7 +17,8 @@ public:
     ActivityListView(ActivityList &list, RefreshTicker &ticker, QWidget *parent = nullptr);
 
 private:
-    void applySelection();
+    void hold();
+    void catchUp();
 
     ActivityList &m_list;
     RefreshTicker &m_ticker;

@@ -3,6 +3,7 @@
 #include "clustercore.h"
 #include "colours.h"
 #include "criteria/spottests.h"
+#include "refreshticker.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -68,9 +69,10 @@ QWidget *CriteriaBar::Box::widget() const
     return list ? static_cast<QWidget *>(list) : edit;
 }
 
-CriteriaBar::CriteriaBar(ClusterCore &core, QWidget *parent)
+CriteriaBar::CriteriaBar(ClusterCore &core, RefreshTicker &ticker, QWidget *parent)
     : QWidget(parent)
     , m_core(core)
+    , m_ticker(ticker)
 {
     setObjectName(QStringLiteral("CriteriaBar"));
     auto *layout = new QHBoxLayout(this);
@@ -140,8 +142,14 @@ CriteriaBar::CriteriaBar(ClusterCore &core, QWidget *parent)
     layout->addStretch();
 
     connect(&core.marks, &CriterionMarks::colourChanged, this, &CriteriaBar::showColour);
-    connect(&core.marks, &CriterionMarks::alertCallShown, this,
-            [this](const QString &call) { setBoxText(CriterionBox::ComboBoxalertcall, call); });
+    connect(&core.marks, &CriterionMarks::alertCallShown, this, [this](const QString &call) {
+        m_alertCallToShow = call;
+        m_ticker.request();
+    });
+    connect(&ticker, &RefreshTicker::tick, this, [this] {
+        if (m_alertCallToShow)
+            setBoxText(CriterionBox::ComboBoxalertcall, *std::exchange(m_alertCallToShow, std::nullopt));
+    });
     connect(&editor, &CriteriaEditor::boxTextSet, this, &CriteriaBar::setBoxText);
     connect(&editor, &CriteriaEditor::changed, this, [this] {
         fillLists();
@@ -200,6 +208,9 @@ bool CriteriaBar::eventFilter(QObject *watched, QEvent *event)
 
 void CriteriaBar::setBoxText(CriterionBox id, const QString &text)
 {
+    // What is set now is newer than a hit's call still waiting for the tick.
+    if (id == CriterionBox::ComboBoxalertcall)
+        m_alertCallToShow.reset();
     for (const Box &box : m_boxes) {
         if (box.id != id)
             continue;

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -12,16 +13,18 @@ class QLineEdit;
 namespace kyv {
 
 class ClusterCore;
+class RefreshTicker;
 
 // The row of criterion boxes over the pages. Each box forwards what the operator does to the
 // criteria editor: typing or choosing is a text change; a click, a double click or Enter applies
 // the criterion; the pointer entering acknowledges a hit colour. The boxes show what the core
-// holds and the colours hits leave.
+// holds and the colours hits leave; the alert call a hit names is shown at the refresh tick, so a
+// burst of hits repaints the bar once.
 class CriteriaBar : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CriteriaBar(ClusterCore &core, QWidget *parent = nullptr);
+    CriteriaBar(ClusterCore &core, RefreshTicker &ticker, QWidget *parent = nullptr);
 
     // Takes what the core holds into the boxes (after the settings were loaded).
     void refresh();
@@ -50,7 +53,9 @@ private:
     void alertCallMenu(const QPoint &pos);
 
     ClusterCore &m_core;
+    RefreshTicker &m_ticker;
     std::array<Box, 7> m_boxes;
+    std::optional<QString> m_alertCallToShow;
 };
 
 } // namespace kyv

@@ -111,7 +111,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->addLayout(topBar);
-    m_criteriaBar = new CriteriaBar(core);
+    m_criteriaBar = new CriteriaBar(core, *m_ticker);
     leftLayout->addWidget(m_criteriaBar);
     connect(m_criteriaBar, &CriteriaBar::setdfRequested, this, &MainWindow::setdf);
     leftLayout->addWidget(m_tabs, 1);

@@ -3,6 +3,7 @@
 #include "bandpagepanel.h"
 #include "combinationpanel.h"
 #include "criteriabar.h"
+#include "refreshticker.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -19,7 +20,8 @@ using test::spotLine;
 namespace {
 struct Fixture : test::CoreFixture
 {
-    CriteriaBar bar{core};
+    RefreshTicker ticker;
+    CriteriaBar bar{core, ticker};
 
     Fixture()
     {
@@ -66,6 +68,24 @@ private Q_SLOTS:
         QTest::keyClick(px, Qt::Key_Return);
         QCOMPARE(f.core.grids.StringGriddxpx.rowCount(), 3);
         QCOMPARE(f.core.tabs.tabbednotebooktabstrings[size_t(Page::DXpx)], QStringLiteral("K1"));
+    }
+
+    // A hit's alert call shows at the refresh tick; text the operator's command puts in the box
+    // meanwhile is not overwritten by it.
+    void hitAlertCallShownAtTheTick()
+    {
+        Fixture f;
+        f.core.criteria.alertCalls.setItems({QStringLiteral("K1ABC"), QStringLiteral("W1AW")});
+        f.bar.refresh();
+        auto *alerts = f.box<QComboBox>("ComboBoxalertcall");
+        const QString before = alerts->currentText();
+        f.feed(spotLine("G0TST", "14025.0", "K1ABC", "") + spotLine("G0TST", "14026.0", "W1AW", ""));
+        QCOMPARE(alerts->currentText(), before);
+        QTRY_COMPARE(alerts->currentText(), QStringLiteral("W1AW"));
+        f.feed(spotLine("G0TST", "14027.0", "K1ABC", ""));
+        f.core.criteriaEditor.deleteCall(-1);
+        QTest::qWait(3 * RefreshTicker::intervalMs);
+        QCOMPARE(alerts->currentText(), QString());
     }
 
     // A choice from the alert-call list is typed text applied at once.

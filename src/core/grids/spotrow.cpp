@@ -1,5 +1,9 @@
 #include "spotrow.h"
 
+#include <cstddef>
+#include <cstring>
+#include <new>
+
 namespace kyv {
 
 namespace {
@@ -45,11 +49,11 @@ char *writeUtf8(char *out, QStringView text)
     return out;
 }
 
-quint64 readVarint(const QByteArray &data, qsizetype &pos)
+quint64 readVarint(const char *data, qsizetype size, qsizetype &pos)
 {
     quint64 value = 0;
     int shift = 0;
-    while (pos < data.size()) {
+    while (pos < size) {
         const auto byte = quint8(data[pos++]);
         value |= quint64(byte & 0x7F) << shift;
         if (!(byte & 0x80))
@@ -82,19 +86,59 @@ SpotRow::SpotRow(const Cells &cells)
     int headerSize = 0;
     for (qsizetype length : lengths)
         headerSize += writeVarint(header + headerSize, quint64(length));
-    m_data.reserve(headerSize + (end - begin));
-    m_data.append(header, headerSize);
-    m_data.append(begin, end - begin);
+    const qsizetype size = headerSize + (end - begin);
+    m_d = static_cast<Block *>(::operator new(offsetof(Block, data) + size_t(size)));
+    m_d->ref = 1;
+    m_d->size = quint32(size);
+    std::memcpy(m_d->data, header, size_t(headerSize));
+    std::memcpy(m_d->data + headerSize, begin, size_t(end - begin));
+}
+
+SpotRow::SpotRow(const SpotRow &other) noexcept
+    : m_d(other.m_d)
+{
+    if (m_d)
+        ++m_d->ref;
+}
+
+SpotRow &SpotRow::operator=(const SpotRow &other) noexcept
+{
+    if (other.m_d)
+        ++other.m_d->ref;
+    release();
+    m_d = other.m_d;
+    return *this;
+}
+
+SpotRow &SpotRow::operator=(SpotRow &&other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_d = std::exchange(other.m_d, nullptr);
+    }
+    return *this;
+}
+
+SpotRow::~SpotRow()
+{
+    release();
+}
+
+void SpotRow::release() noexcept
+{
+    if (m_d && --m_d->ref == 0)
+        ::operator delete(m_d);
+    m_d = nullptr;
 }
 
 std::pair<qsizetype, qsizetype> SpotRow::locate(int column) const
 {
-    if (m_data.isEmpty() || column < 0 || column >= gridColumnCount)
+    if (!m_d || column < 0 || column >= gridColumnCount)
         return {0, 0};
     qsizetype pos = 0;
     std::array<qsizetype, gridColumnCount> lengths{};
     for (int i = 0; i < gridColumnCount; ++i)
-        lengths[i] = qsizetype(readVarint(m_data, pos));
+        lengths[i] = qsizetype(readVarint(m_d->data, m_d->size, pos));
     for (int i = 0; i < column; ++i)
         pos += lengths[i];
     return {pos, lengths[column]};
@@ -103,13 +147,15 @@ std::pair<qsizetype, qsizetype> SpotRow::locate(int column) const
 QString SpotRow::cell(int column) const
 {
     const auto [pos, length] = locate(column);
-    return length ? QString::fromUtf8(m_data.constData() + pos, length) : QString();
+    return length ? QString::fromUtf8(m_d->data + pos, length) : QString();
 }
 
 QByteArrayView SpotRow::cellUtf8(int column) const
 {
     const auto [pos, length] = locate(column);
-    return QByteArrayView(m_data.constData() + pos, length);
+    if (!length)
+        return {};
+    return QByteArrayView(m_d->data + pos, length);
 }
 
 bool SpotRow::cellIsEmpty(int column) const

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <utility>
 
 namespace kyv {
 
@@ -21,9 +22,10 @@ enum class GridColumn : int {
 };
 inline constexpr int gridColumnCount = 9;
 
-// One grid row: the nine cells packed into one implicitly shared byte block (cell lengths as
-// varints, then the cells in UTF-8), so a row costs one small allocation and the grids that
-// show the same spot share it.
+// One grid row: the nine cells packed into one shared byte block (cell lengths as varints, then
+// the cells in UTF-8), so a row costs one small allocation and the grids that show the same
+// spot share it at the cost of a pointer. Rows live on the program's one thread: the count of
+// sharers is not atomic.
 class SpotRow
 {
 public:
@@ -31,20 +33,33 @@ public:
 
     SpotRow() = default;
     explicit SpotRow(const Cells &cells);
+    SpotRow(const SpotRow &other) noexcept;
+    SpotRow(SpotRow &&other) noexcept : m_d(std::exchange(other.m_d, nullptr)) {}
+    SpotRow &operator=(const SpotRow &other) noexcept;
+    SpotRow &operator=(SpotRow &&other) noexcept;
+    ~SpotRow();
 
     QString cell(int column) const;
     // The cell's UTF-8 bytes, without decoding: for tests over many rows.
     QByteArrayView cellUtf8(int column) const;
     bool cellIsEmpty(int column) const;
     Cells cells() const;
-    bool isEmpty() const { return m_data.isEmpty(); }
-    bool sharesDataWith(const SpotRow &other) const { return m_data.isSharedWith(other.m_data); }
+    bool isEmpty() const { return m_d == nullptr; }
+    bool sharesDataWith(const SpotRow &other) const { return m_d && m_d == other.m_d; }
 
 private:
+    struct Block
+    {
+        quint32 ref;
+        quint32 size;
+        char data[1];
+    };
+
     // Byte offset and length of a cell inside the block.
     std::pair<qsizetype, qsizetype> locate(int column) const;
+    void release() noexcept;
 
-    QByteArray m_data;
+    Block *m_d = nullptr;
 };
 
 } // namespace kyv
