@@ -1,5 +1,7 @@
 #include "alertcalllist.h"
 
+#include "spot/spottext.h"
+
 #include <algorithm>
 
 namespace kyv {
@@ -35,7 +37,7 @@ void AlertCallList::removeAt(qsizetype index)
 
 bool AlertCallList::contains(QStringView call) const
 {
-    return !m_keys.isEmpty() && m_keys.contains(call.toString().toUpper());
+    return !m_keys.isEmpty() && m_keys.contains(callLookupKey(call));
 }
 
 } // namespace kyv

@@ -107,8 +107,8 @@ bool isSpottedMe(const Criteria &c, const CurrentSpot &spot)
 {
     if (c.myrootcall.isEmpty())
         return false;
-    return Miscrootcall(spot.DX_Call) == c.myrootcall
-        || (c.flag_toandfromme && Miscrootcall(spot.DX_Who_heardit) == c.myrootcall);
+    return rootCallView(spot.DX_Call) == c.myrootcall
+        || (c.flag_toandfromme && rootCallView(spot.DX_Who_heardit) == c.myrootcall);
 }
 
 bool hasDxPrefix(const Criteria &c, QStringView call)

@@ -1,5 +1,7 @@
 #include "activitylist.h"
 
+#include "spot/spottext.h"
+
 namespace kyv {
 
 ActivityList::ActivityList(const QString &name, QObject *parent)
@@ -20,21 +22,9 @@ QVariant ActivityList::data(const QModelIndex &index, int role) const
     return m_entries.at(index.row());
 }
 
-namespace {
-// The upper-case key of a call; an all upper-case ASCII call is its own key, with no copy.
-QString keyOf(const QString &call)
-{
-    for (QChar c : call) {
-        if (c.unicode() >= 0x80 || (c >= u'a' && c <= u'z'))
-            return call.toUpper();
-    }
-    return call;
-}
-} // namespace
-
 bool ActivityList::contains(const QString &call) const
 {
-    return m_keys.contains(keyOf(call));
+    return m_keys.contains(callLookupKey(call));
 }
 
 QStringList ActivityList::entries() const
@@ -52,12 +42,13 @@ void ActivityList::addAndSelect(const QString &call)
         select(QString());
         return;
     }
-    QString key = keyOf(call);
+    const QString key = callLookupKey(call);
     if (!m_keys.contains(key)) {
         const int row = int(m_entries.lowerBound(call));
         beginInsertRows({}, row, row);
         m_entries.insert(call);
-        m_keys.insert(std::move(key));
+        // A call in capitals is kept as its own key; the lookup key only viewed it.
+        m_keys.insert(key.constData() == call.constData() ? call : key);
         endInsertRows();
     }
     select(call);

@@ -68,6 +68,21 @@ QString Miscrootcall(const QString &acall)
     return dash < 0 ? acall : acall.left(dash);
 }
 
+QStringView rootCallView(QStringView acall)
+{
+    const qsizetype dash = acall.indexOf(u'-');
+    return dash < 0 ? acall : acall.left(dash);
+}
+
+QString callLookupKey(QStringView call)
+{
+    for (QChar c : call) {
+        if (c.unicode() >= 0x80 || (c >= u'a' && c <= u'z'))
+            return call.toString().toUpper();
+    }
+    return QString::fromRawData(call.data(), call.size());
+}
+
 bool MISC_containsnumber(QStringView Callstring)
 {
     if (Callstring == u"FT8" || Callstring == u"PSK31")

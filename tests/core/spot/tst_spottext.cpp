@@ -41,6 +41,28 @@ private Q_SLOTS:
         QFETCH(QString, input);
         QFETCH(QString, expected);
         QCOMPARE(Miscrootcall(input), expected);
+        QCOMPARE(rootCallView(input), expected);
+    }
+
+    void lookupKeyIsTheCallInCapitals_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("capitals") << "K1ABC/P" << "K1ABC/P" << false;
+        QTest::newRow("small letters") << "k1abc" << "K1ABC" << true;
+        QTest::newRow("not ASCII") << "\u00e91ABC" << "\u00c91ABC" << true;
+        QTest::newRow("empty") << "" << "" << false;
+    }
+    void lookupKeyIsTheCallInCapitals()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, key);
+        QFETCH(bool, copied);
+        const QString made = callLookupKey(call);
+        QCOMPARE(made, key);
+        if (!call.isEmpty())
+            QCOMPARE(made.constData() != call.constData(), copied);
     }
 
     void containsNumberAndLetter_data()
