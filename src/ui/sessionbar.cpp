@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -17,6 +19,33 @@
 namespace kyv {
 
 namespace {
+// A loudspeaker, with sound waves when sounds are on and a cross when they are off; the desktop's
+// own icons are taken where the theme has them.
+QIcon soundIcon(bool on)
+{
+    const QIcon themed = QIcon::fromTheme(on ? QStringLiteral("audio-volume-high") : QStringLiteral("audio-volume-muted"));
+    if (!themed.isNull())
+        return themed;
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 60, 60));
+    p.drawPolygon(QPolygonF{{3, 12}, {9, 12}, {17, 5}, {17, 27}, {9, 20}, {3, 20}});
+    p.setBrush(Qt::NoBrush);
+    if (on) {
+        p.setPen(QPen(QColor(0, 128, 0), 2.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(12, 10, 10, 12), -60 * 16, 120 * 16);
+        p.drawArc(QRectF(11, 5, 18, 22), -60 * 16, 120 * 16);
+    } else {
+        p.setPen(QPen(QColor(200, 0, 0), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(21, 11), QPointF(29, 21));
+        p.drawLine(QPointF(29, 11), QPointF(21, 21));
+    }
+    return QIcon(pixmap);
+}
+
 QPushButton *button(const QString &caption, const QString &name)
 {
     auto *b = new QPushButton(caption);
@@ -141,7 +170,7 @@ void SessionBar::showSoundState()
 {
     const bool on = m_core.settings.Flag_sound;
     m_sound->setChecked(on);
-    m_sound->setIcon(QIcon::fromTheme(on ? QStringLiteral("audio-volume-high") : QStringLiteral("audio-volume-muted")));
+    m_sound->setIcon(soundIcon(on));
 }
 
 void SessionBar::AdjustToolbarbuttons()
