@@ -24,6 +24,7 @@ int main(int argc, char *argv[])
     kyv::SystemClock clock;
     kyv::UserDialog prompt;
     kyv::ClusterCore core(prompt, clock, folder);
+    core.sounds.setShippedFolder(QCoreApplication::applicationDirPath());
     prompt.setPlace(&core.controls.FormUserdialog);
     kyv::MainWindow window(core, prompt);
     kyv::SignalCloser closer;

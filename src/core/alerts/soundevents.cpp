@@ -44,7 +44,11 @@ QString SoundEvents::resolve(const QString &soundfile) const
     // "\sounds\dx.mp3" was written relative to the program's drive: it is the program's folder here.
     while (name.startsWith(u'/') && !QFileInfo::exists(name))
         name.remove(0, 1);
-    return QDir(m_folder).absoluteFilePath(name);
+    const QString own = QDir(m_folder).absoluteFilePath(name);
+    if (m_shippedFolder.isEmpty() || QFileInfo::exists(own) || QDir::isAbsolutePath(name))
+        return own;
+    const QString shipped = QDir(m_shippedFolder).absoluteFilePath(name);
+    return QFileInfo::exists(shipped) ? shipped : own;
 }
 
 bool SoundEvents::exists(const QString &soundfile) const

@@ -19,10 +19,14 @@ public:
     SoundEvents(Settings &settings, Prompt &prompt, const QString &folder);
 
     void setPlayer(SoundPlayer &player);
+    // Where the program's own sounds are installed: a relative name missing from the program's
+    // folder is looked for there.
+    void setShippedFolder(const QString &folder) { m_shippedFolder = folder; }
     void Playsound(int soundeffect);
     void PlaySoundFile(const QString &soundfile);
     void soundeventalarm(int Sound_Event);
-    // The file a table entry names: "\" separates folders, a relative name is in the program's folder.
+    // The file a table entry names: "\" separates folders, a relative name is in the program's
+    // folder or else among the shipped sounds.
     QString resolve(const QString &soundfile) const;
 
     // The "Sound" button: sounds on or off for the rest of the run (saved with the settings).
@@ -44,6 +48,7 @@ private:
     Settings &m_settings;
     Prompt &m_prompt;
     QString m_folder;
+    QString m_shippedFolder;
     SoundPlayer *m_player;
     QString m_waiting;
 };

@@ -138,6 +138,24 @@ private Q_SLOTS:
         QCOMPARE(f.prompt.calls.size(), 1);
     }
 
+    // A sound the operator's folder lacks is taken from the shipped ones; the operator's own
+    // file of the same name wins.
+    void shippedSoundsFillTheGaps()
+    {
+        Fixture f;
+        QTemporaryDir shipped;
+        QDir(shipped.path()).mkdir(QStringLiteral("sounds"));
+        for (const char *name : {"dx.mp3", "20M.mp3"})
+            QFile(shipped.filePath(QStringLiteral("sounds/") + QString::fromLatin1(name))).open(QIODevice::WriteOnly);
+        f.core.sounds.setShippedFolder(shipped.path());
+        QCOMPARE(f.core.sounds.resolve(QStringLiteral("sounds\\20M.mp3")), shipped.filePath(QStringLiteral("sounds/20M.mp3")));
+        QCOMPARE(f.core.sounds.resolve(QStringLiteral("\\sounds\\dx.mp3")), f.dir.filePath(QStringLiteral("sounds/dx.mp3")));
+        QCOMPARE(f.core.sounds.resolve(QStringLiteral("sounds\\none.mp3")), f.dir.filePath(QStringLiteral("sounds/none.mp3")));
+        f.core.sounds.Playsound(37); // "20M"
+        QCOMPARE(f.player.played, QStringList{"20M.mp3"});
+        QVERIFY(f.prompt.calls.isEmpty());
+    }
+
     // The button, and a failed device, switch sounds and say so; switched off, nothing waits to play.
     void switchingSoundsIsSaid()
     {
