@@ -4,7 +4,6 @@
 #include "spot/clock.h"
 
 #include <functional>
-#include <QFile>
 #include <QList>
 
 namespace kyv::test {
@@ -49,11 +48,5 @@ public:
     }
     QList<PromptCall> notices;
 };
-
-// The shipped sounds in a program folder made for a test, as an installed program has them.
-inline bool linkSounds(const QString &folder)
-{
-    return QFile::link(QStringLiteral(KYV_SOUNDS), folder + QStringLiteral("/sounds"));
-}
 
 } // namespace kyv::test

@@ -2,6 +2,7 @@
 #include "clustercore.h"
 #include "samplenodeoptions.h"
 #include "fakes.h"
+#include "shippedsounds.h"
 #include "aboutbox.h"
 #include "mainwindow.h"
 #include "refreshticker.h"

@@ -1,5 +1,7 @@
 #include "../lines/corefixture.h"
 
+#include "shippedsounds.h"
+
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+namespace kyv::test {
+
+// The shipped sounds in a program folder made for a test, as an installed program has them.
+inline bool linkSounds(const QString &folder)
+{
+    return QFile::link(QStringLiteral(KYV_SOUNDS), folder + QStringLiteral("/sounds"));
+}
+
+} // namespace kyv::test
