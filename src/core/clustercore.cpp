@@ -62,6 +62,12 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
     };
 }
 
+void ClusterCore::setFileChooser(FileChooser &chooser)
+{
+    pages.setFileChooser(chooser);
+    playback.setFileChooser(chooser);
+}
+
 void ClusterCore::takeOverCriteria()
 {
     CriteriaEditor &e = criteriaEditor;

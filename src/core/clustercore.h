@@ -2,6 +2,7 @@
 
 #include "alerts/dxannouncer.h"
 #include "alerts/soundevents.h"
+#include "app/windowcommands.h"
 #include "config/bandparameters.h"
 #include "config/controlstate.h"
 #include "config/settings.h"
@@ -25,6 +26,8 @@
 #include "link/logactions.h"
 #include "link/udplistener.h"
 #include "link/udpsender.h"
+#include "pages/pagefiles.h"
+#include "pages/playback.h"
 #include "session/clustersession.h"
 #include "session/sessionclock.h"
 #include "session/sessionstate.h"
@@ -95,6 +98,12 @@ public:
     ClusterSession cluster{TnCnx10, settings, controls, session, statusClock, tabs, sender, debug, received, folder};
     SessionClock clockTicker{clock, statusClock, spot, session, cluster, TnCnx10, link, settings, switches, hooks, debug};
     DxAnnouncer announcer{controls, settings, session, cluster, link, debug, received};
+    PageFiles pages{{incoming2, memoTo, MemoWWV, ListBox1, ListBox2}, grids, tabs, cluster, spot, settings, prompt, folder};
+    Playback playback{intake, cluster, controls, folder};
+    WindowCommands commands{{incoming2, memoTo, MemoWWV, ListBox1, ListBox2}, grids, tabs, cluster, settings, prompt};
+
+    // The dialogs the core asks for file names through.
+    void setFileChooser(FileChooser &chooser);
 
     // At the first showing: the criterion boxes' and band selectors' reactions take over the
     // criteria loaded from the settings (captions, watched bands, pages rebuilt).

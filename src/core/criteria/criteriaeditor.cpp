@@ -285,6 +285,16 @@ void CriteriaEditor::deleteCall(int selectedIndex)
     Q_EMIT boxTextSet(CriterionBox::ComboBoxalertcall, QString());
 }
 
+void CriteriaEditor::CopytoAlertcall1(const QString &GridCall)
+{
+    if (GridCall.isEmpty())
+        return;
+    // Text put into the box is a change of it, then the click applies it.
+    Q_EMIT boxTextSet(CriterionBox::ComboBoxalertcall, GridCall);
+    textChanged(CriterionBox::ComboBoxalertcall, GridCall);
+    apply(CriterionBox::ComboBoxalertcall, GridCall);
+}
+
 void CriteriaEditor::Lookfortext1(const QString &gridcomments)
 {
     if (gridcomments.isEmpty())

@@ -62,6 +62,9 @@ public:
     void Lookfortext1(const QString &gridcomments);
     void Spotercall1(const QString &GridCall);
     void IgnoreDXspotter1(const QString &GridCall);
+    // "Copy to Alert call" and the terminal double click: the call into the alert-call box,
+    // applied as a click there would.
+    void CopytoAlertcall1(const QString &GridCall);
 
     // The caption a combination box shows (CheckBox8 .. CheckBox15).
     QString combinationCaption(int checkBox) const;

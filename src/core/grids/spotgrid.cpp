@@ -230,6 +230,11 @@ void SpotGrid::sortRows(int column)
 
 bool SpotGrid::saveCsv(const QString &Filename, QString *error) const
 {
+    return saveAtomically(Filename, csvBytes(), error);
+}
+
+QByteArray SpotGrid::csvBytes() const
+{
     QByteArray bytes;
     QString line;
     for (const SpotRow &row : m_rows) {
@@ -243,7 +248,7 @@ bool SpotGrid::saveCsv(const QString &Filename, QString *error) const
         line.append(QStringLiteral("\r\n"));
         bytes += line.toLatin1();
     }
-    return saveAtomically(Filename, bytes, error);
+    return bytes;
 }
 
 } // namespace kyv

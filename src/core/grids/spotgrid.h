@@ -63,6 +63,8 @@ public:
     void sortRows(int column);
     // Writes the grid as comma-separated text; returns false with a reason when the file fails.
     bool saveCsv(const QString &Filename, QString *error = nullptr) const;
+    // The rows, header included, as the grid file holds them.
+    QByteArray csvBytes() const;
 
 Q_SIGNALS:
     void topRowRequested(int row, bool newestRow);

@@ -82,7 +82,7 @@ void LineIntake::TnCnx10DataAvailable(const QByteArray &Buffer)
     if (Buffer.isEmpty())
         return;
     if (m_busy) {
-        m_queue.enqueue(Buffer);
+        m_queue.enqueue({Buffer, {}, false});
         return;
     }
     {
@@ -99,7 +99,11 @@ void LineIntake::drainQueue()
         BusyScope scope(m_busy);
         ReceivingPrompt::Scope receiving(m_prompt);
         if (!m_queue.isEmpty()) {
-            handleBlock(m_queue.dequeue());
+            const Waiting next = m_queue.dequeue();
+            if (next.isText)
+                handleText(next.text);
+            else
+                handleBlock(next.block);
             continue;
         }
         m_flushPending = false;
@@ -187,11 +191,23 @@ void LineIntake::Process_DXAlertlinestring()
 {
     if (DXAlertlinestring.isEmpty())
         return;
-    if (m_busy)
+    if (m_busy) {
+        m_queue.enqueue({{}, DXAlertlinestring, true});
         return;
-    BusyScope scope(m_busy);
+    }
+    {
+        // Played-back text is handled as received text: what it raises is a notice.
+        BusyScope scope(m_busy);
+        ReceivingPrompt::Scope receiving(m_prompt);
+        handleText(DXAlertlinestring);
+    }
+    drainQueue();
+}
+
+void LineIntake::handleText(const QString &text)
+{
+    DXAlertlinestring = text;
     blockChecks();
-    const QString text = DXAlertlinestring;
     const QString rest = routeLines(text);
     if (!rest.isEmpty())
         routeLine(rest);

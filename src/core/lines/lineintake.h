@@ -34,7 +34,8 @@ public:
                const SpotPathHooks &hooks, ReceivingPrompt &prompt, QObject *parent = nullptr);
 
     void TnCnx10DataAvailable(const QByteArray &Buffer);
-    // Handles DXAlertlinestring as complete text (the playback of saved lines uses it).
+    // Handles DXAlertlinestring as complete text (the playback of saved lines uses it); text
+    // handed in while a line is being handled waits its turn.
     void Process_DXAlertlinestring();
     // Handles a held unfinished line at once.
     void flushFragment();
@@ -53,6 +54,7 @@ private:
     void endFragment();
     QStringView skipHeldLineEnd(QStringView text);
     void drainQueue();
+    void handleText(const QString &text);
 
     // What the start of the next block must skip: the LF of a CR LF pair cut in two, or the
     // line end of a piece that was already handed on.
@@ -69,7 +71,14 @@ private:
     bool m_busy = false;
     bool m_flushPending = false;
     Skip m_skip = Skip::Nothing;
-    QQueue<QByteArray> m_queue;
+    // Received blocks and played-back text, in the order they came.
+    struct Waiting
+    {
+        QByteArray block;
+        QString text;
+        bool isText = false;
+    };
+    QQueue<Waiting> m_queue;
 };
 
 } // namespace kyv

@@ -214,9 +214,20 @@ bool ClusterSession::Memo1Enter(const QString &line)
         if (sentLines.size() > sentLinesKept)
             sentLines.removeFirst();
     }
+    addMemo1Line(line);
+    return true;
+}
+
+void ClusterSession::clearMemo1()
+{
+    Memo1.clear();
+    Q_EMIT memo1Changed();
+}
+
+void ClusterSession::addMemo1Line(const QString &line)
+{
     Memo1 += line + u'\n';
     Q_EMIT memo1Changed();
-    return true;
 }
 
 void ClusterSession::autoLoginCheck(const QString &block)

@@ -45,6 +45,9 @@ public:
     // Enter in the outgoing box: the line the operator edited goes to the node with its line
     // end. False (after one prompt) while there is no session.
     bool Memo1Enter(const QString &line);
+    // A line of the program's own in the outgoing box.
+    void addMemo1Line(const QString &line);
+    void clearMemo1();
     // Each received block: the node's login prompt logs in when "Auto connect" is on.
     void autoLoginCheck(const QString &block);
     // Each second: counts down to the next retry.

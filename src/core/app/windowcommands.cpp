@@ -1,0 +1,122 @@
+#include "windowcommands.h"
+
+#include "config/settings.h"
+#include "desktop.h"
+#include "diag/prompt.h"
+#include "grids/grids.h"
+#include "lines/activitylist.h"
+#include "lines/tabset.h"
+#include "lines/textview.h"
+#include "session/clustersession.h"
+
+namespace kyv {
+
+namespace {
+NoDesktop &noDesktop()
+{
+    static NoDesktop desktop;
+    return desktop;
+}
+
+// Only a to z are folded, as the search has always done.
+QString upperAscii(QString text)
+{
+    for (QChar &c : text) {
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - 32);
+    }
+    return text;
+}
+} // namespace
+
+WindowCommands::WindowCommands(PageViews views, Grids &grids, TabSet &tabs, ClusterSession &cluster,
+                               const Settings &settings, Prompt &prompt, QObject *parent)
+    : QObject(parent)
+    , m_views(views)
+    , m_grids(grids)
+    , m_tabs(tabs)
+    , m_cluster(cluster)
+    , m_settings(settings)
+    , m_prompt(prompt)
+    , m_desktop(&noDesktop())
+{
+}
+
+void WindowCommands::Clearall1()
+{
+    m_tabs.Resetallspotcounters1();
+    m_views.incoming2.clear();
+    m_cluster.clearMemo1();
+    m_views.MemoWWV.clear();
+    m_views.memoTo.clear();
+    m_grids.StringGridalertcall.Setupgrid(m_settings.Flag_debug);
+    for (int page = 1; page < pageCount; ++page) {
+        SpotGrid *grid = m_grids.gridOfPage(Page(page));
+        if (grid && grid != &m_grids.StringGridalertcall)
+            grid->ClearGrid();
+    }
+    m_views.ListBox1.clear();
+    m_views.ListBox2.clear();
+    Q_EMIT cleared();
+}
+
+void WindowCommands::Clear1()
+{
+    if (tabtoclear < 1 || tabtoclear == int(Page::To) || tabtoclear == int(Page::WWV) || tabtoclear >= pageCount)
+        return;
+    if (SpotGrid *grid = m_grids.gridOfPage(Page(tabtoclear)))
+        grid->ClearGrid();
+    m_tabs.Zerotabcount(tabtoclear);
+}
+
+void WindowCommands::Find()
+{
+    if (!m_prompt.AskQuestion(QStringLiteral("Text to find"), texttofind, true, clWindow))
+        return;
+    texttofind = m_prompt.UserName();
+    if (texttofind != last_search)
+        it = 1;
+    last_search = texttofind;
+    const QString wanted = upperAscii(texttofind);
+    if (!wanted.isEmpty()) {
+        // Positions count through the whole text, a line end being one character.
+        qsizetype start = 0;
+        for (qsizetype line = 0; line < m_views.incoming2.size(); ++line) {
+            const QString text = m_views.incoming2.line(line);
+            const qsizetype from = qMax<qsizetype>(0, it - 1 - start);
+            if (from <= text.size()) {
+                const qsizetype at = upperAscii(text).indexOf(wanted, from);
+                if (at >= 0) {
+                    it = int(start + at + 2);
+                    Q_EMIT foundInTerminal(line, at, wanted.size());
+                    return;
+                }
+            }
+            start += text.size() + 1;
+        }
+    }
+    m_prompt.AskQuestion(QStringLiteral("Sorry"), texttofind + QStringLiteral(" not found!"), false, m_settings.clError);
+    it = 1;
+}
+
+QUrl WindowCommands::qrzUrl(const QString &call)
+{
+    // Every character but letters, digits, ".", "-", "_" and "~" is escaped: the call cannot leave
+    // its segment or add a query or a fragment. A call of dots alone is refused by the look-up.
+    const QByteArray segment = QUrl::toPercentEncoding(call);
+    return QUrl::fromEncoded(QByteArray(qrzService) + "/db/" + segment, QUrl::StrictMode);
+}
+
+void WindowCommands::LookupcallonQRZcom1()
+{
+    const QString call = m_grids.GridCall.trimmed();
+    // A call of dots alone would still read as a folder step to a browser.
+    if (call.isEmpty() || call.count(u'.') == call.size()) {
+        m_prompt.AskQuestion(QStringLiteral("KYV Cluster error"), QStringLiteral("No call selected"), false,
+                             m_settings.clError);
+        return;
+    }
+    m_desktop->openUrl(qrzUrl(call));
+}
+
+} // namespace kyv

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "pages/pageviews.h"
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+namespace kyv {
+
+class ClusterSession;
+class Desktop;
+class Grids;
+class Prompt;
+class TabSet;
+class TextView;
+class ActivityList;
+struct Settings;
+
+// The main window's own commands: clearing, finding text in the terminal, the QRZ look-up.
+class WindowCommands : public QObject
+{
+    Q_OBJECT
+public:
+    // The callsign service the look-ups open.
+    static constexpr const char *qrzService = "https://www.qrz.com";
+
+    WindowCommands(PageViews views, Grids &grids, TabSet &tabs, ClusterSession &cluster,
+                   const Settings &settings, Prompt &prompt, QObject *parent = nullptr);
+
+    void setDesktop(Desktop &desktop) { m_desktop = &desktop; }
+
+    // Page number of the grid last pressed with the mouse: the target of the grid pop-up's "Clear".
+    int tabtoclear = 0;
+    QString texttofind;
+    QString last_search;
+    int it = 1; // 1-based position in the terminal text where the next search starts
+
+    // "Window" > "Clear all".
+    void Clearall1();
+    // The grid pop-up's "Clear": the grid last pressed, its count zeroed.
+    void Clear1();
+    // Find in the terminal: asks for the text; found text is selected through the signal.
+    void Find();
+    // The service's page of a call: the call is one path segment, whatever it holds.
+    static QUrl qrzUrl(const QString &call);
+    // The QRZ look-up of the last selected call.
+    void LookupcallonQRZcom1();
+
+Q_SIGNALS:
+    // Select length characters of the terminal from line, column.
+    void foundInTerminal(qsizetype line, qsizetype column, qsizetype length);
+    // The views under the pages lost their text (the outgoing box's is in the session).
+    void cleared();
+
+private:
+    PageViews m_views;
+    Grids &m_grids;
+    TabSet &m_tabs;
+    ClusterSession &m_cluster;
+    const Settings &m_settings;
+    Prompt &m_prompt;
+    Desktop *m_desktop;
+};
+
+} // namespace kyv

@@ -1,0 +1,166 @@
+#include "pagefiles.h"
+
+#include "config/atomicsave.h"
+#include "config/settings.h"
+#include "diag/prompt.h"
+#include "filechooser.h"
+#include "grids/grids.h"
+#include "lines/activitylist.h"
+#include "lines/textview.h"
+#include "session/clustersession.h"
+#include "spot/spotstate.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kyv {
+
+namespace {
+const QString kSaveFilters = QStringLiteral("All files (*.*);;Hosts files (*.ini);;Text files (*.txt)");
+
+QByteArray linesText(const QStringList &lines)
+{
+    QByteArray out;
+    for (const QString &line : lines) {
+        out += line.toLatin1();
+        out += "\r\n";
+    }
+    return out;
+}
+
+QByteArray viewText(const TextView &view)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < view.size(); ++i) {
+        out += view.line(i).toLatin1();
+        out += "\r\n";
+    }
+    return out;
+}
+
+NoFileChooser &noChooser()
+{
+    static NoFileChooser chooser;
+    return chooser;
+}
+} // namespace
+
+PageFiles::PageFiles(PageViews views, Grids &grids, TabSet &tabs, ClusterSession &cluster, SpotState &spot,
+                     const Settings &settings, Prompt &prompt, const QString &folder)
+    : m_views(views)
+    , m_grids(grids)
+    , m_tabs(tabs)
+    , m_cluster(cluster)
+    , m_spot(spot)
+    , m_settings(settings)
+    , m_prompt(prompt)
+    , m_folder(folder)
+    , m_chooser(&noChooser())
+{
+}
+
+QString PageFiles::extensionOf(Page page)
+{
+    switch (page) {
+    case Page::Terminal:
+    case Page::To:
+    case Page::WWV:
+        return QStringLiteral(".txt");
+    default:
+        return QStringLiteral(".csv");
+    }
+}
+
+QString PageFiles::dated(const QString &rest)
+{
+    m_spot.Misc_makedatestring();
+    QString name = m_spot.Filedatestring + u' ' + rest;
+    name.replace(u'/', u'-');
+    return name;
+}
+
+QString PageFiles::pageFileName(Page page)
+{
+    return dated(m_tabs.caption(page) + extensionOf(page));
+}
+
+QByteArray PageFiles::pageBytes(Page page) const
+{
+    switch (page) {
+    case Page::Terminal:
+        return viewText(m_views.incoming2);
+    case Page::To:
+        return viewText(m_views.memoTo);
+    case Page::WWV:
+        return viewText(m_views.MemoWWV);
+    default:
+        break;
+    }
+    const SpotGrid *grid = m_grids.gridOfPage(page);
+    return grid ? grid->csvBytes() : QByteArray();
+}
+
+bool PageFiles::writePage(Page page, const QString &fileName, QString *error) const
+{
+    return saveAtomically(fileName, pageBytes(page), error);
+}
+
+bool PageFiles::saveThroughDialog(const QString &proposed, bool askOverwrite, const std::function<QByteArray()> &content)
+{
+    const QString chosen = m_chooser->saveFileName(QDir(m_folder).filePath(proposed), kSaveFilters);
+    if (chosen.isEmpty())
+        return false;
+    if (askOverwrite && QFileInfo::exists(chosen)
+        && !m_prompt.AskQuestion(QStringLiteral("Warning"), QFileInfo(chosen).fileName() + QStringLiteral(" will be overwitten"),
+                                 false, m_settings.clError))
+        return false;
+    QString error;
+    if (saveAtomically(chosen, content(), &error))
+        return true;
+    m_prompt.AskQuestion(QStringLiteral("KYV Cluster error"), chosen + QStringLiteral(": ") + error, false, m_settings.clError);
+    return false;
+}
+
+bool PageFiles::Saveclick()
+{
+    const Page page = Page(m_tabs.shownPage());
+    return saveThroughDialog(pageFileName(page), true, [this, page] { return pageBytes(page); });
+}
+
+bool PageFiles::Saveall(QString *error)
+{
+    for (int page = 0; page < pageCount; ++page) {
+        const QString name = QDir(m_folder).filePath(pageFileName(Page(page)));
+        QString reason;
+        if (!writePage(Page(page), name, &reason)) {
+            if (error)
+                *error = name + QStringLiteral(": ") + reason;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PageFiles::Savetofile1Click()
+{
+    return saveThroughDialog(dated(QStringLiteral("Outgoing.txt")), true, [this] {
+        QStringList lines = m_cluster.Memo1.split(u'\n');
+        if (!lines.isEmpty() && lines.back().isEmpty())
+            lines.removeLast();
+        return linesText(lines);
+    });
+}
+
+bool PageFiles::Save1Click()
+{
+    return saveThroughDialog(dated(QStringLiteral("calls.txt")), false,
+                             [this] { return linesText(m_views.ListBox1.entries()); });
+}
+
+bool PageFiles::Save2Click()
+{
+    return saveThroughDialog(dated(QStringLiteral("grids.txt")), false,
+                             [this] { return linesText(m_views.ListBox2.entries()); });
+}
+
+} // namespace kyv

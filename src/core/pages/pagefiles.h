@@ -1,0 +1,66 @@
+#pragma once
+
+#include "pages/pageviews.h"
+
+#include "lines/tabset.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace kyv {
+
+class ActivityList;
+class ClusterSession;
+class FileChooser;
+class Grids;
+class Prompt;
+class SpotState;
+class TextView;
+struct Settings;
+
+// Writes what the window shows to text files: the page in front, every page at once, the
+// outgoing box and the side lists. Grids are written as comma-separated rows, text views line by
+// line; both in Latin-1, the node's own encoding, so that a saved terminal plays back as received.
+class PageFiles
+{
+public:
+    PageFiles(PageViews views, Grids &grids, TabSet &tabs, ClusterSession &cluster, SpotState &spot,
+              const Settings &settings, Prompt &prompt, const QString &folder);
+
+    void setFileChooser(FileChooser &chooser) { m_chooser = &chooser; }
+
+    static QString extensionOf(Page page);
+    // Filedatestring + " " + the page's caption as shown + its extension, "/" made "-".
+    QString pageFileName(Page page);
+    // What the page's file holds.
+    QByteArray pageBytes(Page page) const;
+    bool writePage(Page page, const QString &fileName, QString *error = nullptr) const;
+
+    // "Save page to file": the page in front, through the save dialog, asking before it
+    // overwrites. False when nothing was written.
+    bool Saveclick();
+    // "Save All": the 18 pages into the program's folder, replacing what is there; stops at the
+    // first page that cannot be written.
+    bool Saveall(QString *error = nullptr);
+    // "Save to file" of the outgoing box, of "Calls spotted" and of "DX spotters".
+    bool Savetofile1Click();
+    bool Save1Click();
+    bool Save2Click();
+
+private:
+    QString dated(const QString &rest);
+    bool saveThroughDialog(const QString &proposed, bool askOverwrite, const std::function<QByteArray()> &content);
+
+    PageViews m_views;
+    Grids &m_grids;
+    TabSet &m_tabs;
+    ClusterSession &m_cluster;
+    SpotState &m_spot;
+    const Settings &m_settings;
+    Prompt &m_prompt;
+    QString m_folder;
+    FileChooser *m_chooser;
+};
+
+} // namespace kyv

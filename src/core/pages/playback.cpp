@@ -1,0 +1,94 @@
+#include "playback.h"
+
+#include "config/controlstate.h"
+#include "filechooser.h"
+#include "lines/lineintake.h"
+#include "session/clustersession.h"
+
+namespace kyv {
+
+namespace {
+NoFileChooser &noChooser()
+{
+    static NoFileChooser chooser;
+    return chooser;
+}
+
+// No line read from a file is longer than the intake would take from the node.
+constexpr qint64 kMaxLine = LineIntake::maxFragment;
+} // namespace
+
+Playback::Playback(LineIntake &intake, ClusterSession &cluster, ControlState &controls, const QString &folder,
+                   QObject *parent)
+    : QObject(parent)
+    , m_intake(intake)
+    , m_cluster(cluster)
+    , m_controls(controls)
+    , m_folder(folder)
+    , m_chooser(&noChooser())
+{
+    m_next.setSingleShot(true);
+    m_next.setInterval(0);
+    connect(&m_next, &QTimer::timeout, this, &Playback::slice);
+}
+
+void Playback::Playback1Click()
+{
+    const QString name = m_chooser->openFileName(m_folder, QStringLiteral("ini files (*.ini);;text files (*.txt)"),
+                                                 QStringLiteral("text files (*.txt)"));
+    if (name.isEmpty())
+        return;
+    QString error;
+    if (!start(name, &error))
+        m_cluster.addMemo1Line(name + QStringLiteral(": ") + error);
+}
+
+bool Playback::start(const QString &fileName, QString *error)
+{
+    end();
+    m_file.setFileName(fileName);
+    if (!m_file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = m_file.errorString();
+        return false;
+    }
+    m_lines = 0;
+    m_cluster.FlagPlayback = true;
+    m_controls.CheckBox3 = false;
+    m_cluster.addMemo1Line(QStringLiteral("Click on this window and touch Esc key to abort playback"));
+    m_next.start();
+    return true;
+}
+
+void Playback::slice()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (m_cluster.FlagPlayback && !m_file.atEnd()) {
+        QByteArray line = m_file.readLine(kMaxLine);
+        // The line's own end goes: the intake takes the line as complete text.
+        if (line.endsWith('\n'))
+            line.chop(1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        m_intake.DXAlertlinestring = QString::fromLatin1(line);
+        m_intake.Process_DXAlertlinestring();
+        ++m_lines;
+        if (clock.elapsed() >= sliceMs) {
+            m_next.start();
+            return;
+        }
+    }
+    end();
+}
+
+void Playback::end()
+{
+    m_next.stop();
+    if (!m_file.isOpen())
+        return;
+    m_file.close();
+    Q_EMIT finished();
+}
+
+} // namespace kyv

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QObject>
+#include <QTimer>
+
+namespace kyv {
+
+class ClusterSession;
+class FileChooser;
+class LineIntake;
+struct ControlState;
+
+// Replays a file of recorded node output through the line intake, line by line as if it had
+// just arrived. It runs in slices from the event loop, so the window repaints, Esc is read and
+// live data goes on between them; FlagPlayback going false stops it before the next line.
+class Playback : public QObject
+{
+    Q_OBJECT
+public:
+    // One slice handles lines for about this long before the event loop gets its turn.
+    static constexpr int sliceMs = 15;
+
+    Playback(LineIntake &intake, ClusterSession &cluster, ControlState &controls, const QString &folder,
+             QObject *parent = nullptr);
+
+    void setFileChooser(FileChooser &chooser) { m_chooser = &chooser; }
+
+    // "Playback": asks for the file and starts.
+    void Playback1Click();
+    // Starts on a file; false with the reason when it cannot be read.
+    bool start(const QString &fileName, QString *error = nullptr);
+    bool isRunning() const { return m_file.isOpen(); }
+    qint64 linesPlayed() const { return m_lines; }
+
+Q_SIGNALS:
+    // The file was played to its end or the playback was stopped.
+    void finished();
+
+private:
+    void slice();
+    void end();
+
+    LineIntake &m_intake;
+    ClusterSession &m_cluster;
+    ControlState &m_controls;
+    QString m_folder;
+    FileChooser *m_chooser;
+    QFile m_file;
+    QTimer m_next;
+    qint64 m_lines = 0;
+};
+
+} // namespace kyv

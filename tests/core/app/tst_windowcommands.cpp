@@ -1,0 +1,178 @@
+#include "../lines/corefixture.h"
+
+#include "app/desktop.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kyv;
+using test::CoreFixture;
+using test::spotLine;
+
+namespace {
+class FakeDesktop final : public Desktop
+{
+public:
+    QList<QUrl> urls;
+    bool openUrl(const QUrl &url) override
+    {
+        urls << url;
+        return true;
+    }
+    bool startProgram(const QString &) override { return true; }
+};
+
+// A prompt that answers Find with the text given.
+struct Fixture : CoreFixture
+{
+    Fixture()
+    {
+        core.criteria.autotuneoption = -1;
+        feed("abc Line one\r\nsecond ABC and abc\r\n\xe9t\xe9 \xc9T\xc9\r\n"); // Latin-1, as nodes send it
+    }
+    void find(const QString &text)
+    {
+        prompt.userName = text;
+        core.commands.Find();
+    }
+};
+} // namespace
+
+class TestWindowCommands : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // The same text again finds the next place; a new text starts at the top; a to z are folded,
+    // other letters are not; no more places says so and starts again from the top.
+    void findWalksThroughTheTerminal()
+    {
+        Fixture f;
+        QSignalSpy found(&f.core.commands, &WindowCommands::foundInTerminal);
+        const auto at = [&](int i) { return QList<qsizetype>{found.at(i).at(0).value<qsizetype>(), found.at(i).at(1).value<qsizetype>(), found.at(i).at(2).value<qsizetype>()}; };
+        f.find(QStringLiteral("abc"));
+        f.find(QStringLiteral("abc"));
+        f.find(QStringLiteral("abc"));
+        QCOMPARE(found.count(), 3);
+        QCOMPARE(at(0), (QList<qsizetype>{0, 0, 3}));
+        QCOMPARE(at(1), (QList<qsizetype>{1, 7, 3}));
+        QCOMPARE(at(2), (QList<qsizetype>{1, 15, 3}));
+        QCOMPARE(f.prompt.calls.last().Question, QStringLiteral("Text to find"));
+        QCOMPARE(f.prompt.calls.last().prompt, QStringLiteral("abc")); // the last text offered again
+        QVERIFY(f.prompt.calls.last().FEnable);
+
+        f.find(QStringLiteral("abc"));
+        QCOMPARE(found.count(), 3);
+        QCOMPARE(f.prompt.calls.last().Question, QStringLiteral("Sorry"));
+        QCOMPARE(f.prompt.calls.last().prompt, QStringLiteral("abc not found!"));
+        QCOMPARE(f.core.commands.it, 1);
+        f.find(QStringLiteral("LINE"));
+        QCOMPARE(found.count(), 4);
+        QCOMPARE(at(3), (QList<qsizetype>{0, 4, 4}));
+        f.find(QStringLiteral("\u00c9T\u00c9"));
+        QCOMPARE(found.count(), 5);
+        QCOMPARE(at(4), (QList<qsizetype>{2, 4, 3})); // not the small-letter word before it
+
+        const int asked = int(f.prompt.calls.size());
+        f.prompt.answer = false;
+        f.find(QStringLiteral("second"));
+        QCOMPARE(found.count(), 5);
+        QCOMPARE(f.prompt.calls.size(), asked + 1);
+    }
+
+    // The call is one segment of the service's path, whatever the network put in it.
+    void qrzAddressKeepsTheCallInItsSegment_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("encoded");
+        QTest::newRow("plain") << "K1ABC" << "https://www.qrz.com/db/K1ABC";
+        QTest::newRow("portable") << "VP2V/W1ABC" << "https://www.qrz.com/db/VP2V%2FW1ABC";
+        QTest::newRow("climbing, query, fragment") << "../x?y#z" << "https://www.qrz.com/db/..%2Fx%3Fy%23z";
+        QTest::newRow("blank") << "A B" << "https://www.qrz.com/db/A%20B";
+        QTest::newRow("scheme") << "javascript:alert(1)" << "https://www.qrz.com/db/javascript%3Aalert%281%29";
+    }
+    void qrzAddressKeepsTheCallInItsSegment()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, encoded);
+        const QUrl url = WindowCommands::qrzUrl(call);
+        QVERIFY(url.isValid());
+        QCOMPARE(QString::fromLatin1(url.toEncoded()), encoded);
+        QCOMPARE(url.host(), QStringLiteral("www.qrz.com"));
+        QVERIFY(!url.hasQuery() && !url.hasFragment());
+        QCOMPARE(url.path(QUrl::FullyDecoded), QStringLiteral("/db/") + call);
+    }
+
+    void qrzLookUpOfTheSelectedCall()
+    {
+        Fixture f;
+        FakeDesktop desktop;
+        f.core.commands.setDesktop(desktop);
+        f.core.commands.LookupcallonQRZcom1();
+        QCOMPARE(f.prompt.calls.last().prompt, QStringLiteral("No call selected"));
+        f.core.grids.GridCall = QStringLiteral("..");
+        f.core.commands.LookupcallonQRZcom1();
+        QCOMPARE(f.prompt.calls.last().prompt, QStringLiteral("No call selected"));
+        f.core.grids.GridCall = QString(300, u'W');
+        f.core.commands.LookupcallonQRZcom1();
+        QCOMPARE(desktop.urls.size(), 1);
+        QCOMPARE(desktop.urls[0].path(), QStringLiteral("/db/") + QString(300, u'W'));
+    }
+
+    // "Clear" of the grid pop-up clears the grid last pressed and zeroes its count only.
+    void clearTakesTheGridLastPressed()
+    {
+        Fixture f;
+        f.feed(spotLine("G0TST", "14074.0", "K1ABC", "FT8") + spotLine("G0TST", "7074.0", "K1ABD", "FT8"));
+        QVERIFY(f.core.tabs.tabhitcount[size_t(Page::DigitalMode)] == 2);
+        f.core.commands.Clear1(); // nothing pressed yet
+        QCOMPARE(f.core.grids.StringGriddigitalmode.rowCount(), 4);
+        f.core.commands.tabtoclear = int(Page::DigitalMode);
+        f.core.tabs.showPage(Page::All);
+        f.core.commands.Clear1();
+        QCOMPARE(f.core.grids.StringGriddigitalmode.rowCount(), 2);
+        QCOMPARE(f.core.tabs.tabhitcount[size_t(Page::DigitalMode)], 0);
+        QCOMPARE(f.core.grids.StringGridall.rowCount(), 4);
+        QCOMPARE(f.core.tabs.tabhitcount[size_t(Page::All)], 2);
+    }
+
+    // "Clear all": counts, texts, grids and side lists; the side lists' counters are the views'.
+    void clearAllEmptiesEveryView()
+    {
+        Fixture f;
+        f.feed(spotLine("G0TST", "14074.0", "K1ABC", "FT8") + "WWV de VE7CC <12>:   SFI=113\r\nTo ALL de G0TST: hi\r\n");
+        f.core.cluster.addMemo1Line(QStringLiteral("sh/dx"));
+        QSignalSpy cleared(&f.core.commands, &WindowCommands::cleared);
+        f.core.commands.Clearall1();
+        QCOMPARE(cleared.count(), 1);
+        QCOMPARE(f.core.incoming2.size(), 0);
+        QCOMPARE(f.core.MemoWWV.size(), 0);
+        QCOMPARE(f.core.memoTo.size(), 0);
+        QVERIFY(f.core.cluster.Memo1.isEmpty());
+        for (int page = 1; page < pageCount; ++page) {
+            QCOMPARE(f.core.tabs.tabhitcount[size_t(page)], 0);
+            if (const SpotGrid *grid = f.core.grids.gridOfPage(Page(page)))
+                QCOMPARE(grid->rowCount(), 2);
+        }
+        QCOMPARE(f.core.ListBox1.rowCount(), 0);
+        QCOMPARE(f.core.ListBox2.rowCount(), 0);
+    }
+
+    // The terminal double click and the grid pop-up put the last selected call into the
+    // alert-call box and apply it; with no call selected nothing happens.
+    void selectedCallBecomesTheAlertCall()
+    {
+        Fixture f;
+        f.feed(spotLine("G0TST", "14074.0", "K1ABC", "FT8"));
+        QSignalSpy shown(&f.core.criteriaEditor, &CriteriaEditor::boxTextSet);
+        f.core.criteriaEditor.CopytoAlertcall1(QString());
+        QCOMPARE(shown.count(), 0);
+        f.core.criteriaEditor.CopytoAlertcall1(QStringLiteral("K1ABC"));
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(f.core.criteria.DXAlertcall, QStringLiteral("K1ABC"));
+        QVERIFY(f.core.criteria.alertCalls.items().contains(QStringLiteral("K1ABC")));
+        QCOMPARE(f.core.grids.StringGridalertcall.rowCount(), 3); // rebuilt from "All"
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWindowCommands)
+#include "tst_windowcommands.moc"

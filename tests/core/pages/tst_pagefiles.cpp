@@ -1,0 +1,156 @@
+#include "../lines/corefixture.h"
+
+#include "pages/filechooser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kyv;
+using test::spotLine;
+
+namespace {
+class FakeChooser final : public FileChooser
+{
+public:
+    QString answer;
+    QStringList proposed;
+    QString saveFileName(const QString &name, const QString &) override
+    {
+        proposed << name;
+        return answer;
+    }
+    QString openFileName(const QString &, const QString &, const QString &) override { return answer; }
+};
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    test::FakeClock clock;
+    test::FakePrompt prompt;
+    ClusterCore core{prompt, clock, dir.path()};
+    FakeChooser chooser;
+
+    Fixture()
+    {
+        core.setFileChooser(chooser);
+        core.criteria.autotuneoption = -1;
+        // The captions of a shown window.
+        core.takeOverCriteria();
+        core.applyStartCaptions();
+        core.criteriaEditor.textChanged(CriterionBox::ComboBox1, QStringLiteral("5/9"));
+        core.criteriaEditor.apply(CriterionBox::ComboBox1, QStringLiteral("5/9"));
+        prompt.calls.clear();
+        core.intake.TnCnx10DataAvailable(spotLine("G0TST", "14025.0", "K1ABC", "5/9 \u00e9") + spotLine("DL0TST", "7025.0", "JA1XYZ", "tnx")
+                                         + "WWV de VE7CC <12>:   SFI=113, A=18, K=2\r\nTo ALL de G0TST: hello\r\n");
+    }
+    QByteArray read(const QString &name) const
+    {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+    }
+};
+} // namespace
+
+class TestPageFiles : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // Every page is written under its dated caption, "/" made "-", text pages as lines and grids
+    // as comma-separated rows; a second run replaces the files.
+    void saveAllWritesEveryPage()
+    {
+        Fixture f;
+        QString error;
+        QVERIFY2(f.core.pages.Saveall(&error), qPrintable(error));
+        QStringList names = QDir(f.dir.path()).entryList({QStringLiteral("2026-12-15 *")}, QDir::Files);
+        QCOMPARE(names.size(), 18);
+        for (int page = 0; page < pageCount; ++page) {
+            QString name = QStringLiteral("2026-12-15 ") + f.core.tabs.caption(page) + PageFiles::extensionOf(Page(page));
+            name.replace(u'/', u'-');
+            QVERIFY2(names.contains(name), qPrintable(name));
+        }
+        QVERIFY2(names.contains(QStringLiteral("2026-12-15 5-9 [1].csv")), qPrintable(names.join(u'|')));
+        QVERIFY(names.contains(QStringLiteral("2026-12-15 All [2].csv")));
+        QVERIFY(names.contains(QStringLiteral("2026-12-15 Terminal.txt")));
+
+        const QByteArray all = f.read(QStringLiteral("2026-12-15 All [2].csv"));
+        const QList<QByteArray> rows = all.split('\n');
+        QCOMPARE(rows.size(), 5); // header, two spots, the empty row, nothing after the last line end
+        QVERIFY(rows[0].startsWith(R"(,"Who heard it","DX Frequency","DX Call",Comments,GMT,Grid,MHz,)"));
+        QVERIFY2(rows[1].startsWith("\"DX de \",G0TST,14025.0,K1ABC,"), rows[1].constData());
+        QVERIFY(rows[1].contains("5/9 \xe9")); // Latin-1, as the node sends it
+        QCOMPARE(f.read(QStringLiteral("2026-12-15 WCY-WWV [1].txt")), QByteArray("WWV de VE7CC <12>:   SFI=113, A=18, K=2\r\n"));
+        const QByteArray terminal = f.read(QStringLiteral("2026-12-15 Terminal.txt"));
+        QVERIFY(terminal.contains("To ALL de G0TST: hello\r\n"));
+        QCOMPARE(terminal.count("\r\n"), f.core.incoming2.size());
+
+        f.core.intake.TnCnx10DataAvailable(spotLine("G0TST", "21025.0", "W1AW", ""));
+        QVERIFY(f.core.pages.Saveall());
+        QVERIFY(f.read(QStringLiteral("2026-12-15 Terminal.txt")).contains("W1AW"));
+    }
+
+    // The page in front goes through the dialog with its dated name proposed; an existing file
+    // is replaced only when the operator agrees.
+    void savePageAsksBeforeReplacing()
+    {
+        Fixture f;
+        f.core.tabs.showPage(Page::All);
+        QVERIFY(!f.core.pages.Saveclick()); // cancelled
+        QCOMPARE(f.chooser.proposed, QStringList{f.dir.filePath(QStringLiteral("2026-12-15 All [2].csv"))});
+        const QString target = f.dir.filePath(QStringLiteral("mine.csv"));
+        f.chooser.answer = target;
+        QVERIFY(f.core.pages.Saveclick());
+        QVERIFY(f.prompt.calls.isEmpty());
+        QCOMPARE(f.read(QStringLiteral("mine.csv")), f.core.grids.StringGridall.csvBytes());
+
+        f.core.intake.TnCnx10DataAvailable(spotLine("G0TST", "21025.0", "W1AW", ""));
+        f.prompt.answer = false;
+        QVERIFY(!f.core.pages.Saveclick());
+        QCOMPARE(f.prompt.calls.size(), 1);
+        QCOMPARE(f.prompt.calls[0].Question, QStringLiteral("Warning"));
+        QCOMPARE(f.prompt.calls[0].prompt, QStringLiteral("mine.csv will be overwitten"));
+        QVERIFY(!f.read(QStringLiteral("mine.csv")).contains("W1AW"));
+        f.prompt.answer = true;
+        QVERIFY(f.core.pages.Saveclick());
+        QVERIFY(f.read(QStringLiteral("mine.csv")).contains("W1AW"));
+    }
+
+    // The side lists are written in their sorted order without a question; the outgoing box
+    // line by line.
+    void sideViewsSaveTheirLines()
+    {
+        Fixture f;
+        const QString calls = f.dir.filePath(QStringLiteral("calls.txt"));
+        f.chooser.answer = calls;
+        QVERIFY(f.core.pages.Save1Click());
+        QCOMPARE(f.chooser.proposed.last(), f.dir.filePath(QStringLiteral("2026-12-15 calls.txt")));
+        QCOMPARE(f.read(QStringLiteral("calls.txt")), QByteArray("JA1XYZ\r\nK1ABC\r\n"));
+        QVERIFY(f.core.pages.Save2Click());
+        QCOMPARE(f.chooser.proposed.last(), f.dir.filePath(QStringLiteral("2026-12-15 grids.txt")));
+        QCOMPARE(f.read(QStringLiteral("calls.txt")), QByteArray("DL0TST\r\nG0TST\r\n"));
+        QVERIFY(f.prompt.calls.isEmpty());
+
+        f.core.cluster.addMemo1Line(QStringLiteral("sh/dx"));
+        f.core.cluster.addMemo1Line(QStringLiteral("bye"));
+        f.chooser.answer = f.dir.filePath(QStringLiteral("out.txt"));
+        QVERIFY(f.core.pages.Savetofile1Click());
+        QCOMPARE(f.chooser.proposed.last(), f.dir.filePath(QStringLiteral("2026-12-15 Outgoing.txt")));
+        QCOMPARE(f.read(QStringLiteral("out.txt")), QByteArray("sh/dx\r\nbye\r\n"));
+    }
+
+    // A file that cannot be written is said, and nothing else changes.
+    void unwritableFileIsSaid()
+    {
+        Fixture f;
+        f.chooser.answer = f.dir.filePath(QStringLiteral("no/such/folder/x.csv"));
+        f.core.tabs.showPage(Page::All);
+        QVERIFY(!f.core.pages.Saveclick());
+        QCOMPARE(f.prompt.calls.size(), 1);
+        QCOMPARE(f.prompt.calls[0].Question, QStringLiteral("KYV Cluster error"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPageFiles)
+#include "tst_pagefiles.moc"
