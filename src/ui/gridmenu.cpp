@@ -2,6 +2,9 @@
 
 #include "clustercore.h"
 #include "spotgridview.h"
+#include "app/gridmenuentries.h"
+
+#include <QHash>
 
 #include <QMenu>
 
@@ -25,27 +28,35 @@ void GridMenu::open(const QPoint &pos)
         m_view.setCurrentIndex(at);
     LogActions &actions = m_core.logActions;
     CriteriaEditor &editor = m_core.criteriaEditor;
-    const Grids &grids = m_core.grids;
-    const struct
-    {
-        const char *caption;
-        const char *name;
-        std::function<void()> run;
-    } items[] = {
-        {"Check call in KYVLog", "CheckinKYVLog1", [&actions] { actions.CheckinKYVLog1(); }},
-        {"Copy to comments in KYV Log", "Commentsinlog1", [&actions] { actions.Commentsinlog1(); }},
-        {"Copy call to KYV Link", "CopytoKYVLinkcall1", [&actions] { actions.CopytoKYVLinkcall1(); }},
-        {"QSY to frequency", "Tuneradiotofrequency1", [&actions] { actions.Tuneradiotofrequency1(); }},
-        {"Copy to comments", "Copytexttocomments1",
-         [this, &grids] { m_core.announcer.Copytexttocomments1(grids.gridcomments); }},
-        {"Copy to \"Look for text\"", "Lookfortext1", [&] { editor.Lookfortext1(grids.gridcomments); }},
-        {"Copy to Spotter Call", "Spotercall1", [&] { editor.Spotercall1(grids.GridCall); }},
-        {"Copy to Ignore DX spotter", "IgnoreDXspotter1", [&] { editor.IgnoreDXspotter1(grids.GridCall); }},
+    Grids &grids = m_core.grids;
+    // What each item runs; which items show and their captions come from the core.
+    const QHash<QString, std::function<void()>> run{
+        {QStringLiteral("LookupcallonQRZcom2"), [this] { m_core.commands.LookupcallonQRZcom1(); }},
+        {QStringLiteral("CheckinKYVLog1"), [&actions] { actions.CheckinKYVLog1(); }},
+        {QStringLiteral("Commentsinlog1"), [&actions] { actions.Commentsinlog1(); }},
+        {QStringLiteral("CopytoKYVLinkcall1"), [&actions] { actions.CopytoKYVLinkcall1(); }},
+        {QStringLiteral("Copytexttocomments1"), [this, &grids] { m_core.announcer.Copytexttocomments1(grids.gridcomments); }},
+        {QStringLiteral("CopytoAlertcall1"), [&] { editor.CopytoAlertcall1(grids.GridCall); }},
+        {QStringLiteral("Lookfortext1"), [&] { editor.Lookfortext1(grids.gridcomments); }},
+        {QStringLiteral("Spotercall1"), [&] { editor.Spotercall1(grids.GridCall); }},
+        {QStringLiteral("IgnoreDXspotter1"), [&] { editor.IgnoreDXspotter1(grids.GridCall); }},
+        {QStringLiteral("Clear1"), [this] { m_core.commands.Clear1(); }},
+        {QStringLiteral("Savetofile1"), [this] { m_core.pages.Saveclick(); }},
+        {QStringLiteral("Tuneradiotofrequency1"), [&actions] { actions.Tuneradiotofrequency1(); }},
+        {QStringLiteral("Sort1"), [&grids] {
+             if (grids.whichgrid)
+                 grids.whichgrid->sortRows(grids.whichcol);
+         }},
+        {QStringLiteral("Repaint1"), [this] { m_view.viewport()->update(); }},
     };
     QMenu menu;
     menu.setObjectName(QStringLiteral("PopupMenugrids"));
-    for (const auto &item : items)
-        menu.addAction(QString::fromLatin1(item.caption), this, item.run)->setObjectName(QString::fromLatin1(item.name));
+    for (const GridMenuEntry &entry : gridMenuEntries(grids, m_core.settings.Flag_debug)) {
+        if (!entry.shown)
+            continue;
+        QAction *action = menu.addAction(entry.caption, this, run.value(entry.objectName));
+        action->setObjectName(entry.objectName);
+    }
     if (QAction *spotter = menu.findChild<QAction *>(QStringLiteral("Spotercall1")))
         spotter->setToolTip(QStringLiteral("Selct call first"));
     menu.exec(m_view.viewport()->mapToGlobal(pos));

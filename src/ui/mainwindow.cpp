@@ -8,7 +8,7 @@
 #include "bandpagepanel.h"
 #include "combinationpanel.h"
 #include "criteriabar.h"
-#include "debugmenu.h"
+#include "mainmenu.h"
 #include "gridmenu.h"
 #include "dxalertpanel.h"
 #include "lanlinkpanel.h"
@@ -18,6 +18,7 @@
 #include "sessionbar.h"
 #include "refreshticker.h"
 #include "spotgridview.h"
+#include "terminalmenu.h"
 #include "textlinesview.h"
 #include "userdialog.h"
 
@@ -55,6 +56,8 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     setWindowTitle(QStringLiteral("KYV Cluster"));
 
     m_core.sounds.setPlayer(*new QtSoundPlayer(this));
+    m_core.setFileChooser(m_fileChooser);
+    m_core.commands.setDesktop(m_desktop);
     m_ticker = new RefreshTicker(this);
     connect(m_ticker, &RefreshTicker::tick, this, &MainWindow::refresh);
     m_tabs = new QTabWidget;
@@ -74,6 +77,10 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
         } else {
             auto *grid = new SpotGridView(*core.grids.gridOfPage(Page(page)), core.grids, *m_ticker);
             m_gridViews << grid;
+            grid->installEventFilter(this);
+            grid->viewport()->installEventFilter(this);
+            // The grid pop-up's "Clear" acts on the grid last pressed, whichever button.
+            grid->setProperty("page", page);
             view = withPanel(grid, Page(page));
         }
         m_tabs->addTab(view, core.tabs.caption(page));
@@ -228,27 +235,21 @@ void MainWindow::setdf()
 
 void MainWindow::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
-    QMenu *scenarios = menuBar()->addMenu(QStringLiteral("&Scenarios"));
-    m_wwffAlert = scenarios->addAction(QStringLiteral("WWFF Alert "));
-    m_wwffAlert->setObjectName(QStringLiteral("WWFFAlert1"));
-    m_wwffAlert->setCheckable(true);
-    connect(m_wwffAlert, &QAction::triggered, this, [this] {
-        m_core.logActions.WWFFAlert1Click();
-        m_wwffAlert->setChecked(m_core.controls.WWFFAlert1);
+    m_menu = new MainMenu(*this, m_core,
+                          {[this] { close(); },
+                           [this] {
+                               m_about->move(m_core.controls.AboutBox.left, m_core.controls.AboutBox.top);
+                               m_about->exec();
+                           },
+                           [this](bool on) {
+                               setWindowFlag(Qt::WindowStaysOnTopHint, on);
+                               show();
+                           },
+                           [this] { m_core.commands.Find(); }});
+    connect(&m_core.commands, &WindowCommands::foundInTerminal, this, [this](qsizetype line, qsizetype column, qsizetype length) {
+        m_tabs->setCurrentIndex(int(Page::Terminal));
+        m_terminal->select(line, column, length);
     });
-    connect(&m_core.link, &LinkInterpreter::wwffAlertTicked, this,
-            [this] { m_wwffAlert->setChecked(m_core.controls.WWFFAlert1); });
-    m_debugMenu = menuBar()->addMenu(QStringLiteral("&Debug"));
-    m_debugMenu->setObjectName(QStringLiteral("Debug1"));
-    new DebugMenu(*m_debugMenu, m_core);
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    QAction *about = help->addAction(QStringLiteral("&About"), this, [this] {
-        m_about->move(m_core.controls.AboutBox.left, m_core.controls.AboutBox.top);
-        m_about->exec();
-    });
-    about->setObjectName(QStringLiteral("About1"));
     buildPopupMenus();
 }
 
@@ -257,16 +258,7 @@ void MainWindow::buildPopupMenus()
     LogActions &actions = m_core.logActions;
     for (SpotGridView *view : std::as_const(m_gridViews))
         new GridMenu(*view, m_core);
-    m_terminal->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_terminal, &QWidget::customContextMenuRequested, this, [this, &actions](const QPoint &pos) {
-        QMenu menu;
-        menu.setObjectName(QStringLiteral("PopupMenuincoming2"));
-        QAction *copy = menu.addAction(QStringLiteral("Copy"), this, [this] { m_terminal->copy(); });
-        copy->setEnabled(!m_terminal->selectedText().isEmpty());
-        menu.addAction(QStringLiteral("Copy call to log"), this, [&actions] { actions.Copycalltolog1(); })
-            ->setObjectName(QStringLiteral("Copycalltolog1"));
-        menu.exec(m_terminal->mapToGlobal(pos));
-    });
+    new TerminalMenu(*m_terminal, m_core);
     connect(m_listViews[0], &QAbstractItemView::clicked, this,
             [&actions](const QModelIndex &index) { actions.ListBox1Click(index.row()); });
 }
@@ -288,13 +280,13 @@ void MainWindow::firstShowing()
     if (!m_core.LoadINIData(&error))
         report(QStringLiteral("Settings not read: "), error, true);
     applyControls();
-    m_debugMenu->menuAction()->setVisible(m_core.settings.Flag_debug);
+    m_menu->showDebugMenu(m_core.settings.Flag_debug);
     // "Auto alert" starts unticked whatever it was; the panel follows its check box.
     m_core.controls.CheckBox3 = false;
     m_core.announcer.panelShown = m_core.controls.DXAlert;
     m_showPanel->setChecked(m_core.controls.DXAlert);
     m_dxAlertPanel->refresh();
-    m_wwffAlert->setChecked(m_core.controls.WWFFAlert1);
+    m_menu->refresh();
     m_core.loadLists();
     m_criteriaBar->refresh();
     m_core.takeOverCriteria();
@@ -396,6 +388,8 @@ void MainWindow::shutDown(bool interactive)
     m_core.sendClosingNotices();
     takeControls();
     QString error;
+    if (m_core.settings.flagautosaveall && !m_core.pages.Saveall(&error))
+        report(QStringLiteral("Pages not saved: "), error, interactive);
     if (!m_core.WriteINIData(&error))
         report(QStringLiteral("Settings not saved: "), error, interactive);
     if (!m_core.saveLists(&error))
@@ -495,9 +489,14 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Escape
-            && (watched == m_memo1 || watched == m_memo1Edit || m_textViews.contains(watched)))
+            && (watched == m_memo1 || watched == m_memo1Edit || m_textViews.contains(watched)
+                || m_gridViews.contains(watched)))
             m_core.cluster.FlagPlayback = false;
     }
+    if (event->type() == QEvent::MouseButtonPress && watched->parent() && m_gridViews.contains(watched->parent()))
+        m_core.commands.tabtoclear = watched->parent()->property("page").toInt();
+    if (m_terminal && watched == m_terminal->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        m_core.criteriaEditor.CopytoAlertcall1(m_core.grids.GridCall);
     if (m_terminal && watched == m_terminal->viewport()) {
         if (event->type() == QEvent::Enter)
             m_core.switches.Pause_Flag2 = true;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "qtdesktop.h"
+#include "qtfilechooser.h"
+
 #include <QMainWindow>
 #include <QSet>
 
@@ -15,6 +18,7 @@ class QTabWidget;
 namespace kyv {
 
 class AboutBox;
+class MainMenu;
 class DxAlertPanel;
 class SessionBar;
 class ActivityListView;
@@ -86,7 +90,9 @@ private:
     bool m_closing = false;
     bool m_askOnClose = true;
     bool m_finished = false;
-    QMenu *m_debugMenu = nullptr;
+    MainMenu *m_menu = nullptr;
+    QtFileChooser m_fileChooser{this};
+    QtDesktop m_desktop;
     SessionBar *m_sessionBar = nullptr;
     CriteriaBar *m_criteriaBar = nullptr;
     QList<BandPagePanel *> m_bandPanels;
@@ -95,7 +101,6 @@ private:
     QLabel *m_clockLabel = nullptr;
     QLabel *m_uptimeLabel = nullptr;
     QLabel *m_infoLabel = nullptr;
-    QAction *m_wwffAlert = nullptr;
     QSet<int> m_dirtyCaptions;
     RefreshTicker *m_ticker = nullptr;
     bool m_refreshWanted = false;

@@ -233,6 +233,29 @@ void TextLinesView::selectAll()
     Q_EMIT selectionChanged();
 }
 
+void TextLinesView::select(qsizetype line, qsizetype column, qsizetype length)
+{
+    if (line < 0 || line >= m_source.size())
+        return;
+    m_anchor = QPoint(int(column), int(line));
+    m_cursor = QPoint(int(column + length), int(line));
+    const int visible = visibleLineCount();
+    if (line < firstVisibleLine() || line >= firstVisibleLine() + visible)
+        verticalScrollBar()->setValue(int(qMax<qsizetype>(0, line - visible / 2)));
+    viewport()->update();
+    Q_EMIT selectionChanged();
+}
+
+void TextLinesView::scrollToTop()
+{
+    verticalScrollBar()->setValue(0);
+}
+
+void TextLinesView::scrollToBottom()
+{
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
 void TextLinesView::copy() const
 {
     const QString text = selectedText();

@@ -24,6 +24,10 @@ public:
     qsizetype lineCount() const;
     QString selectedText() const;
     void selectAll();
+    // Selects length characters of one line from column and brings them into sight.
+    void select(qsizetype line, qsizetype column, qsizetype length);
+    void scrollToTop();
+    void scrollToBottom();
     void copy() const;
     int firstVisibleLine() const;
     int visibleLineCount() const;

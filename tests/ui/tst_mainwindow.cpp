@@ -27,6 +27,7 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QTextBlock>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -619,6 +620,42 @@ private Q_SLOTS:
         trace->trigger(); // the length sound follows the automatic alarms again
         QVERIFY(!f.core.switches.Linenumbers1);
         QVERIFY(!f.core.switches.Linelenght1 && !length->isChecked());
+    }
+
+    // The menus come from one table: File saves every page; Find keeps its shortcut while its menu
+    // is hidden; a press on a grid makes it the target of "Clear", Esc there stops a playback.
+    void menusAndGridEvents()
+    {
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        f.core.intake.TnCnx10DataAvailable("DX de G0TST:     14074.0  K1ABC        FT8                            1038Z\r\n");
+        const auto action = [&](const char *name) { return f.window.findChild<QAction *>(QString::fromLatin1(name)); };
+        for (const char *name : {"Savetofile2", "Playback1", "SaveAll1", "Hide1", "Clearall1", "Stayontop1",
+                                 "Autoswitchtabs1", "Resetallspotcounters1", "Spotcounters1", "About1", "WWFFAlert1"})
+            QVERIFY2(action(name), name);
+        QAction *find = action("Find1");
+        QVERIFY(find);
+        QCOMPARE(find->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+        QVERIFY(f.window.actions().contains(find));
+        QVERIFY(!find->associatedObjects().isEmpty());
+
+        action("SaveAll1")->trigger();
+        QCOMPARE(QDir(f.dir.path()).entryList({QStringLiteral("20* *")}, QDir::Files).size(), 18);
+
+        QVERIFY(action("Spotcounters1")->isChecked() == f.core.settings.flagcountspots);
+        action("Spotcounters1")->trigger();
+        QCOMPARE(action("Spotcounters1")->isChecked(), f.core.settings.flagcountspots);
+
+        f.window.tabs()->setCurrentIndex(int(Page::DigitalMode));
+        auto *grid = qobject_cast<SpotGridView *>(f.window.tabs()->currentWidget());
+        QVERIFY(grid);
+        QTest::mousePress(grid->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+        QCOMPARE(f.core.commands.tabtoclear, int(Page::DigitalMode));
+        f.core.cluster.FlagPlayback = true;
+        QTest::keyClick(grid, Qt::Key_Escape);
+        QVERIFY(!f.core.cluster.FlagPlayback);
+        action("Clearall1")->trigger();
+        QCOMPARE(f.core.grids.StringGridall.rowCount(), 2);
     }
 
     // "+dF" asks for the watched frequency's window.

@@ -1,5 +1,7 @@
 #include "logactions.h"
 
+#include "spot/spottext.h"
+
 #include "criteria/criteria.h"
 
 #include "config/controlstate.h"
@@ -80,6 +82,15 @@ void LogActions::CopytoKYVLinkcall1()
 void LogActions::Tuneradiotofrequency1()
 {
     m_sender.SendUDPMessage(m_settings.portradio, LinkMessages::radioTune(m_grids.Gridfrequency));
+}
+
+QString LogActions::prepareTerminalMenu(const QString &selection)
+{
+    if (MISC_Containsaletter(selection)) {
+        m_spot.His_call = MISC_trimcall(selection);
+        m_terminalMenuCaption = QStringLiteral("Copy ") + m_spot.His_call + QStringLiteral("  to log");
+    }
+    return m_terminalMenuCaption;
 }
 
 void LogActions::Copycalltolog1()

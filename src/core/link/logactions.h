@@ -28,7 +28,9 @@ public:
     void Commentsinlog1();
     void CopytoKYVLinkcall1();
     void Tuneradiotofrequency1();
-    // Pop-up menu of the terminal.
+    // Pop-up menu of the terminal. On opening, a selection holding a letter becomes His_call;
+    // the caption names it. Otherwise call and caption stay as they were.
+    QString prepareTerminalMenu(const QString &selection);
     void Copycalltolog1();
     // Pop-up menu of the DX alert panel's comments box.
     void CopytoKYVLogcomments1();
@@ -38,6 +40,7 @@ public:
     void WWFFAlert1Click();
 
 private:
+    QString m_terminalMenuCaption = QStringLiteral("Copy call to log");
     UdpSender &m_sender;
     SpotState &m_spot;
     Grids &m_grids;

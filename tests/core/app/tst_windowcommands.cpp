@@ -1,6 +1,7 @@
 #include "../lines/corefixture.h"
 
 #include "app/desktop.h"
+#include "app/gridmenuentries.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -116,6 +117,54 @@ private Q_SLOTS:
         f.core.commands.LookupcallonQRZcom1();
         QCOMPARE(desktop.urls.size(), 1);
         QCOMPARE(desktop.urls[0].path(), QStringLiteral("/db/") + QString(300, u'W'));
+    }
+
+    // The grid pop-up shows the items of the kind of cell last selected, naming what they act on.
+    void gridMenuFollowsTheSelectedCell_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("debug");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList always{"Clear", "Save page to file", "Sort"};
+        QTest::newRow("nothing selected") << "" << false << always;
+        QTest::newRow("nothing selected, debug") << "" << true << (always + QStringList{"Repaint"});
+        QTest::newRow("call") << "C" << false
+                              << (QStringList{"Look up K1ABC/P on [QRZ.com]", "Check K1ABC/P in KYV Log",
+                                              "Copy K1ABC/P to KYV Link call", "Copy K1ABC/P to alert call list",
+                                              "Copy K1ABC/P to spottercall", "Copy K1ABC/P to ignore dx spotter"}
+                                  + always);
+        QTest::newRow("frequency") << "F" << false << QStringList{"Clear", "Save page to file", "QSY to 14025.0", "Sort"};
+        QTest::newRow("comment") << "M" << false
+                                 << QStringList{"Copy to comments in KYV Log", "Copy to comments",
+                                                "Copy CQ CQ de a long com to look for text", "Clear", "Save page to file", "Sort"};
+    }
+    void gridMenuFollowsTheSelectedCell()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, debug);
+        QFETCH(QStringList, shown);
+        CoreFixture f;
+        Grids &g = f.core.grids;
+        g.Gridcol = kind;
+        g.GridCall = QStringLiteral("K1ABC/P");
+        g.Gridfrequency = QStringLiteral("14025.0");
+        g.gridcomments = QStringLiteral(" CQ CQ de a long comment that goes on");
+        QStringList captions;
+        for (const GridMenuEntry &e : gridMenuEntries(g, debug)) {
+            if (e.shown)
+                captions << e.caption;
+        }
+        QCOMPARE(captions, shown);
+    }
+
+    void gridMenuNamesWhatIsMissing()
+    {
+        CoreFixture f;
+        f.core.grids.Gridcol = QStringLiteral("C");
+        const QList<GridMenuEntry> entries = gridMenuEntries(f.core.grids, false);
+        QCOMPARE(entries[1].caption, QStringLiteral("Check call in KYV Log"));
+        f.core.grids.Gridcol = QStringLiteral("M");
+        QCOMPARE(gridMenuEntries(f.core.grids, false)[6].caption, QStringLiteral("Copy comments to look for text"));
     }
 
     // "Clear" of the grid pop-up clears the grid last pressed and zeroes its count only.

@@ -60,6 +60,21 @@ private Q_SLOTS:
                                          "KYVLog,1,C,up 5"}));
     }
 
+    // The terminal pop-up takes a selection holding a letter as the call, cut to a callsign;
+    // a selection without one leaves call and caption as they were.
+    void terminalMenuTakesTheSelectedCall()
+    {
+        LinkFixture f;
+        LogActions &a = f.core.logActions;
+        QCOMPARE(a.prepareTerminalMenu(QString()), QStringLiteral("Copy call to log"));
+        QCOMPARE(a.prepareTerminalMenu(QStringLiteral(" <DL0TST>: ")), QStringLiteral("Copy DL0TST  to log"));
+        QCOMPARE(f.core.spot.His_call, QStringLiteral("DL0TST"));
+        QCOMPARE(a.prepareTerminalMenu(QStringLiteral("14025.0")), QStringLiteral("Copy DL0TST  to log"));
+        QCOMPARE(f.core.spot.His_call, QStringLiteral("DL0TST"));
+        a.Copycalltolog1();
+        QCOMPARE(f.sent(1), QStringList{"KYVLog,1,S,DL0TST"});
+    }
+
     void emptySourcesSendNothingButAnEmptyTune()
     {
         LinkFixture f;

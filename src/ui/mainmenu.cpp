@@ -1,0 +1,142 @@
+#include "mainmenu.h"
+
+#include "clustercore.h"
+#include "debugmenu.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace kyv {
+
+namespace {
+struct Context
+{
+    ClusterCore &core;
+    MainMenu::WindowHooks &hooks;
+};
+
+struct Item
+{
+    const char *menu; // "Window/Tabs": a submenu
+    const char *caption; // "-": a separator
+    const char *objectName;
+    const char *shortcut;
+    bool checkable;
+    bool (*checked)(const ClusterCore &); // nullptr: the item keeps its own mark
+    void (*run)(Context &, bool on);
+};
+
+void saveAll(Context &c, bool)
+{
+    QString error;
+    if (!c.core.pages.Saveall(&error))
+        c.core.prompt.AskQuestion(QStringLiteral("KYV Cluster error"), error, false, c.core.settings.clError);
+}
+
+const Item kItems[] = {
+    {"&File", "Save page to file", "Savetofile2", nullptr, false, nullptr, [](Context &c, bool) { c.core.pages.Saveclick(); }},
+    {"&File", "Playback", "Playback1", nullptr, false, nullptr, [](Context &c, bool) { c.core.playback.Playback1Click(); }},
+    {"&File", "Save All", "SaveAll1", nullptr, false, nullptr, saveAll},
+    {"&File", "-", nullptr, nullptr, false, nullptr, nullptr},
+    {"&File", "E&xit", "Hide1", nullptr, false, nullptr, [](Context &c, bool) { c.hooks.exit(); }},
+    {"&Search", "Find", "Find1", "Ctrl+F", false, nullptr, [](Context &c, bool) { c.hooks.find(); }},
+    {"&Scenarios", "WWFF Alert ", "WWFFAlert1", nullptr, true, [](const ClusterCore &c) { return c.controls.WWFFAlert1; },
+     [](Context &c, bool) { c.core.logActions.WWFFAlert1Click(); }},
+    {"&Window", "Clear all", "Clearall1", nullptr, false, nullptr, [](Context &c, bool) { c.core.commands.Clearall1(); }},
+    {"&Window", "Stay on top", "Stayontop1", nullptr, true, nullptr, [](Context &c, bool on) { c.hooks.stayOnTop(on); }},
+    {"&Window/Tabs", "Autoswitch tabs", "Autoswitchtabs1", nullptr, true,
+     [](const ClusterCore &c) { return c.tabs.Autoswitchtabs1; },
+     [](Context &c, bool on) { c.core.tabs.Autoswitchtabs1 = on; }},
+    {"&Window/Tabs", "Autoswitch autoreset", "Autoswitchautoreset1", nullptr, true,
+     [](const ClusterCore &c) { return c.tabs.Autoswitchautoreset1; },
+     [](Context &c, bool on) { c.core.tabs.Autoswitchautoreset1 = on; }},
+    {"&Window/Tabs", "Reset all spot counters", "Resetallspotcounters1", nullptr, false, nullptr,
+     [](Context &c, bool) { c.core.tabs.Resetallspotcounters1(); }},
+    {"&Window/Tabs", "Spot counters", "Spotcounters1", nullptr, true,
+     [](const ClusterCore &c) { return c.settings.flagcountspots; }, [](Context &c, bool) { c.core.Spotcounters1(); }},
+};
+} // namespace
+
+MainMenu::MainMenu(QMainWindow &window, ClusterCore &core, WindowHooks hooks)
+    : QObject(&window)
+    , m_window(window)
+    , m_core(core)
+    , m_hooks(std::move(hooks))
+{
+    for (const Item &item : kItems) {
+        QMenu *menu = menuFor(item.menu);
+        if (qstrcmp(item.caption, "-") == 0) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction *action = menu->addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(QString::fromLatin1(item.objectName));
+        action->setCheckable(item.checkable);
+        if (item.shortcut) {
+            action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+            // The shortcut works while its menu is hidden.
+            m_window.addAction(action);
+        }
+        const auto run = item.run;
+        connect(action, &QAction::triggered, this, [this, run](bool on) {
+            Context context{m_core, m_hooks};
+            run(context, on);
+            refresh();
+        });
+    }
+    menuFor("&Search")->menuAction()->setVisible(false);
+    QMenu *scenarios = menuFor("&Scenarios");
+    scenarios->setObjectName(QStringLiteral("Scenarios1"));
+    connect(scenarios, &QMenu::aboutToShow, this, [this] {
+        if (auto *wwff = m_window.findChild<QAction *>(QStringLiteral("WWFFAlert1")))
+            wwff->setText(m_core.criteria.checkcommentstext + QStringLiteral(" alert"));
+    });
+    connect(menuFor("&Window/Tabs"), &QMenu::aboutToShow, this, &MainMenu::refresh);
+    connect(&core.link, &LinkInterpreter::wwffAlertTicked, this, &MainMenu::refresh);
+
+    m_debug = menuFor("&Debug");
+    m_debug->setObjectName(QStringLiteral("Debug1"));
+    m_debugItems = new DebugMenu(*m_debug, core);
+    QMenu *help = menuFor("&Help");
+    QAction *about = help->addAction(QStringLiteral("&About"), this, [this] { m_hooks.about(); });
+    about->setObjectName(QStringLiteral("About1"));
+    refresh();
+}
+
+QMenu *MainMenu::menuFor(const char *path)
+{
+    QMenu *menu = nullptr;
+    for (const QString &title : QString::fromLatin1(path).split(u'/')) {
+        const auto children = menu ? menu->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly)
+                                   : m_window.menuBar()->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
+        QMenu *found = nullptr;
+        for (QMenu *child : children) {
+            if (child->title() == title)
+                found = child;
+        }
+        if (!found)
+            found = menu ? menu->addMenu(title) : m_window.menuBar()->addMenu(title);
+        menu = found;
+    }
+    return menu;
+}
+
+void MainMenu::refresh()
+{
+    for (const Item &item : kItems) {
+        if (!item.checked)
+            continue;
+        if (auto *action = m_window.findChild<QAction *>(QString::fromLatin1(item.objectName)))
+            action->setChecked(item.checked(m_core));
+    }
+    m_debugItems->refresh();
+}
+
+void MainMenu::showDebugMenu(bool shown)
+{
+    m_debug->menuAction()->setVisible(shown);
+}
+
+} // namespace kyv

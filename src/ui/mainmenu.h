@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QMainWindow;
+class QMenu;
+
+namespace kyv {
+
+class ClusterCore;
+class DebugMenu;
+
+// The main window's menu bar, built from one table of items: caption, objectName, shortcut,
+// the check mark it shows and the core operation it runs.
+class MainMenu : public QObject
+{
+    Q_OBJECT
+public:
+    // What the window itself does for some items.
+    struct WindowHooks
+    {
+        std::function<void()> exit;
+        std::function<void()> about;
+        std::function<void(bool)> stayOnTop;
+        std::function<void()> find;
+    };
+
+    MainMenu(QMainWindow &window, ClusterCore &core, WindowHooks hooks);
+
+    // Check marks and the Debug menu as the core holds them; the Debug menu is shown only when
+    // the debug flag is on (decided once, at the first showing).
+    void refresh();
+    void showDebugMenu(bool shown);
+
+private:
+    QMenu *menuFor(const char *path);
+
+    QMainWindow &m_window;
+    ClusterCore &m_core;
+    WindowHooks m_hooks;
+    QMenu *m_debug = nullptr;
+    DebugMenu *m_debugItems = nullptr;
+};
+
+} // namespace kyv
