@@ -1,6 +1,7 @@
 #include "activitypanel.h"
 
 #include "activitylistview.h"
+#include "clearsavemenu.h"
 #include "clustercore.h"
 #include "refreshticker.h"
 
@@ -16,14 +17,16 @@ ActivityPanel::ActivityPanel(ClusterCore &core, RefreshTicker &ticker, QWidget *
     setObjectName(QStringLiteral("GroupBox18"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    addList(QStringLiteral("Calls spotted"), QStringLiteral("GroupBox10"), QStringLiteral("Label2"), core.ListBox1);
-    addList(QStringLiteral("DX spotters"), QStringLiteral("GroupBoxspotters"), QStringLiteral("Label3"), core.ListBox2);
+    addList(QStringLiteral("Calls spotted"), QStringLiteral("GroupBox10"), QStringLiteral("Label2"), core.ListBox1,
+            [&core] { core.pages.Save1Click(); });
+    addList(QStringLiteral("DX spotters"), QStringLiteral("GroupBoxspotters"), QStringLiteral("Label3"), core.ListBox2,
+            [&core] { core.pages.Save2Click(); });
     setMinimumWidth(140);
     setMaximumWidth(260);
 }
 
 void ActivityPanel::addList(const QString &title, const QString &groupName, const QString &countName,
-                            ActivityList &list)
+                            ActivityList &list, std::function<void()> save)
 {
     auto *group = new QGroupBox(title);
     group->setObjectName(groupName);
@@ -34,6 +37,7 @@ void ActivityPanel::addList(const QString &title, const QString &groupName, cons
     groupLayout->addWidget(count);
     auto *view = new ActivityListView(list, m_ticker);
     m_views << view;
+    addClearSaveMenu(*view, [&list] { list.clear(); }, std::move(save));
     groupLayout->addWidget(view, 1);
     layout()->addWidget(group);
     static_cast<QVBoxLayout *>(layout())->setStretchFactor(group, 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QGroupBox>
 #include <QList>
 
@@ -24,7 +26,7 @@ public:
     const QList<ActivityListView *> &views() const { return m_views; }
 
 private:
-    void addList(const QString &title, const QString &groupName, const QString &countName, ActivityList &list);
+    void addList(const QString &title, const QString &groupName, const QString &countName, ActivityList &list, std::function<void()> save);
 
     QList<ActivityListView *> m_views;
     RefreshTicker &m_ticker;

@@ -18,19 +18,22 @@ struct Item
 };
 
 const Item kItems[] = {
-    {nullptr, "UDP Hello", "UDPHello1", nullptr, [](ClusterCore &c, bool) { c.link.announceAllive(); }},
+    {nullptr, "On", "On1", [](const ClusterCore &c) { return c.settings.Flag_debug; }, [](ClusterCore &c, bool) { c.On1(); }},
     {nullptr, "Auto event audio alarms", "Autoaudioeventalarms1",
      [](const ClusterCore &c) { return c.switches.Autoaudioeventalarms1; },
      [](ClusterCore &c, bool on) { c.switches.setAutoaudioeventalarms1(on); }},
     {"Event audio alarms", "Line length", "Linelenght1", [](const ClusterCore &c) { return c.switches.Linelenght1; },
      [](ClusterCore &c, bool on) { c.switches.Linelenght1 = on; }},
+    {"Test points", "Find", "Find2", nullptr, [](ClusterCore &c, bool) { c.commands.Find(); }},
+    {"Show", "DX alert", "DXalert1", [](const ClusterCore &c) { return c.announcer.DXalert1; },
+     [](ClusterCore &c, bool on) { c.announcer.DXalert1 = on; }},
     {"Show", "DX Spot line length", "Linenumbers1", [](const ClusterCore &c) { return c.switches.Linenumbers1; },
      [](ClusterCore &c, bool on) { c.switches.setLinenumbers1(on); }},
     {"Show", "Time between alerts", "Timebetweenalerts1",
      [](const ClusterCore &c) { return c.switches.Timebetweenalerts1; },
      [](ClusterCore &c, bool on) { c.switches.Timebetweenalerts1 = on; }},
-    {"Show", "DX alert", "DXalert1", [](const ClusterCore &c) { return c.announcer.DXalert1; },
-     [](ClusterCore &c, bool on) { c.announcer.DXalert1 = on; }},
+    {nullptr, "UDP Hello", "UDPHello1", nullptr, [](ClusterCore &c, bool) { c.link.announceAllive(); }},
+    {nullptr, "Reset", "Reset1", nullptr, [](ClusterCore &c, bool) { c.Reset1(); }},
 };
 } // namespace
 

@@ -100,7 +100,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
 
     m_outgoing = new QGroupBox(QStringLiteral("Outgoing"));
     m_outgoing->setObjectName(QStringLiteral("GroupBox7"));
-    auto *outgoingBox = new OutgoingBox(core.cluster);
+    auto *outgoingBox = new OutgoingBox(core.cluster, core.pages);
     m_memo1 = outgoingBox->history();
     m_memo1Edit = outgoingBox->editor();
     m_memo1->installEventFilter(this);
@@ -280,6 +280,7 @@ void MainWindow::firstShowing()
     if (!m_core.LoadINIData(&error))
         report(QStringLiteral("Settings not read: "), error, true);
     applyControls();
+    setWindowTitle(m_core.setformcaption());
     m_menu->showDebugMenu(m_core.settings.Flag_debug);
     // "Auto alert" starts unticked whatever it was; the panel follows its check box.
     m_core.controls.CheckBox3 = false;

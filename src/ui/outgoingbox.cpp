@@ -1,5 +1,7 @@
 #include "outgoingbox.h"
 
+#include "clearsavemenu.h"
+#include "pages/pagefiles.h"
 #include "session/clustersession.h"
 
 #include <QKeyEvent>
@@ -9,7 +11,7 @@
 
 namespace kyv {
 
-OutgoingBox::OutgoingBox(ClusterSession &cluster, QWidget *parent)
+OutgoingBox::OutgoingBox(ClusterSession &cluster, PageFiles &pages, QWidget *parent)
     : QWidget(parent)
     , m_cluster(cluster)
 {
@@ -17,6 +19,7 @@ OutgoingBox::OutgoingBox(ClusterSession &cluster, QWidget *parent)
     m_history->setObjectName(QStringLiteral("Memo1"));
     m_history->setReadOnly(true);
     m_history->setFocusPolicy(Qt::ClickFocus);
+    addClearSaveMenu(*m_history, [&cluster] { cluster.clearMemo1(); }, [&pages] { pages.Savetofile1Click(); });
     m_edit = new QLineEdit;
     m_edit->setObjectName(QStringLiteral("Memo1Edit"));
     m_edit->setPlaceholderText(QStringLiteral("Type a line for the node, Enter sends it; Up and Down recall"));

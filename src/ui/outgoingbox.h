@@ -8,6 +8,7 @@ class QPlainTextEdit;
 namespace kyv {
 
 class ClusterSession;
+class PageFiles;
 
 // The "Outgoing" box: what was sent to the node, and one line edited here before Enter sends
 // it whole. Up and Down bring back the lines sent before.
@@ -15,7 +16,7 @@ class OutgoingBox : public QWidget
 {
     Q_OBJECT
 public:
-    OutgoingBox(ClusterSession &cluster, QWidget *parent = nullptr);
+    OutgoingBox(ClusterSession &cluster, PageFiles &pages, QWidget *parent = nullptr);
 
     QPlainTextEdit *history() const { return m_history; }
     QLineEdit *editor() const { return m_edit; }

@@ -629,6 +629,7 @@ private Q_SLOTS:
         WindowFixture f;
         QVERIFY(f.showExposed());
         f.core.intake.TnCnx10DataAvailable("DX de G0TST:     14074.0  K1ABC        FT8                            1038Z\r\n");
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("CALLSIGN's KYV Cluster v  6.3.3")); // no settings file: the default call
         const auto action = [&](const char *name) { return f.window.findChild<QAction *>(QString::fromLatin1(name)); };
         for (const char *name : {"Savetofile2", "Playback1", "SaveAll1", "Hide1", "Clearall1", "Stayontop1",
                                  "Autoswitchtabs1", "Resetallspotcounters1", "Spotcounters1", "About1", "WWFFAlert1"})

@@ -4,6 +4,7 @@
 #include "app/gridmenuentries.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kyv;
@@ -165,6 +166,42 @@ private Q_SLOTS:
         QCOMPARE(entries[1].caption, QStringLiteral("Check call in KYV Log"));
         f.core.grids.Gridcol = QStringLiteral("M");
         QCOMPARE(gridMenuEntries(f.core.grids, false)[6].caption, QStringLiteral("Copy comments to look for text"));
+    }
+
+    // "Debug" > "Reset" asks first; agreed, the defaults are what the next close writes.
+    void resetRestoresTheDefaultsWhenAgreed()
+    {
+        QTemporaryDir dir;
+        test::FakeClock clock;
+        test::FakePrompt prompt;
+        {
+            ClusterCore core{prompt, clock, dir.path()};
+            core.settings.Mycall = QStringLiteral("G0TST");
+            prompt.answer = false;
+            QVERIFY(!core.Reset1());
+            QCOMPARE(core.settings.Mycall, QStringLiteral("G0TST"));
+            QCOMPARE(prompt.calls.last().prompt, QStringLiteral("Are you sure?"));
+            prompt.answer = true;
+            QVERIFY(core.Reset1());
+            QVERIFY(core.WriteINIData());
+        }
+        ClusterCore again{prompt, clock, dir.path()};
+        again.settings.Mycall = QStringLiteral("X");
+        QVERIFY(again.LoadINIData());
+        QCOMPARE(again.settings.Mycall, Settings{}.Mycall);
+    }
+
+    // "Debug" > "On" switches the flag and the shown grid's debug columns with it.
+    void debugOnShowsTheDebugColumns()
+    {
+        CoreFixture f;
+        f.core.tabs.showPage(Page::All);
+        const bool was = f.core.settings.Flag_debug;
+        f.core.On1();
+        QCOMPARE(f.core.settings.Flag_debug, !was);
+        QCOMPARE(f.core.grids.StringGridall.columnWidth(int(GridColumn::MHz)) > 0, !was);
+        f.core.On1();
+        QCOMPARE(f.core.grids.StringGridall.columnWidth(int(GridColumn::MHz)) > 0, was);
     }
 
     // "Clear" of the grid pop-up clears the grid last pressed and zeroes its count only.
