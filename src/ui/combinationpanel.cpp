@@ -40,6 +40,10 @@ CombinationPanel::CombinationPanel(ClusterCore &core, QWidget *parent)
     rescan->setObjectName(QStringLiteral("SpeedButton5"));
     connect(rescan, &QPushButton::clicked, this, [&editor] { editor.rescanCombination(); });
     layout->addWidget(rescan);
+    auto *clearAll = new QPushButton(QStringLiteral("Clear all"));
+    clearAll->setObjectName(QStringLiteral("SpeedButton4"));
+    connect(clearAll, &QPushButton::clicked, this, [&editor] { editor.clearCombination(); });
+    layout->addWidget(clearAll);
     layout->addStretch();
     connect(&editor, &CriteriaEditor::changed, this, &CombinationPanel::refresh);
     connect(&editor, &CriteriaEditor::combinationCaptionChanged, this, &CombinationPanel::refresh);

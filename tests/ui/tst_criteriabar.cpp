@@ -176,6 +176,14 @@ private Q_SLOTS:
         px->click();
         rescan->click();
         QCOMPARE(f.core.grids.StringGridcombo.rowCount(), 3);
+
+        // "Clear all" unticks every box.
+        band1->click();
+        auto *clearAll = panel.findChild<QPushButton *>(QStringLiteral("SpeedButton4"));
+        QVERIFY(clearAll);
+        clearAll->click();
+        QVERIFY(!band1->isChecked() && !px->isChecked());
+        QCOMPARE(f.core.criteria.combination.CheckBox10 || f.core.criteria.combination.CheckBox13, false);
     }
 };
 

@@ -242,6 +242,12 @@ void CriteriaEditor::tickCombination(int checkBox, bool ticked)
     Q_EMIT changed();
 }
 
+void CriteriaEditor::clearCombination()
+{
+    for (int checkBox = 8; checkBox <= 15; ++checkBox)
+        tickCombination(checkBox, false);
+}
+
 void CriteriaEditor::tabClicked(Page page)
 {
     if (const auto box = boxOfPage(page))

@@ -54,6 +54,8 @@ public:
     void setBandSound(int selector, bool on);
     // The watched frequency's window in kHz; below 0 is taken as 0.
     void setFreqbandwidth(int kHz);
+    // "Clear all" of the combination page: every box unticked, each as its own click would.
+    void clearCombination();
     // "Rescan" of the combination page.
     void rescanCombination();
     // "Delete call": the selected entry of the alert-call list, if any; the box is emptied.
