@@ -57,6 +57,9 @@ const Item kItems[] = {
     {"&Window/Tabs", "Spot counters", "Spotcounters1", nullptr, true,
      [](const ClusterCore &c) { return c.settings.flagcountspots; }, [](Context &c, bool) { c.core.Spotcounters1(); }},
 };
+// The Internet menu: link numbers of [Internet] in the menu's order; -1 a separator, -2 and -3
+// the QRZ look-up and the QRZ home page.
+constexpr int kInternet[] = {-2, 7, 1, 2, 3, 12, -1, 5, 8, 4, -3, 13, 11, 6, -1, 10, 9, -1, 0};
 } // namespace
 
 MainMenu::MainMenu(QMainWindow &window, ClusterCore &core, WindowHooks hooks)
@@ -96,6 +99,7 @@ MainMenu::MainMenu(QMainWindow &window, ClusterCore &core, WindowHooks hooks)
     connect(menuFor("&Window/Tabs"), &QMenu::aboutToShow, this, &MainMenu::refresh);
     connect(&core.link, &LinkInterpreter::wwffAlertTicked, this, &MainMenu::refresh);
 
+    buildInternetMenu();
     m_debug = menuFor("&Debug");
     m_debug->setObjectName(QStringLiteral("Debug1"));
     m_debugItems = new DebugMenu(*m_debug, core);
@@ -103,6 +107,40 @@ MainMenu::MainMenu(QMainWindow &window, ClusterCore &core, WindowHooks hooks)
     QAction *about = help->addAction(QStringLiteral("&About"), this, [this] { m_hooks.about(); });
     about->setObjectName(QStringLiteral("About1"));
     refresh();
+}
+
+void MainMenu::buildInternetMenu()
+{
+    QMenu *internet = menuFor("&Internet");
+    for (const int n : kInternet) {
+        if (n == -1) {
+            internet->addSeparator();
+            continue;
+        }
+        QAction *action = internet->addAction(QString());
+        if (n == -2) {
+            action->setText(QStringLiteral("Look up call on [QRZ.com]"));
+            action->setObjectName(QStringLiteral("LookupcallonQRZcom1"));
+            connect(action, &QAction::triggered, this, [this] { m_core.commands.LookupcallonQRZcom1(); });
+        } else if (n == -3) {
+            action->setText(QStringLiteral("QRZ.com"));
+            action->setObjectName(QStringLiteral("QRZcom1"));
+            connect(action, &QAction::triggered, this, [this] { m_core.commands.QRZcom1(); });
+        } else {
+            action->setObjectName(n == WindowCommands::adjustSystemTimeLink ? QStringLiteral("Adjustsystemtime1")
+                                                                            : QStringLiteral("URL%1").arg(n));
+            action->setProperty("link", n);
+            connect(action, &QAction::triggered, this, [this, n] { m_core.commands.openLink(n); });
+        }
+    }
+    // Captions are settings: the menu shows them as they are when it opens.
+    connect(internet, &QMenu::aboutToShow, this, [this, internet] {
+        for (QAction *action : internet->actions()) {
+            const QVariant link = action->property("link");
+            if (link.isValid())
+                action->setText(m_core.settings.links[size_t(link.toInt())].caption);
+        }
+    });
 }
 
 QMenu *MainMenu::menuFor(const char *path)

@@ -36,6 +36,7 @@ public:
 
 private:
     QMenu *menuFor(const char *path);
+    void buildInternetMenu();
 
     QMainWindow &m_window;
     ClusterCore &m_core;

@@ -10,9 +10,13 @@ bool QtDesktop::openUrl(const QUrl &url)
     return QDesktopServices::openUrl(url);
 }
 
-bool QtDesktop::startProgram(const QString &program)
+bool QtDesktop::startProgram(const QString &command)
 {
-    return !program.isEmpty() && QProcess::startDetached(program, {});
+    QStringList arguments = QProcess::splitCommand(command);
+    if (arguments.isEmpty())
+        return false;
+    const QString program = arguments.takeFirst();
+    return QProcess::startDetached(program, arguments);
 }
 
 } // namespace kyv

@@ -9,7 +9,7 @@ class QtDesktop final : public Desktop
 {
 public:
     bool openUrl(const QUrl &url) override;
-    bool startProgram(const QString &program) override;
+    bool startProgram(const QString &command) override;
 };
 
 } // namespace kyv

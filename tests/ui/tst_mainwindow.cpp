@@ -632,7 +632,8 @@ private Q_SLOTS:
         QCOMPARE(f.window.windowTitle(), QStringLiteral("CALLSIGN's KYV Cluster v  6.3.3")); // no settings file: the default call
         const auto action = [&](const char *name) { return f.window.findChild<QAction *>(QString::fromLatin1(name)); };
         for (const char *name : {"Savetofile2", "Playback1", "SaveAll1", "Hide1", "Clearall1", "Stayontop1",
-                                 "Autoswitchtabs1", "Resetallspotcounters1", "Spotcounters1", "About1", "WWFFAlert1"})
+                                 "Autoswitchtabs1", "Resetallspotcounters1", "Spotcounters1", "About1", "WWFFAlert1",
+                                 "LookupcallonQRZcom1", "Adjustsystemtime1", "QRZcom1", "URL1", "URL0", "On1", "Reset1"})
             QVERIFY2(action(name), name);
         QAction *find = action("Find1");
         QVERIFY(find);

@@ -12,7 +12,8 @@ class Desktop
 public:
     virtual ~Desktop() = default;
     virtual bool openUrl(const QUrl &url) = 0;
-    virtual bool startProgram(const QString &program) = 0;
+    // command: the program and its arguments, split at blanks (quotes keep blanks); no shell.
+    virtual bool startProgram(const QString &command) = 0;
 };
 
 // Opens nothing: what the core has before a window gives it the desktop.

@@ -119,4 +119,25 @@ void WindowCommands::LookupcallonQRZcom1()
     m_desktop->openUrl(qrzUrl(call));
 }
 
+void WindowCommands::QRZcom1()
+{
+    m_desktop->openUrl(QUrl(QString::fromLatin1(qrzService)));
+}
+
+void WindowCommands::openLink(int n)
+{
+    if (n < 0 || n >= int(m_settings.links.size()))
+        return;
+    const QString &target = m_settings.links[size_t(n)].address;
+    if (n == adjustSystemTimeLink) {
+        m_desktop->startProgram(target);
+        return;
+    }
+    QByteArray address = target.toUtf8();
+    // The call is one query value: it cannot add keys or a fragment.
+    if (n == ft8AwardsLink)
+        address += QUrl::toPercentEncoding(m_settings.Mycall);
+    m_desktop->openUrl(QUrl::fromEncoded(address, QUrl::TolerantMode));
+}
+
 } // namespace kyv

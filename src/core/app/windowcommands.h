@@ -46,6 +46,13 @@ public:
     static QUrl qrzUrl(const QString &call);
     // The QRZ look-up of the last selected call.
     void LookupcallonQRZcom1();
+    // The QRZ service's home page.
+    void QRZcom1();
+    // An item of the Internet menu by its key number ("URL<n>"): the page in the browser; for
+    // "FT8 awards" with the callsign added, for "Adjust system time" the program started.
+    void openLink(int n);
+    static constexpr int adjustSystemTimeLink = 7;
+    static constexpr int ft8AwardsLink = 10;
 
 Q_SIGNALS:
     // Select length characters of the terminal from line, column.

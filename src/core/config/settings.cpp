@@ -33,7 +33,8 @@ std::array<MenuLink, 14> Settings::defaultLinks()
         {QStringLiteral("PSK reporter"), QStringLiteral("https://pskreporter.info/pskmap.html")},
         {QStringLiteral("Tropo forecast"), QStringLiteral("https://www.dxinfocentre.com/tropo.html")},
         {QStringLiteral("WWFF"), QStringLiteral("https://wwff.co/")},
-        {QStringLiteral("Adjust system time"), QStringLiteral("C:\\Program Files (x86)\\D4\\D4.exe")},
+        // The desktop's date and time settings, where the clock is set to follow a time server.
+        {QStringLiteral("Adjust system time"), QStringLiteral("gnome-control-center datetime")},
         {QStringLiteral("IOTA"), QStringLiteral("https://www.iota-world.org/")},
         {QStringLiteral("FT8 club"), QStringLiteral("https://ft8dmc.eu/")},
         {QStringLiteral("FT8 awards"), QStringLiteral("https://ft8dmc.eu/awards?call=")},

@@ -4,6 +4,7 @@
 #include "app/gridmenuentries.h"
 
 #include <QSignalSpy>
+#include <QUrlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,7 +22,12 @@ public:
         urls << url;
         return true;
     }
-    bool startProgram(const QString &) override { return true; }
+    QStringList programs;
+    bool startProgram(const QString &command) override
+    {
+        programs << command;
+        return true;
+    }
 };
 
 // A prompt that answers Find with the text given.
@@ -202,6 +208,31 @@ private Q_SLOTS:
         QCOMPARE(f.core.grids.StringGridall.columnWidth(int(GridColumn::MHz)) > 0, !was);
         f.core.On1();
         QCOMPARE(f.core.grids.StringGridall.columnWidth(int(GridColumn::MHz)) > 0, was);
+    }
+
+    // The Internet items open their pages; "FT8 awards" adds the callsign as the query's value
+    // alone; "Adjust system time" starts its program.
+    void internetItemsOpenTheirTargets()
+    {
+        Fixture f;
+        FakeDesktop desktop;
+        f.core.commands.setDesktop(desktop);
+        f.core.settings.Mycall = QStringLiteral("G0TST/P&x=1#y");
+        f.core.commands.openLink(1);
+        f.core.commands.openLink(WindowCommands::ft8AwardsLink);
+        f.core.commands.QRZcom1();
+        f.core.commands.openLink(WindowCommands::adjustSystemTimeLink);
+        f.core.commands.openLink(14);
+        QCOMPARE(desktop.urls.size(), 3);
+        QCOMPARE(desktop.urls[0].toString(), QStringLiteral("https://clublog.org/"));
+        const QUrl awards = desktop.urls[1];
+        QCOMPARE(awards.host(), QStringLiteral("ft8dmc.eu"));
+        QVERIFY(!awards.hasFragment());
+        const QUrlQuery query(awards);
+        QCOMPARE(query.queryItems(QUrl::FullyDecoded).size(), 1);
+        QCOMPARE(query.queryItemValue(QStringLiteral("call"), QUrl::FullyDecoded), QStringLiteral("G0TST/P&x=1#y"));
+        QCOMPARE(desktop.urls[2].toString(), QStringLiteral("https://www.qrz.com"));
+        QCOMPARE(desktop.programs, QStringList{"gnome-control-center datetime"});
     }
 
     // "Clear" of the grid pop-up clears the grid last pressed and zeroes its count only.
