@@ -106,6 +106,8 @@ MainMenu::MainMenu(QMainWindow &window, ClusterCore &core, WindowHooks hooks)
     QMenu *help = menuFor("&Help");
     QAction *about = help->addAction(QStringLiteral("&About"), this, [this] { m_hooks.about(); });
     about->setObjectName(QStringLiteral("About1"));
+    help->addAction(QStringLiteral("Help"), this, [this] { m_core.commands.Help2(m_core.folder); })
+        ->setObjectName(QStringLiteral("Help2"));
     refresh();
 }
 

@@ -9,6 +9,9 @@
 #include "lines/textview.h"
 #include "session/clustersession.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace kyv {
 
 namespace {
@@ -117,6 +120,17 @@ void WindowCommands::LookupcallonQRZcom1()
         return;
     }
     m_desktop->openUrl(qrzUrl(call));
+}
+
+void WindowCommands::Help2(const QString &folder)
+{
+    const QString name = QString::fromLatin1(helpFile);
+    const QString path = QDir(folder).filePath(name);
+    if (!QFileInfo::exists(path)) {
+        m_prompt.AskQuestion(name, QStringLiteral("Not found"), false, m_settings.clError);
+        return;
+    }
+    m_desktop->openUrl(QUrl::fromLocalFile(path));
 }
 
 void WindowCommands::QRZcom1()

@@ -52,6 +52,9 @@ public:
     // "FT8 awards" with the callsign added, for "Adjust system time" the program started.
     void openLink(int n);
     static constexpr int adjustSystemTimeLink = 7;
+    // "Help" > "Help": the help file in the desktop's viewer, or "Not found".
+    void Help2(const QString &folder);
+    static constexpr const char *helpFile = "KYVCluster.chm";
     static constexpr int ft8AwardsLink = 10;
 
 Q_SIGNALS:

@@ -3,6 +3,7 @@
 #include "app/desktop.h"
 #include "app/gridmenuentries.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QUrlQuery>
 #include <QTemporaryDir>
@@ -233,6 +234,22 @@ private Q_SLOTS:
         QCOMPARE(query.queryItemValue(QStringLiteral("call"), QUrl::FullyDecoded), QStringLiteral("G0TST/P&x=1#y"));
         QCOMPARE(desktop.urls[2].toString(), QStringLiteral("https://www.qrz.com"));
         QCOMPARE(desktop.programs, QStringList{"gnome-control-center datetime"});
+    }
+
+    void helpOpensItsFileOrSaysNotFound()
+    {
+        Fixture f;
+        FakeDesktop desktop;
+        f.core.commands.setDesktop(desktop);
+        QTemporaryDir dir;
+        f.core.commands.Help2(dir.path());
+        QCOMPARE(f.prompt.calls.last().Question, QStringLiteral("KYVCluster.chm"));
+        QCOMPARE(f.prompt.calls.last().prompt, QStringLiteral("Not found"));
+        QFile help(dir.filePath(QStringLiteral("KYVCluster.chm")));
+        QVERIFY(help.open(QIODevice::WriteOnly));
+        help.close();
+        f.core.commands.Help2(dir.path());
+        QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(help.fileName())});
     }
 
     // "Clear" of the grid pop-up clears the grid last pressed and zeroes its count only.
