@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QInputDialog>
 #include <QLabel>
 #include <QToolButton>
 #include <QLineEdit>
@@ -129,7 +130,7 @@ CriteriaBar::CriteriaBar(ClusterCore &core, RefreshTicker &ticker, QWidget *pare
             width->setCursor(Qt::PointingHandCursor);
             width->setObjectName(QStringLiteral("Label4"));
             width->setToolTip(QStringLiteral("Width of the window above the watched frequency, in kHz: click to set"));
-            connect(width, &QToolButton::clicked, this, &CriteriaBar::setdfRequested);
+            connect(width, &QToolButton::clicked, this, &CriteriaBar::setdf);
             groupLayout->addWidget(width);
         } else {
             group->setToolTip(QString::fromLatin1(kind.hint));
@@ -155,6 +156,22 @@ CriteriaBar::CriteriaBar(ClusterCore &core, RefreshTicker &ticker, QWidget *pare
         fillLists();
         showColour(CriterionBox::comboboxfrequency);
     });
+}
+
+// The watched frequency's window, asked beside its box.
+void CriteriaBar::setdf()
+{
+    auto *dialog = new QInputDialog(window());
+    dialog->setObjectName(QStringLiteral("setdf"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(QStringLiteral("Settings"));
+    dialog->setLabelText(QStringLiteral("FreqBand (kHz)"));
+    dialog->setInputMode(QInputDialog::IntInput);
+    dialog->setIntRange(0, 100000);
+    dialog->setIntValue(m_core.criteria.freqbandwidth);
+    connect(dialog, &QInputDialog::intValueSelected, this,
+            [this](int kHz) { m_core.criteriaEditor.setFreqbandwidth(kHz); });
+    dialog->open();
 }
 
 void CriteriaBar::refresh()

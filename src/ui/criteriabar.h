@@ -28,10 +28,8 @@ public:
 
     // Takes what the core holds into the boxes (after the settings were loaded).
     void refresh();
-
-Q_SIGNALS:
-    // "+dF": the operator wants to set the watched frequency's window.
-    void setdfRequested();
+    // "+dF": asks for the watched frequency's window.
+    void setdf();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

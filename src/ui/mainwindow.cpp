@@ -29,7 +29,6 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -120,7 +119,6 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     leftLayout->addLayout(topBar);
     m_criteriaBar = new CriteriaBar(core, *m_ticker);
     leftLayout->addWidget(m_criteriaBar);
-    connect(m_criteriaBar, &CriteriaBar::setdfRequested, this, &MainWindow::setdf);
     leftLayout->addWidget(m_tabs, 1);
     m_dxAlertPanel = new DxAlertPanel(core);
     leftLayout->addWidget(m_dxAlertPanel);
@@ -215,22 +213,6 @@ void MainWindow::showClock()
     QFont infoFont = m_infoLabel->font();
     infoFont.setBold(!m_core.session.connected && m_core.statusClock.InfoLabel == u"Disconnected");
     m_infoLabel->setFont(infoFont);
-}
-
-// The watched frequency's window, asked beside its box.
-void MainWindow::setdf()
-{
-    auto *dialog = new QInputDialog(this);
-    dialog->setObjectName(QStringLiteral("setdf"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(QStringLiteral("Settings"));
-    dialog->setLabelText(QStringLiteral("FreqBand (kHz)"));
-    dialog->setInputMode(QInputDialog::IntInput);
-    dialog->setIntRange(0, 100000);
-    dialog->setIntValue(m_core.criteria.freqbandwidth);
-    connect(dialog, &QInputDialog::intValueSelected, this,
-            [this](int kHz) { m_core.criteriaEditor.setFreqbandwidth(kHz); });
-    dialog->open();
 }
 
 void MainWindow::buildMenus()

@@ -70,7 +70,6 @@ private:
     void SyncColors();
     void buildStatusBar();
     void showClock();
-    void setdf();
     void scheduleRefresh();
     void refresh();
 
