@@ -72,7 +72,6 @@ void ClusterCore::takeOverCriteria()
 {
     CriteriaEditor &e = criteriaEditor;
     const Criteria &c = criteria;
-    e.apply(CriterionBox::ComboBoxalertcall, c.DXAlertcall);
     e.selectBand(1, c.RadioGroup1);
     e.selectBand(2, c.RadioGroup2);
     const QString ignore = c.ComboBoxignoreDXspotter;
@@ -82,6 +81,11 @@ void ClusterCore::takeOverCriteria()
     e.apply(CriterionBox::comboboxfrequency, frequency);
     e.textChanged(CriterionBox::comboboxfrequency, frequency);
     e.textChanged(CriterionBox::ComboBoxalertcall, c.DXAlertcall);
+}
+
+void ClusterCore::takeOverAlertCall()
+{
+    criteriaEditor.apply(CriterionBox::ComboBoxalertcall, criteria.DXAlertcall);
 }
 
 bool ClusterCore::openListener()

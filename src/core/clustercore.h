@@ -2,6 +2,7 @@
 
 #include "alerts/dxannouncer.h"
 #include "alerts/soundevents.h"
+#include "app/lifecycle.h"
 #include "app/windowcommands.h"
 #include "config/bandparameters.h"
 #include "config/controlstate.h"
@@ -101,12 +102,15 @@ public:
     PageFiles pages{{incoming2, memoTo, MemoWWV, ListBox1, ListBox2}, grids, tabs, cluster, spot, settings, prompt, folder};
     Playback playback{intake, cluster, controls, folder};
     WindowCommands commands{{incoming2, memoTo, MemoWWV, ListBox1, ListBox2}, grids, tabs, cluster, settings, prompt};
+    Lifecycle lifecycle{*this};
 
     // The dialogs the core asks for file names through.
     void setFileChooser(FileChooser &chooser);
 
-    // At the first showing: the criterion boxes' and band selectors' reactions take over the
-    // criteria loaded from the settings (captions, watched bands, pages rebuilt).
+    // At the first showing: the alert-call box takes the restored alert call...
+    void takeOverAlertCall();
+    // ...and later the band selectors' and criterion boxes' reactions take over the other
+    // restored criteria (captions, watched bands, pages rebuilt).
     void takeOverCriteria();
 
     // Opens the station-link port; false when it cannot be had.

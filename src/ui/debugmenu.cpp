@@ -24,6 +24,8 @@ const Item kItems[] = {
      [](ClusterCore &c, bool on) { c.switches.setAutoaudioeventalarms1(on); }},
     {"Event audio alarms", "Line length", "Linelenght1", [](const ClusterCore &c) { return c.switches.Linelenght1; },
      [](ClusterCore &c, bool on) { c.switches.Linelenght1 = on; }},
+    {"Test points", "DX freq", "DXfreq1", [](const ClusterCore &c) { return c.switches.DXfreq1; },
+     [](ClusterCore &c, bool on) { c.switches.DXfreq1 = on; }},
     {"Test points", "Find", "Find2", nullptr, [](ClusterCore &c, bool) { c.commands.Find(); }},
     {"Show", "DX alert", "DXalert1", [](const ClusterCore &c) { return c.announcer.DXalert1; },
      [](ClusterCore &c, bool on) { c.announcer.DXalert1 = on; }},

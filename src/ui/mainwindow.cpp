@@ -16,6 +16,7 @@
 #include "pageswitcher.h"
 #include "qtsoundplayer.h"
 #include "sessionbar.h"
+#include "statusline.h"
 #include "refreshticker.h"
 #include "spotgridview.h"
 #include "terminalmenu.h"
@@ -57,6 +58,9 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     m_core.sounds.setPlayer(*new QtSoundPlayer(this));
     m_core.setFileChooser(m_fileChooser);
     m_core.commands.setDesktop(m_desktop);
+    m_core.lifecycle.setWindows(*this);
+    connect(&core.link, &LinkInterpreter::focusTaken, this, &MainWindow::clearFocus);
+    connect(&core.cluster, &ClusterSession::focusTaken, this, &MainWindow::clearFocus);
     m_ticker = new RefreshTicker(this);
     connect(m_ticker, &RefreshTicker::tick, this, &MainWindow::refresh);
     m_tabs = new QTabWidget;
@@ -71,6 +75,8 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
             view = m_terminal;
         } else if (page == int(Page::To) || page == int(Page::WWV)) {
             auto *memo = new TextLinesView(page == int(Page::To) ? core.memoTo : core.MemoWWV, *m_ticker);
+            if (page == int(Page::WWV))
+                m_wwv = memo;
             m_textViews << memo;
             view = memo;
         } else {
@@ -124,16 +130,17 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     leftLayout->addWidget(m_dxAlertPanel);
     leftLayout->addWidget(m_outgoing);
 
-    auto *splitter = new QSplitter(Qt::Horizontal);
-    splitter->setObjectName(QStringLiteral("Splitter2"));
-    splitter->addWidget(left);
-    auto *activity = new ActivityPanel(core, *m_ticker);
-    m_listViews = activity->views();
-    splitter->addWidget(activity);
-    splitter->setStretchFactor(0, 1);
-    setCentralWidget(splitter);
+    m_splitter = new QSplitter(Qt::Horizontal);
+    m_splitter->setObjectName(QStringLiteral("Splitter2"));
+    m_splitter->addWidget(left);
+    m_activity = new ActivityPanel(core, *m_ticker);
+    m_listViews = m_activity->views();
+    m_splitter->addWidget(m_activity);
+    m_splitter->setStretchFactor(0, 1);
+    setCentralWidget(m_splitter);
     buildMenus();
-    buildStatusBar();
+    m_statusLine = new StatusLine(core, *statusBar());
+    connect(m_statusLine, &StatusLine::panelSwitched, m_dxAlertPanel, &DxAlertPanel::refresh);
     new PageSwitcher(*m_tabs);
     for (TextLinesView *view : std::as_const(m_textViews))
         view->installEventFilter(this);
@@ -168,51 +175,6 @@ QWidget *MainWindow::withPanel(SpotGridView *grid, Page page)
     layout->addWidget(grid, 1);
     layout->addWidget(panel);
     return sheet;
-}
-
-void MainWindow::buildStatusBar()
-{
-    m_clockLabel = new QLabel(QStringLiteral("UTC"));
-    m_clockLabel->setObjectName(QStringLiteral("Labelsbtime"));
-    m_clockLabel->setToolTip(QStringLiteral("Click to turn bold on and off"));
-    m_clockLabel->installEventFilter(this);
-    m_uptimeLabel = new QLabel;
-    m_uptimeLabel->setObjectName(QStringLiteral("Labeluptime"));
-    m_infoLabel = new QLabel;
-    m_infoLabel->setObjectName(QStringLiteral("InfoLabel"));
-    m_infoLabel->setToolTip(QStringLiteral("Click to reset"));
-    m_infoLabel->installEventFilter(this);
-    statusBar()->addWidget(m_clockLabel);
-    statusBar()->addWidget(m_uptimeLabel);
-    statusBar()->addWidget(m_infoLabel);
-    m_sessionStatus = new QLabel;
-    m_sessionStatus->setObjectName(QStringLiteral("SessionStatus"));
-    statusBar()->addWidget(m_sessionStatus, 1);
-    connect(&m_core.cluster, &ClusterSession::statusChanged, this,
-            [this] { m_sessionStatus->setText(m_core.cluster.statusText()); });
-    m_showPanel = new QCheckBox(QStringLiteral("Show DX Alert panel"));
-    m_showPanel->setObjectName(QStringLiteral("DXAlert"));
-    statusBar()->addPermanentWidget(m_showPanel);
-    connect(m_showPanel, &QCheckBox::clicked, this, [this](bool on) {
-        m_core.controls.DXAlert = on;
-        m_core.announcer.panelShown = on;
-        m_dxAlertPanel->refresh();
-    });
-    connect(&m_core.clockTicker, &SessionClock::ticked, this, &MainWindow::showClock);
-    connect(&m_core.cluster, &ClusterSession::toolbarChanged, this, &MainWindow::showClock);
-}
-
-void MainWindow::showClock()
-{
-    m_clockLabel->setText(m_core.statusClock.Labelsbtime);
-    QFont clockFont = m_clockLabel->font();
-    clockFont.setBold(m_core.settings.flag_UTC_Font);
-    m_clockLabel->setFont(clockFont);
-    m_uptimeLabel->setText(m_core.clockTicker.Labeluptime);
-    m_infoLabel->setText(m_core.statusClock.InfoLabel);
-    QFont infoFont = m_infoLabel->font();
-    infoFont.setBold(!m_core.session.connected && m_core.statusClock.InfoLabel == u"Disconnected");
-    m_infoLabel->setFont(infoFont);
 }
 
 void MainWindow::buildMenus()
@@ -251,57 +213,80 @@ void MainWindow::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    firstShowing();
+    m_core.lifecycle.FormShow();
 }
 
-void MainWindow::firstShowing()
+void MainWindow::showSplash(bool shown)
 {
+    if (!shown) {
+        m_about->hide();
+        return;
+    }
     m_about->move(m_core.controls.AboutBox.left, m_core.controls.AboutBox.top);
-    m_about->show(); // the splash
-    QString error;
-    if (!m_core.LoadINIData(&error))
-        report(QStringLiteral("Settings not read: "), error, true);
+    m_about->show();
+}
+
+void MainWindow::AdjustToolbarbuttons()
+{
+    m_sessionBar->AdjustToolbarbuttons();
+}
+
+void MainWindow::settingsLoaded()
+{
     applyControls();
     setWindowTitle(m_core.setformcaption());
     m_menu->showDebugMenu(m_core.settings.Flag_debug);
-    // "Auto alert" starts unticked whatever it was; the panel follows its check box.
-    m_core.controls.CheckBox3 = false;
-    m_core.announcer.panelShown = m_core.controls.DXAlert;
-    m_showPanel->setChecked(m_core.controls.DXAlert);
+    m_statusLine->refresh();
     m_dxAlertPanel->refresh();
     m_menu->refresh();
-    m_core.loadLists();
+    CallsspottedLeftRight();
+    m_sessionBar->refresh();
+}
+
+void MainWindow::criteriaShown()
+{
     m_criteriaBar->refresh();
-    m_core.takeOverCriteria();
     for (BandPagePanel *panel : std::as_const(m_bandPanels))
         panel->refresh();
-    m_core.applyStartCaptions();
-    m_tabs->setCurrentIndex(0);
-    if (!m_core.openListener()
-        && m_prompt.AskQuestion(QStringLiteral("KYV Cluster error"),
-                                QStringLiteral("Initializing UDP port ") + m_core.settings.PortCluster + QStringLiteral(": ")
-                                    + m_core.listener.failure(),
-                                false, m_core.settings.clError)) {
-        // The operator chose to end the program: nothing is announced and nothing saved.
-        m_about->hide();
-        m_closing = true;
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-        return;
-    }
-    if (!m_askOnClose) {
-        // A signal asked the program to end while the start-up waited for the operator.
-        m_about->hide();
-        return;
-    }
-    m_core.link.announceAllive();
     m_sessionBar->refresh();
-    m_core.clockTicker.start();
-    m_core.clockTicker.Timer1Timer();
-    if (m_core.settings.flag_DXClusterAutoconnect && !m_core.session.connected) {
-        m_core.cluster.Connect();
-        m_sessionBar->refresh();
-    }
-    m_about->hide();
+}
+
+void MainWindow::openSettings()
+{
+    Q_EMIT settingsWanted();
+}
+
+void MainWindow::focusTabs()
+{
+    m_tabs->setFocus();
+}
+
+void MainWindow::started()
+{
+    m_sessionBar->refresh();
+    clearFocus();
+}
+
+void MainWindow::clearFocus()
+{
+    if (QWidget *focus = focusWidget())
+        focus->clearFocus();
+}
+
+void MainWindow::endProgram()
+{
+    m_closing = true;
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void MainWindow::CallsspottedLeftRight()
+{
+    m_activity->setVisible(m_core.settings.Callspottedvisible);
+    const int at = m_core.settings.Callspottedright ? 1 : 0;
+    if (m_splitter->indexOf(m_activity) != at)
+        m_splitter->insertWidget(at, m_activity);
+    m_splitter->setStretchFactor(m_splitter->indexOf(m_activity), 0);
+    m_splitter->setStretchFactor(1 - m_splitter->indexOf(m_activity), 1);
 }
 
 void MainWindow::closeWithoutAsking()
@@ -309,6 +294,7 @@ void MainWindow::closeWithoutAsking()
     m_askOnClose = false;
     // Whatever the operator was being asked is answered Cancel, and nothing more is asked; the
     // close follows once those dialogs' own event loops have returned.
+    m_core.lifecycle.abandon();
     bool waiting = m_prompt.isVisible();
     m_prompt.abandon();
     if (QWidget *popup = QApplication::activePopupWidget()) {
@@ -342,13 +328,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
         Q_EMIT finished();
         return;
     }
-    if (m_askOnClose
-        && !m_prompt.AskQuestion(QStringLiteral("KYV Cluster v  6.3.3"), QStringLiteral("Are you sure?"), false, clWindow)) {
+    if (!m_core.lifecycle.FormCloseQuery(m_askOnClose)) {
         event->ignore();
         return;
     }
     m_closing = true;
-    shutDown(m_askOnClose);
+    m_core.lifecycle.shutDown(m_askOnClose);
     if (m_core.sender.isIdle()) {
         m_finished = true;
         event->accept();
@@ -362,28 +347,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
         m_finished = true;
         close();
     });
-}
-
-void MainWindow::shutDown(bool interactive)
-{
-    m_core.cluster.FlagPlayback = false;
-    m_core.clockTicker.stop();
-    m_core.sendClosingNotices();
-    takeControls();
-    QString error;
-    if (m_core.settings.flagautosaveall && !m_core.pages.Saveall(&error))
-        report(QStringLiteral("Pages not saved: "), error, interactive);
-    if (!m_core.WriteINIData(&error))
-        report(QStringLiteral("Settings not saved: "), error, interactive);
-    if (!m_core.saveLists(&error))
-        report(QStringLiteral("Lists not saved: "), error, interactive);
-}
-
-void MainWindow::report(const QString &what, const QString &reason, bool interactive)
-{
-    std::fprintf(stderr, "kyvcluster: %s\n", qPrintable(what + reason));
-    if (interactive)
-        m_prompt.AskQuestion(QStringLiteral("KYV Cluster error"), what + reason, false, m_core.settings.clError);
 }
 
 void MainWindow::applyControls()
@@ -458,17 +421,18 @@ void MainWindow::refresh()
     m_dirtyCaptions.clear();
 }
 
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // Coming back to the window puts no control in the way of the keys; a click that brought it
+    // back gives the focus to what was clicked.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_core.lifecycle.starting()
+        && QGuiApplication::mouseButtons() == Qt::NoButton)
+        clearFocus();
+}
+
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == m_clockLabel) {
-            m_core.clockTicker.LabelsbtimeClick();
-            showClock();
-        } else if (watched == m_infoLabel) {
-            m_core.statusClock.resetSinceLastAlert();
-            showClock();
-        }
-    }
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Escape
@@ -481,11 +445,17 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (m_terminal && watched == m_terminal->viewport() && event->type() == QEvent::MouseButtonDblClick)
         m_core.criteriaEditor.CopytoAlertcall1(m_core.grids.GridCall);
     if (m_terminal && watched == m_terminal->viewport()) {
-        if (event->type() == QEvent::Enter)
+        if (event->type() == QEvent::Enter) {
+            m_terminal->setSelectionShown(true);
             m_core.switches.Pause_Flag2 = true;
-        else if (event->type() == QEvent::Leave)
+        } else if (event->type() == QEvent::Leave) {
+            m_terminal->setSelectionShown(m_terminal->hasFocus());
             m_core.switches.Pause_Flag2 = false;
+            m_terminal->scrollToBottom();
+        }
     }
+    if (watched == m_wwv && event->type() == QEvent::Leave)
+        m_wwv->scrollToBottom();
     return QMainWindow::eventFilter(watched, event);
 }
 

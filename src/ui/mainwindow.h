@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/windowsteps.h"
 #include "qtdesktop.h"
 #include "qtfilechooser.h"
 
@@ -18,6 +19,8 @@ class QTabWidget;
 namespace kyv {
 
 class AboutBox;
+class ActivityPanel;
+class StatusLine;
 class MainMenu;
 class DxAlertPanel;
 class SessionBar;
@@ -32,7 +35,7 @@ class TextLinesView;
 class UserDialog;
 
 // The main window: the pages of received text and spots, the side lists and the outgoing box.
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, private WindowSteps
 {
     Q_OBJECT
 public:
@@ -48,28 +51,36 @@ public Q_SLOTS:
 Q_SIGNALS:
     // The window has closed for good: the program may end.
     void finished();
+    // "Set up now?" was answered OK at the start.
+    void settingsWanted();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // A grid page; the watched-band and combination pages get their panels beside the grid.
     QWidget *withPanel(SpotGridView *grid, Page page);
     void buildMenus();
     void buildPopupMenus();
-    void firstShowing();
-    void shutDown(bool interactive);
-    void report(const QString &what, const QString &reason, bool interactive);
+    void showSplash(bool shown) override;
+    void AdjustToolbarbuttons() override;
+    void settingsLoaded() override;
+    void criteriaShown() override;
+    void openSettings() override;
+    void focusTabs() override;
+    void started() override;
+    void takeControls() override;
+    void endProgram() override;
+    void clearFocus();
+    void CallsspottedLeftRight();
     // Shows the options that live in controls, and takes them back before a save.
     void applyControls();
-    void takeControls();
     void setmemofonts();
     void setgridfonts();
     void SyncColors();
-    void buildStatusBar();
-    void showClock();
     void scheduleRefresh();
     void refresh();
 
@@ -78,6 +89,7 @@ private:
     AboutBox *m_about = nullptr;
     QTabWidget *m_tabs = nullptr;
     TextLinesView *m_terminal = nullptr;
+    TextLinesView *m_wwv = nullptr;
     QList<TextLinesView *> m_textViews;
     QList<SpotGridView *> m_gridViews;
     QList<ActivityListView *> m_listViews;
@@ -96,10 +108,9 @@ private:
     CriteriaBar *m_criteriaBar = nullptr;
     QList<BandPagePanel *> m_bandPanels;
     DxAlertPanel *m_dxAlertPanel = nullptr;
-    QCheckBox *m_showPanel = nullptr;
-    QLabel *m_clockLabel = nullptr;
-    QLabel *m_uptimeLabel = nullptr;
-    QLabel *m_infoLabel = nullptr;
+    StatusLine *m_statusLine = nullptr;
+    QSplitter *m_splitter = nullptr;
+    ActivityPanel *m_activity = nullptr;
     QSet<int> m_dirtyCaptions;
     RefreshTicker *m_ticker = nullptr;
     bool m_refreshWanted = false;

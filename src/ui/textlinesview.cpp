@@ -134,7 +134,7 @@ void TextLinesView::paintEvent(QPaintEvent *)
     const int first = firstVisibleLine();
     const qsizetype last = qMin<qsizetype>(m_source.size(), first + visibleLineCount() + 1);
     const int xOffset = horizontalScrollBar()->value();
-    const bool hasSelection = m_anchor.y() >= 0 && m_anchor != m_cursor;
+    const bool hasSelection = m_anchor.y() >= 0 && m_anchor != m_cursor && (m_selectionShown || hasFocus());
     const auto [selStart, selEnd] = orderedSelection();
     const QPalette &pal = palette();
     for (qsizetype i = first; i < last; ++i) {
@@ -233,8 +233,17 @@ void TextLinesView::selectAll()
     Q_EMIT selectionChanged();
 }
 
+void TextLinesView::setSelectionShown(bool shown)
+{
+    if (m_selectionShown == shown)
+        return;
+    m_selectionShown = shown;
+    viewport()->update();
+}
+
 void TextLinesView::select(qsizetype line, qsizetype column, qsizetype length)
 {
+    m_selectionShown = true;
     if (line < 0 || line >= m_source.size())
         return;
     m_anchor = QPoint(int(column), int(line));
@@ -253,6 +262,8 @@ void TextLinesView::scrollToTop()
 
 void TextLinesView::scrollToBottom()
 {
+    // Lines may have come since the last refresh tick.
+    updateScrollBars();
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 

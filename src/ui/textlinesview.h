@@ -28,6 +28,8 @@ public:
     void select(qsizetype line, qsizetype column, qsizetype length);
     void scrollToTop();
     void scrollToBottom();
+    // A hidden selection shows again when the view has the focus.
+    void setSelectionShown(bool shown);
     void copy() const;
     int firstVisibleLine() const;
     int visibleLineCount() const;
@@ -64,6 +66,7 @@ private:
     RefreshTicker &m_ticker;
     bool m_changed = false;
     bool m_cleared = false;
+    bool m_selectionShown = true;
 };
 
 } // namespace kyv

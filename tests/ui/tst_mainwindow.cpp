@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <QComboBox>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTabBar>
 #include <QToolButton>
 #include <QTextBlock>
@@ -169,6 +170,78 @@ private Q_SLOTS:
         QTest::mousePress(terminal->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
         QTest::mouseMove(terminal->viewport(), QPoint(2, int(fm.height() * 1.5)));
         QCOMPARE(terminal->selectedText(), QStringLiteral("line %1 <DL0TST>: text\n").arg(first));
+    }
+
+    // Leaving the terminal lets it follow the node again from its last line; leaving "WWV/WCY"
+    // brings its last line into sight.
+    void leavingTextViewsScrollsToTheEnd()
+    {
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        auto *terminal = f.window.findChild<TextLinesView *>(QStringLiteral("incoming2"));
+        auto *wwv = f.window.findChild<TextLinesView *>(QStringLiteral("MemoWWV"));
+        QVERIFY(terminal && wwv);
+        QByteArray lines;
+        for (int i = 0; i < 300; ++i)
+            lines += "line " + QByteArray::number(i) + "\r\nWWV de VE7CC <18>: SFI=150 " + QByteArray::number(i) + "\r\n";
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(terminal->viewport(), &enter);
+        QVERIFY(f.core.switches.Pause_Flag2);
+        f.core.intake.TnCnx10DataAvailable(lines);
+        f.window.tabs()->setCurrentIndex(int(Page::WWV));
+        QTRY_VERIFY(wwv->lineCount() == 300);
+        wwv->scrollToTop();
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(wwv, &leave);
+        QCOMPARE(wwv->firstVisibleLine() + wwv->visibleLineCount(), 300);
+        f.window.tabs()->setCurrentIndex(int(Page::Terminal));
+        terminal->scrollToTop();
+        QCoreApplication::sendEvent(terminal->viewport(), &leave);
+        QVERIFY(!f.core.switches.Pause_Flag2);
+        QCOMPARE(terminal->firstVisibleLine() + terminal->visibleLineCount(), int(terminal->lineCount()));
+    }
+
+    void sidePanelFollowsItsSettings_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("right, shown") << QByteArray("Right=1\nVisible=1\n") << 1 << true;
+        QTest::newRow("left, shown") << QByteArray("Right=0\nVisible=1\n") << 0 << true;
+        QTest::newRow("hidden") << QByteArray("Right=1\nVisible=0\n") << 1 << false;
+    }
+    void sidePanelFollowsItsSettings()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(int, place);
+        QFETCH(bool, shown);
+        WindowFixture f;
+        QVERIFY(f.writeSettings("[Calls spotted]\n" + settings));
+        QVERIFY(f.showExposed());
+        auto *splitter = f.window.findChild<QSplitter *>(QStringLiteral("Splitter2"));
+        auto *panel = f.window.findChild<QWidget *>(QStringLiteral("GroupBox18"));
+        QVERIFY(splitter && panel);
+        QCOMPARE(splitter->indexOf(panel), place);
+        QCOMPARE(panel->isVisible(), shown);
+    }
+
+    // A datagram from a sibling and a connection being opened take the keyboard focus away.
+    void siblingsAndConnectingTakeTheFocus()
+    {
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        f.window.activateWindow();
+        auto *typing = f.window.findChild<QLineEdit *>(QStringLiteral("Memo1Edit"));
+        QVERIFY(typing);
+        typing->setFocus();
+        QTRY_VERIFY(typing->hasFocus());
+        f.core.link.Datagramarrived("KYVLog,KYVCluster,0,ON\r\n");
+        QVERIFY(!typing->hasFocus());
+        typing->setFocus();
+        f.core.controls.ComboBoxHost = QStringLiteral("127.0.0.1:1");
+        f.core.settings.Mycall = QStringLiteral("G0TST");
+        f.core.cluster.Connect();
+        QVERIFY(!typing->hasFocus());
     }
 
     // Start loads the settings and lists from the folder; a confirmed close writes them back.
@@ -643,6 +716,13 @@ private Q_SLOTS:
 
         action("SaveAll1")->trigger();
         QCOMPARE(QDir(f.dir.path()).entryList({QStringLiteral("20* *")}, QDir::Files).size(), 18);
+
+        f.core.criteria.checkcommentstext = QStringLiteral("POTA");
+        Q_EMIT f.window.findChild<QMenu *>(QStringLiteral("Scenarios1"))->aboutToShow();
+        QCOMPARE(action("WWFFAlert1")->text(), QStringLiteral("POTA alert"));
+        QVERIFY(!action("DXfreq1")->isChecked());
+        action("DXfreq1")->trigger();
+        QVERIFY(f.core.switches.DXfreq1);
 
         QVERIFY(action("Spotcounters1")->isChecked() == f.core.settings.flagcountspots);
         action("Spotcounters1")->trigger();

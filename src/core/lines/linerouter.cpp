@@ -1,6 +1,7 @@
 #include "linerouter.h"
 
 #include "criteria/criteria.h"
+#include "spot/bands.h"
 
 #include "config/settings.h"
 #include "diag/debuglog.h"
@@ -92,6 +93,11 @@ void LineRouter::spotPath(const QString &linestring)
         m_spot.His_call = m_spot.spot().DX_Call;
         if (m_hooks.SendCalltoLog)
             m_hooks.SendCalltoLog();
+    }
+    if (m_switches.DXfreq1 && m_settings.Flag_debug) {
+        const QString &frequency = m_spot.spot().DX_freq_string;
+        m_debug.Debugdisplay(5, QStringLiteral("Band"), QStringLiteral("DX freq string = ") + frequency + QStringLiteral(" > ")
+                                 + QString::number(Bands::bandKey(frequency), 'g', 15));
     }
     m_classifier.classify(m_spot.spot(), linestring);
 }

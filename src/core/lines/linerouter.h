@@ -26,6 +26,7 @@ struct IntakeSwitches
     bool Autoaudioeventalarms1 = false; // "Auto event audio alarms"
     bool Linelenght1 = false;        // "Line length" sound
     bool Pause_Flag2 = false;        // mouse over the terminal: no scrolling to the end
+    bool DXfreq1 = false;            // "DX freq": the band key of each spot in the debug log
 
     // The line-length sound never outlives the automatic alarms that allow it.
     void setAutoaudioeventalarms1(bool on)

@@ -68,6 +68,7 @@ void LinkInterpreter::Datagramarrived(const QByteArray &datagram)
     while (!m_waiting.isEmpty())
         interpretDatagram(m_waiting.dequeue());
     m_busy = false;
+    Q_EMIT focusTaken();
 }
 
 void LinkInterpreter::interpretDatagram(const QByteArray &datagram)

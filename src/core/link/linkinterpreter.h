@@ -76,6 +76,8 @@ Q_SIGNALS:
     void boxChanged(int box);
     void wwffAlertTicked();
     void dxAlertPanelFilled();
+    // A datagram was handled: no control of the main window keeps the keyboard focus.
+    void focusTaken();
 
 private:
     void interpretDatagram(const QByteArray &datagram);

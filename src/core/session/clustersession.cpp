@@ -69,6 +69,7 @@ void ClusterSession::openSession()
     m_target = name + u':' + QString::number(TelnetClient::portOf(port));
     setStatus(QStringLiteral("Connecting to ") + m_target + QStringLiteral("\u2026"), true);
     m_telnet.connectToHost(name, port);
+    Q_EMIT focusTaken();
     m_tabs.showPage(Page::Terminal);
     m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::connecting(Program::Log));
     m_sender.SendUDPMessage(m_settings.Portcontest, LinkMessages::connecting(Program::Contest));

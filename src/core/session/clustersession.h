@@ -74,6 +74,8 @@ Q_SIGNALS:
     void toolbarChanged();
     void memo1Changed();
     void statusChanged();
+    // A connection is being opened: no control of the main window keeps the keyboard focus.
+    void focusTaken();
     // The session's state changed: one line for the terminal.
     void stateLine(const QString &line);
 

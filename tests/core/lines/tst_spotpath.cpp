@@ -230,6 +230,33 @@ private Q_SLOTS:
         QCOMPARE(f.core.debug.lines().last(),
                  QStringLiteral("Telnet  : 10:36:00 Mtype 5: UTC: 10:36:00 Since last alert: 02:10"));
     }
+
+    // "DX freq" traces the band key each spot is tested with, only while debugging is on.
+    void dxFreqTraceShowsTheBandKey_data()
+    {
+        QTest::addColumn<bool>("debug");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("trace");
+        QTest::newRow("in a band") << true << "14074.0" << "DX freq string = 14074.0 > 14";
+        QTest::newRow("outside every band") << true << "12345.6" << "DX freq string = 12345.6 > 12.3456";
+        QTest::newRow("debug off") << false << "14074.0" << QString();
+    }
+    void dxFreqTraceShowsTheBandKey()
+    {
+        QFETCH(bool, debug);
+        QFETCH(QString, frequency);
+        QFETCH(QString, trace);
+        CoreFixture f;
+        f.core.settings.Flag_debug = debug;
+        f.core.debug.CheckBox4 = f.core.debug.CheckBox7telnet = true;
+        f.core.switches.DXfreq1 = true;
+        f.core.switches.Linenumbers1 = false;
+        f.feed(QStringLiteral("DX de G0TST:     %1  K1ABC        FT8                            1036Z\r\n")
+                   .arg(frequency, 8).toLatin1());
+        QStringList bandLines = f.core.debug.lines();
+        bandLines.removeIf([](const QString &line) { return !line.startsWith(u"Band"); });
+        QCOMPARE(bandLines, trace.isEmpty() ? QStringList() : QStringList{"Band    : " + QString(u' ') + "Mtype 5: " + trace});
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSpotPath)

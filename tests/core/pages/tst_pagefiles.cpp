@@ -37,6 +37,7 @@ struct Fixture
         core.setFileChooser(chooser);
         core.criteria.autotuneoption = -1;
         // The captions of a shown window.
+        core.takeOverAlertCall();
         core.takeOverCriteria();
         core.applyStartCaptions();
         core.criteriaEditor.textChanged(CriterionBox::ComboBox1, QStringLiteral("5/9"));

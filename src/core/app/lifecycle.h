@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/windowsteps.h"
+
+#include <QObject>
+
+namespace kyv {
+
+class ClusterCore;
+
+// The program's start at the main window's first showing and its close.
+class Lifecycle : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Lifecycle(ClusterCore &core, QObject *parent = nullptr);
+
+    void setWindows(WindowSteps &windows) { m_windows = &windows; }
+
+    // The first showing: settings, lists, criteria, the automatic connection, the listener and,
+    // 20 ms later from the event loop, the alive announcement.
+    void FormShow();
+    // The start is over (or was given up).
+    bool starting() const { return m_starting; }
+    // A close that asks nothing arrived while the start waited for the operator: the start goes
+    // no further.
+    void abandon() { m_abandoned = true; }
+
+    // The close request: stops a playback whatever the answer; true when the program is to close.
+    bool FormCloseQuery(bool ask);
+    // The confirmed close: the goodbye notices, then pages, settings and both lists saved. A
+    // failure is told (asked about when interactive) and the rest is still saved.
+    void shutDown(bool interactive);
+
+    static constexpr int announceDelayMs = 20;
+
+Q_SIGNALS:
+    // The alive announcement went out and the window is ready.
+    void startedUp();
+
+private:
+    void continueShowing();
+    void report(const QString &what, const QString &reason, bool interactive);
+
+    ClusterCore &m_core;
+    NoWindowSteps m_noWindows;
+    WindowSteps *m_windows = &m_noWindows;
+    bool m_starting = false;
+    bool m_abandoned = false;
+    bool m_closed = false;
+};
+
+} // namespace kyv

@@ -1,0 +1,79 @@
+#include "statusline.h"
+
+#include "clustercore.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QStatusBar>
+
+namespace kyv {
+
+StatusLine::StatusLine(ClusterCore &core, QStatusBar &bar)
+    : QObject(&bar)
+    , m_core(core)
+{
+    m_clockLabel = new QLabel(QStringLiteral("UTC"));
+    m_clockLabel->setObjectName(QStringLiteral("Labelsbtime"));
+    m_clockLabel->setToolTip(QStringLiteral("Click to turn bold on and off"));
+    m_clockLabel->installEventFilter(this);
+    m_uptimeLabel = new QLabel;
+    m_uptimeLabel->setObjectName(QStringLiteral("Labeluptime"));
+    m_infoLabel = new QLabel;
+    m_infoLabel->setObjectName(QStringLiteral("InfoLabel"));
+    m_infoLabel->setToolTip(QStringLiteral("Click to reset"));
+    m_infoLabel->installEventFilter(this);
+    bar.addWidget(m_clockLabel);
+    bar.addWidget(m_uptimeLabel);
+    bar.addWidget(m_infoLabel);
+    m_sessionStatus = new QLabel;
+    m_sessionStatus->setObjectName(QStringLiteral("SessionStatus"));
+    bar.addWidget(m_sessionStatus, 1);
+    connect(&m_core.cluster, &ClusterSession::statusChanged, this,
+            [this] { m_sessionStatus->setText(m_core.cluster.statusText()); });
+    m_showPanel = new QCheckBox(QStringLiteral("Show DX Alert panel"));
+    m_showPanel->setObjectName(QStringLiteral("DXAlert"));
+    bar.addPermanentWidget(m_showPanel);
+    connect(m_showPanel, &QCheckBox::clicked, this, [this](bool on) {
+        m_core.controls.DXAlert = on;
+        m_core.announcer.panelShown = on;
+        Q_EMIT panelSwitched();
+    });
+    connect(&m_core.clockTicker, &SessionClock::ticked, this, &StatusLine::showClock);
+    connect(&m_core.cluster, &ClusterSession::toolbarChanged, this, &StatusLine::showClock);
+}
+
+void StatusLine::refresh()
+{
+    m_showPanel->setChecked(m_core.controls.DXAlert);
+    showClock();
+}
+
+void StatusLine::showClock()
+{
+    m_clockLabel->setText(m_core.statusClock.Labelsbtime);
+    QFont clockFont = m_clockLabel->font();
+    clockFont.setBold(m_core.settings.flag_UTC_Font);
+    m_clockLabel->setFont(clockFont);
+    m_uptimeLabel->setText(m_core.clockTicker.Labeluptime);
+    m_infoLabel->setText(m_core.statusClock.InfoLabel);
+    QFont infoFont = m_infoLabel->font();
+    infoFont.setBold(!m_core.session.connected && m_core.statusClock.InfoLabel == u"Disconnected");
+    m_infoLabel->setFont(infoFont);
+}
+
+bool StatusLine::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::MouseButtonRelease)
+        return false;
+    if (watched == m_clockLabel)
+        m_core.clockTicker.LabelsbtimeClick();
+    else if (watched == m_infoLabel)
+        m_core.statusClock.resetSinceLastAlert();
+    else
+        return false;
+    showClock();
+    return false;
+}
+
+} // namespace kyv

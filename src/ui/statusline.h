@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+
+class QCheckBox;
+class QLabel;
+class QStatusBar;
+
+namespace kyv {
+
+class ClusterCore;
+
+// The status line: the UTC clock (a click turns bold on and off), the running time, the time
+// since the last alert (a click resets it), the session's state and "Show DX Alert panel".
+class StatusLine : public QObject
+{
+    Q_OBJECT
+public:
+    StatusLine(ClusterCore &core, QStatusBar &bar);
+
+    // Takes what the core holds after the settings were loaded.
+    void refresh();
+
+Q_SIGNALS:
+    // "Show DX Alert panel" was clicked.
+    void panelSwitched();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void showClock();
+
+    ClusterCore &m_core;
+    QLabel *m_clockLabel;
+    QLabel *m_uptimeLabel;
+    QLabel *m_infoLabel;
+    QLabel *m_sessionStatus;
+    QCheckBox *m_showPanel;
+};
+
+} // namespace kyv

@@ -1,0 +1,223 @@
+#include "../link/linkfixture.h"
+#include "shippedsounds.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTcpServer>
+
+using namespace kyv;
+
+namespace {
+
+// The windows' part of the start and the close, written down in order.
+class FakeWindows final : public WindowSteps
+{
+public:
+    QStringList steps;
+    std::function<void()> onSettings;
+    void showSplash(bool shown) override { steps << (shown ? "splash" : "splash gone"); }
+    void AdjustToolbarbuttons() override { steps << "buttons"; }
+    void settingsLoaded() override { steps << "settings shown"; }
+    void criteriaShown() override { steps << "criteria shown"; }
+    void openSettings() override { steps << "settings dialog"; }
+    void focusTabs() override { steps << "tabs focused"; }
+    void started() override { steps << "started"; }
+    void takeControls() override { steps << "controls taken"; }
+    void endProgram() override { steps << "end"; }
+};
+
+// A core with its sibling ports on one peer, its settings file written before the start.
+struct StartFixture : test::LinkFixture
+{
+    FakeWindows windows;
+    QTcpServer node;
+
+    StartFixture()
+    {
+        core.lifecycle.setWindows(windows);
+        test::linkSounds(dir.path());
+    }
+
+    // The UDP section sends everything to the peer; extra lines go to the end of the file.
+    bool writeSettings(const QByteArray &extra, quint16 listenerPort = 0)
+    {
+        const QByteArray port = peer.port().toLatin1();
+        QFile ini(core.settingsFilePath());
+        const QByteArray text = "[UDP]\nSend enabled=1\nPortCluster=" + QByteArray::number(listenerPort) + "\nPortLog=" + port + "\nPortradio=" + port
+            + "\nportLink=" + port + "\n" + extra;
+        return ini.open(QIODevice::WriteOnly) && ini.write(text) == text.size();
+    }
+    QByteArray autoConnect()
+    {
+        node.listen(QHostAddress::LocalHost);
+        return "[DXCluster]\nAuto Connect=1\nHost=127.0.0.1:" + QByteArray::number(node.serverPort()) + "\n";
+    }
+    bool start()
+    {
+        QSignalSpy started(&core.lifecycle, &Lifecycle::startedUp);
+        core.lifecycle.FormShow();
+        return started.count() == 0 && started.wait(2000);
+    }
+    static QStringList hellosIn(QStringList sent)
+    {
+        sent.removeIf([](const QString &body) { return !body.endsWith(u",0,HELLO"); });
+        return sent;
+    }
+    static QStringList hellos()
+    {
+        return {"KYVLog,0,HELLO", "KYVContest,0,HELLO", "KYVRadio,0,HELLO", "KYVLink,0,HELLO"};
+    }
+};
+
+} // namespace
+
+class TestLifecycle : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // The automatic connection's notices go out before the hellos, the hellos after the settings
+    // are loaded (to the configured ports) and only once the start has waited from the event loop.
+    void startRunsInOrder()
+    {
+        StartFixture f;
+        QVERIFY(f.writeSettings(f.autoConnect() + "[Station]\nMycall=N0CALL-7\n[DXCluster]\nLook for text=CQ\n"));
+        f.core.settings.Portcontest = f.peer.port();
+        QVERIFY(f.start());
+        QCOMPARE(f.windows.steps, (QStringList{"buttons", "splash", "settings shown", "criteria shown", "tabs focused",
+                                               "splash gone", "started"}));
+        const QStringList sent = f.sent(10);
+        // The node may answer before the hellos: its "connected" notices can come in between.
+        QCOMPARE(sent.mid(0, 2), (QStringList{"KYVLog,0,CON", "KYVContest,0,CON"}));
+        QVERIFY(sent[2].startsWith("KYVContest,8,T,18,"));
+        QVERIFY(sent[3].startsWith("KYVContest,8,T,18,"));
+        QCOMPARE(StartFixture::hellosIn(sent.mid(4)), StartFixture::hellos());
+        QVERIFY(sent.contains("KYVLog,3,A,CON"));
+        QVERIFY(f.core.listener.isOpen());
+        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[int(Page::Spottedme)], QStringLiteral("N0CALL"));
+        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[int(Page::LookFor)], QStringLiteral("CQ"));
+        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[int(Page::Prefix)], QStringLiteral("Spotter Px"));
+        QCOMPARE(f.core.tabs.shownPage(), int(Page::Terminal));
+        QVERIFY(!f.core.controls.CheckBox3);
+    }
+
+    // With no callsign the automatic connection asks for one; the prompt's event loop runs the
+    // timers, and still no hello goes out before the start has gone past it.
+    void noHelloWhileTheCallsignIsAsked()
+    {
+        StartFixture f;
+        QVERIFY(f.writeSettings(f.autoConnect() + "[Station]\nMycall=\nMygrid=JN47\n"));
+        QStringList sentWhileAsked;
+        f.prompt.userName = QStringLiteral("k1abc");
+        f.prompt.whileOpen = [&] {
+            QTest::qWait(100);
+            sentWhileAsked += f.peer.bodies();
+        };
+        QVERIFY(f.start());
+        QCOMPARE(f.prompt.calls.first().Question, QStringLiteral("Enter callsign?"));
+        QCOMPARE(f.core.settings.Mycall, QStringLiteral("K1ABC"));
+        QVERIFY(!sentWhileAsked.contains(QStringLiteral("KYVLog,0,HELLO")));
+        QCOMPARE(StartFixture::hellosIn(f.sent(8)), StartFixture::hellos());
+    }
+
+    void setUpNowOnlyWithoutCallAndLocator_data()
+    {
+        QTest::addColumn<QByteArray>("station");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("no settings file: defaults") << QByteArray() << true << false << false;
+        QTest::newRow("both empty, OK") << QByteArray("[Station]\nMycall=\nMygrid=\n") << true << true << true;
+        QTest::newRow("both empty, Cancel") << QByteArray("[Station]\nMycall=\nMygrid=\n") << false << true << false;
+        QTest::newRow("locator only") << QByteArray("[Station]\nMycall=\nMygrid=JN47\n") << true << false << false;
+    }
+    void setUpNowOnlyWithoutCallAndLocator()
+    {
+        QFETCH(QByteArray, station);
+        QFETCH(bool, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, dialog);
+        StartFixture f;
+        if (!station.isEmpty())
+            QVERIFY(f.writeSettings(station));
+        else
+            f.core.settings.PortCluster = QStringLiteral("0");
+        f.prompt.answer = answer;
+        QVERIFY(f.start());
+        const bool wasAsked = std::any_of(f.prompt.calls.cbegin(), f.prompt.calls.cend(), [](const test::PromptCall &c) {
+            return c.Question == u"Set up now?" && c.prompt.isEmpty() && c.FEnable;
+        });
+        QCOMPARE(wasAsked, asked);
+        QCOMPARE(f.windows.steps.contains("settings dialog"), dialog);
+    }
+
+    void takenListenerPortAsks_data()
+    {
+        QTest::addColumn<bool>("endProgram");
+        QTest::newRow("Cancel goes on without a listener") << false;
+        QTest::newRow("OK ends, announcing nothing") << true;
+    }
+    void takenListenerPortAsks()
+    {
+        QFETCH(bool, endProgram);
+        QUdpSocket taken;
+        QVERIFY(taken.bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress));
+        StartFixture f;
+        QVERIFY(f.writeSettings(QByteArray(), taken.localPort()));
+        f.prompt.answer = endProgram;
+        QSignalSpy started(&f.core.lifecycle, &Lifecycle::startedUp);
+        f.core.lifecycle.FormShow();
+        QCOMPARE(f.prompt.calls.first().Question, QStringLiteral("KYV Cluster error"));
+        QVERIFY(f.prompt.calls.first().prompt.startsWith("Initializing UDP port " + QString::number(taken.localPort())));
+        QCOMPARE(started.wait(300), !endProgram);
+        QCOMPARE(f.windows.steps.contains("end"), endProgram);
+        QCOMPARE(StartFixture::hellosIn(f.sent(endProgram ? 2 : 6)).size(), endProgram ? 0 : 4);
+    }
+
+    // A signal's close during the start's question: the start goes no further.
+    void abandonedStartAnnouncesNothing()
+    {
+        StartFixture f;
+        QVERIFY(f.writeSettings("[Station]\nMycall=\nMygrid=\n"));
+        f.prompt.whileOpen = [&] { f.core.lifecycle.abandon(); };
+        QSignalSpy started(&f.core.lifecycle, &Lifecycle::startedUp);
+        f.core.lifecycle.FormShow();
+        QVERIFY(!started.wait(100));
+        QVERIFY(!f.core.lifecycle.starting());
+        QVERIFY(!f.windows.steps.contains("settings dialog"));
+        QCOMPARE(f.windows.steps.last(), QStringLiteral("splash gone"));
+    }
+
+    void closeCancelStaysOkSaves_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("OK") << true;
+    }
+    void closeCancelStaysOkSaves()
+    {
+        QFETCH(bool, answer);
+        StartFixture f;
+        QVERIFY(f.start());
+        const qsizetype hellos = f.sent(4).size();
+        f.core.cluster.FlagPlayback = true;
+        f.prompt.answer = answer;
+        QFile::remove(f.core.settingsFilePath());
+        f.core.settings.Mycall = QStringLiteral("K1ABC");
+        const bool closing = f.core.lifecycle.FormCloseQuery(true);
+        QCOMPARE(closing, answer);
+        QCOMPARE(f.prompt.calls.last().prompt, QStringLiteral("Are you sure?"));
+        QVERIFY(!f.core.cluster.FlagPlayback);
+        if (closing)
+            f.core.lifecycle.shutDown(true);
+        const QStringList sent = f.sent(int(hellos) + (answer ? 4 : 0)).mid(hellos);
+        const QStringList goodbyes{"KYVLog,0,OFF", "KYVRadio,0,OFF", "KYVLink,0,OFF", "KYVContest,0,OFF"};
+        QCOMPARE(sent, answer ? goodbyes : QStringList());
+        QCOMPARE(QFile::exists(f.core.settingsFilePath()), answer);
+        QCOMPARE(QFile::exists(f.core.filePath("Hosts.ini")), answer);
+        QCOMPARE(QFile::exists(f.core.filePath("AlercallsFile.txt")), answer);
+        QCOMPARE(f.windows.steps.contains("controls taken"), answer);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLifecycle)
+#include "tst_lifecycle.moc"
