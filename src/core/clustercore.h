@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alerts/dxannouncer.h"
+#include "alerts/eventtimers.h"
 #include "alerts/soundevents.h"
 #include "app/lifecycle.h"
 #include "app/windowcommands.h"
@@ -97,7 +98,8 @@ public:
 
     TelnetClient TnCnx10;
     ClusterSession cluster{TnCnx10, settings, controls, session, statusClock, tabs, sender, debug, received, folder};
-    SessionClock clockTicker{clock, statusClock, spot, session, cluster, TnCnx10, link, settings, switches, hooks, debug};
+    EventTimers timers{sounds, settings, controls};
+    SessionClock clockTicker{clock, statusClock, spot, session, cluster, TnCnx10, link, settings, switches, hooks, debug, timers};
     DxAnnouncer announcer{controls, settings, session, cluster, link, debug, received};
     PageFiles pages{{incoming2, memoTo, MemoWWV, ListBox1, ListBox2}, grids, tabs, cluster, spot, settings, prompt, folder};
     Playback playback{intake, cluster, controls, folder};

@@ -19,7 +19,7 @@ struct Context
 
 struct Item
 {
-    const char *menu; // "Window/Tabs": a submenu
+    const char *menu; // "Window/Tabs": a submenu; "": an item of the menu bar itself
     const char *caption; // "-": a separator
     const char *objectName;
     const char *shortcut;
@@ -44,6 +44,9 @@ const Item kItems[] = {
     {"&Search", "Find", "Find1", "Ctrl+F", false, nullptr, [](Context &c, bool) { c.hooks.find(); }},
     {"&Scenarios", "WWFF Alert ", "WWFFAlert1", nullptr, true, [](const ClusterCore &c) { return c.controls.WWFFAlert1; },
      [](Context &c, bool) { c.core.logActions.WWFFAlert1Click(); }},
+    {"", "&Settings", "Settings2", nullptr, false, nullptr, [](Context &c, bool) { c.hooks.settings(); }},
+    {"", "&Test", "est1", nullptr, false, nullptr, [](Context &c, bool) { c.hooks.debugWindow(); }},
+    {"", "T&imers", "imers1", nullptr, false, nullptr, [](Context &c, bool) { c.hooks.timers(); }},
     {"&Window", "Clear all", "Clearall1", nullptr, false, nullptr, [](Context &c, bool) { c.core.commands.Clearall1(); }},
     {"&Window", "Stay on top", "Stayontop1", nullptr, true, nullptr, [](Context &c, bool on) { c.hooks.stayOnTop(on); }},
     {"&Window/Tabs", "Autoswitch tabs", "Autoswitchtabs1", nullptr, true,
@@ -69,12 +72,13 @@ MainMenu::MainMenu(QMainWindow &window, ClusterCore &core, WindowHooks hooks)
     , m_hooks(std::move(hooks))
 {
     for (const Item &item : kItems) {
-        QMenu *menu = menuFor(item.menu);
+        QMenu *menu = *item.menu ? menuFor(item.menu) : nullptr;
         if (qstrcmp(item.caption, "-") == 0) {
             menu->addSeparator();
             continue;
         }
-        QAction *action = menu->addAction(QString::fromUtf8(item.caption));
+        const QString caption = QString::fromUtf8(item.caption);
+        QAction *action = menu ? menu->addAction(caption) : m_window.menuBar()->addAction(caption);
         action->setObjectName(QString::fromLatin1(item.objectName));
         action->setCheckable(item.checkable);
         if (item.shortcut) {

@@ -25,6 +25,9 @@ public:
         std::function<void()> about;
         std::function<void(bool)> stayOnTop;
         std::function<void()> find;
+        std::function<void()> settings;
+        std::function<void()> debugWindow;
+        std::function<void()> timers;
     };
 
     MainMenu(QMainWindow &window, ClusterCore &core, WindowHooks hooks);

@@ -21,6 +21,7 @@
 #include "spotgridview.h"
 #include "terminalmenu.h"
 #include "textlinesview.h"
+#include "timerswindow.h"
 #include "userdialog.h"
 
 #include <QApplication>
@@ -141,6 +142,8 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     buildMenus();
     m_statusLine = new StatusLine(core, *statusBar());
     connect(m_statusLine, &StatusLine::panelSwitched, m_dxAlertPanel, &DxAlertPanel::refresh);
+    m_timers = new TimersWindow(core, this);
+    connect(m_statusLine, &StatusLine::timersWanted, this, [this] { showWindow(*m_timers); });
     new PageSwitcher(*m_tabs);
     for (TextLinesView *view : std::as_const(m_textViews))
         view->installEventFilter(this);
@@ -189,7 +192,10 @@ void MainWindow::buildMenus()
                                setWindowFlag(Qt::WindowStaysOnTopHint, on);
                                show();
                            },
-                           [this] { m_core.commands.Find(); }});
+                           [this] { m_core.commands.Find(); },
+                           [this] { Q_EMIT settingsWanted(); },
+                           [this] { Q_EMIT settingsWanted(); },
+                           [this] { showWindow(*m_timers); }});
     connect(&m_core.commands, &WindowCommands::foundInTerminal, this, [this](qsizetype line, qsizetype column, qsizetype length) {
         m_tabs->setCurrentIndex(int(Page::Terminal));
         m_terminal->select(line, column, length);
@@ -277,6 +283,13 @@ void MainWindow::endProgram()
 {
     m_closing = true;
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void MainWindow::showWindow(QWidget &window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 void MainWindow::CallsspottedLeftRight()

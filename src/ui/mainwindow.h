@@ -21,6 +21,7 @@ namespace kyv {
 class AboutBox;
 class ActivityPanel;
 class StatusLine;
+class TimersWindow;
 class MainMenu;
 class DxAlertPanel;
 class SessionBar;
@@ -76,6 +77,7 @@ private:
     void endProgram() override;
     void clearFocus();
     void CallsspottedLeftRight();
+    void showWindow(QWidget &window);
     // Shows the options that live in controls, and takes them back before a save.
     void applyControls();
     void setmemofonts();
@@ -109,6 +111,7 @@ private:
     QList<BandPagePanel *> m_bandPanels;
     DxAlertPanel *m_dxAlertPanel = nullptr;
     StatusLine *m_statusLine = nullptr;
+    TimersWindow *m_timers = nullptr;
     QSplitter *m_splitter = nullptr;
     ActivityPanel *m_activity = nullptr;
     QSet<int> m_dirtyCaptions;

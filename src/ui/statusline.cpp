@@ -26,6 +26,12 @@ StatusLine::StatusLine(ClusterCore &core, QStatusBar &bar)
     bar.addWidget(m_clockLabel);
     bar.addWidget(m_uptimeLabel);
     bar.addWidget(m_infoLabel);
+    m_timers = new QLabel(QStringLiteral("Timers-alarm"));
+    m_timers->setObjectName(QStringLiteral("Labeltimersalarm"));
+    m_timers->setToolTip(QStringLiteral("Enabled when timers or alarms set"));
+    m_timers->installEventFilter(this);
+    bar.addWidget(m_timers);
+    connect(&m_core.timers, &EventTimers::changed, this, &StatusLine::showTimers);
     m_sessionStatus = new QLabel;
     m_sessionStatus->setObjectName(QStringLiteral("SessionStatus"));
     bar.addWidget(m_sessionStatus, 1);
@@ -47,6 +53,7 @@ void StatusLine::refresh()
 {
     m_showPanel->setChecked(m_core.controls.DXAlert);
     showClock();
+    showTimers();
 }
 
 void StatusLine::showClock()
@@ -62,6 +69,12 @@ void StatusLine::showClock()
     m_infoLabel->setFont(infoFont);
 }
 
+void StatusLine::showTimers()
+{
+    m_timers->setEnabled(m_core.timers.timerevent);
+    m_timers->setText(m_core.timers.timerstring);
+}
+
 bool StatusLine::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::MouseButtonRelease)
@@ -70,6 +83,8 @@ bool StatusLine::eventFilter(QObject *watched, QEvent *event)
         m_core.clockTicker.LabelsbtimeClick();
     else if (watched == m_infoLabel)
         m_core.statusClock.resetSinceLastAlert();
+    else if (watched == m_timers)
+        Q_EMIT timersWanted();
     else
         return false;
     showClock();

@@ -24,18 +24,22 @@ public:
 Q_SIGNALS:
     // "Show DX Alert panel" was clicked.
     void panelSwitched();
+    // The events-and-timers summary was clicked.
+    void timersWanted();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showClock();
+    void showTimers();
 
     ClusterCore &m_core;
     QLabel *m_clockLabel;
     QLabel *m_uptimeLabel;
     QLabel *m_infoLabel;
     QLabel *m_sessionStatus;
+    QLabel *m_timers;
     QCheckBox *m_showPanel;
 };
 

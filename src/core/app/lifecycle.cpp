@@ -29,6 +29,7 @@ void Lifecycle::FormShow()
     // "Auto alert" starts unticked whatever it was; the panel follows its check box.
     c.controls.CheckBox3 = false;
     c.announcer.panelShown = c.controls.DXAlert;
+    c.timers.settingsLoaded();
     m_windows->settingsLoaded();
     c.loadLists();
     c.takeOverAlertCall();

@@ -1,5 +1,6 @@
 #include "sessionclock.h"
 
+#include "alerts/eventtimers.h"
 #include "clustersession.h"
 #include "config/settings.h"
 #include "diag/debuglog.h"
@@ -23,7 +24,8 @@ QString two(int n)
 
 SessionClock::SessionClock(const Clock &clock, StatusClock &status, SpotState &spot, const SessionState &session,
                            ClusterSession &cluster, TelnetClient &TnCnx10, LinkInterpreter &link, Settings &settings,
-                           const IntakeSwitches &switches, const SpotPathHooks &hooks, DebugLog &debug, QObject *parent)
+                           const IntakeSwitches &switches, const SpotPathHooks &hooks, DebugLog &debug,
+                           EventTimers &timers, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
     , m_status(status)
@@ -36,6 +38,7 @@ SessionClock::SessionClock(const Clock &clock, StatusClock &status, SpotState &s
     , m_switches(switches)
     , m_hooks(hooks)
     , m_debug(debug)
+    , m_timers(timers)
 {
     m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, &SessionClock::Timer1Timer);
@@ -54,6 +57,7 @@ void SessionClock::Timer1Timer()
     }
     optionsVisible = m_session.connected;
     m_cluster.tick();
+    m_timers.Timer_decrement(m_status.tdtime_string);
     Q_EMIT ticked();
 }
 

@@ -8,6 +8,7 @@ namespace kyv {
 class Clock;
 class ClusterSession;
 class DebugLog;
+class EventTimers;
 class LinkInterpreter;
 class SpotState;
 class TelnetClient;
@@ -25,7 +26,8 @@ class SessionClock : public QObject
 public:
     SessionClock(const Clock &clock, StatusClock &status, SpotState &spot, const SessionState &session,
                  ClusterSession &cluster, TelnetClient &TnCnx10, LinkInterpreter &link, Settings &settings,
-                 const IntakeSwitches &switches, const SpotPathHooks &hooks, DebugLog &debug, QObject *parent = nullptr);
+                 const IntakeSwitches &switches, const SpotPathHooks &hooks, DebugLog &debug, EventTimers &timers,
+                 QObject *parent = nullptr);
 
     void start() { m_timer.start(); }
     void stop() { m_timer.stop(); }
@@ -57,6 +59,7 @@ private:
     const IntakeSwitches &m_switches;
     const SpotPathHooks &m_hooks;
     DebugLog &m_debug;
+    EventTimers &m_timers;
     QTimer m_timer;
 };
 

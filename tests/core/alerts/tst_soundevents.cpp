@@ -1,6 +1,6 @@
 #include "../lines/corefixture.h"
 
-#include "alerts/soundplayer.h"
+#include "fakeplayer.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,29 +11,7 @@
 using namespace kyv;
 
 namespace {
-class FakePlayer final : public SoundPlayer
-{
-public:
-    QStringList played;
-    bool playing = false;
-    bool fails = false;
-
-    bool play(const QString &path) override
-    {
-        if (fails)
-            return false;
-        played << QFileInfo(path).fileName();
-        playing = true;
-        return true;
-    }
-    bool isPlaying() const override { return playing; }
-    void end()
-    {
-        playing = false;
-        if (finished)
-            finished();
-    }
-};
+using test::FakePlayer;
 
 struct Fixture
 {

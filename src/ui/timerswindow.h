@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+
+class QButtonGroup;
+class QCheckBox;
+class QSpinBox;
+
+namespace kyv {
+
+class ClusterCore;
+
+// "Events and Timers": a countdown and a UTC alarm. Closing it leaves armed reminders running.
+class TimersWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TimersWindow(ClusterCore &core, QWidget *parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+
+private:
+    void refresh();
+    QWidget *buildGroup(int group);
+
+    ClusterCore &m_core;
+    QList<QSpinBox *> m_spins;
+    QCheckBox *m_countdownOn = nullptr;
+    QCheckBox *m_alarmOn = nullptr;
+    QList<QButtonGroup *> m_eventTypes;
+    QCheckBox *m_stayOnTop = nullptr;
+};
+
+} // namespace kyv

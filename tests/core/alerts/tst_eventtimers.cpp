@@ -1,0 +1,171 @@
+#include "soundcore.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kyv;
+using Spin = EventTimers::Spin;
+
+namespace {
+struct Fixture : test::SoundCore
+{
+    EventTimers &t = core.timers;
+    void seconds(int n, const QString &utc = QStringLiteral("1200"))
+    {
+        for (int i = 0; i < n; ++i)
+            t.Timer_decrement(utc);
+    }
+    QList<int> spins() const
+    {
+        return {t.value(Spin::SpinEdit1), t.value(Spin::SpinEdit2), t.value(Spin::SpinEdit3)};
+    }
+    QString eventSound() const
+    {
+        return QFileInfo(QString(core.settings.SoundFiles[EventTimers::eventSound]).replace(u'\\', u'/')).fileName();
+    }
+};
+} // namespace
+
+class TestEventTimers : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // Five seconds armed at once: the sound after the fifth second, then the length shows again
+    // and the reminder is disarmed.
+    void countdownFiresOnceAndRestores()
+    {
+        Fixture f;
+        f.t.setValue(Spin::SpinEdit3, 5);
+        QCOMPARE(f.t.Count_down_seconds, 5);
+        f.t.CheckBox_timerClick(true);
+        f.seconds(1);
+        QCOMPARE(f.spins(), (QList<int>{0, 0, 4}));
+        QCOMPARE(f.t.timerstring, QStringLiteral("Countdown: 00:00:04  "));
+        QVERIFY(f.t.timerevent);
+        f.seconds(3);
+        QVERIFY(f.player.played.isEmpty());
+        f.seconds(1);
+        QCOMPARE(f.player.played, QStringList{f.eventSound()});
+        QCOMPARE(f.spins(), (QList<int>{0, 0, 5}));
+        QVERIFY(!f.t.CheckBox_timer);
+        QCOMPARE(f.t.Count_down_seconds, 5);
+        f.player.end();
+        f.seconds(10);
+        QCOMPARE(f.player.played.size(), 1);
+        QCOMPARE(f.t.timerstring, QStringLiteral("Events and timers"));
+        QVERIFY(!f.t.timerevent);
+    }
+
+    // The count runs down while disarmed: arming later starts from what is left.
+    void countdownRunsDownWhileDisarmed()
+    {
+        Fixture f;
+        f.t.setValue(Spin::SpinEdit2, 1);
+        f.seconds(58);
+        f.t.CheckBox_timerClick(true);
+        f.seconds(1);
+        QCOMPARE(f.spins(), (QList<int>{0, 0, 1}));
+        f.seconds(1);
+        QCOMPARE(f.player.played.size(), 1);
+        QCOMPARE(f.spins(), (QList<int>{0, 1, 0}));
+    }
+
+    void alarmTimeText_data()
+    {
+        QTest::addColumn<int>("hours");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("10:10") << 10 << 10 << "1010";
+        QTest::newRow("9:05") << 9 << 5 << "0905";
+        QTest::newRow("above the range") << 30 << 75 << "2359";
+    }
+    void alarmTimeText()
+    {
+        QFETCH(int, hours);
+        QFETCH(int, minutes);
+        QFETCH(QString, text);
+        Fixture f;
+        f.t.setValue(Spin::SpinEdit4, hours);
+        f.t.setValue(Spin::SpinEdit5, minutes);
+        QCOMPARE(f.t.alarmtime_string, text);
+        f.t.CheckBox_AlarmclockClick(true);
+        f.seconds(1, QStringLiteral("0000"));
+        QVERIFY(f.player.played.isEmpty());
+        QVERIFY(f.t.CheckBox_Alarmclock);
+        f.seconds(1, text);
+        QCOMPARE(f.player.played.size(), 1);
+        QVERIFY(!f.t.CheckBox_Alarmclock);
+    }
+
+    // An alarm armed before its time was ever set matches no time of day, not even midnight.
+    void alarmWithoutATimeNeverFires()
+    {
+        Fixture f;
+        f.t.CheckBox_AlarmclockClick(true);
+        for (const char *utc : {"0000", "1200", "2359"})
+            f.seconds(1, QString::fromLatin1(utc));
+        QVERIFY(f.player.played.isEmpty());
+        QCOMPARE(f.t.timerstring, QStringLiteral("UTC time: 00:00 "));
+    }
+
+    // The alarm time kept in the settings file is the one armed after a restart; the countdown
+    // remembers the length it was armed with.
+    void settingsKeepAlarmTimeAndCountdownLength()
+    {
+        Fixture f;
+        f.t.setValue(Spin::SpinEdit2, 2);
+        f.t.setValue(Spin::SpinEdit3, 30);
+        f.t.CheckBox_timerClick(true);
+        QCOMPARE(f.core.settings.Defaultspinedit2value, 2);
+        QCOMPARE(f.core.settings.Defaultspinedit3value, 30);
+        f.core.controls.SpinEdit4 = 7;
+        f.core.controls.SpinEdit5 = 99;
+        f.t.settingsLoaded();
+        QCOMPARE(f.t.value(Spin::SpinEdit5), 59);
+        QCOMPARE(f.t.alarmtime_string, QStringLiteral("0759"));
+    }
+
+    void bothArmedThenClear()
+    {
+        Fixture f;
+        f.t.setValue(Spin::SpinEdit1, 1);
+        f.t.setValue(Spin::SpinEdit4, 10);
+        f.t.setValue(Spin::SpinEdit5, 10);
+        f.t.CheckBox_timerClick(true);
+        f.t.CheckBox_AlarmclockClick(true);
+        QSignalSpy changed(&f.t, &EventTimers::changed);
+        f.seconds(1);
+        QVERIFY(changed.count() >= 1);
+        QCOMPARE(f.t.timerstring, QStringLiteral("Countdown: 00:59:59  UTC time: 10:10 "));
+        f.t.BitBtn3Click();
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(f.t.value(Spin(i)), 0);
+        QVERIFY(!f.t.CheckBox_timer && !f.t.CheckBox_Alarmclock);
+        QCOMPARE(f.t.timerstring, QString());
+        f.seconds(1);
+        QCOMPARE(f.t.timerstring, QStringLiteral("Events and timers"));
+        QVERIFY(f.player.played.isEmpty());
+    }
+
+    // With sounds off a reminder runs out silently; a missing event sound is told and the
+    // reminder is disarmed all the same.
+    void silentOrMissingSound()
+    {
+        Fixture f;
+        f.core.settings.Flag_sound = false;
+        f.t.setValue(Spin::SpinEdit3, 1);
+        f.t.CheckBox_timerClick(true);
+        f.seconds(1);
+        QVERIFY(f.player.played.isEmpty());
+        QVERIFY(!f.t.CheckBox_timer);
+        f.core.settings.Flag_sound = true;
+        f.core.settings.SoundFiles[EventTimers::eventSound] = QStringLiteral("sounds\\gone.mp3");
+        f.t.CheckBox_timerClick(true);
+        f.seconds(1);
+        QVERIFY(!f.t.CheckBox_timer);
+        QCOMPARE(f.prompt.calls.last().prompt, QStringLiteral("File does not exist"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEventTimers)
+#include "tst_eventtimers.moc"

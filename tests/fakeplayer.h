@@ -1,0 +1,35 @@
+#pragma once
+
+#include "alerts/soundplayer.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+namespace kyv::test {
+
+// Keeps the names of the files it is asked to play; a sound plays until end().
+class FakePlayer final : public SoundPlayer
+{
+public:
+    QStringList played;
+    bool playing = false;
+    bool fails = false;
+
+    bool play(const QString &path) override
+    {
+        if (fails)
+            return false;
+        played << QFileInfo(path).fileName();
+        playing = true;
+        return true;
+    }
+    bool isPlaying() const override { return playing; }
+    void end()
+    {
+        playing = false;
+        if (finished)
+            finished();
+    }
+};
+
+} // namespace kyv::test
