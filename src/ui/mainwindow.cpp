@@ -10,6 +10,7 @@
 #include "criteriabar.h"
 #include "mainmenu.h"
 #include "gridmenu.h"
+#include "debugwindow.h"
 #include "dxalertpanel.h"
 #include "lanlinkpanel.h"
 #include "outgoingbox.h"
@@ -143,6 +144,8 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     m_statusLine = new StatusLine(core, *statusBar());
     connect(m_statusLine, &StatusLine::panelSwitched, m_dxAlertPanel, &DxAlertPanel::refresh);
     m_timers = new TimersWindow(core, this);
+    m_debugWindow = new DebugWindow(core, *m_ticker, this);
+    connect(m_debugWindow, &DebugWindow::settingsWanted, this, &MainWindow::settingsWanted);
     connect(m_statusLine, &StatusLine::timersWanted, this, [this] { showWindow(*m_timers); });
     new PageSwitcher(*m_tabs);
     for (TextLinesView *view : std::as_const(m_textViews))
@@ -194,7 +197,7 @@ void MainWindow::buildMenus()
                            },
                            [this] { m_core.commands.Find(); },
                            [this] { Q_EMIT settingsWanted(); },
-                           [this] { Q_EMIT settingsWanted(); },
+                           [this] { showWindow(*m_debugWindow); },
                            [this] { showWindow(*m_timers); }});
     connect(&m_core.commands, &WindowCommands::foundInTerminal, this, [this](qsizetype line, qsizetype column, qsizetype length) {
         m_tabs->setCurrentIndex(int(Page::Terminal));

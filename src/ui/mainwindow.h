@@ -22,6 +22,7 @@ class AboutBox;
 class ActivityPanel;
 class StatusLine;
 class TimersWindow;
+class DebugWindow;
 class MainMenu;
 class DxAlertPanel;
 class SessionBar;
@@ -112,6 +113,7 @@ private:
     DxAlertPanel *m_dxAlertPanel = nullptr;
     StatusLine *m_statusLine = nullptr;
     TimersWindow *m_timers = nullptr;
+    DebugWindow *m_debugWindow = nullptr;
     QSplitter *m_splitter = nullptr;
     ActivityPanel *m_activity = nullptr;
     QSet<int> m_dirtyCaptions;

@@ -1,6 +1,6 @@
 #include "textlinesview.h"
 
-#include "lines/textview.h"
+#include "lines/linesource.h"
 #include "refreshticker.h"
 
 #include <QApplication>
@@ -12,7 +12,7 @@
 
 namespace kyv {
 
-TextLinesView::TextLinesView(const TextView &source, RefreshTicker &ticker, std::function<bool()> follow,
+TextLinesView::TextLinesView(const LineSource &source, RefreshTicker &ticker, std::function<bool()> follow,
                              QWidget *parent)
     : QAbstractScrollArea(parent)
     , m_source(source)
@@ -28,12 +28,12 @@ TextLinesView::TextLinesView(const TextView &source, RefreshTicker &ticker, std:
     updateMetrics();
     for (qsizetype i = 0; i < source.size(); ++i)
         m_longestLine = qMax(m_longestLine, source.line(i).size());
-    connect(&source, &TextView::appended, this, [this](const QString &line) {
+    connect(&source, &LineSource::appended, this, [this](const QString &line) {
         m_longestLine = qMax(m_longestLine, line.size());
         m_changed = true;
         m_ticker.request();
     });
-    connect(&source, &TextView::cleared, this, [this] {
+    connect(&source, &LineSource::cleared, this, [this] {
         m_longestLine = 0;
         m_anchor = m_cursor = QPoint(-1, -1);
         m_changed = true;

@@ -8,7 +8,7 @@
 namespace kyv {
 
 class RefreshTicker;
-class TextView;
+class LineSource;
 
 // Shows a core text view as lines of fixed-pitch text. Only the lines in sight are laid out
 // and painted, so a session of any length costs the same per new line; new lines are taken
@@ -18,7 +18,7 @@ class TextLinesView : public QAbstractScrollArea
     Q_OBJECT
 public:
     // follow: asked at each refresh; false keeps the view where the operator has it.
-    TextLinesView(const TextView &source, RefreshTicker &ticker, std::function<bool()> follow = {},
+    TextLinesView(const LineSource &source, RefreshTicker &ticker, std::function<bool()> follow = {},
                   QWidget *parent = nullptr);
 
     qsizetype lineCount() const;
@@ -55,7 +55,7 @@ private:
     void updateScrollBars();
     void updateMetrics();
 
-    const TextView &m_source;
+    const LineSource &m_source;
     std::function<bool()> m_follow;
     qsizetype m_longestLine = 0;
     qreal m_charWidth = 8;

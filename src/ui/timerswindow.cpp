@@ -1,6 +1,7 @@
 #include "timerswindow.h"
 
 #include "clustercore.h"
+#include "placekeeper.h"
 #include "colours.h"
 
 #include <QButtonGroup>
@@ -62,6 +63,7 @@ TimersWindow::TimersWindow(ClusterCore &core, QWidget *parent)
     , m_core(core)
 {
     setObjectName(QStringLiteral("Formtimers"));
+    new PlaceKeeper(*this, core.controls.Formtimers);
     setWindowTitle(QStringLiteral("Events and Timers"));
     setModal(false);
     auto *layout = new QVBoxLayout(this);
@@ -157,18 +159,9 @@ void TimersWindow::showEvent(QShowEvent *event)
                                                                       : m_core.timers.event_alarmclock))
             chosen->setChecked(true);
     }
-    move(m_core.controls.Formtimers.left, m_core.controls.Formtimers.top);
     refresh();
     QDialog::showEvent(event);
 }
 
-void TimersWindow::moveEvent(QMoveEvent *event)
-{
-    QDialog::moveEvent(event);
-    if (isVisible()) {
-        m_core.controls.Formtimers.left = x();
-        m_core.controls.Formtimers.top = y();
-    }
-}
 
 } // namespace kyv

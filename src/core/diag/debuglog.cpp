@@ -45,10 +45,47 @@ void DebugLog::Debugdisplay(int mtype, const QString &msource, const QString &li
     }
 }
 
+void DebugLog::all1Click(bool checked)
+{
+    all1 = checked;
+    if (!checked)
+        return;
+    Log1 = Link1 = radio1 = Contest1 = true;
+    None1 = false;
+}
+
+void DebugLog::None1Click(bool checked)
+{
+    None1 = checked;
+    if (!checked)
+        return;
+    all1 = Log1 = Link1 = radio1 = Contest1 = false;
+}
+
+void DebugLog::programClick(bool DebugLog::*which, bool checked)
+{
+    this->*which = checked;
+    syncudpcheckboxes();
+}
+
+void DebugLog::syncudpcheckboxes()
+{
+    all1 = Log1 && Link1 && radio1 && Contest1 && !None1;
+    None1 = !(Log1 || Link1 || radio1 || Contest1 || all1);
+}
+
+QStringList DebugLog::lines() const
+{
+    QStringList out;
+    out.reserve(m_lines.size());
+    for (qsizetype i = 0; i < m_lines.size(); ++i)
+        out.append(m_lines.line(i));
+    return out;
+}
+
 void DebugLog::clear()
 {
     m_lines.clear();
-    Q_EMIT cleared();
 }
 
 void DebugLog::showdebugline(const QString &id, const QString &msg)
@@ -57,7 +94,6 @@ void DebugLog::showdebugline(const QString &id, const QString &msg)
     const QString label = (id + QStringLiteral("     ")).left(8);
     const QString line = label + QStringLiteral(": ") + m_systemtime.mid(5) + u' ' + (lf < 0 ? msg : msg.left(lf));
     m_lines.append(line);
-    Q_EMIT lineAppended(line);
 }
 
 } // namespace kyv

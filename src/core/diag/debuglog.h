@@ -1,5 +1,7 @@
 #pragma once
 
+#include "diag/boundedlines.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -17,7 +19,10 @@ public:
 
     void Debugdisplay(int mtype, const QString &msource, const QString &linestring);
 
-    const QStringList &lines() const { return m_lines; }
+    // The log view "Memo11": the newest keptLines lines.
+    static constexpr qsizetype keptLines = 100000;
+    const BoundedLines &Memo11() const { return m_lines; }
+    QStringList lines() const;
     void clear();
 
     // Filter switches of the debug window; all start unchecked.
@@ -32,16 +37,21 @@ public:
     bool Contest1 = false;
     bool None1 = false;
 
-Q_SIGNALS:
-    void lineAppended(const QString &line);
-    void cleared();
+    // "All" checks the four programs and unchecks "None"; "None" unchecks them all. Unchecking
+    // either by hand changes nothing else.
+    void all1Click(bool checked);
+    void None1Click(bool checked);
+    // A program switch: afterwards "All" is checked exactly when all four are, "None" exactly
+    // when none is.
+    void programClick(bool DebugLog::*which, bool checked);
+    void syncudpcheckboxes();
 
 private:
     void showdebugline(const QString &id, const QString &msg);
 
     const Settings &m_settings;
     const QString &m_systemtime;
-    QStringList m_lines;
+    BoundedLines m_lines{QStringLiteral("Memo11"), keptLines};
 };
 
 } // namespace kyv

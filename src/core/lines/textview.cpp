@@ -9,8 +9,7 @@ constexpr qsizetype kBlockSize = 1 << 20;
 } // namespace
 
 TextView::TextView(const QString &name, QObject *parent)
-    : QObject(parent)
-    , m_name(name)
+    : LineSource(name, parent)
 {
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "lines/linesource.h"
+
 #include <QByteArray>
-#include <QObject>
 #include <QStringList>
 
 #include <vector>
@@ -11,22 +12,17 @@ namespace kyv {
 // A text view's content: an unbounded list of lines that the window mirrors.
 // Lines are kept in UTF-8, packed one after another into large blocks, so a long session's
 // terminal costs its text and a few bytes a line, with no allocation per line.
-class TextView : public QObject
+class TextView : public LineSource
 {
     Q_OBJECT
 public:
     explicit TextView(const QString &name, QObject *parent = nullptr);
 
-    const QString &name() const { return m_name; }
-    qsizetype size() const { return qsizetype(m_index.size()); }
-    QString line(qsizetype i) const;
+    qsizetype size() const override { return qsizetype(m_index.size()); }
+    QString line(qsizetype i) const override;
     QStringList lines() const;
     void append(const QString &line);
     void clear();
-
-Q_SIGNALS:
-    void appended(const QString &line);
-    void cleared();
 
 private:
     struct Entry
@@ -36,7 +32,6 @@ private:
         quint32 length;
     };
 
-    QString m_name;
     std::vector<QByteArray> m_blocks;
     std::vector<Entry> m_index;
 };

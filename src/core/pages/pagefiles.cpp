@@ -28,7 +28,7 @@ QByteArray linesText(const QStringList &lines)
     return out;
 }
 
-QByteArray viewText(const TextView &view)
+QByteArray viewText(const LineSource &view)
 {
     QByteArray out;
     for (qsizetype i = 0; i < view.size(); ++i) {
@@ -155,6 +155,11 @@ bool PageFiles::Save1Click()
 {
     return saveThroughDialog(dated(QStringLiteral("calls.txt")), false,
                              [this] { return linesText(m_views.ListBox1.entries()); });
+}
+
+bool PageFiles::SaveDebugLog(const LineSource &Memo11)
+{
+    return saveThroughDialog(dated(QStringLiteral("Debug.txt")), false, [&Memo11] { return viewText(Memo11); });
 }
 
 bool PageFiles::Save2Click()

@@ -18,6 +18,7 @@ class Prompt;
 class SpotState;
 class TextView;
 struct Settings;
+class LineSource;
 
 // Writes what the window shows to text files: the page in front, every page at once, the
 // outgoing box and the side lists. Grids are written as comma-separated rows, text views line by
@@ -47,6 +48,8 @@ public:
     bool Savetofile1Click();
     bool Save1Click();
     bool Save2Click();
+    // "Save to file" of the debug window's log, replacing a file of that name without asking.
+    bool SaveDebugLog(const LineSource &Memo11);
 
 private:
     QString dated(const QString &rest);

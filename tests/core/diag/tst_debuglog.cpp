@@ -87,7 +87,7 @@ private Q_SLOTS:
         const QString time;
         DebugLog log(settings, time);
         log.CheckBox9 = log.all1 = log.CheckBox5in = log.CheckBox4 = log.CheckBox7telnet = true;
-        QSignalSpy spy(&log, &DebugLog::lineAppended);
+        QSignalSpy spy(&log.Memo11(), &LineSource::appended);
         for (int t : {0, 4, 5, 6, 9})
             log.Debugdisplay(t, QStringLiteral("KYVLog"), QStringLiteral("x"));
         QCOMPARE(spy.count(), 0);
@@ -104,6 +104,56 @@ private Q_SLOTS:
         QCOMPARE(log.lines().last(), QStringLiteral("DX     :  Mtype 5: 12:abc"));
         log.clear();
         QVERIFY(log.lines().isEmpty());
+    }
+
+    // After any click "All" is checked exactly when the four programs are, "None" exactly when
+    // none is.
+    void allAndNoneFollowThePrograms()
+    {
+        Settings settings;
+        const QString time;
+        DebugLog log(settings, time);
+        const auto state = [&] {
+            return QList<bool>{log.all1, log.Log1, log.Link1, log.radio1, log.Contest1, log.None1};
+        };
+        log.all1Click(true);
+        QCOMPARE(state(), (QList<bool>{true, true, true, true, true, false}));
+        log.programClick(&DebugLog::radio1, false);
+        QCOMPARE(state(), (QList<bool>{false, true, true, false, true, false}));
+        log.programClick(&DebugLog::radio1, true);
+        QVERIFY(log.all1);
+        log.all1Click(false);
+        QCOMPARE(state(), (QList<bool>{false, true, true, true, true, false}));
+        for (bool DebugLog::*program : {&DebugLog::Log1, &DebugLog::Link1, &DebugLog::radio1})
+            log.programClick(program, false);
+        QVERIFY(!log.None1);
+        log.programClick(&DebugLog::Contest1, false);
+        QCOMPARE(state(), (QList<bool>{false, false, false, false, false, true}));
+        log.None1Click(false);
+        QCOMPARE(state(), (QList<bool>{false, false, false, false, false, false}));
+        log.programClick(&DebugLog::Log1, true);
+        log.None1Click(true);
+        QCOMPARE(state(), (QList<bool>{false, false, false, false, false, true}));
+    }
+
+    // A long session keeps the newest lines and says how many went.
+    void newestLinesKeptWithAMark()
+    {
+        Settings settings;
+        settings.Flag_debug = true;
+        const QString time;
+        DebugLog log(settings, time);
+        log.CheckBox9 = true;
+        for (int i = 0; i < DebugLog::keptLines + 3; ++i)
+            log.Debugdisplay(6, QStringLiteral("UDP in"), QString::number(i));
+        QCOMPARE(log.Memo11().size(), DebugLog::keptLines + 1);
+        QCOMPARE(log.Memo11().line(0), QStringLiteral("... 3 older lines dropped"));
+        QVERIFY(log.Memo11().line(1).endsWith(u": 3"));
+        QVERIFY(log.Memo11().line(DebugLog::keptLines).endsWith(QString::number(DebugLog::keptLines + 2)));
+        log.clear();
+        QCOMPARE(log.Memo11().size(), 0);
+        log.Debugdisplay(6, QStringLiteral("UDP in"), QStringLiteral("x"));
+        QCOMPARE(log.lines().size(), 1);
     }
 };
 

@@ -139,6 +139,14 @@ private Q_SLOTS:
         QVERIFY(f.core.pages.Savetofile1Click());
         QCOMPARE(f.chooser.proposed.last(), f.dir.filePath(QStringLiteral("2026-12-15 Outgoing.txt")));
         QCOMPARE(f.read(QStringLiteral("out.txt")), QByteArray("sh/dx\r\nbye\r\n"));
+
+        f.core.settings.Flag_debug = true;
+        f.core.debug.CheckBox9 = true;
+        f.core.debug.Debugdisplay(6, QStringLiteral("Telnet"), QStringLiteral("Connected"));
+        QVERIFY(f.core.pages.SaveDebugLog(f.core.debug.Memo11()));
+        QCOMPARE(f.chooser.proposed.last(), f.dir.filePath(QStringLiteral("2026-12-15 Debug.txt")));
+        QCOMPARE(f.read(QStringLiteral("out.txt")), QByteArray("Telnet  :  Mtype 6: Connected\r\n"));
+        QCOMPARE(f.core.debug.lines().size(), 1);
     }
 
     // A file that cannot be written is said, and nothing else changes.

@@ -1,0 +1,11 @@
+#include "lines/linesource.h"
+
+namespace kyv {
+
+LineSource::LineSource(const QString &name, QObject *parent)
+    : QObject(parent)
+    , m_name(name)
+{
+}
+
+} // namespace kyv

@@ -1,0 +1,151 @@
+#include "debugwindow.h"
+
+#include "clustercore.h"
+#include "placekeeper.h"
+#include "textlinesview.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace kyv {
+
+namespace {
+enum class Row { Top, Types, Sources };
+
+struct Switch
+{
+    Row row;
+    const char *objectName;
+    const char *caption;
+    const char *hint;
+    bool (*checked)(const ClusterCore &);
+    void (*click)(ClusterCore &, bool on);
+};
+
+// Each switch's box shows the core's flag; a click runs the core's reaction.
+const Switch kSwitches[] = {
+    {Row::Top, "CheckBox1", "Debug/test", "Must be checked for test data to be shown",
+     [](const ClusterCore &c) { return c.settings.Flag_debug; },
+     [](ClusterCore &c, bool on) {
+         if (c.settings.Flag_debug != on)
+             c.On1();
+     }},
+    {Row::Top, "CheckBox4", "Telnet", "", [](const ClusterCore &c) { return c.debug.CheckBox4; },
+     [](ClusterCore &c, bool on) { c.debug.CheckBox4 = on; }},
+    {Row::Types, "CheckBox2", "Radio interface", "", [](const ClusterCore &c) { return c.settings.debugradiointerface; },
+     [](ClusterCore &c, bool on) { c.settings.debugradiointerface = on; }},
+    {Row::Types, "CheckBox7telnet", "Telnet: Cluster", "", [](const ClusterCore &c) { return c.debug.CheckBox7telnet; },
+     [](ClusterCore &c, bool on) { c.debug.CheckBox7telnet = on; }},
+    {Row::Types, "CheckBox5in", "UDP in", "", [](const ClusterCore &c) { return c.debug.CheckBox5in; },
+     [](ClusterCore &c, bool on) { c.debug.CheckBox5in = on; }},
+    {Row::Types, "CheckBox9", "UDP  ", "", [](const ClusterCore &c) { return c.debug.CheckBox9; },
+     [](ClusterCore &c, bool on) { c.debug.CheckBox9 = on; }},
+    {Row::Sources, "all1", "All", "", [](const ClusterCore &c) { return c.debug.all1; },
+     [](ClusterCore &c, bool on) { c.debug.all1Click(on); }},
+    {Row::Sources, "Log1", "KYV Log", "", [](const ClusterCore &c) { return c.debug.Log1; },
+     [](ClusterCore &c, bool on) { c.debug.programClick(&DebugLog::Log1, on); }},
+    {Row::Sources, "Link1", "KYV Link", "", [](const ClusterCore &c) { return c.debug.Link1; },
+     [](ClusterCore &c, bool on) { c.debug.programClick(&DebugLog::Link1, on); }},
+    {Row::Sources, "radio1", "KYV Radio", "", [](const ClusterCore &c) { return c.debug.radio1; },
+     [](ClusterCore &c, bool on) { c.debug.programClick(&DebugLog::radio1, on); }},
+    {Row::Sources, "Contest1", "KYV Contest", "", [](const ClusterCore &c) { return c.debug.Contest1; },
+     [](ClusterCore &c, bool on) { c.debug.programClick(&DebugLog::Contest1, on); }},
+    {Row::Sources, "None1", "None", "", [](const ClusterCore &c) { return c.debug.None1; },
+     [](ClusterCore &c, bool on) { c.debug.None1Click(on); }},
+};
+} // namespace
+
+DebugWindow::DebugWindow(ClusterCore &core, RefreshTicker &ticker, QWidget *parent)
+    : QMainWindow(parent, Qt::Window)
+    , m_core(core)
+{
+    setObjectName(QStringLiteral("FormDebug"));
+    new PlaceKeeper(*this, core.controls.FormDebug);
+    setWindowTitle(QStringLiteral("KYVCluster : Test and debugging 0.4.7"));
+    auto *central = new QWidget;
+    auto *layout = new QVBoxLayout(central);
+    auto *top = new QHBoxLayout;
+    auto *types = new QGroupBox(QStringLiteral("Message Types"));
+    auto *typesLayout = new QHBoxLayout(types);
+    auto *sources = new QWidget;
+    sources->setToolTip(QStringLiteral("Controls which UDP messages are displayed"));
+    auto *sourcesLayout = new QHBoxLayout(sources);
+    sourcesLayout->setContentsMargins(0, 0, 0, 0);
+    for (const Switch &s : kSwitches) {
+        auto *box = new QCheckBox(QString::fromLatin1(s.caption));
+        box->setObjectName(QString::fromLatin1(s.objectName));
+        box->setToolTip(QString::fromLatin1(s.hint));
+        const auto click = s.click;
+        connect(box, &QCheckBox::clicked, this, [this, click](bool on) {
+            click(m_core, on);
+            refresh();
+        });
+        (s.row == Row::Top ? top : s.row == Row::Types ? typesLayout : sourcesLayout)->addWidget(box);
+        m_boxes << box;
+    }
+    top->addWidget(types);
+    top->addStretch(1);
+    layout->addLayout(top);
+    layout->addWidget(sources);
+    auto *frame = new QGroupBox(QStringLiteral("UDP messages"));
+    auto *frameLayout = new QVBoxLayout(frame);
+    m_view = new TextLinesView(core.debug.Memo11(), ticker);
+    QFont fixed(QStringLiteral("Courier New"));
+    fixed.setStyleHint(QFont::Monospace);
+    fixed.setPixelSize(12);
+    m_view->setFont(fixed);
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &QWidget::customContextMenuRequested, this, [this] {
+        QMenu menu;
+        menu.addAction(QStringLiteral("Clear"), this, [this] { m_core.debug.clear(); })->setObjectName(QStringLiteral("Clear1"));
+        menu.addAction(QStringLiteral("Save to file"), this, [this] { m_core.pages.SaveDebugLog(m_core.debug.Memo11()); })
+            ->setObjectName(QStringLiteral("Savetofile1"));
+        menu.exec(QCursor::pos());
+    });
+    frameLayout->addWidget(m_view);
+    layout->addWidget(frame, 1);
+    setCentralWidget(central);
+    buildMenus();
+    resize(720, 420);
+    refresh();
+}
+
+void DebugWindow::buildMenus()
+{
+    menuBar()->addAction(QStringLiteral("Hide"), this, &QWidget::hide)->setObjectName(QStringLiteral("Hide1"));
+    QMenu *options = menuBar()->addMenu(QStringLiteral("Test options"));
+    options->addAction(QStringLiteral("Reset"), this, [this] { m_core.Reset1(); })->setObjectName(QStringLiteral("Reset1"));
+    options->addAction(QStringLiteral("UDP Hello"), this, [this] { m_core.link.announceAllive(); })
+        ->setObjectName(QStringLiteral("UDPHello1"));
+    menuBar()->addAction(QStringLiteral("Settings"), this, &DebugWindow::settingsWanted)
+        ->setObjectName(QStringLiteral("Settings1"));
+}
+
+void DebugWindow::refresh()
+{
+    for (int i = 0; i < m_boxes.size(); ++i)
+        m_boxes[i]->setChecked(kSwitches[i].checked(m_core));
+}
+
+void DebugWindow::showEvent(QShowEvent *event)
+{
+    refresh();
+    QMainWindow::showEvent(event);
+}
+
+void DebugWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && QGuiApplication::mouseButtons() == Qt::NoButton) {
+        if (QWidget *focus = focusWidget())
+            focus->clearFocus();
+    }
+}
+
+} // namespace kyv

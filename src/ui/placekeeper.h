@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace kyv {
+
+struct WindowPlace;
+
+// Puts a secondary window where the settings say at each showing and keeps where the operator
+// moves it, for the settings file.
+class PlaceKeeper : public QObject
+{
+    Q_OBJECT
+public:
+    PlaceKeeper(QWidget &window, WindowPlace &place);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget &m_window;
+    WindowPlace &m_place;
+};
+
+} // namespace kyv

@@ -1,0 +1,82 @@
+#include "clustercore.h"
+#include "debugwindow.h"
+#include "fakes.h"
+#include "refreshticker.h"
+#include "textlinesview.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kyv;
+
+namespace {
+struct Fixture
+{
+    QTemporaryDir dir;
+    test::FakeClock clock;
+    test::FakePrompt prompt;
+    ClusterCore core{prompt, clock, dir.path()};
+    RefreshTicker ticker;
+    DebugWindow window{core, ticker};
+
+    QCheckBox *box(const char *name) { return window.findChild<QCheckBox *>(QString::fromLatin1(name)); }
+    QList<bool> sources()
+    {
+        QList<bool> out;
+        for (const char *name : {"all1", "Log1", "Link1", "radio1", "Contest1", "None1"})
+            out << box(name)->isChecked();
+        return out;
+    }
+};
+} // namespace
+
+class TestDebugWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void switchesShowAndSetTheFilters()
+    {
+        Fixture f;
+        f.core.settings.Flag_debug = true;
+        f.window.show();
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("KYVCluster : Test and debugging 0.4.7"));
+        QVERIFY(f.box("CheckBox1")->isChecked());
+        f.box("all1")->click();
+        QCOMPARE(f.sources(), (QList<bool>{true, true, true, true, true, false}));
+        f.box("radio1")->click();
+        QCOMPARE(f.sources(), (QList<bool>{false, true, true, false, true, false}));
+        QVERIFY(f.core.debug.Log1 && !f.core.debug.radio1);
+        f.box("None1")->click();
+        QCOMPARE(f.sources(), (QList<bool>{false, false, false, false, false, true}));
+        f.box("CheckBox9")->click();
+        QVERIFY(f.core.debug.CheckBox9);
+        f.box("CheckBox1")->click();
+        QVERIFY(!f.core.settings.Flag_debug);
+    }
+
+    // The view follows the log while the window is hidden too; "Hide" leaves the logging on.
+    void viewFollowsTheLog()
+    {
+        Fixture f;
+        f.core.settings.Flag_debug = true;
+        f.core.debug.CheckBox9 = true;
+        auto *view = f.window.findChild<TextLinesView *>(QStringLiteral("Memo11"));
+        QVERIFY(view);
+        f.core.debug.Debugdisplay(6, QStringLiteral("Telnet"), QStringLiteral("Connected"));
+        f.window.show();
+        QCOMPARE(view->lineCount(), 1);
+        f.window.findChild<QAction *>(QStringLiteral("Hide1"))->trigger();
+        QVERIFY(!f.window.isVisible());
+        f.core.debug.Debugdisplay(6, QStringLiteral("Telnet"), QStringLiteral("Disconnected"));
+        QCOMPARE(view->lineCount(), 2);
+        QSignalSpy wanted(&f.window, &DebugWindow::settingsWanted);
+        f.window.findChild<QAction *>(QStringLiteral("Settings1"))->trigger();
+        QCOMPARE(wanted.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestDebugWindow)
+#include "tst_debugwindow.moc"
