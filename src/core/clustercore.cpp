@@ -64,6 +64,7 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
 
 void ClusterCore::setFileChooser(FileChooser &chooser)
 {
+    m_chooser = &chooser;
     pages.setFileChooser(chooser);
     playback.setFileChooser(chooser);
 }

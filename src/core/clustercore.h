@@ -4,6 +4,7 @@
 #include "alerts/eventtimers.h"
 #include "alerts/soundevents.h"
 #include "app/lifecycle.h"
+#include "app/settingseditor.h"
 #include "app/windowcommands.h"
 #include "config/bandparameters.h"
 #include "config/controlstate.h"
@@ -28,6 +29,7 @@
 #include "link/logactions.h"
 #include "link/udplistener.h"
 #include "link/udpsender.h"
+#include "pages/filechooser.h"
 #include "pages/pagefiles.h"
 #include "pages/playback.h"
 #include "session/clustersession.h"
@@ -105,9 +107,11 @@ public:
     Playback playback{intake, cluster, controls, folder};
     WindowCommands commands{{incoming2, memoTo, MemoWWV, ListBox1, ListBox2}, grids, tabs, cluster, settings, prompt};
     Lifecycle lifecycle{*this};
+    SettingsEditor settingsEditor{*this};
 
     // The dialogs the core asks for file names through.
     void setFileChooser(FileChooser &chooser);
+    FileChooser &fileChooser() { return *m_chooser; }
 
     // At the first showing: the alert-call box takes the restored alert call...
     void takeOverAlertCall();
@@ -145,6 +149,10 @@ public:
     // "Debug" > "Reset": every setting back to its default once the operator agrees; the file
     // takes them at the next close. True when reset.
     bool Reset1();
+
+private:
+    NoFileChooser m_noChooser;
+    FileChooser *m_chooser = &m_noChooser;
 };
 
 } // namespace kyv

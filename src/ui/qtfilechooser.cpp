@@ -10,10 +10,11 @@ QString QtFileChooser::saveFileName(const QString &proposed, const QString &filt
     return QFileDialog::getSaveFileName(m_parent, QString(), proposed, filters, nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
-QString QtFileChooser::openFileName(const QString &folder, const QString &filters, const QString &selectedFilter)
+QString QtFileChooser::openFileName(const QString &title, const QString &start, const QString &filters,
+                                   const QString &selectedFilter)
 {
     QString selected = selectedFilter;
-    return QFileDialog::getOpenFileName(m_parent, QString(), folder, filters, &selected);
+    return QFileDialog::getOpenFileName(m_parent, title, start, filters, &selected);
 }
 
 } // namespace kyv

@@ -13,7 +13,8 @@ public:
     explicit QtFileChooser(QWidget *parent) : m_parent(parent) {}
 
     QString saveFileName(const QString &proposed, const QString &filters) override;
-    QString openFileName(const QString &folder, const QString &filters, const QString &selectedFilter) override;
+    QString openFileName(const QString &title, const QString &start, const QString &filters,
+                         const QString &selectedFilter) override;
 
 private:
     QWidget *m_parent;

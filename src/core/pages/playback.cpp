@@ -34,7 +34,7 @@ Playback::Playback(LineIntake &intake, ClusterSession &cluster, ControlState &co
 
 void Playback::Playback1Click()
 {
-    const QString name = m_chooser->openFileName(m_folder, QStringLiteral("ini files (*.ini);;text files (*.txt)"),
+    const QString name = m_chooser->openFileName(QString(), m_folder, QStringLiteral("ini files (*.ini);;text files (*.txt)"),
                                                  QStringLiteral("text files (*.txt)"));
     if (name.isEmpty())
         return;

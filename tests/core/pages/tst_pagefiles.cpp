@@ -21,7 +21,7 @@ public:
         proposed << name;
         return answer;
     }
-    QString openFileName(const QString &, const QString &, const QString &) override { return answer; }
+    QString openFileName(const QString &, const QString &, const QString &, const QString &) override { return answer; }
 };
 
 struct Fixture

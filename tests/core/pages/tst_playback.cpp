@@ -115,7 +115,7 @@ private Q_SLOTS:
         {
             QString answer, folder, selected;
             QString saveFileName(const QString &, const QString &) override { return {}; }
-            QString openFileName(const QString &f, const QString &, const QString &s) override
+            QString openFileName(const QString &, const QString &f, const QString &, const QString &s) override
             {
                 folder = f;
                 selected = s;

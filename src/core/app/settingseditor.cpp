@@ -1,0 +1,398 @@
+#include "app/settingseditor.h"
+
+#include "clustercore.h"
+#include "link/linkmessages.h"
+#include "spot/clock.h"
+#include "pages/filechooser.h"
+#include "spot/spottext.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+namespace kyv {
+
+namespace {
+using Effect = SettingsEditor::Effect;
+using C = ClusterCore;
+
+const SettingsEditor::SwitchRow kSwitches[] = {
+    {"CheckBox1", "Sounds enabled", [](C &c) -> bool & { return c.settings.Flag_sound; }, Effect::None},
+    {"CheckBox10", "Alert call seen", [](C &c) -> bool & { return c.settings.flagsoundalertcallseen; }, Effect::None},
+    {"CheckBox11", "Digital mode spotted", [](C &c) -> bool & { return c.settings.flagsounddigitalmodeseen; }, Effect::None},
+    {"CheckBox12", "Filtered-1 spotted", [](C &c) -> bool & { return c.settings.flagsoundband1seen; }, Effect::BandSounds},
+    {"CheckBox13", "Filtered-2 spotted", [](C &c) -> bool & { return c.settings.flagsoundband2seen; }, Effect::BandSounds},
+    {"CheckBox17", " Dx px spotted ", [](C &c) -> bool & { return c.settings.flagsoundDXpxseen; }, Effect::None},
+    {"CheckBox8", "Look for text spotted", [](C &c) -> bool & { return c.settings.flagsoundlookfortextseen; }, Effect::None},
+    {"CheckBox9", "Spottered by PX ", [](C &c) -> bool & { return c.settings.flagsoundspotterpxseen; }, Effect::None},
+    {"CheckBox18", "Combo spotted", [](C &c) -> bool & { return c.settings.flagsoundcomboseen; }, Effect::None},
+    {"CheckBox19", "Frequency", [](C &c) -> bool & { return c.settings.flagsoundfrequencyseen; }, Effect::None},
+    {"Disconnectoverride", "Disconnect override", [](C &c) -> bool & { return c.settings.Flag_Disconnetoverride; },
+     Effect::None},
+    {"CheckBox2", "Auto connect", [](C &c) -> bool & { return c.settings.flag_DXClusterAutoconnect; }, Effect::None},
+    {"CheckBox5", "Visible", [](C &c) -> bool & { return c.settings.Callspottedvisible; }, Effect::SidePanel},
+    {"CheckBox3", "Right", [](C &c) -> bool & { return c.settings.Callspottedright; }, Effect::SidePanel},
+    {"CheckBox22", "Allow Link>DX", [](C &c) -> bool & { return c.settings.flag_allowDXlinkAlert; }, Effect::None},
+    {"CheckBox7", "Auto log check", [](C &c) -> bool & { return c.settings.flagautologcheck; }, Effect::None},
+    {"CheckBox4", "Ignore call", [](C &c) -> bool & { return c.criteria.flagignorecall; }, Effect::None},
+    {"CheckBox21", "Debug", [](C &c) -> bool & { return c.settings.Flag_debug; }, Effect::Debug},
+    {"CheckBox6", "Digital mode", [](C &c) -> bool & { return c.bands.Flag_digitalmode; }, Effect::DigitalMode},
+    {"CheckBox16", "Spot counters", [](C &c) -> bool & { return c.settings.flagcountspots; }, Effect::Menu},
+    {"cbModesubmode", "Mode submode", [](C &c) -> bool & { return c.settings.flagmodeorsubmode; }, Effect::None},
+    {"CheckBoxtoandfromme", "To and from me", [](C &c) -> bool & { return c.criteria.flag_toandfromme; }, Effect::None},
+    {"CheckBoxHistory", "History when changing tab value", [](C &c) -> bool & { return c.criteria.Flag_history; },
+     Effect::None},
+    {"CheckBox20", "Auto QSY to alert frequency", [](C &c) -> bool & { return c.criteria.flag_Autoqsy_tab; }, Effect::None},
+    {"CheckBox25", "Autosave all data", [](C &c) -> bool & { return c.settings.flagautosaveall; }, Effect::None},
+    {"CheckBox14", "Enabled", [](C &c) -> bool & { return c.settings.dxtimeoutoverride; }, Effect::None},
+    {"CheckBox15", "Case sensitive", [](C &c) -> bool & { return c.criteria.lookfortextCase; }, Effect::None},
+    {"CheckBox24", "Active", [](C &c) -> bool & { return c.criteria.flagalertonmm; }, Effect::None},
+    {"CheckBox26", "Send enabled", [](C &c) -> bool & { return c.settings.FlagUDPOK; }, Effect::None},
+};
+
+const SettingsEditor::ColourRow kColours[] = {
+    {"ClusterIn", "All", [](C &c) -> Colour & { return c.settings.CLInWindow; }, true},
+    {"Edit25", "Digital mode", [](C &c) -> Colour & { return c.settings.ClDigitalmode; }, true},
+    {"Alertcall1", "Alert call", [](C &c) -> Colour & { return c.settings.CLDXAlertcall; }, true},
+    {"Lookfor1", "Look for text", [](C &c) -> Colour & { return c.settings.cllookfortext; }, true},
+    {"Clusterout", "Outgoing", [](C &c) -> Colour & { return c.settings.clOutWindow; }, true},
+    {"Errorprompt1", "Error prompt", [](C &c) -> Colour & { return c.settings.clError; }, true},
+    {"Spotted1", "Calls spotted", [](C &c) -> Colour & { return c.settings.CLcallsspotted; }, true},
+    {"Edit20", "DX spotters", [](C &c) -> Colour & { return c.settings.CLcallsspotted; }, false},
+    {"Edit12", "DX de", [](C &c) -> Colour & { return c.settings.ClDXAnnouncer; }, false},
+    {"Edit11", "Frequency", [](C &c) -> Colour & { return c.settings.clDXFrequency; }, false},
+    {"Edit10", "DX call", [](C &c) -> Colour & { return c.settings.clDXCall; }, false},
+    {"Edit9", "Comments", [](C &c) -> Colour & { return c.settings.clDXComment; }, false},
+    {"Edit8", "Time", [](C &c) -> Colour & { return c.settings.clDXTime; }, false},
+    {"Edit13", "Grid", [](C &c) -> Colour & { return c.settings.clDXGrid; }, false},
+    {"Edit35", "Enabled", [](C &c) -> Colour & { return c.settings.cltimer; }, false},
+    {"Edit14", "Alert call", [](C &c) -> Colour & { return c.settings.clalert; }, false},
+    {"Edit17", "Self spot", [](C &c) -> Colour & { return c.settings.clSelfspot; }, false},
+    {"Edit19", "Spotter call", [](C &c) -> Colour & { return c.settings.ClSpotter_Call; }, false},
+    {"Edit30", "DX px", [](C &c) -> Colour & { return c.settings.clDXpx; }, false},
+    {"Edit28", "Spotter px", [](C &c) -> Colour & { return c.settings.clspotter_px; }, false},
+    {"Edit15", "Ignore Spotter", [](C &c) -> Colour & { return c.settings.clignore; }, false},
+    {"Edit16", "WWV/WCY", [](C &c) -> Colour & { return c.settings.clWWV; }, false},
+    {"Edit27", "Search found", [](C &c) -> Colour & { return c.settings.clsearch; }, false},
+};
+
+const SettingsEditor::TextRow kPorts[] = {
+    {"Edit64", "KYV Log", [](C &c) -> QString & { return c.settings.portLog; }},
+    {"Edit65", "KYV Cluster", [](C &c) -> QString & { return c.settings.PortCluster; }},
+    {"Edit66", "KYV Radio", [](C &c) -> QString & { return c.settings.portradio; }},
+    {"Edit67", "KYV Link", [](C &c) -> QString & { return c.settings.portLink; }},
+    {"Edit68", "KYV PSK", [](C &c) -> QString & { return c.settings.PortPSK; }},
+    {"Edit69", "KYV Editor", [](C &c) -> QString & { return c.settings.PortEditor; }},
+    {"Edit70", "WSJT", [](C &c) -> QString & { return c.settings.Portwsjt; }},
+    {"Edit51", "KYV Contest", [](C &c) -> QString & { return c.settings.Portcontest; }},
+};
+
+const SettingsEditor::SoundRow kSounds[] = {
+    {"Edit4", "Alert call seen", "Select Alert call heard sound file ?", 12},
+    {"Edit29", "Combo spotted", "Select combo spotted sound file ?", 5},
+    {"Edit22", "Digital mode spotted", "Digital mode heard sound file ?", 27},
+    {"Edit31", " Dx px spotted ", "Select DX px spotted sound file ?", 15},
+    {"Edit32", "Event alarm", "Select event alarm sound file ?", 11},
+    {"Edit33", "Frequency spotted", "Select frequency spotted sound file ?", 45},
+    {"Edit23", "Filtered-1 spotted", "Select Band 1 heard sound file ?", 43},
+    {"Edit24", "Filtered-2 spotted", "Select Band 2 heard sound file ?", 44},
+    {"Edit5", "Look for text spotted", "Select Look for text heard sound file ?", 26},
+    {"Edit34", "Reconnected (disconnect override) alarm", "Select disconneted alarm sound file ?", 1},
+    {"Edit18", "Spottered by PX ", "Select Spotter PX spotted sound file ?", 28},
+};
+
+const SettingsEditor::BandColourRow kBandColours[] = {
+    {"Edit41", "160M", 1}, {"Edit40", "80M", 2}, {"Edit39", "60M", 3}, {"Edit38", "40M", 4},  {"Edit37", "30M", 5},
+    {"Edit36", "20M", 6},  {"Edit26", "17M", 7}, {"Edit44", "15M", 8}, {"Edit43", "12M", 9},  {"Edit42", "10M", 10},
+    {"Edit50", "8M", 15},  {"Edit47", "6M", 11}, {"Edit46", "4M", 12}, {"Edit45", "2M", 13},  {"Edit21", "70cM", 14},
+};
+
+template<typename Row>
+const Row *findRow(std::span<const Row> rows, const char *objectName)
+{
+    for (const Row &row : rows) {
+        if (qstrcmp(row.objectName, objectName) == 0)
+            return &row;
+    }
+    return nullptr;
+}
+
+const QString kProgramCaption = QStringLiteral("KYV Cluster v  6.3.3");
+} // namespace
+
+std::span<const SettingsEditor::SwitchRow> SettingsEditor::switches() { return kSwitches; }
+std::span<const SettingsEditor::ColourRow> SettingsEditor::colours() { return kColours; }
+std::span<const SettingsEditor::TextRow> SettingsEditor::ports() { return kPorts; }
+std::span<const SettingsEditor::SoundRow> SettingsEditor::sounds() { return kSounds; }
+std::span<const SettingsEditor::BandColourRow> SettingsEditor::bandColours() { return kBandColours; }
+
+SettingsEditor::SettingsEditor(ClusterCore &core, QObject *parent)
+    : QObject(parent)
+    , m_core(core)
+{
+}
+
+QString SettingsEditor::caption() const
+{
+    return m_core.settings.Mycall + QStringLiteral("'s KYV Cluster Settings v ") + QStringLiteral(" 6.3.3");
+}
+
+QHash<QString, QString> SettingsEditor::shownCaptions() const
+{
+    const auto tab = [this](Page page) { return m_core.tabs.tabbednotebooktabstrings[size_t(page)]; };
+    const Criteria &c = m_core.criteria;
+    const QString spotted = QStringLiteral(" spotted");
+    QHash<QString, QString> out;
+    const auto both = [&out](const char *box, const char *sound, const QString &text) {
+        out.insert(QString::fromLatin1(box), text);
+        out.insert(QString::fromLatin1(sound), text);
+    };
+    out.insert(QStringLiteral("CheckBox6"), m_core.bands.Str_Digital_mode);
+    both("CheckBox8", "Edit5", c.Lookfor_String + spotted);
+    both("CheckBox9", "Edit18", QStringLiteral("Spotted by ") + tab(Page::Prefix));
+    both("CheckBox10", "Edit4", tab(Page::AlertCalls) + spotted);
+    both("CheckBox11", "Edit22", tab(Page::DigitalMode) + spotted);
+    both("CheckBox12", "Edit23", tab(Page::Filtered1) + spotted);
+    both("CheckBox13", "Edit24", tab(Page::Filtered2) + spotted);
+    both("CheckBox17", "Edit31", tab(Page::DXpx) + spotted);
+    both("CheckBox19", "Edit33", tab(Page::Frequency) + spotted);
+    out.insert(QStringLiteral("GroupBoxLookfor"), c.Lookfor_String);
+    out.insert(QStringLiteral("CheckBoxtoandfromme"), QStringLiteral("To and from ") + m_core.settings.Mycall);
+    out.insert(QStringLiteral("Alertcall1"), tab(Page::AlertCalls));
+    out.insert(QStringLiteral("Lookfor1"), c.Lookfor_String);
+    out.insert(QStringLiteral("Edit14"), c.DXAlertcall.isEmpty() ? QStringLiteral("Alert Call") : c.DXAlertcall);
+    out.insert(QStringLiteral("Edit15"), tab(Page::IgnoreDXSpotter));
+    out.insert(QStringLiteral("Edit16"), tab(Page::WWV));
+    out.insert(QStringLiteral("Edit17"), tab(Page::SelfSpot));
+    out.insert(QStringLiteral("Edit19"), tab(Page::Spotter));
+    out.insert(QStringLiteral("Edit28"), tab(Page::Prefix));
+    out.insert(QStringLiteral("Edit30"), tab(Page::DXpx));
+    out.insert(QStringLiteral("Edit25"), m_core.bands.Str_Digital_mode);
+    return out;
+}
+
+QStringList SettingsEditor::autoQsyItems() const
+{
+    const auto tab = [this](Page page) { return m_core.tabs.tabbednotebooktabstrings[size_t(page)]; };
+    const Criteria &c = m_core.criteria;
+    return {QStringLiteral("All"), tab(Page::DigitalMode), tab(Page::AlertCalls), tab(Page::Filtered1),
+            tab(Page::Filtered2), c.Lookfor_String, tab(Page::DXpx), tab(Page::Prefix), tab(Page::Spotter),
+            QStringLiteral("Combo"), c.DXFreqstr + QStringLiteral(" kHz"), m_core.bands.ModeLow, m_core.bands.ModeHigh,
+            c.currentband1 + u'M'};
+}
+
+bool SettingsEditor::switchState(const char *objectName) const
+{
+    const SwitchRow *row = findRow<SwitchRow>(kSwitches, objectName);
+    return row && row->flag(m_core);
+}
+
+void SettingsEditor::setSwitch(const char *objectName, bool on)
+{
+    const SwitchRow *row = findRow<SwitchRow>(kSwitches, objectName);
+    if (!row)
+        return;
+    if (qstrcmp(objectName, "CheckBox1") == 0) {
+        // The sound button shows the change through the sounds' own signal.
+        m_core.sounds.setSoundOn(on);
+        return;
+    }
+    row->flag(m_core) = on;
+    switch (row->effect) {
+    case Effect::Debug:
+        m_core.grids.syncdisplayedgrid(Page(m_core.tabs.shownPage()));
+        break;
+    case Effect::DigitalMode:
+        syncdigitalmodetabs();
+        break;
+    default:
+        break;
+    }
+    if (qstrcmp(objectName, "CheckBox22") == 0)
+        m_core.sender.SendUDPMessage(m_core.settings.portLink, LinkMessages::linkAllowSpots(on));
+    Q_EMIT changed(row->effect);
+}
+
+Colour SettingsEditor::colour(const char *objectName) const
+{
+    const ColourRow *row = findRow<ColourRow>(kColours, objectName);
+    return row ? row->colour(m_core) : clWindow;
+}
+
+void SettingsEditor::setColour(const char *objectName, Colour colour)
+{
+    const ColourRow *row = findRow<ColourRow>(kColours, objectName);
+    if (!row || qstrcmp(objectName, "Edit20") == 0)
+        return;
+    row->colour(m_core) = colour;
+    Q_EMIT changed(row->resync ? Effect::Colours : Effect::None);
+}
+
+void SettingsEditor::Edit20Click()
+{
+    m_core.prompt.AskQuestion(kProgramCaption, QStringLiteral("Function not ready"), false, clWindow);
+}
+
+bool SettingsEditor::Randomize()
+{
+    if (!m_core.prompt.AskQuestion(kProgramCaption, QStringLiteral("Are you sure?"), false, clWindow))
+        return false;
+    QRandomGenerator random(quint32(m_core.clock.currentUtc().toMSecsSinceEpoch()));
+    for (size_t slot = 1; slot < m_core.settings.bandfontcolor.size(); ++slot)
+        m_core.settings.bandfontcolor[slot] = Colour(random.bounded(16777208));
+    Q_EMIT changed(Effect::None);
+    return true;
+}
+
+void SettingsEditor::setBandColour(int slot, Colour colour)
+{
+    if (slot < 1 || slot >= int(m_core.settings.bandfontcolor.size()))
+        return;
+    m_core.settings.bandfontcolor[size_t(slot)] = colour;
+    Q_EMIT changed(Effect::None);
+}
+
+void SettingsEditor::setPort(const char *objectName, const QString &text)
+{
+    if (const TextRow *row = findRow<TextRow>(kPorts, objectName))
+        row->text(m_core) = text;
+}
+
+void SettingsEditor::setSoundFile(int slot, const QString &file)
+{
+    if (slot < 0 || slot >= int(m_core.settings.SoundFiles.size()))
+        return;
+    m_core.settings.SoundFiles[size_t(slot)] = file;
+}
+
+bool SettingsEditor::chooseSoundFile(const SoundRow &row)
+{
+    FileChooser &chooser = m_core.fileChooser();
+    const QString current = m_core.sounds.resolve(m_core.settings.SoundFiles[size_t(row.slot)]);
+    const QString chosen = chooser.openFileName(QString::fromLatin1(row.title), current.isEmpty() ? m_core.filePath(QStringLiteral("sounds")) : current,
+                                                QString::fromLatin1(fileFilters), QStringLiteral("Sound files (*.mp3)"));
+    if (chosen.isEmpty())
+        return false;
+    setSoundFile(row.slot, QDir::toNativeSeparators(chosen));
+    return true;
+}
+
+bool SettingsEditor::chooseHostsFile()
+{
+    const QString chosen = m_core.fileChooser().openFileName(QStringLiteral("Select host file ?"),
+                                                             m_core.filePath(m_core.settings.Hostsini),
+                                                             QString::fromLatin1(fileFilters), QStringLiteral("INI files (*.ini)"));
+    if (chosen.isEmpty())
+        return false;
+    setHostsini(chosen);
+    return true;
+}
+
+void SettingsEditor::setMycall(const QString &call)
+{
+    m_core.settings.Mycall = call.toUpper();
+    m_core.criteria.myrootcall = Miscrootcall(m_core.settings.Mycall);
+    m_core.tabs.setBaseCaption(int(Page::Spottedme), m_core.criteria.myrootcall);
+    Q_EMIT changed(Effect::Captions);
+}
+
+void SettingsEditor::setMygrid(const QString &grid) { m_core.settings.Mygrid = grid; }
+void SettingsEditor::setConnectText(const QString &text) { m_core.settings.DXclusterconnectedtxt = text.left(20); }
+void SettingsEditor::setMmtext(const QString &text) { m_core.criteria.mmtext = text; }
+void SettingsEditor::setHostsini(const QString &file) { m_core.settings.Hostsini = file; }
+
+void SettingsEditor::setCheckcommentstext(const QString &text)
+{
+    m_core.criteria.checkcommentstext = text;
+    m_core.controls.WWFFAlert1 = !text.isEmpty();
+    Q_EMIT changed(Effect::Menu);
+}
+
+bool SettingsEditor::setMicrowave(bool high, const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return true;
+    bool ok = false;
+    const double kHz = trimmed.toDouble(&ok);
+    if (!ok)
+        return false;
+    (high ? m_core.bands.Microwave_freqH : m_core.bands.Microwave_freqL) = kHz;
+    return true;
+}
+
+void SettingsEditor::setDxtimeoutminutes(int minutes) { m_core.settings.dxtimeoutminutes = qBound(1, minutes, 100); }
+void SettingsEditor::setFreqbandwidth(int kHz) { m_core.criteriaEditor.setFreqbandwidth(kHz); }
+void SettingsEditor::setAutotuneoption(int item) { m_core.criteria.autotuneoption = qBound(0, item, 13); }
+
+void SettingsEditor::setGridFont(const FontSetting &font)
+{
+    m_core.controls.StringGridallFont = font;
+    Q_EMIT changed(Effect::GridFont);
+}
+
+void SettingsEditor::setMemoFont(const FontSetting &font)
+{
+    m_core.controls.Memo1Font = font;
+    Q_EMIT changed(Effect::MemoFont);
+}
+
+QList<QStringList> SettingsEditor::bandGridRows() const
+{
+    QList<QStringList> rows{{QStringLiteral("Band"), QStringLiteral("Limit"), QStringLiteral("Lower"), QStringLiteral("Upper")}};
+    const Bands &b = m_core.bands;
+    for (int k = 1; k <= b.number_of_bands && k < int(b.Band_data.size()); ++k) {
+        const Band_Information &band = b.Band_data[size_t(k)];
+        rows.append({band.Band_String, QString::number(band.High_Freq_Limit, 'f', 3), QString::number(band.ft8_lower, 'f', 3),
+                     QString::number(band.FT8_upper, 'f', 3)});
+    }
+    return rows;
+}
+
+const QStringList &SettingsEditor::bandChoices()
+{
+    static const QStringList choices{"160", "80", "60", "40", "30", "20", "17", "15", "12", "10", "8", "6", "2"};
+    return choices;
+}
+
+void SettingsEditor::setCurrentBand(const QString &band)
+{
+    m_core.criteria.currentband1 = band;
+    Q_EMIT changed(Effect::BandGrid);
+}
+
+bool SettingsEditor::LoadBandFlags()
+{
+    const QString chosen = m_core.fileChooser().openFileName(QStringLiteral("Band parameters file ?"), m_core.folder,
+                                                             QString::fromLatin1(fileFilters), QStringLiteral("INI files (*.ini)"));
+    if (chosen.isEmpty())
+        return false;
+    m_core.bandParameters.LoadDigitalmodeparameters(chosen);
+    Label8 = chosen;
+    syncdigitalmodetabs();
+    m_core.rescans.reloaddigitalmodetab();
+    Q_EMIT changed(Effect::BandGrid);
+    return true;
+}
+
+void SettingsEditor::syncdigitalmodetabs()
+{
+    m_core.bandParameters.syncdigitalmodetabs(m_core.tabs);
+    Q_EMIT changed(Effect::DigitalMode);
+}
+
+bool SettingsEditor::Load(QString *error)
+{
+    if (!m_core.LoadINIData(error))
+        return false;
+    for (const Effect effect : {Effect::Colours, Effect::SidePanel, Effect::GridFont, Effect::MemoFont, Effect::Menu})
+        Q_EMIT changed(effect);
+    return true;
+}
+
+bool SettingsEditor::Save(QString *error)
+{
+    return m_core.WriteINIData(error);
+}
+
+} // namespace kyv

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "config/colour.h"
+#include "config/fontsetting.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+namespace kyv {
+
+class ClusterCore;
+
+// The settings dialog's changes: each control's value goes into its setting at once, and the
+// views that show the setting are told through changed().
+class SettingsEditor : public QObject
+{
+    Q_OBJECT
+public:
+    // What a change asks of the windows.
+    enum class Effect {
+        None,
+        Colours,      // the views' colours again
+        SidePanel,    // the "DX activity" panel's side and visibility
+        GridFont,
+        MemoFont,
+        DigitalMode,  // captions that carry the digital mode's name
+        BandSounds,   // the "Sound" boxes of the watched-band pages
+        Debug,        // the "On" mark and the grids' debug columns
+        Captions,     // criterion names shown in captions
+        Menu,         // check marks of the main menu
+        BandGrid,     // the band table or the current band
+    };
+    Q_ENUM(Effect)
+
+    struct SwitchRow
+    {
+        const char *objectName;
+        const char *caption; // as designed; some are rewritten at each showing
+        bool &(*flag)(ClusterCore &);
+        Effect effect;
+    };
+    struct ColourRow
+    {
+        const char *objectName;
+        const char *caption;
+        Colour &(*colour)(ClusterCore &);
+        bool resync; // the main window's colours follow at once
+    };
+    struct TextRow
+    {
+        const char *objectName;
+        const char *group;
+        QString &(*text)(ClusterCore &);
+    };
+    struct SoundRow
+    {
+        const char *objectName;
+        const char *group;
+        const char *title; // the file chooser's
+        int slot;
+    };
+    struct BandColourRow
+    {
+        const char *objectName;
+        const char *caption;
+        int slot;
+    };
+
+    static std::span<const SwitchRow> switches();
+    static std::span<const ColourRow> colours();
+    static std::span<const TextRow> ports();
+    static std::span<const SoundRow> sounds();
+    static std::span<const BandColourRow> bandColours();
+    static constexpr const char *fileFilters =
+        "Log files [Log] (*.log);;Log files [ADIF ] (*.adi);;Text files (*.txt);;All files (*);;INI files (*.ini);;"
+        "Sys files (*.sys);;Sound files (*.mp3);;Sound files (*.wav)";
+
+    explicit SettingsEditor(ClusterCore &core, QObject *parent = nullptr);
+
+    // The dialog's caption and the captions that carry a criterion's name, by objectName (a
+    // sound box's name stands for its group).
+    QString caption() const;
+    QHash<QString, QString> shownCaptions() const;
+    // The 14 items of "Auto QSY options".
+    QStringList autoQsyItems() const;
+
+    bool switchState(const char *objectName) const;
+    void setSwitch(const char *objectName, bool on);
+    Colour colour(const char *objectName) const;
+    void setColour(const char *objectName, Colour colour);
+    // "DX spotters" has no colour of its own yet: it says so.
+    void Edit20Click();
+    // The sixteen band colours at random, once the operator agrees.
+    bool Randomize();
+    void setBandColour(int slot, Colour colour);
+
+    // A port box: its text is taken whatever it is; under 4 characters it shows the error colour.
+    void setPort(const char *objectName, const QString &text);
+    static bool portTooShort(const QString &text) { return text.size() < 4; }
+    // The sound file of a slot: typed, or chosen through the file chooser (false on Cancel).
+    void setSoundFile(int slot, const QString &file);
+    bool chooseSoundFile(const SoundRow &row);
+    bool chooseHostsFile();
+
+    void setMycall(const QString &call);
+    void setMygrid(const QString &grid);
+    void setConnectText(const QString &text);
+    void setMmtext(const QString &text);
+    void setHostsini(const QString &file);
+    void setCheckcommentstext(const QString &text);
+    // Microwave limits in kHz: a text that is no number keeps the setting; false then.
+    bool setMicrowave(bool high, const QString &text);
+    void setDxtimeoutminutes(int minutes);
+    void setFreqbandwidth(int kHz);
+    void setAutotuneoption(int item);
+    void setGridFont(const FontSetting &font);
+    void setMemoFont(const FontSetting &font);
+
+    // The band grid: a header row, then one row per band.
+    QList<QStringList> bandGridRows() const;
+    static const QStringList &bandChoices();
+    void setCurrentBand(const QString &band);
+    // "Load band flags": a band parameters file through the file chooser; false on Cancel.
+    bool LoadBandFlags();
+    QString Label8; // the band parameters file loaded last
+    void syncdigitalmodetabs();
+
+    // "Load" and "Save" of the button bar.
+    bool Load(QString *error = nullptr);
+    bool Save(QString *error = nullptr);
+
+Q_SIGNALS:
+    void changed(SettingsEditor::Effect effect);
+
+private:
+    ClusterCore &m_core;
+};
+
+} // namespace kyv

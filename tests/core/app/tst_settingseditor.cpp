@@ -1,0 +1,204 @@
+#include "../link/linkfixture.h"
+
+#include <QFile>
+#include <QSignalSpy>
+
+using namespace kyv;
+using Effect = SettingsEditor::Effect;
+
+namespace {
+class Chooser final : public FileChooser
+{
+public:
+    QString answer;
+    QStringList titles;
+    QString saveFileName(const QString &, const QString &) override { return {}; }
+    QString openFileName(const QString &title, const QString &, const QString &, const QString &) override
+    {
+        titles << title;
+        return answer;
+    }
+};
+} // namespace
+
+class TestSettingsEditor : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // Whatever the dialog shows, showing it changes nothing.
+    void showingChangesNoSetting()
+    {
+        test::LinkFixture f;
+        const Settings settings = f.core.settings;
+        const Criteria criteria = f.core.criteria;
+        SettingsEditor &e = f.core.settingsEditor;
+        QCOMPARE(e.caption(), QStringLiteral("CALLSIGN's KYV Cluster Settings v  6.3.3"));
+        const QHash<QString, QString> captions = e.shownCaptions();
+        QCOMPARE(captions.value("CheckBox8"), QStringLiteral("CQ spotted"));
+        QCOMPARE(captions.value("Edit5"), QStringLiteral("CQ spotted"));
+        QCOMPARE(captions.value("CheckBoxtoandfromme"), QStringLiteral("To and from CALLSIGN"));
+        QCOMPARE(captions.value("Edit14"), QStringLiteral("N0CALL"));
+        f.core.criteria.currentband1 = QStringLiteral("40");
+        const QStringList items = e.autoQsyItems();
+        QCOMPARE(items.size(), 14);
+        QCOMPARE(items[0], QStringLiteral("All"));
+        QCOMPARE(items[13], QStringLiteral("40M"));
+        for (const auto &row : SettingsEditor::switches())
+            e.switchState(row.objectName);
+        f.core.criteria.currentband1.clear();
+        QVERIFY(f.core.settings == settings);
+        QVERIFY(f.core.criteria == criteria);
+    }
+
+    void eachSwitchChangesItsOwnSetting_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        for (const auto &row : SettingsEditor::switches())
+            QTest::newRow(row.objectName) << QByteArray(row.objectName);
+    }
+    void eachSwitchChangesItsOwnSetting()
+    {
+        QFETCH(QByteArray, name);
+        test::LinkFixture f;
+        f.core.settings.FlagUDPOK = false;
+        SettingsEditor &e = f.core.settingsEditor;
+        const auto row = std::find_if(SettingsEditor::switches().begin(), SettingsEditor::switches().end(),
+                                       [&](const auto &r) { return name == r.objectName; });
+        const bool before = e.switchState(name.constData());
+        const Settings settings = f.core.settings;
+        const Criteria criteria = f.core.criteria;
+        const bool digital = f.core.bands.Flag_digitalmode;
+        e.setSwitch(name.constData(), !before);
+        QCOMPARE(e.switchState(name.constData()), !before);
+        QCOMPARE(row->flag(f.core), !before);
+        row->flag(f.core) = before;
+        QVERIFY(f.core.settings == settings);
+        QVERIFY(f.core.criteria == criteria);
+        QCOMPARE(f.core.bands.Flag_digitalmode, digital);
+    }
+
+    // Some switches reach further: the link program hears about "Allow Link>DX", the digital
+    // page takes its name, the debug columns follow.
+    void switchesWithEffects()
+    {
+        test::LinkFixture f;
+        SettingsEditor &e = f.core.settingsEditor;
+        QSignalSpy changed(&e, &SettingsEditor::changed);
+        e.setSwitch("CheckBox22", true);
+        e.setSwitch("CheckBox22", false);
+        QCOMPARE(f.sent(2), (QStringList{"KYVLink,2,X,OK", "KYVLink,2,X,NO"}));
+        e.setSwitch("CheckBox6", false);
+        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[int(Page::DigitalMode)], QStringLiteral("Digital mode"));
+        e.setSwitch("CheckBox6", true);
+        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[int(Page::DigitalMode)], QStringLiteral("FT8"));
+        QVERIFY(f.core.settings.Callspottedright);
+        e.setSwitch("CheckBox21", true);
+        QVERIFY(changed.contains(QVariantList{QVariant::fromValue(Effect::Debug)}));
+        e.setSwitch("CheckBox1", true);
+        QVERIFY(f.core.settings.Flag_sound);
+    }
+
+    void textsAndNumbers()
+    {
+        test::LinkFixture f;
+        SettingsEditor &e = f.core.settingsEditor;
+        e.setMycall(QStringLiteral("n0call-7"));
+        QCOMPARE(f.core.settings.Mycall, QStringLiteral("N0CALL-7"));
+        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[int(Page::Spottedme)], QStringLiteral("N0CALL"));
+        e.setFreqbandwidth(-3);
+        QCOMPARE(f.core.criteria.freqbandwidth, 0);
+        e.setConnectText(QString(30, u'x'));
+        QCOMPARE(f.core.settings.DXclusterconnectedtxt.size(), 20);
+        e.setPort("Edit70", QStringLiteral("223"));
+        QCOMPARE(f.core.settings.Portwsjt, QStringLiteral("223"));
+        QVERIFY(SettingsEditor::portTooShort(f.core.settings.Portwsjt));
+        QVERIFY(!SettingsEditor::portTooShort(QStringLiteral("2237")));
+        e.setCheckcommentstext(QStringLiteral("POTA"));
+        QVERIFY(f.core.controls.WWFFAlert1);
+        e.setCheckcommentstext(QString());
+        QVERIFY(!f.core.controls.WWFFAlert1);
+    }
+
+    void microwaveLimits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<double>("low");
+        QTest::newRow("number") << "430000" << true << 430000.0;
+        QTest::newRow("blank keeps") << "  " << true << 144000.0;
+        QTest::newRow("no number keeps") << "abc" << false << 144000.0;
+    }
+    void microwaveLimits()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, taken);
+        QFETCH(double, low);
+        test::LinkFixture f;
+        QCOMPARE(f.core.settingsEditor.setMicrowave(false, text), taken);
+        QCOMPARE(f.core.bands.Microwave_freqL, low);
+    }
+
+    void coloursAndRandomize()
+    {
+        test::LinkFixture f;
+        SettingsEditor &e = f.core.settingsEditor;
+        QSignalSpy changed(&e, &SettingsEditor::changed);
+        e.setColour("ClusterIn", clYellow);
+        QCOMPARE(f.core.settings.CLInWindow, clYellow);
+        QCOMPARE(changed.takeLast().at(0).value<Effect>(), Effect::Colours);
+        e.setColour("Edit27", clRed);
+        QCOMPARE(f.core.settings.clsearch, clRed);
+        QCOMPARE(changed.takeLast().at(0).value<Effect>(), Effect::None);
+        e.setColour("Edit20", clRed);
+        QCOMPARE(f.core.settings.CLcallsspotted, clWindow);
+        e.Edit20Click();
+        QCOMPARE(f.prompt.calls.last().prompt, QStringLiteral("Function not ready"));
+
+        f.prompt.answer = false;
+        QVERIFY(!e.Randomize());
+        QCOMPARE(f.core.settings.bandfontcolor[1], clWindow);
+        f.prompt.answer = true;
+        QVERIFY(e.Randomize());
+        for (size_t slot = 1; slot < 18; ++slot)
+            QVERIFY(f.core.settings.bandfontcolor[slot] <= 16777207);
+        QVERIFY(f.core.settings.bandfontcolor[1] != f.core.settings.bandfontcolor[2]);
+    }
+
+    // The band grid shows the table; a band parameters file replaces what it names and renames
+    // the digital page.
+    void bandGridAndBandFlags()
+    {
+        test::LinkFixture f;
+        Chooser chooser;
+        f.core.setFileChooser(chooser);
+        SettingsEditor &e = f.core.settingsEditor;
+        QList<QStringList> rows = e.bandGridRows();
+        QCOMPARE(rows.size(), 15);
+        QCOMPARE(rows[0], (QStringList{"Band", "Limit", "Lower", "Upper"}));
+        QCOMPARE(rows[1], (QStringList{"2", "144.200", "144.174", "144.176"}));
+        QVERIFY(!e.LoadBandFlags());
+        const QString file = f.dir.filePath(QStringLiteral("JT65.ini"));
+        QFile ini(file);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[DX Alert]\r\nDefault Digital mode=JT65\r\n20m Band Information=20,14.15,14.074,14.075\r\n");
+        ini.close();
+        chooser.answer = file;
+        f.core.intake.TnCnx10DataAvailable(
+            "DX de G0TST:     14076.0  K1ABC        JT65                           1038Z\r\n");
+        // The spot leaves the digital page once the sub-band no longer holds it.
+        const int digitalRows = f.core.grids.StringGriddigitalmode.rowCount();
+        QVERIFY(e.LoadBandFlags());
+        QCOMPARE(chooser.titles.last(), QStringLiteral("Band parameters file ?"));
+        QCOMPARE(e.Label8, file);
+        rows = e.bandGridRows();
+        QCOMPARE(rows[9], (QStringList{"20", "14.150", "14.074", "14.075"}));
+        QCOMPARE(rows[8][3], QStringLiteral("18.102"));
+        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[int(Page::DigitalMode)], QStringLiteral("JT65"));
+        QCOMPARE(f.core.grids.StringGriddigitalmode.rowCount(), digitalRows - 1);
+        e.setCurrentBand(QStringLiteral("40"));
+        QCOMPARE(e.autoQsyItems()[13], QStringLiteral("40M"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsEditor)
+#include "tst_settingseditor.moc"
