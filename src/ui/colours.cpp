@@ -21,6 +21,23 @@ QFont toQFont(const FontSetting &font, FontSize from)
     return f;
 }
 
+Colour fromQColor(const QColor &colour)
+{
+    return Colour(colour.red()) | Colour(colour.green()) << 8 | Colour(colour.blue()) << 16;
+}
+
+FontSetting fromQFont(const QFont &font, const FontSetting &old)
+{
+    FontSetting out = old;
+    out.name = font.family();
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * 96.0 / 72.0);
+    out.height = -pixels;
+    out.size = font.pointSize() > 0 ? font.pointSize() : qRound(pixels * 72.0 / 96.0);
+    out.style = (font.bold() ? FontSetting::Bold : 0) | (font.italic() ? FontSetting::Italic : 0)
+        | (font.underline() ? FontSetting::Underline : 0) | (font.strikeOut() ? FontSetting::StrikeOut : 0);
+    return out;
+}
+
 void applyViewColours(QWidget &widget, Colour background, Colour text)
 {
     QPalette p = widget.palette();

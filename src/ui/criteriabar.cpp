@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QInputDialog>
 #include <QLabel>
 #include <QToolButton>
 #include <QLineEdit>
@@ -159,21 +158,6 @@ CriteriaBar::CriteriaBar(ClusterCore &core, RefreshTicker &ticker, QWidget *pare
 }
 
 // The watched frequency's window, asked beside its box.
-void CriteriaBar::setdf()
-{
-    auto *dialog = new QInputDialog(window());
-    dialog->setObjectName(QStringLiteral("setdf"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(QStringLiteral("Settings"));
-    dialog->setLabelText(QStringLiteral("FreqBand (kHz)"));
-    dialog->setInputMode(QInputDialog::IntInput);
-    dialog->setIntRange(0, 100000);
-    dialog->setIntValue(m_core.criteria.freqbandwidth);
-    connect(dialog, &QInputDialog::intValueSelected, this,
-            [this](int kHz) { m_core.criteriaEditor.setFreqbandwidth(kHz); });
-    dialog->open();
-}
-
 void CriteriaBar::refresh()
 {
     fillLists();

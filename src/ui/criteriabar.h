@@ -28,7 +28,9 @@ public:
 
     // Takes what the core holds into the boxes (after the settings were loaded).
     void refresh();
-    // "+dF": asks for the watched frequency's window.
+
+Q_SIGNALS:
+    // "+dF": the watched frequency's window is to be set.
     void setdf();
 
 protected:

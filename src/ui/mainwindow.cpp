@@ -17,11 +17,13 @@
 #include "pageswitcher.h"
 #include "qtsoundplayer.h"
 #include "sessionbar.h"
+#include "settingsdialog.h"
 #include "statusline.h"
 #include "refreshticker.h"
 #include "spotgridview.h"
 #include "terminalmenu.h"
 #include "textlinesview.h"
+#include "viewevents.h"
 #include "timerswindow.h"
 #include "userdialog.h"
 
@@ -72,7 +74,6 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
         QWidget *view = nullptr;
         if (page == int(Page::Terminal)) {
             m_terminal = new TextLinesView(core.incoming2, *m_ticker, [this] { return !m_core.switches.Pause_Flag2; });
-            m_terminal->viewport()->installEventFilter(this);
             m_textViews << m_terminal;
             view = m_terminal;
         } else if (page == int(Page::To) || page == int(Page::WWV)) {
@@ -84,9 +85,6 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
         } else {
             auto *grid = new SpotGridView(*core.grids.gridOfPage(Page(page)), core.grids, *m_ticker);
             m_gridViews << grid;
-            grid->installEventFilter(this);
-            grid->viewport()->installEventFilter(this);
-            // The grid pop-up's "Clear" acts on the grid last pressed, whichever button.
             grid->setProperty("page", page);
             view = withPanel(grid, Page(page));
         }
@@ -110,8 +108,6 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     auto *outgoingBox = new OutgoingBox(core.cluster, core.pages);
     m_memo1 = outgoingBox->history();
     m_memo1Edit = outgoingBox->editor();
-    m_memo1->installEventFilter(this);
-    m_memo1Edit->installEventFilter(this);
     auto *outLayout = new QVBoxLayout(m_outgoing);
     outLayout->setContentsMargins(2, 2, 2, 2);
     outLayout->addWidget(outgoingBox);
@@ -145,11 +141,20 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     connect(m_statusLine, &StatusLine::panelSwitched, m_dxAlertPanel, &DxAlertPanel::refresh);
     m_timers = new TimersWindow(core, this);
     m_debugWindow = new DebugWindow(core, *m_ticker, this);
-    connect(m_debugWindow, &DebugWindow::settingsWanted, this, &MainWindow::settingsWanted);
+    m_settingsDialog = new SettingsDialog(core, this);
+    connect(m_debugWindow, &DebugWindow::settingsWanted, m_settingsDialog, &SettingsDialog::OpenSettingsPanel);
+    connect(m_sessionBar, &SessionBar::settingsWanted, m_settingsDialog, &SettingsDialog::OpenSettingsPanel);
+    connect(m_criteriaBar, &CriteriaBar::setdf, m_settingsDialog, &SettingsDialog::setdf);
+    connect(&core.settingsEditor, &SettingsEditor::changed, this, &MainWindow::settingsChanged);
     connect(m_statusLine, &StatusLine::timersWanted, this, [this] { showWindow(*m_timers); });
     new PageSwitcher(*m_tabs);
+    auto *events = new ViewEvents(core, *m_terminal, *m_wwv, this);
+    for (QObject *view : std::initializer_list<QObject *>{m_memo1, m_memo1Edit})
+        events->watchForEscape(*view);
     for (TextLinesView *view : std::as_const(m_textViews))
-        view->installEventFilter(this);
+        events->watchForEscape(*view);
+    for (SpotGridView *grid : std::as_const(m_gridViews))
+        events->watchGrid(*grid, grid->property("page").toInt());
 
     m_about = new AboutBox(core.controls.AboutBox, this);
     applyControls();
@@ -169,7 +174,8 @@ QWidget *MainWindow::withPanel(SpotGridView *grid, Page page)
         m_bandPanels << bands;
         panel = bands;
     } else if (page == Page::Combo) {
-        panel = new CombinationPanel(m_core);
+        m_combination = new CombinationPanel(m_core);
+        panel = m_combination;
     } else {
         return grid;
     }
@@ -196,7 +202,7 @@ void MainWindow::buildMenus()
                                show();
                            },
                            [this] { m_core.commands.Find(); },
-                           [this] { Q_EMIT settingsWanted(); },
+                           [this] { m_settingsDialog->OpenSettingsPanel(); },
                            [this] { showWindow(*m_debugWindow); },
                            [this] { showWindow(*m_timers); }});
     connect(&m_core.commands, &WindowCommands::foundInTerminal, this, [this](qsizetype line, qsizetype column, qsizetype length) {
@@ -262,7 +268,40 @@ void MainWindow::criteriaShown()
 
 void MainWindow::openSettings()
 {
-    Q_EMIT settingsWanted();
+    m_settingsDialog->OpenSettingsPanel();
+}
+
+void MainWindow::settingsChanged(SettingsEditor::Effect effect)
+{
+    using Effect = SettingsEditor::Effect;
+    switch (effect) {
+    case Effect::Colours:
+        SyncColors();
+        break;
+    case Effect::SidePanel:
+        CallsspottedLeftRight();
+        break;
+    case Effect::GridFont:
+        setgridfonts();
+        break;
+    case Effect::MemoFont:
+        setmemofonts();
+        SyncColors();
+        break;
+    case Effect::DigitalMode:
+        m_combination->refresh();
+        break;
+    case Effect::BandSounds:
+        for (BandPagePanel *panel : std::as_const(m_bandPanels))
+            panel->refresh();
+        break;
+    case Effect::Debug:
+    case Effect::Menu:
+        m_menu->refresh();
+        break;
+    default:
+        break;
+    }
 }
 
 void MainWindow::focusTabs()
@@ -445,34 +484,6 @@ void MainWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_core.lifecycle.starting()
         && QGuiApplication::mouseButtons() == Qt::NoButton)
         clearFocus();
-}
-
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Escape
-            && (watched == m_memo1 || watched == m_memo1Edit || m_textViews.contains(watched)
-                || m_gridViews.contains(watched)))
-            m_core.cluster.FlagPlayback = false;
-    }
-    if (event->type() == QEvent::MouseButtonPress && watched->parent() && m_gridViews.contains(watched->parent()))
-        m_core.commands.tabtoclear = watched->parent()->property("page").toInt();
-    if (m_terminal && watched == m_terminal->viewport() && event->type() == QEvent::MouseButtonDblClick)
-        m_core.criteriaEditor.CopytoAlertcall1(m_core.grids.GridCall);
-    if (m_terminal && watched == m_terminal->viewport()) {
-        if (event->type() == QEvent::Enter) {
-            m_terminal->setSelectionShown(true);
-            m_core.switches.Pause_Flag2 = true;
-        } else if (event->type() == QEvent::Leave) {
-            m_terminal->setSelectionShown(m_terminal->hasFocus());
-            m_core.switches.Pause_Flag2 = false;
-            m_terminal->scrollToBottom();
-        }
-    }
-    if (watched == m_wwv && event->type() == QEvent::Leave)
-        m_wwv->scrollToBottom();
-    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace kyv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/settingseditor.h"
 #include "app/windowsteps.h"
 #include "qtdesktop.h"
 #include "qtfilechooser.h"
@@ -23,6 +24,8 @@ class ActivityPanel;
 class StatusLine;
 class TimersWindow;
 class DebugWindow;
+class SettingsDialog;
+class CombinationPanel;
 class MainMenu;
 class DxAlertPanel;
 class SessionBar;
@@ -53,11 +56,8 @@ public Q_SLOTS:
 Q_SIGNALS:
     // The window has closed for good: the program may end.
     void finished();
-    // "Set up now?" was answered OK at the start.
-    void settingsWanted();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -79,6 +79,8 @@ private:
     void clearFocus();
     void CallsspottedLeftRight();
     void showWindow(QWidget &window);
+    // The views follow a change made in the settings dialog.
+    void settingsChanged(SettingsEditor::Effect effect);
     // Shows the options that live in controls, and takes them back before a save.
     void applyControls();
     void setmemofonts();
@@ -114,6 +116,8 @@ private:
     StatusLine *m_statusLine = nullptr;
     TimersWindow *m_timers = nullptr;
     DebugWindow *m_debugWindow = nullptr;
+    SettingsDialog *m_settingsDialog = nullptr;
+    CombinationPanel *m_combination = nullptr;
     QSplitter *m_splitter = nullptr;
     ActivityPanel *m_activity = nullptr;
     QSet<int> m_dirtyCaptions;

@@ -51,6 +51,8 @@ QPushButton *button(const QString &caption, const QString &name)
     auto *b = new QPushButton(caption);
     b->setObjectName(name);
     b->setAutoDefault(false);
+    // The row may shrink below the style's wide buttons on a narrow window.
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(caption.isEmpty() ? QStringLiteral("SH/DX") : caption) + 14);
     return b;
 }
 } // namespace
@@ -98,6 +100,8 @@ SessionBar::SessionBar(ClusterCore &core, QWidget *parent)
     m_custom->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_custom->setToolTip(QStringLiteral("Command you use often, double click to transmit"));
     m_logOff = button(QStringLiteral("Log off"), QStringLiteral("SpeedButton3"));
+    auto *settings = button(QStringLiteral("Settings"), QStringLiteral("SpeedButton6"));
+    connect(settings, &QPushButton::clicked, this, &SessionBar::settingsWanted);
     m_sound = button(QStringLiteral("Sound"), QStringLiteral("Button1"));
     m_sound->setToolTip(QStringLiteral("Turns sound on and off"));
     m_sound->setCheckable(true);
@@ -134,7 +138,7 @@ SessionBar::SessionBar(ClusterCore &core, QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     for (QWidget *w : std::initializer_list<QWidget *>{m_host, m_port, m_connect, m_disconnect, m_login, m_showDx,
-                                                       m_showUsers, m_custom, m_logOff, m_sound})
+                                                       m_showUsers, m_custom, m_logOff, settings, m_sound})
         layout->addWidget(w);
     layout->addStretch();
     refresh();

@@ -24,6 +24,10 @@ public:
     // Takes what the core holds into the boxes (after settings were loaded).
     void refresh();
 
+Q_SIGNALS:
+    // "Settings" was clicked.
+    void settingsWanted();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

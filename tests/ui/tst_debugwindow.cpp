@@ -1,24 +1,18 @@
-#include "clustercore.h"
+#include "../core/lines/corefixture.h"
 #include "debugwindow.h"
-#include "fakes.h"
 #include "refreshticker.h"
 #include "textlinesview.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kyv;
 
 namespace {
-struct Fixture
+struct Fixture : test::CoreFixture
 {
-    QTemporaryDir dir;
-    test::FakeClock clock;
-    test::FakePrompt prompt;
-    ClusterCore core{prompt, clock, dir.path()};
     RefreshTicker ticker;
     DebugWindow window{core, ticker};
 

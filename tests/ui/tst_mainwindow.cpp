@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <QComboBox>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTabBar>
 #include <QToolButton>
@@ -748,11 +749,11 @@ private Q_SLOTS:
         auto *df = f.window.findChild<QToolButton *>(QStringLiteral("Label4"));
         QVERIFY(df);
         QTest::mouseClick(df, Qt::LeftButton);
-        auto *dialog = f.window.findChild<QInputDialog *>(QStringLiteral("setdf"));
+        auto *dialog = f.window.findChild<QDialog *>(QStringLiteral("FormSettings"));
         QVERIFY(dialog && dialog->isVisible());
-        QCOMPARE(dialog->intValue(), 5);
-        dialog->setIntValue(12);
-        dialog->accept();
+        auto *band = dialog->findChild<QSpinBox *>(QStringLiteral("SpinEdit2"));
+        QCOMPARE(band->value(), 5);
+        band->setValue(12);
         QCOMPARE(f.core.criteria.freqbandwidth, 12);
     }
 

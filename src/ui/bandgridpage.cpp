@@ -1,0 +1,157 @@
+#include "bandgridpage.h"
+
+#include "clustercore.h"
+#include "colourbox.h"
+#include "colours.h"
+
+#include <QButtonGroup>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace kyv {
+
+BandGridPage::BandGridPage(ClusterCore &core, QWidget *parent)
+    : QWidget(parent)
+    , m_core(core)
+{
+    setObjectName(QStringLiteral("TabSheetDigitalmode"));
+    auto *layout = new QHBoxLayout(this);
+    auto *flags = new QGroupBox(QStringLiteral("Band flag settings                    Digital mode settings  "));
+    auto *flagsLayout = new QVBoxLayout(flags);
+    m_file = new QLabel;
+    m_file->setObjectName(QStringLiteral("Label8"));
+    flagsLayout->addWidget(m_file);
+    m_grid = new QTableWidget(0, 4);
+    m_grid->setObjectName(QStringLiteral("StringGrid1"));
+    m_grid->horizontalHeader()->hide();
+    m_grid->verticalHeader()->hide();
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
+    const int widths[] = {30, 50, 50, 50};
+    for (int column = 0; column < 4; ++column)
+        m_grid->setColumnWidth(column, widths[column] + 12);
+    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) {
+        if (row > 0 && m_grid->item(row, 0))
+            m_core.settingsEditor.setCurrentBand(m_grid->item(row, 0)->text());
+    });
+    flagsLayout->addWidget(m_grid, 1);
+    auto *bandRow = new QHBoxLayout;
+    bandRow->addWidget(new QLabel(QStringLiteral("Current band")));
+    m_currentBand = new QComboBox;
+    m_currentBand->setObjectName(QStringLiteral("ComboBoxBand"));
+    m_currentBand->setEditable(true);
+    m_currentBand->addItems(SettingsEditor::bandChoices());
+    connect(m_currentBand, &QComboBox::currentTextChanged, this,
+            [this](const QString &band) { m_core.settingsEditor.setCurrentBand(band); });
+    bandRow->addWidget(m_currentBand);
+    auto *load = new QPushButton(QStringLiteral("Load band flags"));
+    load->setObjectName(QStringLiteral("SpeedButton6"));
+    connect(load, &QPushButton::clicked, this, [this] { m_core.settingsEditor.LoadBandFlags(); });
+    bandRow->addWidget(load);
+    flagsLayout->addLayout(bandRow);
+    layout->addWidget(flags, 1);
+
+    auto *options = new QGroupBox(QStringLiteral("Auto QSY options"));
+    options->setObjectName(QStringLiteral("RadioGroup2"));
+    options->setToolTip(QStringLiteral("Sets call/look for text filter for autotune"));
+    auto *optionsLayout = new QVBoxLayout(options);
+    m_autoQsy = new QButtonGroup(options);
+    for (int item = 0; item < 14; ++item) {
+        auto *radio = new QRadioButton;
+        m_autoQsy->addButton(radio, item);
+        optionsLayout->addWidget(radio);
+    }
+    connect(m_autoQsy, &QButtonGroup::idClicked, this, [this](int item) { m_core.settingsEditor.setAutotuneoption(item); });
+    layout->addWidget(options);
+
+    auto *colours = new QGroupBox(QStringLiteral("Colours"));
+    auto *coloursLayout = new QVBoxLayout(colours);
+    for (const auto &row : SettingsEditor::bandColours()) {
+        auto *box = new ColourBox(QString::fromLatin1(row.objectName), QString::fromLatin1(row.caption));
+        const int slot = row.slot;
+        connect(box, &ColourBox::clicked, this, [this, box, slot] {
+            const QColor chosen = QColorDialog::getColor(toQColor(m_core.settings.bandfontcolor[size_t(slot)], QPalette()), this);
+            if (!chosen.isValid())
+                return;
+            m_core.settingsEditor.setBandColour(slot, fromQColor(chosen));
+            box->showColour(m_core.settings.bandfontcolor[size_t(slot)]);
+        });
+        box->setProperty("slot", slot);
+        coloursLayout->addWidget(box);
+        m_bandColours << box;
+    }
+    auto *randomize = new QPushButton(QStringLiteral("Randomize"));
+    randomize->setObjectName(QStringLiteral("SpeedButton4"));
+    randomize->setToolTip(QStringLiteral("Random colour mix"));
+    connect(randomize, &QPushButton::clicked, this, [this] {
+        if (m_core.settingsEditor.Randomize())
+            refresh();
+    });
+    coloursLayout->addWidget(randomize);
+    layout->addWidget(colours);
+
+    connect(&core.settingsEditor, &SettingsEditor::changed, this, [this](SettingsEditor::Effect effect) {
+        if (effect == SettingsEditor::Effect::BandGrid || effect == SettingsEditor::Effect::DigitalMode)
+            refresh();
+    });
+    Load_band_grid();
+}
+
+void BandGridPage::Load_band_grid()
+{
+    const QList<QStringList> rows = m_core.settingsEditor.bandGridRows();
+    m_grid->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int column = 0; column < 4 && column < rows[r].size(); ++column) {
+            auto *item = new QTableWidgetItem(rows[r][column]);
+            item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            m_grid->setItem(r, column, item);
+        }
+    }
+    StringGrid1DrawCell();
+}
+
+void BandGridPage::StringGrid1DrawCell()
+{
+    const QString &current = m_core.criteria.currentband1;
+    const QPalette palette;
+    for (int r = 0; r < m_grid->rowCount(); ++r) {
+        const bool currentRow = r > 0 && m_grid->item(r, 0) && m_grid->item(r, 0)->text() == current;
+        for (int column = 0; column < m_grid->columnCount(); ++column) {
+            QTableWidgetItem *item = m_grid->item(r, column);
+            if (!item)
+                continue;
+            const Colour background = r == 0 || column == 0 ? clSilver : currentRow ? clYellow : clWindow;
+            item->setBackground(toQColor(background, palette));
+            const QString text = item->text();
+            item->setForeground(text == u"Y" ? QColor(Qt::darkGreen) : text == u"N" ? QColor(Qt::red) : palette.color(QPalette::Text));
+        }
+    }
+}
+
+void BandGridPage::refresh()
+{
+    m_file->setText(m_core.settingsEditor.Label8);
+    Load_band_grid();
+    const QStringList items = m_core.settingsEditor.autoQsyItems();
+    for (int item = 0; item < items.size(); ++item)
+        m_autoQsy->button(item)->setText(items[item]);
+    if (QAbstractButton *chosen = m_autoQsy->button(m_core.criteria.autotuneoption))
+        chosen->setChecked(true);
+    if (m_currentBand->currentText() != m_core.criteria.currentband1) {
+        const QSignalBlocker quiet(m_currentBand);
+        m_currentBand->setCurrentText(m_core.criteria.currentband1);
+    }
+    for (ColourBox *box : std::as_const(m_bandColours))
+        box->showColour(m_core.settings.bandfontcolor[size_t(box->property("slot").toInt())]);
+}
+
+} // namespace kyv

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QTableWidget;
+
+namespace kyv {
+
+class ClusterCore;
+class ColourBox;
+
+// The settings dialog's "Digital mode" page: the band table with the current band, "Load band
+// flags", "Auto QSY options" and the band colours.
+class BandGridPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BandGridPage(ClusterCore &core, QWidget *parent = nullptr);
+
+    // The values and captions as the core holds them now.
+    void refresh();
+    void Load_band_grid();
+
+private:
+    void StringGrid1DrawCell();
+
+    ClusterCore &m_core;
+    QTableWidget *m_grid;
+    QLabel *m_file;
+    QComboBox *m_currentBand;
+    QButtonGroup *m_autoQsy;
+    QList<ColourBox *> m_bandColours;
+};
+
+} // namespace kyv

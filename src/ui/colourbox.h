@@ -1,0 +1,25 @@
+#pragma once
+
+#include "config/colour.h"
+
+#include <QLineEdit>
+
+namespace kyv {
+
+// A box that shows a colour behind its caption; a click asks for another colour.
+class ColourBox : public QLineEdit
+{
+    Q_OBJECT
+public:
+    ColourBox(const QString &objectName, const QString &caption, QWidget *parent = nullptr);
+
+    void showColour(Colour colour);
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+};
+
+} // namespace kyv

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+
+#include <functional>
+
+class QTabWidget;
+
+namespace kyv {
+
+class BandGridPage;
+class ClusterCore;
+
+// The settings dialog: every control shows its setting when the dialog is shown and writes it
+// back through the core at once. Closing it undoes nothing.
+class SettingsDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit SettingsDialog(ClusterCore &core, QWidget *parent = nullptr);
+
+    void OpenSettingsPanel();
+    // The "Settings" page in front with the focus on "FreqBand (kHz)".
+    void setdf();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void showValues();
+
+    ClusterCore &m_core;
+    QTabWidget *m_pages;
+    BandGridPage *m_bandPage;
+    QList<std::function<void()>> m_showers;
+};
+
+} // namespace kyv

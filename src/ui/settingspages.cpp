@@ -1,0 +1,330 @@
+#include "settingspages.h"
+
+#include "clustercore.h"
+#include "colourbox.h"
+#include "colours.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QButtonGroup>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace kyv {
+
+namespace {
+// Where each switch of the core's table sits on the "Settings" page, with its hint.
+struct Placement
+{
+    const char *group;
+    const char *objectName;
+    const char *hint;
+};
+const Placement kPlacements[] = {
+    {"DXCluster", "CheckBox2", "Connects automatically to DXCluster"},
+    {"Sounds", "CheckBox1", ""},
+    {"Sounds", "CheckBox10", ""},
+    {"Sounds", "CheckBox11", ""},
+    {"Sounds", "CheckBox12", ""},
+    {"Sounds", "CheckBox13", ""},
+    {"Sounds", "CheckBox17", ""},
+    {"Sounds", "CheckBox8", ""},
+    {"Sounds", "CheckBox9", ""},
+    {"Sounds", "CheckBox18", ""},
+    {"Sounds", "CheckBox19", ""},
+    {"Sounds", "Disconnectoverride", ""},
+    {"DX Activty", "CheckBox5", ""},
+    {"DX Activty", "CheckBox3", ""},
+    {"Controls", "CheckBox22", "Allows KYV Link to send a DX Alert"},
+    {"Controls", "CheckBox7", ""},
+    {"Controls", "CheckBox4", "Shows spots of non calls as  crossed out text"},
+    {"Controls", "CheckBox21", ""},
+    {"Controls", "CheckBox6", ""},
+    {"Controls", "CheckBox16", ""},
+    {"Controls", "cbModesubmode", ""},
+    {"Controls", "CheckBoxtoandfromme", ""},
+    {"Controls", "CheckBoxHistory", "Scans from start when changing tab value"},
+    {"Controls", "CheckBox20", ""},
+    {"Controls", "CheckBox25", "Saves data in all tabs when program exits"},
+    {"DX Cluster timeout override", "CheckBox14", ""},
+    {"Look for text", "CheckBox15", ""},
+    {"TEXT in DX call", "CheckBox24", ""},
+    {"UDP ports (change with care, close and reopen program", "CheckBox26", "Enale to communicate with other KYV packages"},
+};
+
+QWidget *newPage(const char *objectName)
+{
+    auto *page = new QWidget;
+    page->setObjectName(QString::fromLatin1(objectName));
+    return page;
+}
+
+QGroupBox *group(QWidget &page, const QString &title, const QString &objectName = QString())
+{
+    auto *box = new QGroupBox(title, &page);
+    box->setObjectName(objectName.isEmpty() ? title : objectName);
+    new QVBoxLayout(box);
+    return box;
+}
+
+void addSwitches(SettingsPageContext &c, QGroupBox &box, const char *groupName)
+{
+    for (const Placement &p : kPlacements) {
+        if (qstrcmp(p.group, groupName) != 0)
+            continue;
+        const auto rows = SettingsEditor::switches();
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto &r) { return qstrcmp(r.objectName, p.objectName) == 0; });
+        auto *check = new QCheckBox(QString::fromLatin1(row->caption));
+        check->setObjectName(QString::fromLatin1(p.objectName));
+        check->setToolTip(QString::fromLatin1(p.hint));
+        const char *name = row->objectName;
+        QObject::connect(check, &QCheckBox::clicked, &box, [&core = c.core, name](bool on) { core.settingsEditor.setSwitch(name, on); });
+        c.showers << [check, &core = c.core, name] { check->setChecked(core.settingsEditor.switchState(name)); };
+        box.layout()->addWidget(check);
+    }
+}
+
+QLineEdit *textBox(SettingsPageContext &c, QLayout &layout, const char *objectName, std::function<QString()> value,
+                   std::function<void(const QString &)> take)
+{
+    auto *edit = new QLineEdit;
+    edit->setObjectName(QString::fromLatin1(objectName));
+    if (take)
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [take](const QString &text) { take(text); });
+    c.showers << [edit, value] { edit->setText(value()); };
+    layout.addWidget(edit);
+    return edit;
+}
+
+QSpinBox *spinBox(SettingsPageContext &c, QLayout &layout, const char *objectName, int low, int high,
+                  std::function<int()> value, std::function<void(int)> take)
+{
+    auto *spin = new QSpinBox;
+    spin->setObjectName(QString::fromLatin1(objectName));
+    spin->setRange(low, high);
+    QObject::connect(spin, &QSpinBox::valueChanged, spin, [spin, take, value](int v) {
+        take(v);
+        // The setting may refuse a value (below 0): the box shows what was kept.
+        if (value() != v)
+            spin->setValue(value());
+    });
+    c.showers << [spin, value] {
+        const QSignalBlocker quiet(spin);
+        spin->setValue(value());
+    };
+    layout.addWidget(spin);
+    return spin;
+}
+} // namespace
+
+QWidget *buildSettingsPage(SettingsPageContext &c)
+{
+    ClusterCore &core = c.core;
+    SettingsEditor &e = core.settingsEditor;
+    QWidget *page = newPage("TabSheetSettings");
+    auto *grid = new QGridLayout(page);
+
+    QGroupBox *station = group(*page, QStringLiteral("My station"));
+    station->layout()->addWidget(new QLabel(QStringLiteral("My call")));
+    auto *call = textBox(c, *station->layout(), "Edit6", [&core] { return core.settings.Mycall; },
+                         [&e](const QString &t) { e.setMycall(t); });
+    QObject::connect(call, &QLineEdit::textEdited, call, [call](const QString &t) {
+        if (t != t.toUpper())
+            call->setText(t.toUpper());
+    });
+    station->layout()->addWidget(new QLabel(QStringLiteral("My grid")));
+    textBox(c, *station->layout(), "Edit7", [&core] { return core.settings.Mygrid; }, [&e](const QString &t) { e.setMygrid(t); });
+    QGroupBox *cluster = group(*page, QStringLiteral("DXCluster"));
+    auto *connectText = textBox(c, *cluster->layout(), "Edit3", [&core] { return core.settings.DXclusterconnectedtxt; },
+                                [&e](const QString &t) { e.setConnectText(t); });
+    connectText->setToolTip(QStringLiteral("Text at login"));
+    connectText->setMaxLength(20);
+    addSwitches(c, *cluster, "DXCluster");
+    QGroupBox *sounds = group(*page, QStringLiteral("Sounds"));
+    addSwitches(c, *sounds, "Sounds");
+    QGroupBox *activity = group(*page, QStringLiteral("DX Activty"));
+    addSwitches(c, *activity, "DX Activty");
+    QGroupBox *controls = group(*page, QStringLiteral("Controls"));
+    addSwitches(c, *controls, "Controls");
+
+    auto *fonts = group(*page, QStringLiteral("Fonts"), QStringLiteral("RadioGroup1"));
+    fonts->setToolTip(QStringLiteral("Click to change font"));
+    auto *fontChoice = new QButtonGroup(fonts);
+    for (const char *item : {"Grids", "Memos"}) {
+        auto *radio = new QRadioButton(QString::fromLatin1(item));
+        fontChoice->addButton(radio, fontChoice->buttons().size());
+        fonts->layout()->addWidget(radio);
+    }
+    QObject::connect(fontChoice, &QButtonGroup::idClicked, fonts, [&core, &dialog = c.dialog, fontChoice](int id) {
+        const bool grids = id == 0;
+        const FontSetting old = grids ? core.controls.StringGridallFont : core.controls.Memo1Font;
+        bool ok = false;
+        const QFont font = QFontDialog::getFont(&ok, toQFont(old, grids ? FontSize::Points : FontSize::Pixels), &dialog);
+        if (ok)
+            grids ? core.settingsEditor.setGridFont(fromQFont(font, old)) : core.settingsEditor.setMemoFont(fromQFont(font, old));
+        // Choosing the same item again asks again.
+        fontChoice->setExclusive(false);
+        fontChoice->button(id)->setChecked(false);
+        fontChoice->setExclusive(true);
+    });
+
+    QGroupBox *timeout = group(*page, QStringLiteral("DX Cluster timeout override"));
+    timeout->setToolTip(QStringLiteral("Reconnects after DXCluster time out"));
+    addSwitches(c, *timeout, "DX Cluster timeout override");
+    spinBox(c, *timeout->layout(), "SpinEdit1", 1, 100, [&core] { return core.settings.dxtimeoutminutes; },
+            [&e](int v) { e.setDxtimeoutminutes(v); });
+    timeout->layout()->addWidget(new QLabel(QStringLiteral("Minutes")));
+    QGroupBox *lookFor = group(*page, QStringLiteral("Look for text"), QStringLiteral("GroupBoxLookfor"));
+    lookFor->setToolTip(QStringLiteral("Makes look for text case sensistive"));
+    addSwitches(c, *lookFor, "Look for text");
+    QGroupBox *comments = group(*page, QStringLiteral("Search comments for"));
+    auto *commentBox = textBox(c, *comments->layout(), "editcomments", [&core] { return core.criteria.checkcommentstext; },
+                               [&e](const QString &t) { e.setCheckcommentstext(t); });
+    commentBox->setToolTip(QStringLiteral("Automatic if not empty, use '*' for every comment"));
+    QGroupBox *mm = group(*page, QStringLiteral("TEXT in DX call"));
+    addSwitches(c, *mm, "TEXT in DX call");
+    textBox(c, *mm->layout(), "Edit1", [&core] { return core.criteria.mmtext; }, [&e](const QString &t) { e.setMmtext(t); });
+    for (const bool high : {false, true}) {
+        QGroupBox *micro = group(*page, high ? QStringLiteral("Microwave High") : QStringLiteral("Microwave Low"));
+        auto *box = textBox(c, *micro->layout(), high ? "Edit49" : "Edit48",
+                            [&core, high] { return QString::number(high ? core.bands.Microwave_freqH : core.bands.Microwave_freqL, 'g', 15); },
+                            {});
+        QObject::connect(box, &QLineEdit::textEdited, box, [box, &core, high](const QString &t) {
+            // A text that is no number keeps the setting and says so by its colour.
+            applyViewColours(*box, core.settingsEditor.setMicrowave(high, t) ? clWindow : core.settings.clError, clWindowText);
+        });
+        c.showers << [box] { applyViewColours(*box, clWindow, clWindowText); };
+        micro->layout()->addWidget(new QLabel(QStringLiteral("kHz")));
+    }
+    QGroupBox *band = group(*page, QStringLiteral("FreqBand (kHz)"));
+    spinBox(c, *band->layout(), "SpinEdit2", -1000, 100000, [&core] { return core.criteria.freqbandwidth; },
+            [&e](int v) { e.setFreqbandwidth(v); });
+    QGroupBox *hosts = group(*page, QStringLiteral("DXCluster Host file"));
+    auto *hostsBox = textBox(c, *hosts->layout(), "Edit2", [&core] { return core.settings.Hostsini; },
+                             [&e](const QString &t) { e.setHostsini(t); });
+    hostsBox->installEventFilter(&c.dialog);
+    hostsBox->setProperty("choosesHostsFile", true);
+
+    const QList<QGroupBox *> left{station, cluster, sounds, activity};
+    const QList<QGroupBox *> middle{controls, fonts, timeout, lookFor};
+    const QList<QGroupBox *> right{comments, mm, band, hosts};
+    for (int column = 0; column < 3; ++column) {
+        const QList<QGroupBox *> &boxes = column == 0 ? left : column == 1 ? middle : right;
+        auto *stack = new QVBoxLayout;
+        for (QGroupBox *b : boxes)
+            stack->addWidget(b);
+        if (column == 2)
+            stack->addWidget(page->findChild<QGroupBox *>(QStringLiteral("Microwave Low")));
+        if (column == 2)
+            stack->addWidget(page->findChild<QGroupBox *>(QStringLiteral("Microwave High")));
+        stack->addStretch(1);
+        grid->addLayout(stack, 0, column);
+    }
+    return page;
+}
+
+QWidget *buildColoursPage(SettingsPageContext &c)
+{
+    ClusterCore &core = c.core;
+    QWidget *page = newPage("TabSheetColours");
+    auto *layout = new QHBoxLayout(page);
+    auto *colours = new QGroupBox(QStringLiteral("Colours"));
+    auto *columns = new QHBoxLayout(colours);
+    // Three columns, in the core table's order: backgrounds, the DX alert line, incoming lines.
+    const int firsts[] = {0, 8, 15};
+    const char *titles[] = {"Backgrounds", "DX alert line", "Incoming lines"};
+    const auto rows = SettingsEditor::colours();
+    for (int col = 0; col < 3; ++col) {
+        auto *column = new QGroupBox(QString::fromLatin1(titles[col]));
+        auto *stack = new QVBoxLayout(column);
+        const int end = col < 2 ? firsts[col + 1] : int(rows.size());
+        for (int i = firsts[col]; i < end; ++i) {
+            const auto &row = rows[size_t(i)];
+            auto *box = new ColourBox(QString::fromLatin1(row.objectName), QString::fromLatin1(row.caption));
+            const char *name = row.objectName;
+            if (qstrcmp(name, "Edit27") == 0)
+                box->setToolTip(QStringLiteral("Colour of call font when found in search"));
+            QObject::connect(box, &ColourBox::clicked, box, [&core, &dialog = c.dialog, box, name] {
+                if (qstrcmp(name, "Edit20") == 0) {
+                    core.settingsEditor.Edit20Click();
+                    return;
+                }
+                const QColor chosen = QColorDialog::getColor(toQColor(core.settingsEditor.colour(name), QPalette()), &dialog);
+                if (!chosen.isValid())
+                    return;
+                core.settingsEditor.setColour(name, fromQColor(chosen));
+                box->showColour(core.settingsEditor.colour(name));
+            });
+            c.showers << [&core, box, name] { box->showColour(core.settingsEditor.colour(name)); };
+            if (qstrcmp(name, "Edit35") == 0) {
+                auto *timers = new QGroupBox(QStringLiteral("Events/timers"));
+                (new QVBoxLayout(timers))->addWidget(box);
+                stack->addWidget(timers);
+            } else {
+                stack->addWidget(box);
+            }
+        }
+        stack->addStretch(1);
+        columns->addWidget(column);
+    }
+    layout->addWidget(colours);
+
+    auto *ports = new QGroupBox(QStringLiteral("UDP ports (change with care, close and reopen program"));
+    ports->setToolTip(QStringLiteral("Change (at your own risk), close and reopen software to take into effect"));
+    new QVBoxLayout(ports);
+    addSwitches(c, *ports, "UDP ports (change with care, close and reopen program");
+    if (auto *send = ports->findChild<QCheckBox *>(QStringLiteral("CheckBox26"))) {
+        QFont bold = send->font();
+        bold.setBold(true);
+        send->setFont(bold);
+    }
+    for (const auto &row : SettingsEditor::ports()) {
+        ports->layout()->addWidget(new QLabel(QString::fromLatin1(row.group)));
+        const char *name = row.objectName;
+        const auto text = row.text;
+        auto *box = textBox(c, *ports->layout(), name, [&core, text] { return text(core); }, {});
+        const auto colour = [&core, box] {
+            applyViewColours(*box, SettingsEditor::portTooShort(box->text()) ? core.settings.clError : clWindow, clWindowText);
+        };
+        QObject::connect(box, &QLineEdit::textEdited, box, [&core, name, colour](const QString &t) {
+            core.settingsEditor.setPort(name, t);
+            colour();
+        });
+        c.showers << colour;
+    }
+    layout->addWidget(ports);
+    return page;
+}
+
+QWidget *buildSoundsPage(SettingsPageContext &c)
+{
+    ClusterCore &core = c.core;
+    QWidget *page = newPage("TabSheetSounds");
+    auto *outer = new QVBoxLayout(page);
+    auto *files = new QGroupBox(QStringLiteral("Sound files"));
+    auto *grid = new QGridLayout(files);
+    int n = 0;
+    for (const auto &row : SettingsEditor::sounds()) {
+        auto *box = new QGroupBox(QString::fromLatin1(row.group));
+        box->setObjectName(QStringLiteral("Group") + QString::fromLatin1(row.objectName));
+        auto *layout = new QVBoxLayout(box);
+        const int slot = row.slot;
+        auto *edit = textBox(c, *layout, row.objectName, [&core, slot] { return core.settings.SoundFiles[size_t(slot)]; },
+                             [&core, slot](const QString &t) { core.settingsEditor.setSoundFile(slot, t); });
+        edit->installEventFilter(&c.dialog);
+        edit->setProperty("soundRow", n);
+        grid->addWidget(box, n / 2, n % 2);
+        ++n;
+    }
+    outer->addWidget(files);
+    outer->addStretch(1);
+    return page;
+}
+
+} // namespace kyv

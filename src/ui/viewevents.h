@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+namespace kyv {
+
+class ClusterCore;
+class TextLinesView;
+
+// The main window's view events: Esc stops a playback, a pressed grid becomes the target of
+// "Clear", a double click in the terminal copies to the alert call, the pointer over the terminal
+// holds it still, and leaving the terminal or "WWV/WCY" brings their last line into sight.
+class ViewEvents : public QObject
+{
+    Q_OBJECT
+public:
+    ViewEvents(ClusterCore &core, TextLinesView &terminal, TextLinesView &wwv, QObject *parent = nullptr);
+
+    // Esc in these stops a playback.
+    void watchForEscape(QObject &view);
+    // A grid view: its page number is the target of "Clear" once pressed.
+    void watchGrid(QWidget &grid, int page);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    ClusterCore &m_core;
+    TextLinesView &m_terminal;
+    TextLinesView &m_wwv;
+    QList<QObject *> m_escapes;
+};
+
+} // namespace kyv

@@ -1,0 +1,124 @@
+#include "../core/lines/corefixture.h"
+#include "colours.h"
+#include "settingsdialog.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace kyv;
+
+namespace {
+struct Fixture : test::CoreFixture
+{
+    SettingsDialog dialog{core};
+
+    template<typename T>
+    T *find(const char *name)
+    {
+        return dialog.findChild<T *>(QString::fromLatin1(name));
+    }
+};
+} // namespace
+
+class TestSettingsDialog : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void openingAndClosingChangesNothing()
+    {
+        Fixture f;
+        f.core.settings.flag_DXClusterAutoconnect = true;
+        f.core.settings.Flag_Disconnetoverride = false;
+        const Settings settings = f.core.settings;
+        const Criteria criteria = f.core.criteria;
+        f.dialog.OpenSettingsPanel();
+        QCOMPARE(f.dialog.windowTitle(), QStringLiteral("CALLSIGN's KYV Cluster Settings v  6.3.3"));
+        QCOMPARE(f.find<QTabWidget>("TabbedNotebook1")->currentIndex(), 1);
+        QVERIFY(f.find<QCheckBox>("CheckBox2")->isChecked());
+        QVERIFY(!f.find<QCheckBox>("Disconnectoverride")->isChecked());
+        QCOMPARE(f.find<QCheckBox>("CheckBox8")->text(), QStringLiteral("CQ spotted"));
+        QCOMPARE(f.find<QGroupBox>("GroupEdit5")->title(), QStringLiteral("CQ spotted"));
+        QCOMPARE(f.find<QSpinBox>("SpinEdit2")->value(), 5);
+        f.find<QPushButton>("SpeedButton1")->click();
+        QVERIFY(!f.dialog.isVisible());
+        QVERIFY(f.core.settings == settings);
+        QVERIFY(f.core.criteria == criteria);
+    }
+
+    void controlsWriteTheirSettings()
+    {
+        Fixture f;
+        f.core.settings.clError = clRed;
+        f.dialog.OpenSettingsPanel();
+        f.find<QCheckBox>("CheckBox25")->click();
+        QVERIFY(f.core.settings.flagautosaveall);
+        QVERIFY(!f.core.settings.flag_DXClusterAutoconnect);
+
+        QLineEdit *wsjt = f.find<QLineEdit>("Edit70");
+        wsjt->clear();
+        QTest::keyClicks(wsjt, QStringLiteral("223"));
+        QCOMPARE(f.core.settings.Portwsjt, QStringLiteral("223"));
+        QCOMPARE(wsjt->palette().color(QPalette::Base), QColor(Qt::red));
+        QTest::keyClicks(wsjt, QStringLiteral("7"));
+        QCOMPARE(wsjt->palette().color(QPalette::Base), f.dialog.palette().color(QPalette::Base));
+
+        QLineEdit *call = f.find<QLineEdit>("Edit6");
+        call->clear();
+        QTest::keyClicks(call, QStringLiteral("N0CALL-7"));
+        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[int(Page::Spottedme)], QStringLiteral("N0CALL"));
+
+        QSpinBox *band = f.find<QSpinBox>("SpinEdit2");
+        band->setValue(-3);
+        QCOMPARE(band->value(), 0);
+        QCOMPARE(f.core.criteria.freqbandwidth, 0);
+
+        QLineEdit *low = f.find<QLineEdit>("Edit48");
+        low->clear();
+        QTest::keyClicks(low, QStringLiteral("12x"));
+        QCOMPARE(f.core.bands.Microwave_freqL, 12.0);
+        QCOMPARE(low->palette().color(QPalette::Base), QColor(Qt::red));
+    }
+
+    // The band grid marks the current band; a click on a row makes it current.
+    void bandGridChoosesTheCurrentBand()
+    {
+        Fixture f;
+        f.dialog.OpenSettingsPanel();
+        auto *grid = f.find<QTableWidget>("StringGrid1");
+        QCOMPARE(grid->rowCount(), 15);
+        QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("144.200"));
+        int row40 = -1;
+        for (int r = 1; r < grid->rowCount(); ++r) {
+            if (grid->item(r, 0)->text() == u"40")
+                row40 = r;
+        }
+        QVERIFY(row40 > 0);
+        Q_EMIT grid->cellClicked(row40, 2);
+        QCOMPARE(f.core.criteria.currentband1, QStringLiteral("40"));
+        QCOMPARE(grid->item(row40, 2)->background().color(), QColor(Qt::yellow));
+        QCOMPARE(grid->item(row40 - 1, 2)->background().color(), f.dialog.palette().color(QPalette::Base));
+        const QList<QRadioButton *> items = f.find<QGroupBox>("RadioGroup2")->findChildren<QRadioButton *>();
+        QCOMPARE(items.size(), 14);
+        QCOMPARE(items[13]->text(), QStringLiteral("40M"));
+        items[5]->click();
+        QCOMPARE(f.core.criteria.autotuneoption, 5);
+    }
+
+    void setdfBringsTheBandWidthForward()
+    {
+        Fixture f;
+        f.dialog.setdf();
+        QVERIFY(f.dialog.isVisible());
+        QCOMPARE(f.find<QTabWidget>("TabbedNotebook1")->currentIndex(), 0);
+    }
+};
+
+QTEST_MAIN(TestSettingsDialog)
+#include "tst_settingsdialog.moc"
