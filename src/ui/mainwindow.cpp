@@ -158,12 +158,19 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
 
     m_about = new AboutBox(core.controls.AboutBox, this);
     applyControls();
-    // Until the settings place them, the prompt and the about box stand over the main window.
+    // Until the settings place them, the prompt, the about box and the other windows stand over
+    // the main window.
     m_prompt.centreOver(*this);
-    m_about->adjustSize();
     const QRect main = frameGeometry();
-    core.controls.AboutBox.left = qMax(0, main.left() + (main.width() - m_about->width()) / 2);
-    core.controls.AboutBox.top = qMax(0, main.top() + (main.height() - m_about->height()) / 2);
+    const std::pair<QWidget *, WindowPlace *> windows[] = {{m_about, &core.controls.AboutBox},
+                                                           {m_settingsDialog, &core.controls.FormSettings},
+                                                           {m_timers, &core.controls.Formtimers},
+                                                           {m_debugWindow, &core.controls.FormDebug}};
+    for (const auto &[window, place] : windows) {
+        window->adjustSize();
+        place->left = qMax(0, main.left() + (main.width() - window->width()) / 2);
+        place->top = qMax(0, main.top() + (main.height() - window->height()) / 2);
+    }
 }
 
 QWidget *MainWindow::withPanel(SpotGridView *grid, Page page)
