@@ -119,6 +119,28 @@ private Q_SLOTS:
         QVERIFY(!f.core.controls.WWFFAlert1);
     }
 
+    // A sound box's chooser starts with its title on the slot's file; Cancel keeps the slot.
+    void soundAndHostFilesAreChosen()
+    {
+        test::LinkFixture f;
+        Chooser chooser;
+        f.core.setFileChooser(chooser);
+        SettingsEditor &e = f.core.settingsEditor;
+        const auto &alarm = *std::find_if(SettingsEditor::sounds().begin(), SettingsEditor::sounds().end(),
+                                          [](const auto &r) { return r.slot == 11; });
+        const QString before = f.core.settings.SoundFiles[11];
+        QVERIFY(!e.chooseSoundFile(alarm));
+        QCOMPARE(f.core.settings.SoundFiles[11], before);
+        QCOMPARE(chooser.titles.last(), QStringLiteral("Select event alarm sound file ?"));
+        chooser.answer = f.dir.filePath(QStringLiteral("bell.mp3"));
+        QVERIFY(e.chooseSoundFile(alarm));
+        QCOMPARE(f.core.settings.SoundFiles[11], chooser.answer);
+        chooser.answer = f.dir.filePath(QStringLiteral("nodes.ini"));
+        QVERIFY(e.chooseHostsFile());
+        QCOMPARE(chooser.titles.last(), QStringLiteral("Select host file ?"));
+        QCOMPARE(f.core.settings.Hostsini, chooser.answer);
+    }
+
     void microwaveLimits_data()
     {
         QTest::addColumn<QString>("text");
