@@ -52,6 +52,12 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
                 return Stringriddrawcell(row, column, rowNumber, page, criteria, settings, bands);
             });
     }
+    // Every radio message also tunes the radio through rigctld when that is set up.
+    QObject::connect(&sender, &UdpSender::messageGiven, &rig, [this](const QString &port, const QString &text) {
+        static const QString tune = LinkMessages::radioTune(QString());
+        if (port == settings.portradio && text.startsWith(tune))
+            rig.tune(text.mid(tune.size()));
+    });
     QObject::connect(&criteriaEditor, &CriteriaEditor::tabListChanged, &link, &LinkInterpreter::Createandsendlistoftabs);
     QObject::connect(&TnCnx10, &TelnetClient::dataAvailable, &intake, &LineIntake::TnCnx10DataAvailable);
     QObject::connect(&cluster, &ClusterSession::stateLine, &incoming2, &TextView::append);

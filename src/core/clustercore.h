@@ -27,6 +27,7 @@
 #include "link/linkhooks.h"
 #include "link/linkinterpreter.h"
 #include "link/logactions.h"
+#include "link/rigcontrol.h"
 #include "link/udplistener.h"
 #include "link/udpsender.h"
 #include "pages/filechooser.h"
@@ -96,6 +97,7 @@ public:
     UdpSender sender{settings, debug, received};
     LinkInterpreter link{sender, settings, controls, session, tabs, debug, received, linkHooks};
     UdpListener listener{link, debug};
+    RigControl rig{settings, bands, debug};
     LogActions logActions{sender, spot, grids, ListBox1, settings, controls, criteria, received};
 
     TelnetClient TnCnx10;

@@ -2,6 +2,7 @@
 
 #include "colours.h"
 #include "link/linkinterpreter.h"
+#include "link/rigcontrol.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -13,7 +14,7 @@ constexpr const char *kNames[] = {"Editkyvcluster", "Editkyvlog", "Editkyvlink",
 constexpr const char *kTips[] = {"KYV Cluster", "KYV Log", "KYV Link", "KYV Radio", "KYV Contest"};
 } // namespace
 
-LanLinkPanel::LanLinkPanel(const LinkInterpreter &link, QWidget *parent)
+LanLinkPanel::LanLinkPanel(const LinkInterpreter &link, const RigControl &rig, QWidget *parent)
     : QGroupBox(QStringLiteral("LanLink status"), parent)
     , m_link(link)
 {
@@ -21,22 +22,36 @@ LanLinkPanel::LanLinkPanel(const LinkInterpreter &link, QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(2);
-    for (int b = 0; b < LinkInterpreter::BoxCount; ++b) {
+    for (int b = 0; b <= LinkInterpreter::BoxCount; ++b) {
         auto *edit = new QLineEdit;
-        edit->setObjectName(QString::fromLatin1(kNames[b]));
-        edit->setToolTip(QString::fromLatin1(kTips[b]));
+        const bool rigBox = b == LinkInterpreter::BoxCount;
+        edit->setObjectName(rigBox ? QStringLiteral("EditHamlib") : QString::fromLatin1(kNames[b]));
+        edit->setToolTip(rigBox ? QStringLiteral("Hamlib rigctld ([Rig] in the settings file)") : QString::fromLatin1(kTips[b]));
         edit->setAlignment(Qt::AlignCenter);
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(u'W') * 2 + 10);
         QFont bold = edit->font();
         bold.setBold(true);
         edit->setFont(bold);
+        layout->addWidget(edit);
+        if (rigBox) {
+            m_rig = edit;
+            connect(edit, &QLineEdit::textEdited, this, [this, &rig] { showRig(rig.isConnected()); });
+            showRig(false);
+            continue;
+        }
         // The box shows a letter only: what the operator types is put back at once.
         connect(edit, &QLineEdit::textEdited, this, [this, b] { showBox(b); });
         m_boxes[size_t(b)] = edit;
-        layout->addWidget(edit);
         showBox(b);
     }
     connect(&link, &LinkInterpreter::boxChanged, this, &LanLinkPanel::showBox);
+    connect(&rig, &RigControl::stateChanged, this, &LanLinkPanel::showRig);
+}
+
+void LanLinkPanel::showRig(bool connected)
+{
+    m_rig->setText(QStringLiteral("H"));
+    applyViewColours(*m_rig, connected ? clLime : clRed, clWindowText);
 }
 
 void LanLinkPanel::showBox(int box)

@@ -9,19 +9,23 @@ class QLineEdit;
 namespace kyv {
 
 class LinkInterpreter;
+class RigControl;
 
 // The "LanLink status" boxes: one letter per station program, coloured by its state.
 class LanLinkPanel : public QGroupBox
 {
     Q_OBJECT
 public:
-    explicit LanLinkPanel(const LinkInterpreter &link, QWidget *parent = nullptr);
+    // The sixth box "H" shows the connection to Hamlib's rigctld.
+    LanLinkPanel(const LinkInterpreter &link, const RigControl &rig, QWidget *parent = nullptr);
 
 private:
     void showBox(int box);
+    void showRig(bool connected);
 
     const LinkInterpreter &m_link;
     std::array<QLineEdit *, 5> m_boxes{};
+    QLineEdit *m_rig = nullptr;
 };
 
 } // namespace kyv

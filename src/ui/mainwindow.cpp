@@ -115,7 +115,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     auto *topBar = new QHBoxLayout;
     m_sessionBar = new SessionBar(core);
     topBar->addWidget(m_sessionBar, 1);
-    topBar->addWidget(new LanLinkPanel(core.link));
+    topBar->addWidget(new LanLinkPanel(core.link, core.rig));
 
     auto *left = new QWidget;
     auto *leftLayout = new QVBoxLayout(left);

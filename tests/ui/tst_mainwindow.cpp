@@ -328,6 +328,12 @@ private Q_SLOTS:
         QCOMPARE(log->palette().color(QPalette::Base), QColor(0, 255, 0));
         QTest::keyClicks(log, QStringLiteral("x"));
         QCOMPARE(log->text(), QStringLiteral("L"));
+        auto *rig = f.window.findChild<QLineEdit *>(QStringLiteral("EditHamlib"));
+        QVERIFY(rig);
+        QCOMPARE(rig->text(), QStringLiteral("H"));
+        QCOMPARE(rig->palette().color(QPalette::Base), QColor(Qt::red));
+        Q_EMIT f.core.rig.stateChanged(true);
+        QCOMPARE(rig->palette().color(QPalette::Base), QColor(0, 255, 0));
     }
 
     void listenerPortTakenAsksWhetherToGoOn_data()

@@ -108,6 +108,11 @@ struct Settings
     // Internet menu: 0 is the maker's update page, 1..13 the menu items.
     std::array<MenuLink, 14> links = defaultLinks();
 
+    // Radio control through Hamlib's rigctld
+    bool rigEnabled = false;
+    QString rigHost = QStringLiteral("127.0.0.1");
+    int rigPort = 4532;
+
     // Diagnostics
     bool Flag_debug = false;
     bool debugradiointerface = false;

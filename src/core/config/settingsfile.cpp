@@ -279,6 +279,9 @@ void SettingsFile::buildLoadOrder()
     add(Debug, s("radio"), &st.debugradiointerface);
     add(s("Microwaves"), s("Low"), &m_bands.Microwave_freqL);
     add(s("Microwaves"), s("High"), &m_bands.Microwave_freqH);
+    add(s("Rig"), s("Enabled"), &st.rigEnabled);
+    add(s("Rig"), s("Host"), &st.rigHost);
+    add(s("Rig"), s("Port"), &st.rigPort);
 }
 
 const SettingsFile::Entry *SettingsFile::find(const QString &section, const QString &key) const
@@ -351,6 +354,7 @@ void SettingsFile::buildSaveOrder()
     saveSection(Internet);
     saveSection(Debug);
     saveSection(s("Microwaves"));
+    saveSection(s("Rig"));
 }
 
 QStringList SettingsFile::sectionsInSaveOrder() const

@@ -50,6 +50,7 @@ UdpSender::~UdpSender() = default;
 
 void UdpSender::SendUDPMessage(const QString &portstring, const QString &MessageText, Traffic traffic)
 {
+    Q_EMIT messageGiven(portstring, MessageText);
     if (!m_settings.FlagUDPOK)
         return;
     quint16 port = 0;

@@ -48,6 +48,8 @@ public:
 Q_SIGNALS:
     // The queue has run empty.
     void drained();
+    // A message was handed over, whether or not sending is on.
+    void messageGiven(const QString &portstring, const QString &MessageText);
 
 private:
     struct Outgoing

@@ -89,6 +89,21 @@ bool Bands::inDigitalSubBand(QStringView dx_freq_string) const
     return ok && subBandOf(khz);
 }
 
+QString Bands::modeAt(double khz) const
+{
+    const double mhz = khz / 1000.0;
+    const QString name = bandNameOf(mhz);
+    if (name.isEmpty())
+        return QString();
+    const int n = qBound(0, number_of_bands, maxBands);
+    for (int i = 1; i <= n; ++i) {
+        const Band_Information &band = Band_data[size_t(i)];
+        if (band.Band_String == name)
+            return mhz < band.High_Freq_Limit ? band.ModeL : band.ModeH;
+    }
+    return QString();
+}
+
 bool Bands::subBandOf(double khz) const
 {
     const double f = khz / 1000.0;
