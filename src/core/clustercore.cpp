@@ -3,6 +3,7 @@
 #include "config/inifile.h"
 #include "config/listfile.h"
 #include "link/linkmessages.h"
+#include "spot/spotgeography.h"
 #include "spot/spottext.h"
 
 #include <QDir>
@@ -47,10 +48,14 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
     linkHooks.sendSpot = [this] { announcer.Send(); };
     for (int p = int(Page::All); p < pageCount; ++p) {
         const Page page = Page(p);
-        if (SpotGrid *grid = grids.gridOfPage(page))
+        if (SpotGrid *grid = grids.gridOfPage(page)) {
+            grid->setCallTip([this](const SpotRow &row) {
+                return describe(row.cell(int(GridColumn::Call)), row.cell(int(GridColumn::Grid)));
+            });
             grid->setLook([this, page](const SpotRow &row, int column, int rowNumber) {
                 return Stringriddrawcell(row, column, rowNumber, page, criteria, settings, bands);
             });
+        }
     }
     // Every radio message also tunes the radio through rigctld when that is set up.
     QObject::connect(&sender, &UdpSender::messageGiven, &rig, [this](const QString &port, const QString &text) {
@@ -198,6 +203,20 @@ void ClusterCore::applyStartCaptions()
     tabs.setBaseCaption(Page::DigitalMode, bands.Str_Digital_mode);
     tabs.setBaseCaption(Page::Combo, QStringLiteral("Combo"));
     tabs.setBaseCaption(Page::Frequency, orElse(criteria.comboboxfrequency, "Frequency"));
+}
+
+QString ClusterCore::describe(const QString &call, const QString &grid) const
+{
+    return describeSpot(countries, settings.Mygrid, call, grid);
+}
+
+void ClusterCore::loadCountries()
+{
+    QString error;
+    if (!countries.load(settings.ctyFile, &error)) {
+        countries = CountryFile{};
+        debug.Debugdisplay(6, QStringLiteral("Country"), error);
+    }
 }
 
 QString ClusterCore::setformcaption() const

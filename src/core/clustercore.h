@@ -39,6 +39,7 @@
 #include "session/telnetclient.h"
 #include "session/statusclock.h"
 #include "spot/bands.h"
+#include "spot/countryfile.h"
 #include "spot/spotstate.h"
 
 namespace kyv {
@@ -98,6 +99,11 @@ public:
     LinkInterpreter link{sender, settings, controls, session, tabs, debug, received, linkHooks};
     UdpListener listener{link, debug};
     RigControl rig{settings, bands, debug};
+    CountryFile countries;
+    // Where a spotted station is (country, continent, zone, distance and bearing), for tooltips.
+    QString describe(const QString &call, const QString &grid) const;
+    // Reads the country file the settings name; a failure is one debug line and no countries.
+    void loadCountries();
     LogActions logActions{sender, spot, grids, ListBox1, settings, controls, criteria, received};
 
     TelnetClient TnCnx10;

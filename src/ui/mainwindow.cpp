@@ -146,6 +146,11 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     connect(m_sessionBar, &SessionBar::settingsWanted, m_settingsDialog, &SettingsDialog::OpenSettingsPanel);
     connect(m_criteriaBar, &CriteriaBar::setdf, m_settingsDialog, &SettingsDialog::setdf);
     connect(&core.settingsEditor, &SettingsEditor::changed, this, &MainWindow::settingsChanged);
+    for (SpotGridView *view : std::as_const(m_gridViews)) {
+        connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
+            m_statusLine->showSpot(current.siblingAtColumn(int(GridColumn::Call)).data(Qt::ToolTipRole).toString());
+        });
+    }
     connect(m_statusLine, &StatusLine::timersWanted, this, [this] { showWindow(*m_timers); });
     new PageSwitcher(*m_tabs);
     auto *events = new ViewEvents(core, *m_terminal, *m_wwv, this);

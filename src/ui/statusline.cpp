@@ -35,6 +35,9 @@ StatusLine::StatusLine(ClusterCore &core, QStatusBar &bar)
     m_sessionStatus = new QLabel;
     m_sessionStatus->setObjectName(QStringLiteral("SessionStatus"));
     bar.addWidget(m_sessionStatus, 1);
+    m_spot = new QLabel;
+    m_spot->setObjectName(QStringLiteral("LabelSpotInfo"));
+    bar.addWidget(m_spot);
     connect(&m_core.cluster, &ClusterSession::statusChanged, this,
             [this] { m_sessionStatus->setText(m_core.cluster.statusText()); });
     m_showPanel = new QCheckBox(QStringLiteral("Show DX Alert panel"));
@@ -67,6 +70,11 @@ void StatusLine::showClock()
     QFont infoFont = m_infoLabel->font();
     infoFont.setBold(!m_core.session.connected && m_core.statusClock.InfoLabel == u"Disconnected");
     m_infoLabel->setFont(infoFont);
+}
+
+void StatusLine::showSpot(const QString &text)
+{
+    m_spot->setText(text);
 }
 
 void StatusLine::showTimers()

@@ -20,6 +20,8 @@ public:
 
     // Takes what the core holds after the settings were loaded.
     void refresh();
+    // Where the station of the selected spot is.
+    void showSpot(const QString &text);
 
 Q_SIGNALS:
     // "Show DX Alert panel" was clicked.
@@ -40,6 +42,7 @@ private:
     QLabel *m_infoLabel;
     QLabel *m_sessionStatus;
     QLabel *m_timers;
+    QLabel *m_spot;
     QCheckBox *m_showPanel;
 };
 

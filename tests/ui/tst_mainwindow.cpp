@@ -747,7 +747,35 @@ private Q_SLOTS:
         QCOMPARE(f.core.grids.StringGridall.rowCount(), 2);
     }
 
-    // "+dF" asks for the watched frequency's window.
+    // A call cell tells where the station is; selecting its row says it in the status bar. A
+    // missing country file leaves both empty.
+    void callsTellWhereTheStationIs()
+    {
+        WindowFixture f;
+        QFile cty(f.dir.filePath(QStringLiteral("cty.dat")));
+        QVERIFY(cty.open(QIODevice::WriteOnly));
+        cty.write("United States:  05:  08:  NA:   37.53:    91.67:     5.0:  K:\r\n    K,N,W;\r\n");
+        cty.close();
+        QVERIFY(f.writeSettings("[Station]\nMygrid=JN47\n[Country]\nFile=" + cty.fileName().toUtf8() + "\n"));
+        QVERIFY(f.showExposed());
+        f.core.intake.TnCnx10DataAvailable("DX de G0TST:     14025.0  W1AW         cq                             1038Z\r\n"
+                                           "DX de G0TST:     14025.0  ZZ9ZZ        cq                             1039Z\r\n");
+        const SpotGrid &all = f.core.grids.StringGridall;
+        const QModelIndex call = all.index(1, int(GridColumn::Call));
+        QCOMPARE(call.data().toString(), QStringLiteral("W1AW"));
+        QVERIFY2(call.data(Qt::ToolTipRole).toString().startsWith(u"United States, NA, CQ 5, "),
+                 qPrintable(call.data(Qt::ToolTipRole).toString()));
+        QCOMPARE(all.index(2, int(GridColumn::Call)).data(Qt::ToolTipRole).toString(), QString());
+        f.window.tabs()->setCurrentIndex(int(Page::All));
+        auto *view = qobject_cast<SpotGridView *>(f.window.tabs()->currentWidget());
+        QVERIFY(view);
+        view->setCurrentIndex(view->model()->index(1, int(GridColumn::Comments)));
+        auto *label = f.window.findChild<QLabel *>(QStringLiteral("LabelSpotInfo"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), call.data(Qt::ToolTipRole).toString());
+    }
+
+        // "+dF" asks for the watched frequency's window.
     void widthOfTheWatchedFrequencyIsAskedBesideItsBox()
     {
         WindowFixture f;

@@ -30,6 +30,7 @@ void Lifecycle::FormShow()
     c.controls.CheckBox3 = false;
     c.announcer.panelShown = c.controls.DXAlert;
     c.timers.settingsLoaded();
+    c.loadCountries();
     m_windows->settingsLoaded();
     c.loadLists();
     c.takeOverAlertCall();

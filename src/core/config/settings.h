@@ -112,6 +112,8 @@ struct Settings
     bool rigEnabled = false;
     QString rigHost = QStringLiteral("127.0.0.1");
     int rigPort = 4532;
+    // The country file
+    QString ctyFile = QStringLiteral("/usr/share/hamradio-files/cty.dat");
 
     // Diagnostics
     bool Flag_debug = false;

@@ -282,6 +282,7 @@ void SettingsFile::buildLoadOrder()
     add(s("Rig"), s("Enabled"), &st.rigEnabled);
     add(s("Rig"), s("Host"), &st.rigHost);
     add(s("Rig"), s("Port"), &st.rigPort);
+    add(s("Country"), s("File"), &st.ctyFile);
 }
 
 const SettingsFile::Entry *SettingsFile::find(const QString &section, const QString &key) const
@@ -355,6 +356,7 @@ void SettingsFile::buildSaveOrder()
     saveSection(Debug);
     saveSection(s("Microwaves"));
     saveSection(s("Rig"));
+    saveSection(s("Country"));
 }
 
 QStringList SettingsFile::sectionsInSaveOrder() const

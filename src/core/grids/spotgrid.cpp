@@ -74,6 +74,10 @@ QVariant SpotGrid::data(const QModelIndex &index, int role) const
         if (!m_look)
             return {};
         return toQColor(m_look(m_rows[size_t(index.row())], column, index.row()).background, m_palette);
+    case Qt::ToolTipRole:
+        if (column != int(GridColumn::Call) || !m_callTip)
+            return {};
+        return m_callTip(m_rows[size_t(index.row())]);
     case Qt::FontRole:
         if (!m_look || !m_look(m_rows[size_t(index.row())], column, index.row()).strikeOut)
             return {};

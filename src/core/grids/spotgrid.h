@@ -36,6 +36,9 @@ public:
     // and colours show without touching the rows.
     using LookOf = std::function<CellLook(const SpotRow &row, int column, int rowNumber)>;
     void setLook(LookOf look) { m_look = std::move(look); }
+    // The call cells' tooltip, asked only when one is shown.
+    using TipOf = std::function<QString(const SpotRow &row)>;
+    void setCallTip(TipOf tip) { m_callTip = std::move(tip); }
     // What the look is shown with: the desktop palette for the window colours, the grid font
     // and its colour.
     void setAppearance(const QPalette &palette, const QFont &font, const QColor &text);
@@ -75,6 +78,7 @@ private:
 
     QString m_name;
     LookOf m_look;
+    TipOf m_callTip;
     QPalette m_palette;
     QFont m_struckFont;
     QColor m_textColour;

@@ -238,8 +238,9 @@ private Q_SLOTS:
                                         "Custom commands", "Combo", "Beacons", "Auto log", "Station", "Files", "Sounds",
                                         "Dialogue", "Settings", "About", "Colours", "DX Alert line", "Radio",
                                         "Digital mode", "DX Cluster", "Timers", "UDP", "AutoQSY", "Internet", "Debug",
-                                        "Microwaves", "Rig"}));
-        QVERIFY(text.endsWith(QStringLiteral("[Rig]\r\nEnabled=0\r\nHost=127.0.0.1\r\nPort=4532\r\n")));
+                                        "Microwaves", "Rig", "Country"}));
+        QVERIFY(text.endsWith(QStringLiteral("[Rig]\r\nEnabled=0\r\nHost=127.0.0.1\r\nPort=4532\r\n"
+                                             "[Country]\r\nFile=/usr/share/hamradio-files/cty.dat\r\n")));
         QVERIFY(text.startsWith(QStringLiteral("[DXCluster]\r\nwidth=1100\r\nheight=700\r\ntop=50\r\nleft=50\r\n")));
         QVERIFY(text.contains(QStringLiteral("\r\nInWindow color=-16777211\r\n")));
         QVERIFY(text.contains(QStringLiteral("[Custom commands]\r\nCustom commands=SH/DX,SH/U\r\n[Combo]")));

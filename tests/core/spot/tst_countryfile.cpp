@@ -75,6 +75,18 @@ private Q_SLOTS:
         QCOMPARE(file.lookup(u"DL0XX")->ituZone, 29);
     }
 
+    // The file Debian's hamradio-files installs (scripts/setup brings it) reads whole.
+    void debiansCountryFile()
+    {
+        CountryFile file;
+        QString error;
+        QVERIFY2(file.load(QStringLiteral("/usr/share/hamradio-files/cty.dat"), &error), qPrintable(error));
+        QCOMPARE(file.lookup(u"DL1ABC")->name, QStringLiteral("Fed. Rep. of Germany"));
+        QCOMPARE(file.lookup(u"KH6ABC")->name, QStringLiteral("Hawaii"));
+        QCOMPARE(file.lookup(u"9M6ABC")->name, QStringLiteral("East Malaysia"));
+        QCOMPARE(file.lookup(u"W1AW/4")->name, QStringLiteral("United States of America"));
+    }
+
     void brokenOrMissingFilesKeepWhatWasLoaded()
     {
         CountryFile file;
