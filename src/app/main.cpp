@@ -1,30 +1,37 @@
 #include "clustercore.h"
+#include "artwork.h"
 #include "mainwindow.h"
+#include "programfolders.h"
 #include "signalcloser.h"
 #include "spot/clock.h"
 #include "userdialog.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QDir>
+#include <QStandardPaths>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KYV Cluster"));
     QApplication::setApplicationVersion(QStringLiteral("6.3.3"));
+    QApplication::setDesktopFileName(QStringLiteral("kyvcluster"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kyvcluster"), QIcon(kyv::mastPicture(64, 64, false))));
 
-    // The settings, lists and every other file named bare live in the program's folder,
-    // or where KYVCLUSTER_HOME says.
-    QString folder = qEnvironmentVariable("KYVCLUSTER_HOME");
-    if (folder.isEmpty())
-        folder = QCoreApplication::applicationDirPath();
+    // The settings, lists and every other file named bare live in the program's folder (the
+    // desktop's config folder once installed), or where KYVCLUSTER_HOME says.
+    const kyv::ProgramFolders folders = kyv::ProgramFolders::find(
+        QCoreApplication::applicationDirPath(), qEnvironmentVariable("KYVCLUSTER_HOME"),
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    const QString &folder = folders.files;
     QDir().mkpath(folder);
     QDir::setCurrent(folder);
 
     kyv::SystemClock clock;
     kyv::UserDialog prompt;
     kyv::ClusterCore core(prompt, clock, folder);
-    core.sounds.setShippedFolder(QCoreApplication::applicationDirPath());
+    core.sounds.setShippedFolder(folders.sounds);
     prompt.setPlace(&core.controls.FormUserdialog);
     kyv::MainWindow window(core, prompt);
     kyv::SignalCloser closer;
