@@ -109,6 +109,27 @@ private Q_SLOTS:
         QCOMPARE(rigctld.ask("m"), QStringLiteral("USB"));
     }
 
+    // A refusal is read and logged (a stand-in rig that says no to everything).
+    void refusalIsLogged()
+    {
+        QTcpServer refusing;
+        QVERIFY(refusing.listen(QHostAddress::LocalHost, 0));
+        QObject::connect(&refusing, &QTcpServer::newConnection, &refusing, [&refusing] {
+            QTcpSocket *s = refusing.nextPendingConnection();
+            QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
+                while (s->canReadLine()) {
+                    s->readLine();
+                    s->write("RPRT -11\n");
+                }
+            });
+        });
+        Fixture f(refusing.serverPort());
+        f.core.rig.tune(QStringLiteral("14250.0"));
+        QVERIFY(f.settled());
+        const QString log = f.core.debug.lines().join(u'\n');
+        QVERIFY2(log.contains(u"F 14250000: RPRT -11") && log.contains(u"M USB 0: RPRT -11"), qPrintable(log));
+    }
+
     // While one tune is under way only the newest frequency waits.
     void tunesInARowLeaveTheNewest()
     {

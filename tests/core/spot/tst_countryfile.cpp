@@ -1,3 +1,4 @@
+#include "../lines/corefixture.h"
 #include "spot/countryfile.h"
 #include "spot/spotgeography.h"
 
@@ -98,6 +99,20 @@ private Q_SLOTS:
         QVERIFY(file.parse(kCty));
         QVERIFY(!file.parse("garbage without entities;;;\n:::", &error));
         QCOMPARE(file.lookup(u"DL1ABC")->name, QStringLiteral("Germany"));
+    }
+
+    // At start a missing country file is one debug line and no countries, never a question.
+    void missingFileAtStart()
+    {
+        test::CoreFixture f;
+        f.core.settings.Flag_debug = true;
+        f.core.debug.CheckBox9 = true;
+        f.core.settings.ctyFile = QStringLiteral("/nonexistent/cty.dat");
+        f.core.loadCountries();
+        QCOMPARE(f.core.debug.lines().size(), 1);
+        QVERIFY(f.core.debug.lines().first().startsWith(u"Country : "));
+        QVERIFY(f.prompt.calls.isEmpty());
+        QCOMPARE(f.core.describe(QStringLiteral("DL1ABC"), QString()), QString());
     }
 
     void distanceAndBearing_data()
