@@ -28,26 +28,19 @@
 #include "userdialog.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QDialog>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QKeyEvent>
-#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTimer>
-#include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include <cstdio>
 
 namespace kyv {
 
