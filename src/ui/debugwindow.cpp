@@ -1,5 +1,6 @@
 #include "debugwindow.h"
 
+#include "activation.h"
 #include "clustercore.h"
 #include "placekeeper.h"
 #include "textlinesview.h"
@@ -142,7 +143,7 @@ void DebugWindow::showEvent(QShowEvent *event)
 void DebugWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && QGuiApplication::mouseButtons() == Qt::NoButton) {
+    if (activatedWithoutClick(*this, *event)) {
         if (QWidget *focus = focusWidget())
             focus->clearFocus();
     }

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "aboutbox.h"
+#include "activation.h"
 #include "activitypanel.h"
 #include "activitylistview.h"
 #include "clustercore.h"
@@ -484,10 +485,7 @@ void MainWindow::refresh()
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    // Coming back to the window puts no control in the way of the keys; a click that brought it
-    // back gives the focus to what was clicked.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_core.lifecycle.starting()
-        && QGuiApplication::mouseButtons() == Qt::NoButton)
+    if (activatedWithoutClick(*this, *event) && !m_core.lifecycle.starting())
         clearFocus();
 }
 

@@ -1,5 +1,6 @@
 #include "settingsdialog.h"
 
+#include "activation.h"
 #include "bandgridpage.h"
 #include "clustercore.h"
 #include "colourbox.h"
@@ -121,7 +122,7 @@ void SettingsDialog::showValues()
 void SettingsDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && QGuiApplication::mouseButtons() == Qt::NoButton) {
+    if (activatedWithoutClick(*this, *event)) {
         if (QWidget *focus = focusWidget(); focus && focus->objectName() != u"SpinEdit2")
             focus->clearFocus();
     }

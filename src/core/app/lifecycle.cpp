@@ -38,7 +38,7 @@ void Lifecycle::FormShow()
     if (c.settings.flag_DXClusterAutoconnect && !c.session.connected)
         c.cluster.Connect();
     c.takeOverCriteria();
-    if (!c.listener.open(c.settings.PortCluster)) {
+    if (!c.openListener()) {
         const bool end = c.prompt.AskQuestion(kErrorCaption,
                                               QStringLiteral("Initializing UDP port ") + c.settings.PortCluster
                                                   + QStringLiteral(": ") + c.listener.failure(),
