@@ -12,6 +12,7 @@ public:
     bool AskQuestion(const QString &, const QString &, bool, Colour) override { return false; }
     QString UserName() const override { return {}; }
     void Notice(const QString &, const QString &, Colour) override {}
+    void showError(const QString &, const QString &, Colour) override {}
 };
 
 class FixedClock final : public Clock

@@ -47,6 +47,11 @@ public:
         notices.append({caption, text, false, colour});
     }
     QList<PromptCall> notices;
+    void showError(const QString &caption, const QString &text, Colour colour) override
+    {
+        errors.append({caption, text, false, colour});
+    }
+    QList<PromptCall> errors;
 };
 
 } // namespace kyv::test

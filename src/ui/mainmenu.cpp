@@ -32,7 +32,7 @@ void saveAll(Context &c, bool)
 {
     QString error;
     if (!c.core.pages.Saveall(&error))
-        c.core.prompt.AskQuestion(QStringLiteral("KYV Cluster error"), error, false, c.core.settings.clError);
+        c.core.prompt.showError(QStringLiteral("KYV Cluster error"), error, c.core.settings.clError);
 }
 
 const Item kItems[] = {

@@ -53,14 +53,14 @@ SettingsDialog::SettingsDialog(ClusterCore &core, QWidget *parent)
          [](SettingsDialog &d, ClusterCore &c) {
              QString error;
              if (!c.settingsEditor.Load(&error))
-                 c.prompt.AskQuestion(QStringLiteral("KYV Cluster error"), error, false, c.settings.clError);
+                 c.prompt.showError(QStringLiteral("KYV Cluster error"), error, c.settings.clError);
              d.raise();
          }},
         {"SpeedButton3", "Save",
          [](SettingsDialog &, ClusterCore &c) {
              QString error;
              if (!c.settingsEditor.Save(&error))
-                 c.prompt.AskQuestion(QStringLiteral("KYV Cluster error"), error, false, c.settings.clError);
+                 c.prompt.showError(QStringLiteral("KYV Cluster error"), error, c.settings.clError);
          }},
     };
     auto *bar = new QHBoxLayout;

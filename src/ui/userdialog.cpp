@@ -32,6 +32,14 @@ UserDialog::UserDialog(QWidget *parent)
     m_field->setFont(bold);
     m_field->setMinimumWidth(320);
 
+    m_message = new QLabel;
+    m_message->setObjectName(QStringLiteral("LabelMessage"));
+    m_message->setWordWrap(true);
+    m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_message->setMinimumWidth(320);
+    m_message->setMaximumWidth(560);
+    m_message->hide();
+
     auto *buttons = new QDialogButtonBox;
     m_ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     m_ok->setObjectName(QStringLiteral("Btnok"));
@@ -44,6 +52,7 @@ UserDialog::UserDialog(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(picture);
     layout->addWidget(m_field);
+    layout->addWidget(m_message);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_notice = new NoticeWindow(this);
@@ -82,6 +91,31 @@ void UserDialog::abandon()
     m_abandoned = true;
     if (isVisible())
         reject();
+}
+
+void UserDialog::showError(const QString &caption, const QString &text, Colour colour)
+{
+    if (isVisible() || m_abandoned) {
+        Notice(caption, text, colour);
+        return;
+    }
+    setWindowTitle(caption);
+    m_message->setText(text);
+    QPalette p = m_message->palette();
+    p.setColor(QPalette::Window, toQColor(colour, QPalette()));
+    m_message->setPalette(p);
+    m_message->setAutoFillBackground(true);
+    m_message->setMargin(8);
+    m_message->show();
+    m_field->hide();
+    m_cancel->hide();
+    m_ok->setFocus();
+    if (m_place)
+        move(m_place->left, m_place->top);
+    exec();
+    m_message->hide();
+    m_field->show();
+    m_cancel->show();
 }
 
 bool UserDialog::AskQuestion(const QString &Question, const QString &prompt, bool FEnable, Colour Fcolour)

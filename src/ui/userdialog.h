@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -27,6 +28,7 @@ public:
     bool AskQuestion(const QString &Question, const QString &prompt, bool FEnable, Colour Fcolour) override;
     QString UserName() const override { return m_userName; }
     void Notice(const QString &caption, const QString &text, Colour colour) override;
+    void showError(const QString &caption, const QString &text, Colour colour) override;
     NoticeWindow *noticeWindow() const { return m_notice; }
     // The program is ending: an open question is cancelled and no other is asked.
     void abandon();
@@ -37,6 +39,7 @@ protected:
 private:
     WindowPlace *m_place = nullptr;
     QLineEdit *m_field;
+    QLabel *m_message; // an error's text, whole
     QPushButton *m_ok;
     QPushButton *m_cancel;
     QString m_userName;

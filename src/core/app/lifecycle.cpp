@@ -113,7 +113,7 @@ void Lifecycle::report(const QString &what, const QString &reason, bool interact
     qWarning("kyvcluster: %s", qPrintable(what + reason));
     m_core.debug.Debugdisplay(6, QStringLiteral("Program"), what + reason);
     if (interactive)
-        m_core.prompt.AskQuestion(kErrorCaption, what + reason, false, m_core.settings.clError);
+        m_core.prompt.showError(kErrorCaption, what + reason, m_core.settings.clError);
 }
 
 } // namespace kyv

@@ -4,6 +4,16 @@
 
 namespace kyv {
 
+namespace {
+QString reasonOf(const QSaveFile &file)
+{
+    const QString reason = file.errorString();
+    if (reason.isEmpty() || reason == u"Unknown error")
+        return QStringLiteral("the disk refused the file");
+    return reason;
+}
+} // namespace
+
 bool saveAtomically(const QString &fileName, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(fileName);
@@ -14,12 +24,17 @@ bool saveAtomically(const QString &fileName, const QByteArray &bytes, QString *e
         return false;
     };
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(file.errorString());
-    if (file.write(bytes) != bytes.size())
-        return fail(file.errorString().isEmpty() ? QStringLiteral("The disk took only part of the file")
-                                                 : file.errorString());
+        return fail(reasonOf(file));
+    // A short write says nothing of why; the next one fails with the cause (a full disk, a file
+    // too large), which is what the operator is told.
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + at, bytes.size() - at);
+        if (written <= 0)
+            return fail(reasonOf(file));
+        at += qsizetype(written);
+    }
     if (!file.commit())
-        return fail(file.errorString());
+        return fail(reasonOf(file));
     return true;
 }
 

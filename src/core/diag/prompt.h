@@ -19,6 +19,8 @@ public:
     virtual QString UserName() const = 0;
     // Shows an error without waiting: one window, a repeat while it is open is counted.
     virtual void Notice(const QString &caption, const QString &text, Colour colour) = 0;
+    // Tells the operator of an error: the whole text, and one OK.
+    virtual void showError(const QString &caption, const QString &text, Colour colour) = 0;
 };
 
 } // namespace kyv

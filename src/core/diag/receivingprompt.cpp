@@ -23,6 +23,14 @@ QString ReceivingPrompt::UserName() const
     return m_prompt.UserName();
 }
 
+void ReceivingPrompt::showError(const QString &caption, const QString &text, Colour colour)
+{
+    if (isReceiving())
+        Notice(caption, text, colour);
+    else
+        m_prompt.showError(caption, text, colour);
+}
+
 void ReceivingPrompt::Notice(const QString &caption, const QString &text, Colour colour)
 {
     m_debug.Debugdisplay(6, QStringLiteral("Notice"), caption + QStringLiteral(": ") + text);

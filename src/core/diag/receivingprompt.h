@@ -36,6 +36,7 @@ public:
     bool AskQuestion(const QString &Question, const QString &prompt, bool FEnable, Colour Fcolour) override;
     QString UserName() const override;
     void Notice(const QString &caption, const QString &text, Colour colour) override;
+    void showError(const QString &caption, const QString &text, Colour colour) override;
 
 private:
     Prompt &m_prompt;

@@ -117,7 +117,7 @@ bool PageFiles::saveThroughDialog(const QString &proposed, bool askOverwrite, co
     QString error;
     if (saveAtomically(chosen, content(), &error))
         return true;
-    m_prompt.AskQuestion(QStringLiteral("KYV Cluster error"), chosen + QStringLiteral(": ") + error, false, m_settings.clError);
+    m_prompt.showError(QStringLiteral("KYV Cluster error"), chosen + QStringLiteral(": ") + error, m_settings.clError);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "../lines/corefixture.h"
 
 #include "pages/filechooser.h"
+#include "writelimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -156,8 +157,31 @@ private Q_SLOTS:
         f.chooser.answer = f.dir.filePath(QStringLiteral("no/such/folder/x.csv"));
         f.core.tabs.showPage(Page::All);
         QVERIFY(!f.core.pages.Saveclick());
-        QCOMPARE(f.prompt.calls.size(), 1);
-        QCOMPARE(f.prompt.calls[0].Question, QStringLiteral("KYV Cluster error"));
+        QVERIFY(f.prompt.calls.isEmpty());
+        QCOMPARE(f.prompt.errors.size(), 1);
+        QCOMPARE(f.prompt.errors[0].Question, QStringLiteral("KYV Cluster error"));
+    }
+
+    // A disk that takes only part of a file: the failure names its cause, never "Unknown error".
+    void aShortWriteNamesItsCause()
+    {
+        Fixture f;
+        for (int i = 0; i < 50; ++i)
+            f.core.incoming2.append(QStringLiteral("DX de G0TST:     14025.0  K1ABC        tnx 73"));
+        QString error;
+        {
+            test::WriteLimit limit(64);
+            QVERIFY(!f.core.pages.Saveall(&error));
+        }
+        QVERIFY2(error.endsWith(QStringLiteral(": File too large")), qPrintable(error));
+        f.chooser.answer = f.dir.filePath(QStringLiteral("x.txt"));
+        {
+            test::WriteLimit limit(64);
+            QVERIFY(!f.core.pages.Saveclick());
+        }
+        QVERIFY2(f.prompt.errors.value(0).prompt.endsWith(QStringLiteral("x.txt: File too large")),
+                 qPrintable(f.prompt.errors.value(0).prompt));
+        QVERIFY(!QFile::exists(f.dir.filePath(QStringLiteral("x.txt"))));
     }
 };
 
