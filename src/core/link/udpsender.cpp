@@ -44,6 +44,7 @@ UdpSender::UdpSender(Settings &settings, DebugLog &debug, Prompt &prompt, QObjec
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &UdpSender::sendNext);
     connect(m_socket, &QUdpSocket::errorOccurred, this, &UdpSender::sendingFailed);
+    m_age.start();
 }
 
 UdpSender::~UdpSender() = default;
@@ -60,9 +61,10 @@ void UdpSender::SendUDPMessage(const QString &portstring, const QString &Message
     }
     if (m_socket->state() != QAbstractSocket::BoundState)
         m_socket->bind(QHostAddress::LocalHost, 0); // never listens beyond this machine
-    Outgoing message{portstring, port, QStringLiteral("KYVCluster,") + MessageText, staleKeyOf(portstring, MessageText)};
-    const auto waiting = message.staleKey.isEmpty() ? m_waitingSpot.end() : m_waitingSpot.find(message.staleKey);
-    if (waiting != m_waitingSpot.end()) {
+    Outgoing message{portstring, port, QStringLiteral("KYVCluster,") + MessageText, staleKeyOf(portstring, MessageText),
+                     m_age.elapsed()};
+    const auto waiting = message.staleKey.isEmpty() ? m_waitingLatest.end() : m_waitingLatest.find(message.staleKey);
+    if (waiting != m_waitingLatest.end()) {
         if (traffic == Traffic::Spot) {
             // The newer copy takes the older one's place in the queue.
             (*waiting)->text = message.text;
@@ -73,9 +75,12 @@ void UdpSender::SendUDPMessage(const QString &portstring, const QString &Message
     makeRoom();
     switch (traffic) {
     case Traffic::Spot:
-        m_spots.push_back(std::move(message));
-        if (!m_spots.back().staleKey.isEmpty())
-            m_waitingSpot.insert(m_spots.back().staleKey, std::prev(m_spots.end()));
+        if (message.staleKey.isEmpty()) {
+            m_spots.push_back(std::move(message));
+            break;
+        }
+        m_latest.push_back(std::move(message));
+        m_waitingLatest.insert(m_latest.back().staleKey, std::prev(m_latest.end()));
         break;
     case Traffic::Normal:
         m_normal.push_back(std::move(message));
@@ -97,27 +102,44 @@ void UdpSender::makeRoom()
 {
     if (pending() < queueLimit)
         return;
-    Queue &from = m_spots.empty() ? m_normal : m_spots;
+    Queue &from = !m_spots.empty() ? m_spots : !m_latest.empty() ? m_latest : m_normal;
     m_debug.Debugdisplay(9, QStringLiteral("UDP out"), QStringLiteral("Queue full, message dropped: ") + from.front().text);
-    if (&from == &m_spots)
-        forget(m_spots.begin());
+    if (&from == &m_latest)
+        forget(m_latest.begin());
     else
-        m_normal.pop_front();
+        from.pop_front();
 }
 
-void UdpSender::forget(Queue::iterator spot)
+void UdpSender::forget(Queue::iterator latest)
 {
-    if (!spot->staleKey.isEmpty())
-        m_waitingSpot.remove(spot->staleKey);
-    m_spots.erase(spot);
+    m_waitingLatest.remove(latest->staleKey);
+    m_latest.erase(latest);
 }
 
 void UdpSender::dropSpotTraffic()
 {
     m_spots.clear();
-    m_waitingSpot.clear();
+    m_latest.clear();
+    m_waitingLatest.clear();
     if (isIdle())
         Q_EMIT drained();
+}
+
+void UdpSender::dropStaleSpots()
+{
+    // The lane is in the order of queueing, so the stale ones are at its front.
+    const qint64 now = m_age.elapsed();
+    qint64 dropped = 0;
+    while (!m_spots.empty() && now - m_spots.front().queuedAt >= m_staleMs) {
+        m_spots.pop_front();
+        ++dropped;
+    }
+    if (dropped == 0)
+        return;
+    m_staleDropped += dropped;
+    m_debug.Debugdisplay(9, QStringLiteral("UDP out"),
+                         QString::number(dropped) + QStringLiteral(" per-spot messages dropped, older than ")
+                             + QString::number(m_staleMs / 1000.0) + QStringLiteral(" s"));
 }
 
 void UdpSender::scheduleNext()
@@ -146,12 +168,18 @@ void UdpSender::sendNext()
     if (!m_normal.empty()) {
         message = std::move(m_normal.front());
         m_normal.pop_front();
+    } else if (!m_latest.empty()) {
+        m_waitingLatest.remove(m_latest.front().staleKey);
+        message = std::move(m_latest.front());
+        m_latest.pop_front();
     } else {
-        const auto oldest = m_spots.begin();
-        if (!oldest->staleKey.isEmpty())
-            m_waitingSpot.remove(oldest->staleKey);
-        message = std::move(*oldest);
-        m_spots.erase(oldest);
+        dropStaleSpots();
+        if (m_spots.empty()) {
+            Q_EMIT drained();
+            return;
+        }
+        message = std::move(m_spots.front());
+        m_spots.pop_front();
     }
     m_sinceLast.start();
     const QByteArray bytes = message.text.toLatin1() + "\r\n";

@@ -23,9 +23,10 @@ enum class Traffic {
 };
 
 // Sends station-link messages to the sibling programs on 127.0.0.1. Sends return at once; the
-// datagrams leave from a queue at least 250 ms apart. Per-spot traffic waits behind everything
-// else, and of the tuning, log look-up and current-call messages only the newest waiting copy
-// is kept, so a busy feed never puts a sibling's answer minutes behind.
+// datagrams leave from a queue at least 250 ms apart, in three lanes: answers and commands
+// first, then radio tuning, log look-ups and current calls (of each only the newest waiting
+// copy), then the per-spot forwards, which are dropped once they have waited too long. A busy
+// feed never puts a sibling's answer or a tuning behind its backlog.
 class UdpSender : public QObject
 {
     Q_OBJECT
@@ -33,6 +34,8 @@ public:
     static constexpr int spacingMs = 250;
     // The queue never holds more; past it the oldest per-spot message gives way.
     static constexpr size_t queueLimit = 10000;
+    // A per-spot forward that has waited this long no longer tells anything.
+    static constexpr qint64 staleSpotMs = 30000;
 
     UdpSender(Settings &settings, DebugLog &debug, Prompt &prompt, QObject *parent = nullptr);
     ~UdpSender() override;
@@ -42,7 +45,11 @@ public:
     // Per-spot traffic still waiting is dropped (the program is closing).
     void dropSpotTraffic();
 
-    size_t pending() const { return m_normal.size() + m_spots.size(); }
+    size_t pending() const { return m_normal.size() + m_latest.size() + m_spots.size(); }
+    // Forwards dropped as stale since the start.
+    qint64 staleDropped() const { return m_staleDropped; }
+    // How long a forward may wait; tests shorten it.
+    void setStaleLimit(qint64 ms) { m_staleMs = ms; }
     bool isIdle() const { return pending() == 0; }
 
 Q_SIGNALS:
@@ -58,12 +65,14 @@ private:
         quint16 portNumber;
         QString text;     // "KYVCluster," + body
         QString staleKey; // set when a newer message of the same kind replaces it
+        qint64 queuedAt = 0;
         bool first = false;
     };
     using Queue = std::list<Outgoing>;
 
     void makeRoom();
-    void forget(Queue::iterator spot);
+    void forget(Queue::iterator latest);
+    void dropStaleSpots();
     void scheduleNext();
     void sendNext();
     void sendingFailed();
@@ -73,10 +82,14 @@ private:
     Prompt &m_prompt;
     QUdpSocket *m_socket;
     Queue m_normal;
-    Queue m_spots;
-    QHash<QString, Queue::iterator> m_waitingSpot; // by stale key
+    Queue m_latest; // tuning, look-ups, current calls caused by spots
+    Queue m_spots;  // per-spot forwards
+    QHash<QString, Queue::iterator> m_waitingLatest; // by stale key
     QTimer m_timer;
     QElapsedTimer m_sinceLast;
+    QElapsedTimer m_age;
+    qint64 m_staleMs = staleSpotMs;
+    qint64 m_staleDropped = 0;
 };
 
 } // namespace kyv
