@@ -33,9 +33,9 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
     for (const auto &[page, caption] : first)
         tabs.setBaseCaption(page, QString::fromLatin1(caption));
 
+    // Handed over whether or not sending is on: rigctld tunes from what is handed over.
     hooks.autoQsy = [this] {
-        if (settings.FlagUDPOK)
-            sender.SendUDPMessage(settings.portradio, LinkMessages::radioTune(spot.spot().DX_freq_string), Traffic::Spot);
+        sender.SendUDPMessage(settings.portradio, LinkMessages::radioTune(spot.spot().DX_freq_string), Traffic::Spot);
     };
     hooks.SendCalltoLog = [this] { logActions.SendCalltoLog(false); };
     hooks.Playsound = [this](int code) { sounds.Playsound(code); };
@@ -82,6 +82,8 @@ void ClusterCore::setFileChooser(FileChooser &chooser)
 
 void ClusterCore::takeOverCriteria()
 {
+    // Nobody may be there at start: a missing sound is a notice, and the start goes on.
+    ReceivingPrompt::Scope unattended(received);
     CriteriaEditor &e = criteriaEditor;
     const Criteria &c = criteria;
     e.selectBand(1, c.RadioGroup1);

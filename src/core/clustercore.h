@@ -86,7 +86,7 @@ public:
     Rescans rescans{grids, tabs, criteria, bands};
     // Sounds played for hits are asked about through `received`: never modal.
     SoundEvents sounds{settings, received, folder};
-    CriteriaEditor criteriaEditor{criteria, marks, rescans, grids, tabs, settings, prompt,
+    CriteriaEditor criteriaEditor{criteria, marks, rescans, grids, tabs, settings, received,
                                   [this](const QString &file) { return sounds.exists(file); }};
     SpotClassifier classifier{spot, grids, tabs, ListBox1, ListBox2, criteria, marks, bands, settings, hooks};
     LineRouter router{{incoming2, MemoWWV, memoTo}, spot, grids, tabs, classifier, statusClock, debug,
@@ -109,7 +109,7 @@ public:
     TelnetClient TnCnx10;
     ClusterSession cluster{TnCnx10, settings, controls, session, statusClock, tabs, sender, debug, received, folder};
     EventTimers timers{sounds, settings, controls};
-    SessionClock clockTicker{clock, statusClock, spot, session, cluster, TnCnx10, link, settings, switches, hooks, debug, timers};
+    SessionClock clockTicker{clock, statusClock, spot, session, cluster, link, settings, switches, hooks, debug, timers};
     DxAnnouncer announcer{controls, settings, session, cluster, link, debug, received};
     PageFiles pages{{incoming2, memoTo, MemoWWV, ListBox1, ListBox2}, grids, tabs, cluster, spot, settings, prompt, folder};
     Playback playback{intake, cluster, controls, folder};

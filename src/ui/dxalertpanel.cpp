@@ -50,6 +50,7 @@ DxAlertPanel::DxAlertPanel(ClusterCore &core, QWidget *parent)
 
     auto *send = new QPushButton(QStringLiteral("Send"));
     send->setObjectName(QStringLiteral("SpeedButton1"));
+    m_send = send;
     auto *clear = new QPushButton(QStringLiteral("Clear"));
     clear->setObjectName(QStringLiteral("SpeedButton2"));
     auto *actions = new QWidget;
@@ -135,6 +136,10 @@ void DxAlertPanel::refresh()
     m_clearAfterSend->setChecked(m_core.announcer.CheckBox1);
     m_addTu->setChecked(c.CheckBoxTU);
     m_options->setVisible(m_core.session.connected);
+    // A spot sent at the login prompt would be taken for the callsign.
+    m_send->setEnabled(m_core.session.loggedIn);
+    m_send->setToolTip(m_core.session.loggedIn ? QStringLiteral("Send the spot to the cluster")
+                                               : QStringLiteral("Available once logged in to the cluster"));
     // Boxes in the inhibit colour while no session is open.
     const Colour background = m_core.session.connected ? clWindow : m_core.settings.clinhibit;
     for (QComboBox *b : {m_call, m_frequency, m_comments})

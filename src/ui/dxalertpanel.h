@@ -4,6 +4,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QPushButton;
 
 namespace kyv {
 
@@ -23,6 +24,7 @@ private:
     void commentsMenu(const QPoint &pos);
 
     ClusterCore &m_core;
+    QPushButton *m_send;
     QComboBox *m_call;
     QComboBox *m_frequency;
     QComboBox *m_comments;

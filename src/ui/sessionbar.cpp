@@ -134,6 +134,11 @@ SessionBar::SessionBar(ClusterCore &core, QWidget *parent)
     m_custom->lineEdit()->installEventFilter(this);
     connect(m_custom, &QComboBox::activated, this, sendCustom);
     connect(&core.cluster, &ClusterSession::toolbarChanged, this, &SessionBar::AdjustToolbarbuttons);
+    // Failing over shows the host now dialled, unless the operator is typing in the box.
+    connect(&core.cluster, &ClusterSession::hostChanged, this, [this] {
+        if (!m_host->hasFocus())
+            refresh();
+    });
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -180,13 +185,23 @@ void SessionBar::showSoundState()
 void SessionBar::AdjustToolbarbuttons()
 {
     const bool connected = m_core.session.connected;
-    m_connect->setVisible(!connected);
-    m_disconnect->setVisible(connected);
+    const bool loggedIn = m_core.session.loggedIn;
+    // While a session is wanted (connecting, waiting for the login, retrying), Disconnect and
+    // Log off stop it.
+    const SessionPhase phase = m_core.cluster.phase();
+    const bool stoppable = phase != SessionPhase::Idle && phase != SessionPhase::Stopped;
+    m_connect->setVisible(!stoppable);
+    m_disconnect->setVisible(stoppable);
+    m_logOff->setVisible(stoppable);
     m_login->setVisible(connected);
-    m_logOff->setVisible(connected);
-    m_showDx->setEnabled(connected);
-    m_showUsers->setEnabled(connected);
-    m_custom->setEnabled(connected);
+    // Commands wait for the login: at the login prompt the node takes any line for a callsign.
+    const QString waiting = QStringLiteral("Available once logged in to the cluster");
+    m_showDx->setEnabled(loggedIn);
+    m_showDx->setToolTip(loggedIn ? QStringLiteral("Show the latest spots") : waiting);
+    m_showUsers->setEnabled(loggedIn);
+    m_showUsers->setToolTip(loggedIn ? QStringLiteral("Show the users connected to the node") : waiting);
+    m_custom->setEnabled(loggedIn);
+    m_custom->setToolTip(loggedIn ? QStringLiteral("Command you use often, double click to transmit") : waiting);
     m_port->setText(m_core.cluster.Portedit);
 }
 
@@ -202,7 +217,7 @@ void SessionBar::hostMenu(const QPoint &)
                                                           QStringLiteral("All files (*);;Hosts files (*.ini);;Text files (*.txt)"));
         QString error;
         if (!name.isEmpty() && !m_core.cluster.saveHostsFile(name, &error))
-            m_core.prompt.AskQuestion(QStringLiteral("KYV Cluster error"), error, false, m_core.settings.clError);
+            m_core.prompt.showError(QStringLiteral("KYV Cluster error"), error, m_core.settings.clError);
     });
     menu.addAction(QStringLiteral("Select hosts file"), this, [this] {
         const QString name = QFileDialog::getOpenFileName(this, QStringLiteral("Select hosts file"), m_core.cluster.hostsFilePath(),

@@ -426,11 +426,11 @@ private Q_SLOTS:
         QTest::mouseClick(connectButton, Qt::LeftButton);
         QTRY_VERIFY(disconnectButton->isVisible());
         QVERIFY(!connectButton->isVisible());
-        QVERIFY(showDx->isEnabled());
         QTRY_COMPARE(node.userCount(), 1);
         QTRY_VERIFY(!f.core.incoming2.lines().filter(QStringLiteral("Hello G0TST")).isEmpty());
+        QVERIFY(showDx->isEnabled());
         auto *status = f.window.findChild<QLabel *>(QStringLiteral("SessionStatus"));
-        QCOMPARE(status->text(), QStringLiteral("Connected to 127.0.0.1:") + QString::number(node.port()));
+        QCOMPARE(status->text(), QStringLiteral("Logged in to 127.0.0.1:") + QString::number(node.port()) + " as G0TST");
 
         // A typo corrected with Backspace reaches the node as the corrected line; Up recalls it.
         auto *edit = f.window.findChild<QLineEdit *>(QStringLiteral("Memo1Edit"));
@@ -451,6 +451,17 @@ private Q_SLOTS:
         auto *info = f.window.findChild<QLabel *>(QStringLiteral("InfoLabel"));
         QTRY_COMPARE(info->text(), QStringLiteral("Disconnected"));
         QVERIFY(info->font().bold());
+
+        // Waiting to retry, the session can be stopped: Disconnect shows, commands wait.
+        node.goDown();
+        QTest::mouseClick(connectButton, Qt::LeftButton);
+        QTRY_VERIFY(status->text().endsWith(QStringLiteral("retrying in 5 s")));
+        QVERIFY(disconnectButton->isVisible() && logOff->isVisible() && !connectButton->isVisible());
+        QVERIFY(!showDx->isEnabled());
+        QCOMPARE(showDx->toolTip(), QStringLiteral("Available once logged in to the cluster"));
+        QTest::mouseClick(disconnectButton, Qt::LeftButton);
+        QVERIFY(connectButton->isVisible() && !disconnectButton->isVisible());
+        QCOMPARE(status->text(), QStringLiteral("Disconnected"));
     }
 
     // A grid follows its newest row only while its end is in sight; otherwise it stays where
@@ -653,11 +664,12 @@ private Q_SLOTS:
         WindowFixture &f = n.f;
         auto *custom = f.window.findChild<QComboBox *>(QStringLiteral("Cbcustomcmd"));
         QVERIFY(custom);
-        QCOMPARE(custom->toolTip(), QStringLiteral("Command you use often, double click to transmit"));
+        QCOMPARE(custom->toolTip(), QStringLiteral("Available once logged in to the cluster"));
         f.core.settings.flag_DXClusterAutoconnect = true;
         QTest::mouseClick(f.window.findChild<QPushButton *>(QStringLiteral("TBconnect")), Qt::LeftButton);
         QTRY_VERIFY(!f.core.incoming2.lines().filter(QStringLiteral("Hello G0TST")).isEmpty());
         QTRY_VERIFY(custom->isEnabled());
+        QCOMPARE(custom->toolTip(), QStringLiteral("Command you use often, double click to transmit"));
         custom->setCurrentText(QStringLiteral("sh/u"));
         QTest::mouseDClick(custom->lineEdit(), Qt::LeftButton);
         QTRY_VERIFY(!f.core.incoming2.lines().filter(QStringLiteral("Callsigns connected")).isEmpty());

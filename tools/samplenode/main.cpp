@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -20,7 +21,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption plain(QStringLiteral("no-negotiation"), QStringLiteral("Send no telnet negotiation, as DXSpider does."));
     const QCommandLineOption lf(QStringLiteral("lf"), QStringLiteral("End lines with LF alone."));
     const QCommandLineOption split(QStringLiteral("split"), QStringLiteral("Send every line in two TCP writes."));
-    parser.addOptions({port, rate, session, plain, lf, split});
+    const QCommandLineOption refuse(QStringLiteral("refuse"), QStringLiteral("Refuse every login (\"Sorry <call> is an invalid callsign\"), then close."));
+    const QCommandLineOption mute(QStringLiteral("mute"), QStringLiteral("Accept connections and never say a word."));
+    const QCommandLineOption burst(QStringLiteral("burst"), QStringLiteral("Send N skimmer spots at once after each login."), QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption silentAfter(QStringLiteral("silent-after"), QStringLiteral("Fall silent for everyone after SECONDS."), QStringLiteral("seconds"));
+    parser.addOptions({port, rate, session, plain, lf, split, refuse, mute, burst, silentAfter});
     parser.process(app);
 
     kyv::tools::SampleNode::Options options;
@@ -32,7 +37,12 @@ int main(int argc, char *argv[])
     options.negotiate = !parser.isSet(plain);
     options.lfOnly = parser.isSet(lf);
     options.splitWrites = parser.isSet(split);
+    using Login = kyv::tools::SampleNode::Options::Login;
+    options.login = parser.isSet(refuse) ? Login::Refuse : parser.isSet(mute) ? Login::Mute : Login::Accept;
+    options.burst = qBound(0, parser.value(burst).toInt(), 1000000);
     kyv::tools::SampleNode node(options);
+    if (parser.isSet(silentAfter))
+        QTimer::singleShot(qMax(0, parser.value(silentAfter).toInt()) * 1000, &node, [&node] { node.fallSilent(true); });
     if (!node.listen()) {
         std::fprintf(stderr, "kyvnode: cannot listen on 127.0.0.1:%u\n", options.port);
         return 1;

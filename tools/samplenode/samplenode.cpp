@@ -68,6 +68,7 @@ quint16 SampleNode::port() const
 void SampleNode::accept()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+        ++m_connections;
         m_users.insert(socket, User{});
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { receive(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
@@ -75,6 +76,8 @@ void SampleNode::accept()
             m_pieces.remove(socket);
             socket->deleteLater();
         });
+        if (m_options.login == Options::Login::Mute)
+            continue;
         if (m_options.negotiate)
             socket->write(QByteArray() + IAC + DO + TTYPE + IAC + WILL + ECHO_);
         socket->write("login: ");
@@ -143,15 +146,25 @@ QString SampleNode::prompt(const User &user) const
 
 void SampleNode::handleLine(QTcpSocket *socket, User &user, const QString &line)
 {
+    m_received << line;
+    if (m_options.login == Options::Login::Mute)
+        return;
     if (user.call.isEmpty()) {
         if (line.isEmpty()) {
             socket->write("login: ");
+            return;
+        }
+        if (m_options.login == Options::Login::Refuse) {
+            sendLine(socket, QStringLiteral("Sorry %1 is an invalid callsign").arg(line.toUpper()));
+            m_users.remove(socket);
+            socket->disconnectFromHost();
             return;
         }
         user.call = line.toUpper();
         sendLine(socket, QStringLiteral("Hello %1, this is %2 in the sample cluster").arg(user.call, m_options.nodeCall));
         sendLine(socket, QStringLiteral("Cluster: %1 nodes, %2 users").arg(1).arg(m_users.size()));
         sendLine(socket, prompt(user));
+        sendBurst(socket);
         return;
     }
     const QString upper = line.toUpper();
@@ -259,6 +272,18 @@ void SampleNode::broadcast(const QString &line, bool beep)
     for (auto it = m_users.begin(); it != m_users.end(); ++it) {
         if (!it->call.isEmpty())
             sendLine(it.key(), line, beep);
+    }
+}
+
+void SampleNode::sendBurst(QTcpSocket *socket)
+{
+    static const char *const calls[] = {"K1ABC", "DL1XYZ", "JA1AAA", "VK2BBB", "PY2CCC", "ZS6DDD", "UA9EEE", "G4FFF"};
+    static const char *const freqs[] = {"7012.5", "14025.0", "21074.0", "3525.1", "28020.0", "10110.0", "18080.0", "24915.0"};
+    for (int i = 0; i < m_options.burst; ++i) {
+        const QString spotter = QStringLiteral("SK%1-#").arg(i % 50);
+        sendLine(socket, spotLine(spotter, QString::fromLatin1(freqs[i % 8]), QString::fromLatin1(calls[(i / 8) % 8]),
+                                  QStringLiteral("CW %1 dB 22 WPM CQ").arg(i % 30)),
+                 true);
     }
 }
 

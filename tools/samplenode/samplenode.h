@@ -20,6 +20,14 @@ class SampleNode : public QObject
 public:
     struct Options
     {
+        // How the node meets a login.
+        enum class Login {
+            Accept, // greets and streams
+            Refuse, // "Sorry <call> is an invalid callsign", then closes, as a node that locks a call out
+            Mute,   // accepts the connection and never says a word
+        };
+        Login login = Login::Accept;
+        int burst = 0; // spot lines sent at once to each user right after the greeting
         QString sessionFile;
         quint16 port = 7300;
         double linesPerSecond = 2.0; // 0: stream nothing by itself
@@ -37,6 +45,10 @@ public:
     void goDown();
     quint16 port() const;
     int userCount() const { return int(m_users.size()); }
+    // Connections accepted since the start.
+    int connectionCount() const { return m_connections; }
+    // The lines received from users, in order (a login is its callsign).
+    const QStringList &received() const { return m_received; }
     // Sends the next line of the session to every logged-in user.
     void streamNextLine();
     // Stops talking to everyone without a word, as a node that has hung.
@@ -57,6 +69,7 @@ private:
     void handleLine(QTcpSocket *socket, User &user, const QString &line);
     void sendLine(QTcpSocket *socket, const QString &line, bool beep = false);
     void sendPieces();
+    void sendBurst(QTcpSocket *socket);
     void broadcast(const QString &line, bool beep);
     QString prompt(const User &user) const;
     QString spotLine(const QString &spotter, const QString &freq, const QString &call, const QString &comment) const;
@@ -72,6 +85,8 @@ private:
     QHash<QTcpSocket *, QList<QByteArray>> m_pieces;
     QTimer m_pieceTimer;
     bool m_silent = false;
+    int m_connections = 0;
+    QStringList m_received;
 };
 
 } // namespace kyv::tools

@@ -45,6 +45,12 @@ void DxAnnouncer::Send()
         m_prompt.AskQuestion(QStringLiteral("KYV Cluster error"), QStringLiteral("Not connected"), false, m_settings.clError);
         return;
     }
+    if (!m_session.loggedIn) {
+        // At the login prompt the node would take the spot for a callsign.
+        m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("Not logged in yet: the spot is not sent"),
+                           m_settings.clError);
+        return;
+    }
     if (m_controls.ComboBoxfrequency1.isEmpty()) {
         if (!m_prompt.AskQuestion(QStringLiteral("Enter a frequency in kHz)"), QString(), true, clWindow))
             return;
@@ -84,7 +90,8 @@ void DxAnnouncer::loggedContactAlert()
         m_controls.ComboBoxcomments += QStringLiteral(" TU");
     bool ok = false;
     const double frequency = frequencyValue(m_controls.ComboBoxfrequency1, &ok);
-    if (m_controls.CheckBox3 && ok && frequency != 0) {
+    // Not logged in yet: the panel holds the contact for the operator to send.
+    if (m_controls.CheckBox3 && ok && frequency != 0 && m_session.loggedIn) {
         Send();
         return;
     }
@@ -113,7 +120,8 @@ void DxAnnouncer::clearComments()
 
 void DxAnnouncer::pasteComment(const QString &clipboardText)
 {
-    m_controls.ComboBoxcomments = clipboardText;
+    // A comment is one line, however many the clipboard holds.
+    m_controls.ComboBoxcomments = ClusterSession::oneLine(clipboardText);
     Q_EMIT changed();
 }
 

@@ -11,6 +11,7 @@
 #include "sessionstate.h"
 #include "statusclock.h"
 #include "telnetclient.h"
+#include "spot/spottext.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,11 +37,32 @@ ClusterSession::ClusterSession(TelnetClient &TnCnx10, Settings &settings, Contro
 {
     connect(&m_telnet, &TelnetClient::sessionConnected, this, &ClusterSession::sessionConnected);
     connect(&m_telnet, &TelnetClient::sessionClosed, this, &ClusterSession::sessionClosed);
+    // Before the intake: the login prompt's block finds the session knowing it heard the node.
+    connect(&m_telnet, &TelnetClient::dataAvailable, this, &ClusterSession::nodeData);
+}
+
+namespace {
+const QString kPlaceholderCall = QStringLiteral("CALLSIGN");
+}
+
+bool ClusterSession::isCallsignSet(const QString &call)
+{
+    const QString c = call.trimmed();
+    return !c.isEmpty() && c.compare(kPlaceholderCall, Qt::CaseInsensitive) != 0;
+}
+
+QString ClusterSession::oneLine(const QString &text)
+{
+    QString line = text;
+    // A pasted second line must not become a second command.
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    line.replace(u'\n', u' ').replace(u'\r', u' ').replace(u'\t', u' ');
+    return withoutControls(line);
 }
 
 void ClusterSession::Connect()
 {
-    if (m_settings.Mycall.isEmpty()) {
+    if (!isCallsignSet(m_settings.Mycall)) {
         if (m_prompt.AskQuestion(QStringLiteral("Enter callsign?"), QString(), true, clWindow))
             m_settings.Mycall = m_prompt.UserName().toUpper();
         if (m_prompt.AskQuestion(QStringLiteral("Enter Grid?"), QString(), true, clWindow))
@@ -53,22 +75,38 @@ void ClusterSession::Connect()
     m_controls.ComboBoxHostItems.removeOne(full);
     m_controls.ComboBoxHostItems.prepend(host);
     m_controls.ComboBoxHost = host;
+    m_dialHost = host;
     m_wanted = true;
-    m_hostFailures = 0;
-    openSession();
+    m_failures = m_hostFailures = 0;
+    m_silentHost = false;
+    dial();
 }
 
-void ClusterSession::openSession()
+bool ClusterSession::transit(SessionEvent event)
+{
+    const std::optional<SessionPhase> next = nextPhase(m_phase, event);
+    if (!next)
+        return false;
+    m_phase = *next;
+    m_session.loggedIn = m_phase == SessionPhase::LoggedIn;
+    return true;
+}
+
+void ClusterSession::dial()
 {
     m_retryIn = 0;
-    const QString host = m_controls.ComboBoxHost;
-    const qsizetype colon = host.indexOf(u':');
-    const QString name = colon < 0 ? host : host.left(colon);
-    const QString port = colon < 0 ? QStringLiteral("Telnet") : host.mid(colon + 1);
+    transit(SessionEvent::Dial);
+    const qsizetype colon = m_dialHost.indexOf(u':');
+    const QString name = colon < 0 ? m_dialHost : m_dialHost.left(colon);
+    const QString port = colon < 0 ? QStringLiteral("Telnet") : m_dialHost.mid(colon + 1);
     Portedit = port.toUpper();
     m_target = name + u':' + QString::number(TelnetClient::portOf(port));
-    setStatus(QStringLiteral("Connecting to ") + m_target + QStringLiteral("\u2026"), true);
+    m_heard = m_proven = false;
+    m_connectedFor = m_loggedInFor = 0;
+    setStatus(QStringLiteral("Connecting to ") + m_target + QStringLiteral("..."), true);
+    m_closing = true;
     m_telnet.connectToHost(name, port);
+    m_closing = false;
     Q_EMIT focusTaken();
     m_tabs.showPage(Page::Terminal);
     m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::connecting(Program::Log));
@@ -78,47 +116,101 @@ void ClusterSession::openSession()
 
 void ClusterSession::sessionConnected(int error)
 {
+    if (m_phase != SessionPhase::Connecting)
+        return;
     if (error != 0) {
         // No prompt: nobody may be there, and the next try comes by itself.
         m_debug.Debugdisplay(6, QStringLiteral("Telnet"), m_target + QStringLiteral(": ") + TelnetClient::reasonText(error));
-        failed(TelnetClient::reasonText(error));
+        failed(SessionEvent::TcpFailed, TelnetClient::reasonText(error));
         return;
     }
+    transit(SessionEvent::TcpUp);
     m_session.connected = true;
     m_clock.resetSinceLastAlert();
     m_debug.Debugdisplay(6, QStringLiteral("Telnet"), QStringLiteral("Connected"));
-    setStatus(QStringLiteral("Connected to ") + m_target, true);
+    setStatus(QStringLiteral("Connected to ") + m_target + QStringLiteral(", waiting for the login prompt"), true);
     m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::sessionUp(Program::Log));
     m_sender.SendUDPMessage(m_settings.Portcontest, LinkMessages::sessionUp(Program::Contest));
     Q_EMIT toolbarChanged();
 }
 
+void ClusterSession::nodeData()
+{
+    m_heard = true;
+    if (m_phase == SessionPhase::LoggedIn && m_loggedInFor >= settleSeconds)
+        stayedUp();
+}
+
+void ClusterSession::stayedUp()
+{
+    if (m_proven)
+        return;
+    m_proven = true;
+    m_silentHost = false;
+    m_failures = m_hostFailures = 0; // the back-off starts afresh
+}
+
 void ClusterSession::sessionClosed()
 {
     m_session.connected = false;
+    m_session.loggedIn = false;
     m_clock.InfoLabel = QStringLiteral("Disconnected");
     m_debug.Debugdisplay(6, QStringLiteral("Telnet"), QStringLiteral("Disconnected"));
-    Q_EMIT toolbarChanged();
-    if (m_wanted) {
-        failed(QStringLiteral("connection closed"));
+    if (m_closing) {
+        Q_EMIT toolbarChanged();
         return;
     }
+    if (m_wanted) {
+        failed(SessionEvent::Closed, QStringLiteral("connection closed"));
+        return;
+    }
+    transit(SessionEvent::Stop);
     setStatus(QStringLiteral("Disconnected from ") + m_target, true);
+    Q_EMIT toolbarChanged();
 }
 
-void ClusterSession::failed(const QString &reason)
+void ClusterSession::closeQuietly()
+{
+    m_closing = true;
+    m_telnet.close();
+    m_closing = false;
+}
+
+void ClusterSession::nodeFellSilent(int minutes)
+{
+    if (m_phase != SessionPhase::LoggedIn && m_phase != SessionPhase::AwaitingLogin)
+        return;
+    closeQuietly();
+    m_silentHost = true;
+    m_wanted = true;
+    failed(SessionEvent::Silent, QStringLiteral("no line for %1 min").arg(minutes));
+}
+
+void ClusterSession::failed(SessionEvent event, const QString &reason)
 {
     m_reason = reason;
+    // The watchdog may find the session still waiting for its login: that is a failure too.
+    if (!transit(event) && !(event == SessionEvent::Silent && transit(SessionEvent::LoginTimeout))) {
+        Q_EMIT toolbarChanged();
+        return;
+    }
+    m_session.connected = m_telnet.isConnected();
     if (!m_wanted) {
+        transit(SessionEvent::Stop);
         setStatus(m_target + QStringLiteral(": ") + reason, true);
+        Q_EMIT toolbarChanged();
         return;
     }
     ++m_failures;
     // A station with two nodes in its list goes over to the next by itself.
-    if (++m_hostFailures >= triesPerHost && m_controls.ComboBoxHostItems.size() > 1) {
-        const qsizetype at = m_controls.ComboBoxHostItems.indexOf(m_controls.ComboBoxHost);
-        m_controls.ComboBoxHost = m_controls.ComboBoxHostItems.at((at + 1) % m_controls.ComboBoxHostItems.size());
+    const QStringList &hosts = m_controls.ComboBoxHostItems;
+    if (++m_hostFailures >= triesPerHost && hosts.size() > 1) {
+        const qsizetype at = hosts.indexOf(m_dialHost);
+        m_dialHost = hosts.at((at + 1) % hosts.size());
+        m_controls.ComboBoxHost = m_dialHost;
         m_hostFailures = 0;
+        m_silentHost = false;
+        Q_EMIT hostChanged();
     }
     const int step = qMin<int>(m_failures, int(std::size(retryDelays))) - 1;
     m_retryIn = retryDelays[step];
@@ -130,16 +222,34 @@ void ClusterSession::failed(const QString &reason)
 
 void ClusterSession::tick()
 {
-    if (m_retryIn <= 0)
+    switch (m_phase) {
+    case SessionPhase::AwaitingLogin:
+        if (++m_connectedFor >= loginWaitSeconds && !m_heard) {
+            closeQuietly();
+            failed(SessionEvent::LoginTimeout,
+                   QStringLiteral("no login prompt within %1 s").arg(loginWaitSeconds));
+        }
         return;
-    if (--m_retryIn > 0) {
-        setStatus(m_target + QStringLiteral(": ") + m_reason + QStringLiteral(", retrying in ") + QString::number(m_retryIn)
-                      + QStringLiteral(" s"),
-                  false);
+    case SessionPhase::LoggedIn:
+        ++m_loggedInFor;
+        if (++m_connectedFor >= stayedUpSeconds && !m_silentHost)
+            stayedUp();
+        return;
+    case SessionPhase::Retrying:
+        if (m_retryIn <= 0)
+            return;
+        if (--m_retryIn > 0) {
+            setStatus(m_target + QStringLiteral(": ") + m_reason + QStringLiteral(", retrying in ")
+                          + QString::number(m_retryIn) + QStringLiteral(" s"),
+                      false);
+            return;
+        }
+        if (m_wanted)
+            dial();
+        return;
+    default:
         return;
     }
-    if (m_wanted && !m_session.connected)
-        openSession();
 }
 
 void ClusterSession::setStatus(const QString &text, bool newState)
@@ -158,24 +268,38 @@ void ClusterSession::Disconnect(bool logOff)
     m_wanted = false;
     m_retryIn = 0;
     m_failures = m_hostFailures = 0;
-    if (logOff)
-        Telnetsendstring(QStringLiteral("Bye"), true);
-    else
-        m_telnet.close();
+    const bool loggedIn = m_phase == SessionPhase::LoggedIn;
+    transit(SessionEvent::Stop);
+    m_session.loggedIn = false;
+    if (logOff && loggedIn) {
+        // The node ends the session; its close arrives as any other.
+        sendLine(QStringLiteral("Bye"), true);
+    } else {
+        closeQuietly();
+    }
     m_tabs.showPage(Page::Terminal);
     numberofdxtimeoutoverrides = 0;
     m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::disconnecting(Program::Log));
     m_sender.SendUDPMessage(m_settings.Portcontest, LinkMessages::disconnecting(Program::Contest));
-    if (!m_session.connected)
-        setStatus(QStringLiteral("Disconnected"), true);
+    setStatus(m_telnet.isConnected() ? QStringLiteral("Logging off from ") + m_target : QStringLiteral("Disconnected"),
+              true);
+    Q_EMIT toolbarChanged();
 }
 
 void ClusterSession::Login()
 {
-    if (m_session.connected)
-        m_failures = m_hostFailures = 0; // logged in: the back-off starts afresh
-    Telnetsendstring(m_settings.Mycall, true);
+    if (!m_telnet.isConnected())
+        return;
+    if (!isCallsignSet(m_settings.Mycall)) {
+        m_prompt.showError(QStringLiteral("KYV Cluster error"),
+                           QStringLiteral("Set your callsign in Settings before logging in"), m_settings.clError);
+        return;
+    }
+    sendLine(m_settings.Mycall, true);
+    if (transit(SessionEvent::LoginSent) && m_loggedInFor == 0)
+        setStatus(QStringLiteral("Logged in to ") + m_target + QStringLiteral(" as ") + oneLine(m_settings.Mycall), true);
     m_tabs.showPage(Page::Terminal);
+    Q_EMIT toolbarChanged();
 }
 
 void ClusterSession::ShowDX()
@@ -208,7 +332,12 @@ bool ClusterSession::Memo1Enter(const QString &line)
                              m_settings.clError);
         return false;
     }
-    m_telnet.send(line.toLatin1() + '\n');
+    m_telnet.send(oneLine(line).toLatin1() + '\n');
+    // Typed at the login prompt: the operator logged in by hand.
+    if (m_phase == SessionPhase::AwaitingLogin && transit(SessionEvent::LoginSent)) {
+        setStatus(QStringLiteral("Logged in to ") + m_target, true);
+        Q_EMIT toolbarChanged();
+    }
     if (!line.isEmpty()) {
         sentLines.removeOne(line);
         sentLines.append(line);
@@ -233,9 +362,16 @@ void ClusterSession::addMemo1Line(const QString &line)
 
 void ClusterSession::autoLoginCheck(const QString &block)
 {
-    if (m_settings.flag_DXClusterAutoconnect && !m_settings.DXclusterconnectedtxt.isEmpty()
-        && block.startsWith(m_settings.DXclusterconnectedtxt))
-        Login();
+    if (m_phase != SessionPhase::AwaitingLogin || m_settings.DXclusterconnectedtxt.isEmpty()
+        || !block.startsWith(m_settings.DXclusterconnectedtxt))
+        return;
+    if (!isCallsignSet(m_settings.Mycall)) {
+        setStatus(QStringLiteral("Connected to ") + m_target
+                      + QStringLiteral(": no callsign set; type it, or set it in Settings and press Log in"),
+                  true);
+        return;
+    }
+    Login();
 }
 
 void ClusterSession::hostBoxEnter()
@@ -277,9 +413,19 @@ bool ClusterSession::saveHostsFile(const QString &fileName, QString *error)
 
 void ClusterSession::Telnetsendstring(const QString &DXstring, bool Tomemo1)
 {
-    if (Tomemo1)
-        m_debug.Debugdisplay(5, QStringLiteral("Telnet"), DXstring);
-    m_telnet.send(DXstring.toLatin1() + '\n');
+    if (!m_session.loggedIn) {
+        m_debug.Debugdisplay(6, QStringLiteral("Telnet"), QStringLiteral("Not logged in, not sent: ") + oneLine(DXstring));
+        return;
+    }
+    sendLine(DXstring, Tomemo1);
+}
+
+void ClusterSession::sendLine(const QString &line, bool debugLine)
+{
+    const QString text = oneLine(line);
+    if (debugLine)
+        m_debug.Debugdisplay(5, QStringLiteral("Telnet"), text);
+    m_telnet.send(text.toLatin1() + '\n');
 }
 
 } // namespace kyv

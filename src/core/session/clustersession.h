@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sessionphase.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -16,7 +18,10 @@ struct Settings;
 struct StatusClock;
 
 // The telnet session to the cluster node: connecting, logging in, the commands and typed lines
-// sent to the node, and the host list.
+// sent to the node, and the host list. Its life is one state machine (see sessionphase.h):
+// every attempt that does not end logged in is a failure, failures back off and, three in a
+// row on one host, move to the next host of the list; only a session that stayed up starts the
+// back-off afresh.
 class ClusterSession : public QObject
 {
     Q_OBJECT
@@ -32,12 +37,22 @@ public:
     static constexpr int retryDelays[] = {5, 10, 20, 40, 120};
     // Failed tries in a row on one host before the next host of the list is tried.
     static constexpr int triesPerHost = 3;
+    // Seconds a new connection has to hear a line from the node.
+    static constexpr int loginWaitSeconds = 30;
+    // A session connected this long has stayed up...
+    static constexpr int stayedUpSeconds = 60;
+    // ...as has one that hears a line this long after the login (a refusal comes at once).
+    static constexpr int settleSeconds = 5;
 
-    // The operator's (or the automatic) connect: from now on a lost session is retried.
+    // The operator's (or the automatic) connect: from now on a lost session is retried, always
+    // to the host in the box now, or the next ones of the list.
     void Connect();
     // One handler for "Disconnect" and "Log off": the latter asks the node to end the session.
+    // Either stops the retries.
     void Disconnect(bool logOff);
     void Login();
+    // The watchdog gave up on a node that stopped sending: a failure of that host.
+    void nodeFellSilent(int minutes);
     void ShowDX();
     void ShowUsers();
     void customCommand();
@@ -48,10 +63,14 @@ public:
     // A line of the program's own in the outgoing box.
     void addMemo1Line(const QString &line);
     void clearMemo1();
-    // Each received block: the node's login prompt logs in when "Auto connect" is on.
+    // Each received block, as the intake sees it: while the session waits for the login, the
+    // node's login prompt sends the callsign (when one is set).
     void autoLoginCheck(const QString &block);
-    // Each second: counts down to the next retry.
+    // Each second: the login wait, the proof that a session stayed up, the next retry.
     void tick();
+    SessionPhase phase() const { return m_phase; }
+    // The host the session dials or is on ("host" or "host:port"), whatever the box shows.
+    const QString &dialHost() const { return m_dialHost; }
     bool wantsSession() const { return m_wanted; }
     int retryIn() const { return m_retryIn; }
     // "Connecting to …", "Connected to …", "<host:port>: <reason>, retrying in <n> s".
@@ -61,7 +80,13 @@ public:
     bool saveHostsFile(const QString &fileName, QString *error = nullptr);
     bool selectHostsFile(const QString &fileName);
     QString hostsFilePath() const;
+    // Sends one line to the node once logged in; before that it is not sent (a debug line says
+    // so): the login prompt would take it for the callsign.
     void Telnetsendstring(const QString &DXstring, bool Tomemo1);
+    // The placeholder and an empty callsign are no callsign: nobody logs in as "CALLSIGN".
+    static bool isCallsignSet(const QString &call);
+    // What goes to the node is one line: line breaks become blanks, other control characters go.
+    static QString oneLine(const QString &text);
 
     QString Portedit;
     QString Memo1; // the echo of what the operator sent
@@ -78,12 +103,19 @@ Q_SIGNALS:
     void focusTaken();
     // The session's state changed: one line for the terminal.
     void stateLine(const QString &line);
+    // Failing over put another host of the list into the host box.
+    void hostChanged();
 
 private:
     void sessionConnected(int error);
     void sessionClosed();
-    void openSession();
-    void failed(const QString &reason);
+    void nodeData();
+    void dial();
+    void failed(SessionEvent event, const QString &reason);
+    bool transit(SessionEvent event);
+    void stayedUp();
+    void closeQuietly();
+    void sendLine(const QString &line, bool debugLine);
     void setStatus(const QString &text, bool newState);
 
     TelnetClient &m_telnet;
@@ -96,13 +128,21 @@ private:
     DebugLog &m_debug;
     Prompt &m_prompt;
     QString m_folder;
-    QString m_target; // host:port being tried or used
+    QString m_dialHost; // the host entry asked for (or failed over to)
+    QString m_target;   // host:port being tried or used
     QString m_reason;
     QString m_status;
+    SessionPhase m_phase = SessionPhase::Idle;
     bool m_wanted = false;
-    int m_failures = 0;       // in a row, for the back-off
-    int m_hostFailures = 0;   // in a row on the current host
-    int m_retryIn = 0;        // seconds until the next try; 0: none planned
+    bool m_closing = false;    // the session itself closes: that close is no drop
+    bool m_heard = false;      // a line came since the connection opened
+    bool m_proven = false;     // this session stayed up
+    bool m_silentHost = false; // the watchdog left this host; only a line proves it again
+    int m_failures = 0;        // in a row, for the back-off
+    int m_hostFailures = 0;    // in a row on the current host
+    int m_retryIn = 0;         // seconds until the next try; 0: none planned
+    int m_connectedFor = 0;    // seconds since the connection opened
+    int m_loggedInFor = 0;     // seconds since the login
 };
 
 } // namespace kyv

@@ -11,7 +11,6 @@
 #include "spot/clock.h"
 #include "spot/spotstate.h"
 #include "statusclock.h"
-#include "telnetclient.h"
 
 namespace kyv {
 
@@ -23,7 +22,7 @@ QString two(int n)
 } // namespace
 
 SessionClock::SessionClock(const Clock &clock, StatusClock &status, SpotState &spot, const SessionState &session,
-                           ClusterSession &cluster, TelnetClient &TnCnx10, LinkInterpreter &link, Settings &settings,
+                           ClusterSession &cluster, LinkInterpreter &link, Settings &settings,
                            const IntakeSwitches &switches, const SpotPathHooks &hooks, DebugLog &debug,
                            EventTimers &timers, QObject *parent)
     : QObject(parent)
@@ -32,7 +31,6 @@ SessionClock::SessionClock(const Clock &clock, StatusClock &status, SpotState &s
     , m_spot(spot)
     , m_session(session)
     , m_cluster(cluster)
-    , m_telnet(TnCnx10)
     , m_link(link)
     , m_settings(settings)
     , m_switches(switches)
@@ -47,6 +45,8 @@ SessionClock::SessionClock(const Clock &clock, StatusClock &status, SpotState &s
 void SessionClock::Timer1Timer()
 {
     update_time();
+    // The session's second first: a retry the watchdog starts below waits its full pause.
+    m_cluster.tick();
     if (m_session.connected) {
         m_status.InfoLabel = Timesincealert();
         infoBold = false;
@@ -56,7 +56,6 @@ void SessionClock::Timer1Timer()
         infoBold = true;
     }
     optionsVisible = m_session.connected;
-    m_cluster.tick();
     m_timers.Timer_decrement(m_status.tdtime_string);
     Q_EMIT ticked();
 }
@@ -105,8 +104,9 @@ QString SessionClock::Timesincealert()
     if (m_settings.dxtimeoutoverride && m_status.DXmin >= m_settings.dxtimeoutminutes) {
         ++m_cluster.numberofdxtimeoutoverrides;
         m_settings.flag_DXClusterAutoconnect = true;
-        m_telnet.close();
-        // The rest follows a moment later, with the events of the closing handled meanwhile.
+        // A failure of this host: the session comes back on the back-off's schedule, on the
+        // next host of the list after three in a row.
+        m_cluster.nodeFellSilent(m_settings.dxtimeoutminutes);
         QTimer::singleShot(100, this, [this, text] { watchdogContinue(text); });
     }
     if (m_cluster.numberofdxtimeoutoverrides > 0)
@@ -120,7 +120,6 @@ void SessionClock::watchdogContinue(const QString &text)
         m_hooks.Playsound(1);
     if (m_settings.Flag_debug && m_switches.Timebetweenalerts1)
         m_debug.Debugdisplay(5, QStringLiteral("Telnet"), m_status.Labelsbtime + QStringLiteral(" Disconnect override at ") + text);
-    m_cluster.Connect();
 }
 
 void SessionClock::LabelsbtimeClick()

@@ -11,7 +11,6 @@ class DebugLog;
 class EventTimers;
 class LinkInterpreter;
 class SpotState;
-class TelnetClient;
 struct IntakeSwitches;
 struct SessionState;
 struct Settings;
@@ -25,7 +24,7 @@ class SessionClock : public QObject
     Q_OBJECT
 public:
     SessionClock(const Clock &clock, StatusClock &status, SpotState &spot, const SessionState &session,
-                 ClusterSession &cluster, TelnetClient &TnCnx10, LinkInterpreter &link, Settings &settings,
+                 ClusterSession &cluster, LinkInterpreter &link, Settings &settings,
                  const IntakeSwitches &switches, const SpotPathHooks &hooks, DebugLog &debug, EventTimers &timers,
                  QObject *parent = nullptr);
 
@@ -53,7 +52,6 @@ private:
     SpotState &m_spot;
     const SessionState &m_session;
     ClusterSession &m_cluster;
-    TelnetClient &m_telnet;
     LinkInterpreter &m_link;
     Settings &m_settings;
     const IntakeSwitches &m_switches;

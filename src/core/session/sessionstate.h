@@ -6,6 +6,8 @@ namespace kyv {
 struct SessionState
 {
     bool connected = false;
+    // The callsign went to the node: commands may follow.
+    bool loggedIn = false;
 };
 
 } // namespace kyv

@@ -9,7 +9,7 @@
 using namespace kyv;
 
 namespace {
-// A core connected to a node that keeps every byte the program sends.
+// A core logged in to a node that keeps every byte the program sends after the login.
 struct AnnounceFixture
 {
     QTemporaryDir dir;
@@ -25,10 +25,14 @@ struct AnnounceFixture
         QObject::connect(&node, &QTcpServer::newConnection, [this] {
             QTcpSocket *s = node.nextPendingConnection();
             QObject::connect(s, &QTcpSocket::readyRead, [this, s] { received += s->readAll(); });
+            s->write("login: ");
         });
+        core.settings.Mycall = QStringLiteral("N0LOG");
         core.controls.ComboBoxHost = QStringLiteral("127.0.0.1:") + QString::number(node.serverPort());
         core.cluster.Connect();
-        return QTest::qWaitFor([&] { return core.session.connected; }, 5000);
+        const bool loggedIn = QTest::qWaitFor([&] { return received == "N0LOG\n"; }, 5000);
+        received.clear();
+        return loggedIn && core.session.loggedIn;
     }
     void contact(const QByteArray &message) { core.link.Datagramarrived(message); }
 };

@@ -29,12 +29,30 @@ struct SessionFixture
         const QStringList lines = core.incoming2.lines();
         return std::any_of(lines.cbegin(), lines.cend(), [&](const QString &l) { return l.contains(text); });
     }
+    int terminalCount(const QString &text) const
+    {
+        return int(core.incoming2.lines().filter(text).size());
+    }
     bool connectAndLogIn()
     {
         core.cluster.Connect();
         return QTest::qWaitFor([&] { return node.userCount() == 1 && terminalHas(QStringLiteral("Hello G0TST")); }, 5000);
     }
+    // The one-second tick, n times.
+    void tick(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            core.clockTicker.Timer1Timer();
+    }
+    QString target() const { return QStringLiteral("127.0.0.1:") + QString::number(node.port()); }
 };
+
+tools::SampleNode::Options scriptedNode(tools::SampleNode::Options::Login login)
+{
+    tools::SampleNode::Options o = test::instantSampleNode();
+    o.login = login;
+    return o;
+}
 } // namespace
 
 class TestClusterSession : public QObject
@@ -46,6 +64,8 @@ private Q_SLOTS:
         SessionFixture f;
         QVERIFY(f.connectAndLogIn());
         QVERIFY(f.core.session.connected);
+        QCOMPARE(f.core.cluster.phase(), SessionPhase::LoggedIn);
+        QCOMPARE(f.core.cluster.statusText(), QStringLiteral("Logged in to ") + f.target() + QStringLiteral(" as G0TST"));
         QCOMPARE(f.core.cluster.Portedit, QString::number(f.node.port()));
         QVERIFY(f.terminalHas(QStringLiteral("login:")));
         for (int i = 0; i < 12; ++i)
@@ -64,7 +84,10 @@ private Q_SLOTS:
 
         QSignalSpy toolbar(&f.core.cluster, &ClusterSession::toolbarChanged);
         f.core.cluster.Disconnect(true); // Log off: "Bye", the node ends the session
+        QCOMPARE(f.core.cluster.statusText(), QStringLiteral("Logging off from ") + f.target());
         QTRY_VERIFY(!f.core.session.connected);
+        QCOMPARE(f.node.received().last(), QStringLiteral("Bye"));
+        QCOMPARE(f.core.cluster.statusText(), QStringLiteral("Disconnected from ") + f.target());
         QCOMPARE(f.core.statusClock.InfoLabel, QStringLiteral("Disconnected"));
         QVERIFY(toolbar.count() >= 1);
     }
@@ -118,18 +141,6 @@ private Q_SLOTS:
         QVERIFY(wwv.first().startsWith(QStringLiteral("WWV de VE7CC <12>:")));
     }
 
-    void noAutoLoginWithoutAutoConnect()
-    {
-        SessionFixture f;
-        f.core.settings.flag_DXClusterAutoconnect = false;
-        f.core.cluster.Connect();
-        QTRY_VERIFY(f.core.session.connected);
-        QTest::qWait(200);
-        QVERIFY(!f.terminalHas(QStringLiteral("Hello G0TST")));
-        f.core.cluster.Login();
-        QTRY_VERIFY(f.terminalHas(QStringLiteral("Hello G0TST")));
-    }
-
     void unreachableNodesAreRetriedWithoutAPrompt_data()
     {
         QTest::addColumn<QString>("host");
@@ -160,8 +171,8 @@ private Q_SLOTS:
     {
         SessionFixture f;
         QVERIFY(f.connectAndLogIn());
-        const QString target = QStringLiteral("127.0.0.1:") + QString::number(f.node.port());
-        QCOMPARE(f.core.cluster.statusText(), QStringLiteral("Connected to ") + target);
+        const QString target = f.target();
+        f.tick(ClusterSession::stayedUpSeconds); // the session stayed up
         f.node.goDown();
         QTRY_COMPARE(f.core.cluster.statusText(), target + QStringLiteral(": connection closed, retrying in 5 s"));
         QList<int> delays;
@@ -180,9 +191,18 @@ private Q_SLOTS:
             f.core.clockTicker.Timer1Timer();
         QTRY_VERIFY(f.core.session.connected);
         QTRY_VERIFY(f.node.userCount() == 1 && f.terminalHas(QStringLiteral("Hello G0TST")));
-        QCOMPARE(f.core.cluster.statusText(), QStringLiteral("Connected to ") + target);
+        QCOMPARE(f.core.cluster.statusText(), QStringLiteral("Logged in to ") + target + QStringLiteral(" as G0TST"));
 
-        // Logged in again: a new drop starts the back-off afresh; Disconnect ends the retrying.
+        // A drop right after the login is one more failure: the back-off goes on growing.
+        f.node.goDown();
+        QTRY_COMPARE(f.core.cluster.retryIn(), 120);
+        QVERIFY(f.node.listen());
+        f.tick(120);
+        QTRY_VERIFY(f.core.session.loggedIn && f.terminalCount(QStringLiteral("Hello G0TST")) == 3);
+        // A line well after the login shows the session stayed up: a new drop starts afresh.
+        f.tick(ClusterSession::settleSeconds);
+        f.node.streamNextLine();
+        QTRY_COMPARE(f.core.cluster.retryIn(), 0);
         f.node.goDown();
         QTRY_COMPARE(f.core.cluster.retryIn(), 5);
         f.core.cluster.Disconnect(false);
@@ -269,32 +289,194 @@ private Q_SLOTS:
         QCOMPARE(f.core.cluster.sentLines.count(QStringLiteral("line 3")), 1);
     }
 
+    // Waiting at the login prompt, a block that begins with the connect text sends the callsign,
+    // "Auto connect" or not; the placeholder and an empty callsign are never sent.
     void loginPromptCheckLooksAtTheBlockStart_data()
     {
         QTest::addColumn<QString>("block");
         QTest::addColumn<bool>("autoConnect");
         QTest::addColumn<QString>("connectText");
+        QTest::addColumn<QString>("call");
         QTest::addColumn<bool>("logsIn");
-        QTest::newRow("prompt") << "login:" << true << "login:" << true;
-        QTest::newRow("auto connect off") << "login:" << false << "login:" << false;
-        QTest::newRow("prompt after text") << "Welcome\r\nlogin:" << true << "login:" << false;
-        QTest::newRow("empty connect text") << "login:" << true << "" << false;
-        QTest::newRow("case matters") << "Login:" << true << "login:" << false;
+        QTest::newRow("prompt") << "login:" << true << "login:" << "G0TST" << true;
+        QTest::newRow("auto connect off") << "login:" << false << "login:" << "G0TST" << true;
+        QTest::newRow("prompt after text") << "Welcome\r\nlogin:" << true << "login:" << "G0TST" << false;
+        QTest::newRow("empty connect text") << "login:" << true << "" << "G0TST" << false;
+        QTest::newRow("case matters") << "Login:" << true << "login:" << "G0TST" << false;
+        QTest::newRow("placeholder callsign") << "login:" << true << "login:" << "CALLSIGN" << false;
+        QTest::newRow("placeholder, small letters") << "login:" << true << "login:" << "callsign" << false;
+        QTest::newRow("blank callsign") << "login:" << true << "login:" << " " << false;
     }
     void loginPromptCheckLooksAtTheBlockStart()
     {
         QFETCH(QString, block);
         QFETCH(bool, autoConnect);
         QFETCH(QString, connectText);
+        QFETCH(QString, call);
         QFETCH(bool, logsIn);
         SessionFixture f;
-        f.core.settings.Flag_debug = true;
-        f.core.debug.CheckBox4 = f.core.debug.CheckBox7telnet = true;
+        tools::SampleNode mute(scriptedNode(tools::SampleNode::Options::Login::Mute));
+        QVERIFY(mute.listen());
+        f.core.settings.Mycall = call;
+        f.core.controls.ComboBoxHost = QStringLiteral("127.0.0.1:") + QString::number(mute.port());
+        f.core.cluster.Connect();
+        QTRY_COMPARE(f.core.cluster.phase(), SessionPhase::AwaitingLogin);
         f.core.settings.flag_DXClusterAutoconnect = autoConnect;
         f.core.settings.DXclusterconnectedtxt = connectText;
         f.core.cluster.autoLoginCheck(block);
-        const QStringList log = f.core.debug.lines();
-        QCOMPARE(!log.isEmpty() && log.last().endsWith(QStringLiteral("Mtype 5: G0TST")), logsIn);
+        QCOMPARE(f.core.session.loggedIn, logsIn);
+        if (logsIn)
+            QTRY_COMPARE(mute.received(), QStringList{call});
+        QTest::qWait(50);
+        QCOMPARE(mute.received().isEmpty(), !logsIn);
+        // Once logged in, a later prompt-like block sends nothing more.
+        f.core.cluster.autoLoginCheck(block);
+        QTest::qWait(50);
+        QVERIFY(mute.received().size() <= 1);
+    }
+
+    // The session's life against scripted nodes, with one host and with a live second host in
+    // the list: every attempt that does not end logged in is a failure, with the back-off's
+    // pauses; three in a row on one host move to the next.
+    void sessionLifeAgainstScriptedNodes_data()
+    {
+        using Login = tools::SampleNode::Options::Login;
+        QTest::addColumn<int>("first");
+        QTest::addColumn<bool>("twoHosts");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QList<int>>("delays");
+        QTest::addColumn<int>("loggedInOn"); // 0: nowhere, 1: the first host, 2: the second
+        const QList<int> backOff{5, 10, 20, 40, 120, 120};
+        QTest::newRow("refusing node") << int(Login::Refuse) << false << "G0TST" << backOff << 0;
+        QTest::newRow("refusing node, live second") << int(Login::Refuse) << true << "G0TST" << QList<int>{5, 10, 20} << 2;
+        QTest::newRow("silent node") << int(Login::Mute) << false << "G0TST" << backOff << 0;
+        QTest::newRow("silent node, live second") << int(Login::Mute) << true << "G0TST" << QList<int>{5, 10, 20} << 2;
+        QTest::newRow("live node, auto connect off") << int(Login::Accept) << false << "G0TST" << QList<int>{} << 1;
+        QTest::newRow("live node, two hosts") << int(Login::Accept) << true << "G0TST" << QList<int>{} << 1;
+        QTest::newRow("placeholder callsign") << int(Login::Accept) << false << "CALLSIGN" << QList<int>{} << 0;
+        QTest::newRow("placeholder callsign, two hosts") << int(Login::Accept) << true << "CALLSIGN" << QList<int>{} << 0;
+    }
+    void sessionLifeAgainstScriptedNodes()
+    {
+        QFETCH(int, first);
+        QFETCH(bool, twoHosts);
+        QFETCH(QString, call);
+        QFETCH(QList<int>, delays);
+        QFETCH(int, loggedInOn);
+        using Login = tools::SampleNode::Options::Login;
+        SessionFixture f; // its node is the live second host
+        tools::SampleNode a(scriptedNode(Login(first)));
+        QVERIFY(a.listen());
+        const QString hostA = QStringLiteral("127.0.0.1:") + QString::number(a.port());
+        f.core.settings.Mycall = call;
+        f.core.settings.flag_DXClusterAutoconnect = false;
+        f.core.controls.ComboBoxHostItems = {hostA};
+        if (twoHosts)
+            f.core.controls.ComboBoxHostItems << f.target();
+        f.core.controls.ComboBoxHost = hostA;
+        f.core.cluster.Connect();
+
+        QList<int> seen;
+        const bool mute = Login(first) == Login::Mute;
+        for (int attempt = 0; attempt < 8 && (delays.isEmpty() || seen.size() < delays.size()); ++attempt) {
+            if (mute && f.core.cluster.dialHost() == hostA) {
+                QTRY_COMPARE(f.core.cluster.phase(), SessionPhase::AwaitingLogin);
+                f.tick(ClusterSession::loginWaitSeconds - 1);
+                QCOMPARE(f.core.cluster.phase(), SessionPhase::AwaitingLogin);
+                f.tick(1);
+            }
+            // The attempt ends: failed, logged in and greeted, or waiting for a callsign.
+            QTRY_VERIFY(f.core.cluster.phase() == SessionPhase::Retrying
+                        || (f.core.session.loggedIn && f.terminalHas(QStringLiteral("Hello ")))
+                        || f.core.cluster.statusText().contains(QStringLiteral("no callsign set")));
+            if (f.core.cluster.phase() != SessionPhase::Retrying)
+                break;
+            seen << f.core.cluster.retryIn();
+            if (seen.size() == delays.size())
+                break;
+            f.tick(f.core.cluster.retryIn());
+        }
+        QCOMPARE(seen, delays);
+        QCOMPARE(a.connectionCount(), twoHosts && loggedInOn == 2 ? 3 : qMax(1, int(delays.size())));
+        if (loggedInOn == 2) {
+            f.tick(f.core.cluster.retryIn());
+            QTRY_VERIFY(f.core.session.loggedIn && f.terminalHas(QStringLiteral("Hello G0TST")));
+            QCOMPARE(f.core.cluster.dialHost(), f.target());
+            QCOMPARE(f.core.controls.ComboBoxHost, f.target());
+        }
+        QCOMPARE(f.core.session.loggedIn, loggedInOn != 0);
+        QCOMPARE(f.core.cluster.phase(), loggedInOn ? SessionPhase::LoggedIn
+                                          : delays.isEmpty() ? SessionPhase::AwaitingLogin : SessionPhase::Retrying);
+        // Nobody logs in as the placeholder; a refusing node heard the callsign once a try.
+        QVERIFY(!a.received().contains(QStringLiteral("CALLSIGN")));
+        QVERIFY(!f.node.received().contains(QStringLiteral("CALLSIGN")));
+        if (Login(first) == Login::Refuse)
+            QCOMPARE(a.received().size(), a.connectionCount());
+    }
+
+    // A retry dials the host chosen when the session was asked for, whatever is typed in the
+    // box meanwhile; Disconnect and Log off stop the retrying, and Log off sends no "Bye" to a
+    // node that has not seen the login.
+    void retriesDialTheChosenHostUntilStopped()
+    {
+        SessionFixture f;
+        f.core.controls.ComboBoxHost = QStringLiteral("127.0.0.1:1");
+        f.core.cluster.Connect();
+        QTRY_COMPARE(f.core.cluster.phase(), SessionPhase::Retrying);
+        f.core.controls.ComboBoxHost = QStringLiteral("dx.exa");
+        QSignalSpy lines(&f.core.cluster, &ClusterSession::stateLine);
+        f.tick(5);
+        QCOMPARE(lines.value(0).value(0).toString(), QStringLiteral("Connecting to 127.0.0.1:1..."));
+        QTRY_COMPARE(f.core.cluster.retryIn(), 10);
+        f.core.cluster.Disconnect(false);
+        QCOMPARE(f.core.cluster.phase(), SessionPhase::Stopped);
+        lines.clear();
+        f.tick(200);
+        QVERIFY(lines.isEmpty());
+        QCOMPARE(f.core.cluster.statusText(), QStringLiteral("Disconnected"));
+
+        tools::SampleNode mute(scriptedNode(tools::SampleNode::Options::Login::Mute));
+        QVERIFY(mute.listen());
+        f.core.controls.ComboBoxHost = QStringLiteral("127.0.0.1:") + QString::number(mute.port());
+        f.core.cluster.Connect();
+        QTRY_COMPARE(f.core.cluster.phase(), SessionPhase::AwaitingLogin);
+        f.core.cluster.Disconnect(true);
+        QCOMPARE(f.core.cluster.phase(), SessionPhase::Stopped);
+        QTRY_COMPARE(mute.userCount(), 0);
+        QVERIFY(mute.received().isEmpty());
+        f.tick(200);
+        QCOMPARE(mute.connectionCount(), 1);
+    }
+
+    // Until the login, commands stay away from the node (it would take them for a callsign);
+    // a line typed at the prompt is the login by hand. Whatever goes is one line.
+    void commandsWaitForTheLoginAndGoAsOneLine()
+    {
+        SessionFixture f;
+        f.core.settings.Mycall = QStringLiteral("CALLSIGN");
+        f.core.cluster.Connect();
+        QTRY_VERIFY(f.core.cluster.statusText().contains(QStringLiteral("no callsign set")));
+        f.core.cluster.ShowDX();
+        f.core.cluster.ShowUsers();
+        f.core.settings.Commandstringcustom = QStringLiteral("SH/WWV");
+        f.core.cluster.customCommand();
+        f.core.cluster.Telnetsendstring(QStringLiteral("Dx K1ABC 14025.0"), true);
+        f.core.controls.ComboBoxcall = QStringLiteral("K1ABC");
+        f.core.controls.ComboBoxfrequency1 = QStringLiteral("14025.0");
+        f.core.announcer.Send();
+        QCOMPARE(f.prompt.errors.size(), 1);
+        QTest::qWait(100);
+        QVERIFY(f.node.received().isEmpty());
+
+        QVERIFY(f.core.cluster.Memo1Enter(QStringLiteral("g0tst\r\nSET/PAGE 0")));
+        QTRY_VERIFY(f.terminalHas(QStringLiteral("Hello G0TST SET/PAGE 0")));
+        QVERIFY(f.core.session.loggedIn);
+        f.core.cluster.ShowDX();
+        f.core.announcer.pasteComment(QStringLiteral("Tnx QSO\nSET/PAGE 0\t\x07"));
+        QCOMPARE(f.core.controls.ComboBoxcomments, QStringLiteral("Tnx QSO SET/PAGE 0 "));
+        f.core.cluster.Telnetsendstring(QStringLiteral("Dx K1ABC 14025.0 Tnx QSO\nSET/PAGE 0"), true);
+        QTRY_COMPARE(f.node.received().size(), 3);
+        QCOMPARE(f.node.received(), (QStringList{"g0tst SET/PAGE 0", "SH/DX", "Dx K1ABC 14025.0 Tnx QSO SET/PAGE 0"}));
     }
 
     // A node that falls silent is left after the set minutes and joined again, with the count shown.
@@ -318,6 +500,10 @@ private Q_SLOTS:
         QCOMPARE(f.core.statusClock.InfoLabel, QStringLiteral("Since last alert: 02:00 [O=1]"));
         QVERIFY(f.core.settings.flag_DXClusterAutoconnect);
         QTRY_COMPARE(sounds, QList<int>{1});
+        // A failure of the host: the session comes back on the back-off's schedule.
+        QCOMPARE(f.core.cluster.phase(), SessionPhase::Retrying);
+        QCOMPARE(f.core.cluster.statusText(), f.target() + QStringLiteral(": no line for 2 min, retrying in 5 s"));
+        f.tick(5);
         QTRY_VERIFY(f.core.session.connected);
         QTRY_COMPARE(f.node.userCount(), 1);
         QTRY_VERIFY(f.core.incoming2.lines().filter(QStringLiteral("Hello G0TST")).size() == 2);
