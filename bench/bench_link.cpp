@@ -1,7 +1,8 @@
 // Floods the station-link port with 10,000 datagrams, garbage and valid messages mixed, sent as
 // fast as the sender can, and reports how many the program interprets per second. Then, with
-// sending on: how soon a sibling's hello is answered after a block of 40 spots, and what a close
-// with the spots' traffic waiting gets out, and how fast.
+// sending on: how soon a sibling's hello is answered after a block of 40 spots, how soon a tuning
+// leaves with 10,000 forwards waiting, and what a close with the spots' traffic waiting gets
+// out, and how fast.
 #include "clustercore.h"
 #include "link/linkmessages.h"
 #include "benchsupport.h"
@@ -79,6 +80,20 @@ int queueFigures()
     const qint64 answered = waitFor([&] { return received.contains(QStringLiteral("KYVLog,0,DIS")); }, 60000);
     std::printf("queue: hello answered after %lld ms with %zu spot messages waiting\n",
                 static_cast<long long>(answered), waiting);
+
+    // A burst's forwards pile up; a tuning must not wait behind them.
+    core.sender.dropSpotTraffic();
+    waitFor([&] { return core.sender.isIdle(); }, 5000);
+    for (int i = 0; i < 10000; ++i)
+        core.sender.SendUDPMessage(core.settings.Portcontest,
+                                   LinkMessages::contestForward(QStringLiteral("B%1").arg(i), QStringLiteral("7074.0")),
+                                   Traffic::Spot);
+    const size_t backlog = core.sender.pending();
+    core.sender.SendUDPMessage(core.settings.portradio, LinkMessages::radioTune(QStringLiteral("7012.5")), Traffic::Spot);
+    const qint64 tuned = waitFor([&] { return received.contains(QStringLiteral("KYVRadio,F,7012.5")); }, 60000);
+    std::printf("tune after backlog: %lld ms (%zu forwards waiting)\n", static_cast<long long>(tuned), backlog);
+    core.sender.dropSpotTraffic();
+    waitFor([&] { return core.sender.isIdle(); }, 5000);
 
     spots(100, 90);
     const size_t beforeClose = core.sender.pending();

@@ -150,6 +150,22 @@ private Q_SLOTS:
         QCOMPARE(f.windows.steps.contains("settings dialog"), dialog);
     }
 
+    // A band selector's sound gone missing: a notice, and the start goes on to its hellos.
+    void missingSoundAtStartIsANotice()
+    {
+        StartFixture f;
+        QVERIFY(f.writeSettings("[DXCluster]\nFiltered band-1=8\n[Sounds]\n17M=gone\\17M.mp3\n"));
+        QVERIFY(f.start());
+        QVERIFY(f.prompt.calls.isEmpty());
+        QCOMPARE(f.prompt.notices.size(), 1);
+        QCOMPARE(f.prompt.notices.first().prompt, QStringLiteral("gone\\17M.mp3 not found!"));
+        QCOMPARE(StartFixture::hellosIn(f.sent(4)), StartFixture::hellos());
+        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[int(Page::Filtered1)].left(3), QStringLiteral("17M"));
+        // Chosen by the operator, the same is asked as usual.
+        f.core.criteriaEditor.selectBand(1, 8);
+        QCOMPARE(f.prompt.calls.size(), 1);
+    }
+
     void takenListenerPortAsks_data()
     {
         QTest::addColumn<bool>("endProgram");

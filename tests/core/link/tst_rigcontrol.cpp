@@ -109,6 +109,20 @@ private Q_SLOTS:
         QCOMPARE(rigctld.ask("m"), QStringLiteral("USB"));
     }
 
+    // Auto-QSY reaches the rig with no sibling program and UDP sending off.
+    void autoQsyTunesTheRigWithSendingOff()
+    {
+        Rigctld rigctld;
+        QVERIFY2(rigctld.start(), "rigctld (Debian package libhamlib-utils) is needed");
+        Fixture f(rigctld.port());
+        f.core.settings.FlagUDPOK = false;
+        f.core.criteria.autotuneoption = 0;
+        f.core.intake.TnCnx10DataAvailable("DX de G0TST:      7012.5  JA1XYZ       cq                             1038Z\r\n");
+        QVERIFY(f.settled());
+        QCOMPARE(rigctld.ask("f"), QStringLiteral("7012500"));
+        QVERIFY(f.core.sender.isIdle());
+    }
+
     // A refusal is read and logged (a stand-in rig that says no to everything).
     void refusalIsLogged()
     {

@@ -148,6 +148,50 @@ private Q_SLOTS:
                                          "KYVLink,1,C,B,F,3", "KYVContest,1,C,A,F,2", "KYVContest,1,C,B,F,3"}));
     }
 
+    // However long the backlog of per-spot forwards, a tuning caused by a spot and a log look-up
+    // go next, right after an answer to a sibling.
+    void tuningOvertakesAForwardBacklog()
+    {
+        LinkFixture f;
+        UdpSender &s = f.core.sender;
+        // A full queue: with the three below it is at its bound.
+        for (int i = 0; i < int(UdpSender::queueLimit) - 3; ++i)
+            s.SendUDPMessage(f.peer.port(), contestForward(QString::number(i), QStringLiteral("7074.0")), Traffic::Spot);
+        s.SendUDPMessage(f.peer.port(), radioTune(QStringLiteral("14025.0")), Traffic::Spot);
+        s.SendUDPMessage(f.peer.port(), logLookup(QStringLiteral("K1ABC")), Traffic::Spot);
+        s.SendUDPMessage(f.peer.port(), helloAnswer(Program::Log));
+        QTRY_COMPARE(f.peer.datagrams.size(), 4);
+        QCOMPARE(f.peer.bodies(), (QStringList{"KYVLog,0,ON", "KYVRadio,F,14025.0", "KYVLog,1,S,K1ABC",
+                                               "KYVContest,1,C,0,F,7074.0"}));
+        s.dropSpotTraffic();
+    }
+
+    // A forward that waited past the limit is dropped and counted, never sent late.
+    void staleForwardsAreDroppedNotSentLate()
+    {
+        LinkFixture f;
+        f.core.settings.Flag_debug = true;
+        f.core.debug.all1 = true;
+        UdpSender &s = f.core.sender;
+        s.setStaleLimit(400);
+        for (int i = 0; i < 10; ++i)
+            s.SendUDPMessage(f.peer.port(), contestForward(QString::number(i), QStringLiteral("7074.0")), Traffic::Spot);
+        QTRY_VERIFY(s.isIdle());
+        QTest::qWait(50);
+        const int sent = int(f.peer.datagrams.size());
+        QVERIFY2(sent >= 1 && sent < 10, qPrintable(QString::number(sent)));
+        QCOMPARE(s.staleDropped(), 10 - sent);
+        // What went, went in order and within the limit of its queueing.
+        for (int i = 0; i < sent; ++i) {
+            QCOMPARE(f.peer.bodies().at(i), contestForward(QString::number(i), QStringLiteral("7074.0")));
+            QVERIFY(f.peer.arrivals.at(i) - f.peer.arrivals.at(0) < 400 + UdpSender::spacingMs);
+        }
+        QVERIFY(f.core.debug.lines().filter(QStringLiteral("per-spot messages dropped, older than 0.4 s")).size() >= 1);
+        // Answers and tunings never go stale.
+        s.SendUDPMessage(f.peer.port(), radioTune(QStringLiteral("7012.5")), Traffic::Spot);
+        QTRY_COMPARE(f.peer.datagrams.size(), sent + 1);
+    }
+
     void operatorTuningMakesAWaitingSpotTuningStale()
     {
         LinkFixture f;

@@ -412,6 +412,9 @@ private Q_SLOTS:
         QVERIFY(!f.node.received().contains(QStringLiteral("CALLSIGN")));
         if (Login(first) == Login::Refuse)
             QCOMPARE(a.received().size(), a.connectionCount());
+        // The session's own lines in the terminal are saved as they are shown.
+        for (const QString &line : f.core.incoming2.lines())
+            QCOMPARE(QString::fromLatin1(line.toLatin1()), line);
     }
 
     // A retry dials the host chosen when the session was asked for, whatever is typed in the
