@@ -5,6 +5,7 @@
 #include "spot/spottext.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include <cmath>
 
@@ -35,9 +36,36 @@ QStringView keyOf(QStringView line)
     return line.first(line.indexOf(u'=')).trimmed();
 }
 
-QString foldedName(QStringView name);
+IniName nameOf(const QString &text, QStringView name)
+{
+    return {text, name.trimmed()};
+}
+
+IniName nameOf(const QString &name)
+{
+    return nameOf(name, name);
+}
 
 } // namespace
+
+size_t qHash(const IniName &name, size_t seed) noexcept
+{
+    size_t h = seed;
+    for (const QChar c : name.name) {
+        char16_t u = c.unicode();
+        if (u < 0x80) {
+            if (u >= u'A' && u <= u'Z')
+                u += u'a' - u'A';
+        } else if (c.isSurrogate()) {
+            // Outside the basic plane letters fold by code point, as the comparison does.
+            return qHash(name.name.toString().toCaseFolded(), seed);
+        } else {
+            u = c.toCaseFolded().unicode();
+        }
+        h = h * 31 + u;
+    }
+    return h;
+}
 
 IniFile::IniFile(const QString &fileName)
     : m_fileName(fileName)
@@ -113,11 +141,6 @@ bool IniFile::save(QString *error) const
 }
 
 namespace {
-QString foldedName(QStringView name)
-{
-    return name.trimmed().toString().toCaseFolded();
-}
-
 bool hasControls(QStringView text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 32 || c.unicode() == 127; });
@@ -135,7 +158,7 @@ void IniFile::buildIndex()
         block.end = block.lines.size();
         if (b == 0)
             continue; // lines before the first section belong to none
-        const QString folded = foldedName(*sectionName(block.lines.front()));
+        const IniName folded = nameOf(block.lines.front(), *sectionName(block.lines.front()));
         // Only the first section of a name counts; keys of a repeated one are passed over.
         if (m_sections.contains(folded))
             continue;
@@ -145,7 +168,7 @@ void IniFile::buildIndex()
             if (!isKeyLine(block.lines[i]))
                 continue;
             block.end = i + 1;
-            const QString key = foldedName(keyOf(block.lines[i]));
+            const IniName key = nameOf(block.lines[i], keyOf(block.lines[i]));
             if (!block.keys.contains(key))
                 block.keys.insert(key, i);
         }
@@ -154,42 +177,56 @@ void IniFile::buildIndex()
 
 const IniFile::Section *IniFile::findSection(const QString &section) const
 {
-    const auto it = m_sections.constFind(foldedName(section));
+    const auto it = m_sections.constFind(nameOf(section));
     return it == m_sections.cend() ? nullptr : &m_blocks[*it];
 }
 
-std::optional<QString> IniFile::value(const QString &section, const QString &key) const
+std::optional<QStringView> IniFile::rawValue(const QString &section, const QString &key) const
 {
     const Section *s = findSection(section);
     if (!s)
         return std::nullopt;
-    const auto it = s->keys.constFind(foldedName(key));
+    const auto it = s->keys.constFind(nameOf(key));
     if (it == s->keys.cend())
         return std::nullopt;
     const QString &line = s->lines[*it];
-    const QStringView raw = QStringView(line).sliced(line.indexOf(u'=') + 1);
+    return QStringView(line).sliced(line.indexOf(u'=') + 1);
+}
+
+std::optional<QString> IniFile::value(const QString &section, const QString &key) const
+{
+    const std::optional<QStringView> found = rawValue(section, key);
+    if (!found)
+        return std::nullopt;
+    const QStringView raw = *found;
     // Read as the writer would write it: no control characters, no blanks around it.
     if (hasControls(raw))
         return withoutControls(raw).trimmed();
     return raw.trimmed().toString();
 }
 
-void IniFile::setValue(const QString &section, const QString &key, const QString &value)
+void IniFile::setValue(const QString &section, const QString &key, QStringView value)
 {
-    QString line = key.trimmed() + u'=' + value;
-    if (hasControls(line)) {
-        // A line break in a value would make the rest of it a key or a section of its own.
-        m_cleaned.append(section + u'/' + key.trimmed());
-        line = withoutControls(line);
-    }
+    const QStringView name = QStringView(key).trimmed();
+    const auto lineOf = [&] {
+        QString line;
+        line.reserve(name.size() + 1 + value.size());
+        line.append(name).append(u'=').append(value);
+        if (hasControls(line)) {
+            // A line break in a value would make the rest of it a key or a section of its own.
+            m_cleaned.append(section + u'/' + key.trimmed());
+            line = withoutControls(line);
+        }
+        return line;
+    };
     if (m_blocks.empty())
         m_blocks.emplace_back();
-    const QString folded = foldedName(section);
-    const QString foldedKey = foldedName(key);
+    const IniName folded = nameOf(section);
+    const IniName foldedKey = nameOf(key);
     const auto it = m_sections.constFind(folded);
     if (it == m_sections.cend()) {
         Section s;
-        s.lines = QStringList{u'[' + withoutControls(section.trimmed()) + u']', line};
+        s.lines << u'[' + withoutControls(section.trimmed()) + u']' << lineOf();
         s.end = 2;
         s.keys.insert(foldedKey, 1);
         m_sections.insert(folded, m_blocks.size());
@@ -198,10 +235,15 @@ void IniFile::setValue(const QString &section, const QString &key, const QString
     }
     Section &s = m_blocks[*it];
     if (const auto k = s.keys.constFind(foldedKey); k != s.keys.cend()) {
-        s.lines[*k] = line;
+        // A line that already reads so stays as it is: a save changes only what changed.
+        const QStringView old = std::as_const(s.lines)[*k];
+        if (old.size() == name.size() + 1 + value.size() && old.startsWith(name) && old[name.size()] == u'='
+            && old.sliced(name.size() + 1) == value && !hasControls(old))
+            return;
+        s.lines[*k] = lineOf();
         return;
     }
-    s.lines.insert(s.end, line);
+    s.lines.insert(s.end, lineOf());
     s.keys.insert(foldedKey, s.end);
     ++s.end;
 }
@@ -248,10 +290,13 @@ QString IniFile::ReadString(const QString &section, const QString &key, const QS
 
 qint32 IniFile::ReadInteger(const QString &section, const QString &key, qint32 def) const
 {
-    const auto v = value(section, key);
-    if (!v)
+    const auto raw = rawValue(section, key);
+    if (!raw)
         return def;
-    return parseInteger(*v).value_or(def);
+    // Read in place unless control characters must come out first.
+    if (!hasControls(*raw))
+        return parseInteger(raw->trimmed()).value_or(def);
+    return parseInteger(*value(section, key)).value_or(def);
 }
 
 bool IniFile::ReadBool(const QString &section, const QString &key, bool def) const
@@ -274,12 +319,16 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
 
 void IniFile::WriteInteger(const QString &section, const QString &key, qint32 value)
 {
-    setValue(section, key, QString::number(value));
+    char digits[12];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    char16_t text[12];
+    std::copy(std::begin(digits), end, text);
+    setValue(section, key, QStringView(text, end - digits));
 }
 
 void IniFile::WriteBool(const QString &section, const QString &key, bool value)
 {
-    setValue(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+    setValue(section, key, value ? QStringView(u"1") : QStringView(u"0"));
 }
 
 void IniFile::WriteFloat(const QString &section, const QString &key, double value)

@@ -9,6 +9,20 @@
 
 namespace kyv {
 
+// A section or key name as the file compares them: without regard to letter case or the blanks
+// around it. It views the text of a line or of the name asked for and keeps that text alive, so
+// neither an index nor a look-up makes a copy.
+struct IniName
+{
+    QString owner;
+    QStringView name;
+    friend bool operator==(const IniName &a, const IniName &b)
+    {
+        return a.name.compare(b.name, Qt::CaseInsensitive) == 0;
+    }
+};
+size_t qHash(const IniName &name, size_t seed = 0) noexcept;
+
 // An INI file in the dialect the settings use: section and key names match without regard to
 // case and surrounding blanks, the first of duplicate sections or keys counts, values are plain
 // text (commas included), text is one character per byte and lines end in CR LF. Writing keeps
@@ -37,7 +51,7 @@ public:
     const QStringList &cleanedKeys() const { return m_cleaned; }
 
     std::optional<QString> value(const QString &section, const QString &key) const;
-    void setValue(const QString &section, const QString &key, const QString &value);
+    void setValue(const QString &section, const QString &key, QStringView value);
 
     QString ReadString(const QString &section, const QString &key, const QString &def) const;
     qint32 ReadInteger(const QString &section, const QString &key, qint32 def) const;
@@ -60,14 +74,16 @@ private:
     {
         QStringList lines;
         qsizetype end = 0; // one past the last key line
-        QHash<QString, qsizetype> keys;
+        QHash<IniName, qsizetype> keys;
     };
     void buildIndex();
+    // The text after "=" as it stands in the line, valid until the file changes.
+    std::optional<QStringView> rawValue(const QString &section, const QString &key) const;
     const Section *findSection(const QString &section) const;
 
     QString m_fileName;
     std::vector<Section> m_blocks;
-    QHash<QString, size_t> m_sections; // the first section of each name
+    QHash<IniName, size_t> m_sections; // the first section of each name
     QStringList m_cleaned;
     bool m_cut = false;
 };

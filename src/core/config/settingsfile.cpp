@@ -64,6 +64,12 @@ SettingsFile::SettingsFile(Settings &settings, ControlState &controls, Criteria 
     , m_bands(bands)
     , m_bandParameters(bandParameters)
 {
+}
+
+void SettingsFile::build()
+{
+    if (!m_entries.empty())
+        return;
     buildLoadOrder();
     buildSaveOrder();
 }
@@ -359,8 +365,9 @@ void SettingsFile::buildSaveOrder()
     saveSection(s("Country"));
 }
 
-QStringList SettingsFile::sectionsInSaveOrder() const
+QStringList SettingsFile::sectionsInSaveOrder()
 {
+    build();
     QStringList out;
     for (const Entry *e : m_saveOrder) {
         if (!out.contains(e->section))
@@ -371,6 +378,7 @@ QStringList SettingsFile::sectionsInSaveOrder() const
 
 void SettingsFile::LoadINIData(const IniFile &ini)
 {
+    build();
     for (const Entry &e : m_entries) {
         if (e.load) {
             e.load(ini);
@@ -391,6 +399,7 @@ void SettingsFile::LoadINIData(const IniFile &ini)
 
 void SettingsFile::WriteINIData(IniFile &ini)
 {
+    build();
     for (const Entry *e : m_saveOrder) {
         if (e->save) {
             e->save(ini);

@@ -31,7 +31,7 @@ public:
     void WriteINIData(IniFile &ini);
 
     // The sections of a newly written file, in the order they appear.
-    QStringList sectionsInSaveOrder() const;
+    QStringList sectionsInSaveOrder();
 
 private:
     using ValueRef = std::variant<std::monostate, QString *, int *, bool *, Colour *, double *>;
@@ -46,6 +46,9 @@ private:
 
     void add(const QString &section, const QString &key, ValueRef value);
     void addFont(const QString &section, const QString &prefix, FontSetting &font, bool withSize);
+    // The tables are built at the first load or save: a core that never reads its file (a
+    // benchmark's, a fuzz run's) does not pay for them.
+    void build();
     void buildLoadOrder();
     void buildSaveOrder();
     const Entry *find(const QString &section, const QString &key) const;
