@@ -5,6 +5,8 @@
 namespace kyv {
 
 namespace {
+// Blocks grow from small to their full size, so a view of a few lines holds a few kilobytes.
+constexpr qsizetype kFirstBlock = 4096;
 constexpr qsizetype kBlockSize = 1 << 20;
 } // namespace
 
@@ -35,8 +37,9 @@ void TextView::append(const QString &line)
     // UTF-8 takes at most three bytes for each UTF-16 unit; a longer line gets a block of its own.
     const qsizetype worst = line.size() * 3;
     if (m_blocks.empty() || m_blocks.back().capacity() - m_blocks.back().size() < worst) {
+        const qsizetype next = m_blocks.empty() ? kFirstBlock : qMin(kBlockSize, 2 * m_blocks.back().capacity());
         QByteArray block;
-        block.reserve(qMax(kBlockSize, worst));
+        block.reserve(qMax(next, worst));
         m_blocks.push_back(std::move(block));
     }
     QByteArray &block = m_blocks.back();
