@@ -65,6 +65,7 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
     });
     QObject::connect(&criteriaEditor, &CriteriaEditor::tabListChanged, &link, &LinkInterpreter::Createandsendlistoftabs);
     QObject::connect(&TnCnx10, &TelnetClient::dataAvailable, &intake, &LineIntake::TnCnx10DataAvailable);
+    QObject::connect(&TnCnx10, &TelnetClient::sessionClosed, &intake, &LineIntake::endOfStream);
     QObject::connect(&cluster, &ClusterSession::stateLine, &incoming2, &TextView::append);
     hooks.forwardHit = [this](Page page) {
         if (link.ContestFilterTab == int(page))

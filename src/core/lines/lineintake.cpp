@@ -111,6 +111,12 @@ void LineIntake::drainQueue()
     }
 }
 
+void LineIntake::endOfStream()
+{
+    flushFragment();
+    m_skip = Skip::Nothing;
+}
+
 void LineIntake::flushFragment()
 {
     m_fragmentTimer.stop();

@@ -37,6 +37,9 @@ public:
     // Handles DXAlertlinestring as complete text (the playback of saved lines uses it); text
     // handed in while a line is being handled waits its turn.
     void Process_DXAlertlinestring();
+    // The stream ended (the session closed): what is held is handed on, and nothing of this
+    // stream's last line end carries into the next one.
+    void endOfStream();
     // Handles a held unfinished line at once.
     void flushFragment();
 

@@ -117,6 +117,8 @@ void TelnetClient::close()
 {
     m_connectTimer.stop();
     m_connecting = false;
+    // Whatever the last session left half read belongs to no other.
+    resetProtocol();
     if (m_socket->state() == QAbstractSocket::UnconnectedState)
         return;
     m_socket->abort();

@@ -260,6 +260,23 @@ private Q_SLOTS:
         QCOMPARE(f.terminal(), (QStringList{"ask", "same block", "To ALL de G0TST: during the prompt"}));
     }
 
+    // A session that closes mid-line: its last words show at once, and the next stream starts
+    // clean (a CR at the end of one is not paired with an LF at the start of the next).
+    void closedSessionShowsItsLastWordsAndLeavesNothing()
+    {
+        CoreFixture f;
+        f.feed("To ALL de G0TST: first\r");
+        f.feed("Sorry G0TST is locked out");
+        QVERIFY(!f.terminal().contains(QStringLiteral("Sorry G0TST is locked out")));
+        Q_EMIT f.core.TnCnx10.sessionClosed();
+        QVERIFY(f.terminal().contains(QStringLiteral("Sorry G0TST is locked out")));
+        const qsizetype before = f.terminal().size();
+        f.feed("\r\nlogin: ");
+        CoreFixture fresh;
+        fresh.feed("\r\nlogin: ");
+        QCOMPARE(f.terminal().mid(before), fresh.terminal());
+    }
+
     void blockTracesAndHooks()
     {
         CoreFixture f;
