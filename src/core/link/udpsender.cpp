@@ -125,6 +125,12 @@ void UdpSender::dropSpotTraffic()
         Q_EMIT drained();
 }
 
+void UdpSender::dropAll()
+{
+    m_normal.clear();
+    dropSpotTraffic();
+}
+
 void UdpSender::dropStaleSpots()
 {
     // The lane is in the order of queueing, so the stale ones are at its front.
@@ -160,8 +166,7 @@ void UdpSender::sendNext()
     }
     if (!m_settings.FlagUDPOK) {
         // Sending was switched off by an error: what waits is dropped, as later sends are.
-        m_normal.clear();
-        dropSpotTraffic();
+        dropAll();
         return;
     }
     Outgoing message;

@@ -44,6 +44,8 @@ public:
     void SendUDPMessage(const QString &portstring, const QString &MessageText, Traffic traffic = Traffic::Normal);
     // Per-spot traffic still waiting is dropped (the program is closing).
     void dropSpotTraffic();
+    // Everything still waiting is dropped (sending is off).
+    void dropAll();
 
     size_t pending() const { return m_normal.size() + m_latest.size() + m_spots.size(); }
     // Forwards dropped as stale since the start.
