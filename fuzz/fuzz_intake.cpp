@@ -19,6 +19,7 @@ struct Cut
 {
     qsizetype at;
     bool pause;
+    bool operator==(const Cut &) const = default;
 };
 
 struct Result
@@ -28,10 +29,10 @@ struct Result
     bool operator==(const Result &) const = default;
 };
 
-Result run(const QByteArray &stream, const std::vector<Cut> &cuts)
+Result run(int program, const QByteArray &stream, const std::vector<Cut> &cuts)
 {
-    fuzz::FuzzCore c;
-    LineIntake &intake = c.core.intake;
+    ClusterCore &core = fuzz::FuzzCore::reused(program);
+    LineIntake &intake = core.intake;
     qsizetype from = 0;
     for (const Cut &cut : cuts) {
         intake.TnCnx10DataAvailable(stream.mid(from, cut.at - from));
@@ -43,10 +44,10 @@ Result run(const QByteArray &stream, const std::vector<Cut> &cuts)
     intake.flushFragment();
 
     Result r;
-    r.terminal = c.core.incoming2.lines();
+    r.terminal = core.incoming2.lines();
     for (const QString &line : std::as_const(r.terminal))
         FUZZ_REQUIRE(line.size() <= LineIntake::maxFragment);
-    const SpotGrid &all = c.core.grids.StringGridall;
+    const SpotGrid &all = core.grids.StringGridall;
     for (int row = 1; row < all.rowCount(); ++row) {
         QString cells;
         for (int col = 0; col < all.columnCount(); ++col)
@@ -86,13 +87,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         else
             stream += c;
     }
-    run(stream, cuts);
-
+    const Result whole = run(0, stream, {});
+    if (cuts.empty())
+        return 0;
     std::vector<Cut> harmless;
     for (const Cut &cut : cuts) {
         if (cutCannotMatter(stream, cut.at))
             harmless.push_back({cut.at, cut.pause && cut.at > 0 && stream[cut.at - 1] == '\n'});
     }
-    FUZZ_REQUIRE(run(stream, harmless) == run(stream, {}));
+    // A run the same as one made already is not made again.
+    if (!harmless.empty())
+        FUZZ_REQUIRE(run(1, stream, harmless) == whole);
+    if (harmless != cuts)
+        run(2, stream, cuts);
     return 0;
 }

@@ -21,14 +21,17 @@ bool mayCarryLocator(const QByteArray &datagram)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    fuzz::FuzzCore c;
-    ClusterCore &core = c.core;
+    ClusterCore &core = fuzz::FuzzCore::reused();
     core.settings.FlagUDPOK = true;
     // Nobody listens there; nothing leaves while the run has no event loop anyway.
     core.settings.portLog = core.settings.portradio = core.settings.portLink = core.settings.Portcontest =
         QStringLiteral("9");
     core.settings.flag_allowDXlinkAlert = (size % 2) == 1;
-    const QString fileBefore = fuzz::writtenSettings(core);
+    // The program starts each input alike: the file it would write then is known after the first.
+    static QString written[2];
+    QString &fileBefore = written[core.settings.flag_allowDXlinkAlert ? 1 : 0];
+    if (fileBefore.isEmpty())
+        fileBefore = fuzz::writtenSettings(core);
     const QString gridBefore = core.settings.Mygrid;
     for (const QByteArray &datagram : fuzz::split(data, size, fuzz::cutMarker)) {
         Settings before = core.settings;

@@ -9,15 +9,16 @@ using namespace kyv;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    fuzz::FuzzCore c;
+    ClusterCore &core = fuzz::FuzzCore::reused();
     QByteArray in;
     QByteArray out;
-    QObject::connect(&c.core.TnCnx10, &TelnetClient::dataAvailable, [&out](const QByteArray &block) { out += block; });
+    QObject input; // the connection lasts for this input only
+    QObject::connect(&core.TnCnx10, &TelnetClient::dataAvailable, &input, [&out](const QByteArray &block) { out += block; });
     for (const QByteArray &read : fuzz::split(data, size, fuzz::cutMarker)) {
-        c.core.TnCnx10.receive(read);
+        core.TnCnx10.receive(read);
         in += read;
     }
-    c.core.intake.flushFragment();
+    core.intake.flushFragment();
     FUZZ_REQUIRE(out.size() <= in.size());
     if (!in.contains(char(0xFF)))
         FUZZ_REQUIRE(out == in);

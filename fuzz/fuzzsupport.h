@@ -11,6 +11,8 @@
 #include <QList>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -34,7 +36,7 @@ inline QList<QByteArray> split(const uint8_t *data, size_t size, char marker)
     return QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)).split(marker);
 }
 
-// A fresh program state for one input, so that every run of an input ends the same way.
+// The program with a fake prompt and clock in a folder of its own.
 struct FuzzCore
 {
     static const QString &folder()
@@ -47,6 +49,30 @@ struct FuzzCore
     test::FakeClock clock;
     test::FakePrompt prompt;
     ClusterCore core{prompt, clock, folder()};
+
+    // Building a program is most of an input's time: a target builds one per slot for the
+    // whole run and takes it back to its starting state for each input (the settings at their
+    // defaults, every view, grid, list and counter empty, nothing held in the intake or waiting
+    // to be sent). A target that compares runs keeps one program per run, so both start alike.
+    static ClusterCore &reused(int slot = 0)
+    {
+        static std::unique_ptr<FuzzCore> programs[3];
+        std::unique_ptr<FuzzCore> &p = programs[slot];
+        if (!p)
+            p = std::make_unique<FuzzCore>();
+        p->prompt.calls.clear();
+        p->prompt.notices.clear();
+        p->prompt.errors.clear();
+        ClusterCore &core = p->core;
+        core.TnCnx10.close();
+        core.intake.endOfStream();
+        core.Misc_initialisevariables();
+        core.spot.setSpot(CurrentSpot{});
+        core.router.lastdx_time.clear();
+        core.commands.Clearall1();
+        core.sender.dropAll();
+        return core;
+    }
 };
 
 // The settings file as the program would write it now.
