@@ -66,7 +66,8 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
     QObject::connect(&criteriaEditor, &CriteriaEditor::tabListChanged, &link, &LinkInterpreter::Createandsendlistoftabs);
     QObject::connect(&TnCnx10, &TelnetClient::dataAvailable, &intake, &LineIntake::TnCnx10DataAvailable);
     QObject::connect(&TnCnx10, &TelnetClient::sessionClosed, &intake, &LineIntake::endOfStream);
-    QObject::connect(&cluster, &ClusterSession::stateLine, &incoming2, &TextView::append);
+    // After the block being handled: the login's line follows the prompt that brought it.
+    QObject::connect(&cluster, &ClusterSession::stateLine, &incoming2, &TextView::append, Qt::QueuedConnection);
     hooks.forwardHit = [this](Page page) {
         if (link.ContestFilterTab == int(page))
             sender.SendUDPMessage(settings.Portcontest,

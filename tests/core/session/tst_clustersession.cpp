@@ -161,7 +161,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(f.core.cluster.statusText(), status, 10000);
         QVERIFY(f.prompt.calls.isEmpty());
         QVERIFY(!f.core.session.connected);
-        QVERIFY(f.terminalHas(status));
+        QTRY_VERIFY(f.terminalHas(status));
         QVERIFY(f.core.cluster.wantsSession());
     }
 
