@@ -36,7 +36,7 @@ void Lifecycle::FormShow()
     c.takeOverAlertCall();
     // The connection opens asynchronously; its notices go before the hellos below.
     if (c.settings.flag_DXClusterAutoconnect && !c.session.connected)
-        c.cluster.Connect();
+        c.cluster.connectAutomatically();
     c.takeOverCriteria();
     if (!c.openListener()) {
         const bool end = c.prompt.AskQuestion(kErrorCaption,

@@ -68,6 +68,11 @@ void ClusterSession::Connect()
         if (m_prompt.AskQuestion(QStringLiteral("Enter Grid?"), QString(), true, clWindow))
             m_settings.Mygrid = m_prompt.UserName();
     }
+    connectAutomatically();
+}
+
+void ClusterSession::connectAutomatically()
+{
     const QString full = m_controls.ComboBoxHost;
     if (full.isEmpty())
         return;

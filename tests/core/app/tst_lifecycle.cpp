@@ -100,23 +100,26 @@ private Q_SLOTS:
         QVERIFY(!f.core.controls.CheckBox3);
     }
 
-    // With no callsign the automatic connection asks for one; the prompt's event loop runs the
-    // timers, and still no hello goes out before the start has gone past it.
-    void noHelloWhileTheCallsignIsAsked()
+    // With no callsign the automatic connection asks nobody and connects all the same; while the
+    // start's own question is open its event loop runs the timers, and still no hello goes out
+    // before the start has gone past it.
+    void noCallsignAskedAtStartNoHelloWhileAQuestionIsOpen()
     {
         StartFixture f;
-        QVERIFY(f.writeSettings(f.autoConnect() + "[Station]\nMycall=\nMygrid=JN47\n"));
+        QVERIFY(f.writeSettings(f.autoConnect() + "[Station]\nMycall=\nMygrid=\n"));
         QStringList sentWhileAsked;
-        f.prompt.userName = QStringLiteral("k1abc");
+        f.prompt.answer = false;
         f.prompt.whileOpen = [&] {
             QTest::qWait(100);
             sentWhileAsked += f.peer.bodies();
         };
         QVERIFY(f.start());
-        QCOMPARE(f.prompt.calls.first().Question, QStringLiteral("Enter callsign?"));
-        QCOMPARE(f.core.settings.Mycall, QStringLiteral("K1ABC"));
+        QCOMPARE(f.prompt.calls.size(), 1);
+        QCOMPARE(f.prompt.calls.first().Question, QStringLiteral("Set up now?"));
+        QVERIFY(sentWhileAsked.contains(QStringLiteral("KYVLog,0,CON")));
         QVERIFY(!sentWhileAsked.contains(QStringLiteral("KYVLog,0,HELLO")));
         QCOMPARE(StartFixture::hellosIn(f.sent(8)), StartFixture::hellos());
+        QVERIFY(f.core.cluster.wantsSession());
     }
 
     void setUpNowOnlyWithoutCallAndLocator_data()
