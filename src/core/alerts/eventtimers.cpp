@@ -72,6 +72,8 @@ void EventTimers::CheckBox_timerClick(bool ticked)
 {
     CheckBox_timer = ticked;
     if (ticked) {
+        // Armed, the countdown starts from the length shown, however long it waited disarmed.
+        followSpin(Spin::SpinEdit1);
         m_settings.DEfaultspinedit1value = m_countdown[0];
         m_settings.Defaultspinedit2value = m_countdown[1];
         m_settings.Defaultspinedit3value = m_countdown[2];
@@ -104,7 +106,7 @@ void EventTimers::BitBtn3Click()
 void EventTimers::Timer_decrement(const QString &tdtime_string)
 {
     timerevent = false;
-    if (Count_down_seconds > 0)
+    if (CheckBox_timer && Count_down_seconds > 0)
         --Count_down_seconds;
     if (CheckBox_Alarmclock) {
         timerevent = true;
@@ -119,7 +121,7 @@ void EventTimers::Timer_decrement(const QString &tdtime_string)
         m_countdown = {Count_down_seconds / 3600, Count_down_seconds % 3600 / 60, Count_down_seconds % 60};
         if (Count_down_seconds == 0) {
             CheckBox_timer = false;
-            // Back to the remembered length, which runs down unseen from now on.
+            // Back to the remembered length, for the next time it is armed.
             setValue(Spin::SpinEdit1, m_settings.DEfaultspinedit1value);
             setValue(Spin::SpinEdit2, m_settings.Defaultspinedit2value);
             setValue(Spin::SpinEdit3, m_settings.Defaultspinedit3value);

@@ -57,17 +57,28 @@ private Q_SLOTS:
     }
 
     // The count runs down while disarmed: arming later starts from what is left.
-    void countdownRunsDownWhileDisarmed()
+    // A minute armed after waiting 58 s disarmed still runs a whole minute.
+    void countdownCountsOnlyWhileArmed()
     {
         Fixture f;
         f.t.setValue(Spin::SpinEdit2, 1);
         f.seconds(58);
         f.t.CheckBox_timerClick(true);
         f.seconds(1);
-        QCOMPARE(f.spins(), (QList<int>{0, 0, 1}));
+        QCOMPARE(f.spins(), (QList<int>{0, 0, 59}));
+        f.seconds(58);
+        QVERIFY(f.player.played.isEmpty());
         f.seconds(1);
         QCOMPARE(f.player.played.size(), 1);
         QCOMPARE(f.spins(), (QList<int>{0, 1, 0}));
+        f.player.end();
+        // Disarmed, nothing counts; armed again, the whole minute runs.
+        f.seconds(30);
+        f.t.CheckBox_timerClick(true);
+        f.seconds(59);
+        QCOMPARE(f.player.played.size(), 1);
+        f.seconds(1);
+        QCOMPARE(f.player.played.size(), 2);
     }
 
     void alarmTimeText_data()
