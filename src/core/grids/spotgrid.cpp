@@ -24,8 +24,19 @@ bool needsQuotes(QStringView cell)
     });
 }
 
+// A spreadsheet would run a cell that starts so as a formula: a node user's comment must stay text.
+bool looksLikeFormula(QStringView cell)
+{
+    return !cell.isEmpty() && QStringView(u"=+-@\t\r").contains(cell.front());
+}
+
 void appendCsvCell(QString &line, QStringView cell)
 {
+    if (looksLikeFormula(cell)) {
+        // Written as text: a leading apostrophe, and quoted as any other cell would be.
+        appendCsvCell(line, QString(u'\'' + cell.toString()));
+        return;
+    }
     if (!needsQuotes(cell)) {
         line.append(cell);
         return;

@@ -196,6 +196,28 @@ private Q_SLOTS:
         QCOMPARE(lines[1], QByteArray("\"DX de \",G0TST,14025.0,K1ABC,\"say \"\"hi\"\",\xe9\",1200,,14,\r"));
     }
 
+    // A comment a spreadsheet would run as a formula is written as text.
+    void csvCellsNeverRunAsFormulas_data()
+    {
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QByteArray>("cell");
+        QTest::newRow("equals") << "=cmd|calc" << QByteArray("'=cmd|calc");
+        QTest::newRow("plus") << "+1+1" << QByteArray("'+1+1");
+        QTest::newRow("minus, quoted for its blank") << "-12 dB" << QByteArray("\"'-12 dB\"");
+        QTest::newRow("at") << "@SUM(A1)" << QByteArray("'@SUM(A1)");
+        QTest::newRow("plain text") << "cq" << QByteArray("cq");
+        QTest::newRow("sign inside") << "5+5=10" << QByteArray("5+5=10");
+    }
+    void csvCellsNeverRunAsFormulas()
+    {
+        QFETCH(QString, comment);
+        QFETCH(QByteArray, cell);
+        Fixture f;
+        f.add(f.grids.StringGridall, "G0TST", "14025.0", "K1ABC", comment);
+        const QList<QByteArray> lines = f.grids.StringGridall.csvBytes().split('\n');
+        QCOMPARE(lines[1], QByteArray("\"DX de \",G0TST,14025.0,K1ABC,") + cell + ",1200,,14,\r");
+    }
+
     void csvFailureReachesTheCaller()
     {
         Fixture f;
