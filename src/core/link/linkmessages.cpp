@@ -1,18 +1,29 @@
 #include "linkmessages.h"
 
+#include "spot/spottext.h"
+
 #include <utility>
 
 namespace kyv::LinkMessages {
 
 namespace {
-QString join(std::initializer_list<QString> fields)
+// A value as a field: a line break would end the message, and a comma would shift every later
+// field for the sibling (the last field runs to the end of the line and may hold commas).
+QString field(const QString &value, bool last = false)
 {
-    QString out;
-    for (const QString &f : fields) {
-        if (!out.isEmpty())
-            out += u',';
-        out += f;
-    }
+    QString out = withoutControls(value);
+    if (!last)
+        out.remove(u',');
+    return out;
+}
+
+// The message's fixed start, then its values, each a field.
+QString join(const QString &start, std::initializer_list<QString> values)
+{
+    QString out = start;
+    qsizetype left = qsizetype(values.size());
+    for (const QString &v : values)
+        out += u',' + field(v, --left == 0);
     return out;
 }
 
@@ -57,44 +68,44 @@ QString closing(Program program) { return status(program, "0,OFF"); }
 
 QString radioTune(const QString &frequency)
 {
-    return QStringLiteral("KYVRadio,F,") + frequency;
+    return join(QStringLiteral("KYVRadio,F"), {frequency});
 }
 
 QString linkCallWithFrequency(const QString &call, const QString &frequency)
 {
-    return join({QStringLiteral("KYVLink,1,C"), call, QStringLiteral("F"), frequency});
+    return join(QStringLiteral("KYVLink,1,C"), {call, QStringLiteral("F"), frequency});
 }
 
-QString linkCopyCall(const QString &call) { return QStringLiteral("KYVLink,2,C,") + call; }
+QString linkCopyCall(const QString &call) { return join(QStringLiteral("KYVLink,2,C"), {call}); }
 QString linkAllowSpots(bool allowed) { return allowed ? QStringLiteral("KYVLink,2,X,OK") : QStringLiteral("KYVLink,2,X,NO"); }
-QString logLookup(const QString &call) { return QStringLiteral("KYVLog,1,S,") + call; }
-QString logLookupAsked(const QString &call) { return QStringLiteral("KYVLog,1,O,") + call; }
-QString logComment(const QString &text) { return QStringLiteral("KYVLog,1,C,") + text; }
+QString logLookup(const QString &call) { return join(QStringLiteral("KYVLog,1,S"), {call}); }
+QString logLookupAsked(const QString &call) { return join(QStringLiteral("KYVLog,1,O"), {call}); }
+QString logComment(const QString &text) { return join(QStringLiteral("KYVLog,1,C"), {text}); }
 
 QString logCommentSeen(const QString &call, const QString &band, const QString &comment)
 {
-    return join({QStringLiteral("KYVLog,4,W"), call, band, comment});
+    return join(QStringLiteral("KYVLog,4,W"), {call, band, comment});
 }
 
-QString logWatchStart(const QString &text) { return QStringLiteral("KYVLog,5,W,") + text; }
-QString logWatchStop(const QString &text) { return QStringLiteral("KYVLog,5,S,") + text; }
+QString logWatchStart(const QString &text) { return join(QStringLiteral("KYVLog,5,W"), {text}); }
+QString logWatchStop(const QString &text) { return join(QStringLiteral("KYVLog,5,S"), {text}); }
 
 QString contestForward(const QString &call, const QString &frequency)
 {
-    return join({QStringLiteral("KYVContest,1,C"), call, QStringLiteral("F"), frequency});
+    return join(QStringLiteral("KYVContest,1,C"), {call, QStringLiteral("F"), frequency});
 }
 
 QString contestTabList(const QStringList &captions)
 {
     QString out = QStringLiteral("KYVContest,8,T,18,");
     for (const QString &c : captions)
-        out += c + u',';
+        out += field(c) + u',';
     return out;
 }
 
 QString contestFilterConfirm(int tab, const QString &name)
 {
-    return QStringLiteral("KYVContest,8,Q, Filer tab set to ") + QString::number(tab) + u' ' + name;
+    return QStringLiteral("KYVContest,8,Q, Filer tab set to ") + QString::number(tab) + u' ' + field(name, true);
 }
 
 } // namespace kyv::LinkMessages

@@ -10,7 +10,8 @@
 //   <sender>,<target>,<type>[,<payload>]          one message per datagram, CR LF at its end
 //
 // Fields are split at single commas with no quoting; the last field of a message runs to the
-// end of the line and may hold commas. Names, types and commands compare exactly. Text is
+// end of the line and may hold commas. What is sent carries no control character, and no comma
+// in any field but the last. Names, types and commands compare exactly. Text is
 // 8-bit. At most 2047 bytes of a received datagram are read; a receiver strips the line end,
 // and every control character is removed from a received field.
 //

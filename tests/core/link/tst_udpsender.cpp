@@ -38,6 +38,13 @@ private Q_SLOTS:
         QTest::newRow("watch stop") << logWatchStop(QStringLiteral("WWFF")) << QByteArray("KYVCluster,KYVLog,5,S,WWFF\r\n");
         QTest::newRow("forward") << contestForward(QStringLiteral("K1ABC"), QStringLiteral("3525.0"))
                                  << QByteArray("KYVCluster,KYVContest,1,C,K1ABC,F,3525.0\r\n");
+        QTest::newRow("comma in a call") << linkCallWithFrequency(QStringLiteral("K1,ABC"), QStringLiteral("7074.0"))
+                                         << QByteArray("KYVCluster,KYVLink,1,C,K1ABC,F,7074.0\r\n");
+        QTest::newRow("commas before the last field") << logCommentSeen(QStringLiteral("K1,ABC"), QStringLiteral("2,0"),
+                                                                        QStringLiteral("WWFF, KFF-1\r\nKYVLog,1,C,x"))
+                                                      << QByteArray("KYVCluster,KYVLog,4,W,K1ABC,20,WWFF, KFF-1KYVLog,1,C,x\r\n");
+        QTest::newRow("line break in a forward") << contestForward(QStringLiteral("K1ABC\n"), QStringLiteral("3525.0\r\n"))
+                                                 << QByteArray("KYVCluster,KYVContest,1,C,K1ABC,F,3525.0\r\n");
         QTest::newRow("filter confirm") << contestFilterConfirm(5, QStringLiteral("Filtered-2"))
                                         << QByteArray("KYVCluster,KYVContest,8,Q, Filer tab set to 5 Filtered-2\r\n");
     }
@@ -55,10 +62,12 @@ private Q_SLOTS:
     {
         LinkFixture f;
         f.core.tabs.incrtabcount(1);
+        // A look-for text with a comma in it must not become two captions.
+        f.core.tabs.setBaseCaption(Page::LookFor, QStringLiteral("CQ,DX"));
         f.core.link.Createandsendlistoftabs();
         QTRY_COMPARE(f.peer.datagrams.size(), 1);
         QCOMPARE(f.peer.datagrams[0], QByteArray("KYVCluster,KYVContest,8,T,18,All [1],Digital mode,Alert Calls,Filtered-1,"
-                                                 "Filtered-2,Look for text,DX px,Self spot,Spotter Px,Spotter Call,"
+                                                 "Filtered-2,CQDX,DX px,Self spot,Spotter Px,Spotter Call,"
                                                  "Ignore Call,Combination,,To,WCY-WWV,My Call,Micro,\r\n"));
     }
 
