@@ -1,5 +1,7 @@
 #include "linkinterpreter.h"
 
+#include "spot/locator.h"
+
 #include "config/controlstate.h"
 #include "config/settings.h"
 #include "diag/debuglog.h"
@@ -137,7 +139,9 @@ bool LinkInterpreter::Processmessage(const QString &Messagerx)
         ADIFCallsign = takeCommaField(payload);
         ADIFFrequencyString = takeCommaField(payload);
         ADIFMode = takeCommaField(payload);
-        m_settings.Mygrid = takeCommaField(payload);
+        // Only a locator: an empty or broken field must not blank the operator's own.
+        if (const QString grid = takeCommaField(payload); locatorCentre(grid))
+            m_settings.Mygrid = grid;
         ADIFGridsquare = takeCommaField(payload);
         ADIFTx = takeCommaField(payload);
         ADIFsubmode = payload;

@@ -352,7 +352,8 @@ private Q_SLOTS:
         QVERIFY(g.core.LoadINIData());
         QCOMPARE(g.core.settings.PortCluster, QStringLiteral("8673"));
         QCOMPARE(g.core.settings.Hostsini, QStringLiteral("Hosts.ini"));
-        QVERIFY(g.core.settings.Mygrid.startsWith(QStringLiteral("JO62")));
+        // No locator at all: the operator's stays as it was.
+        QCOMPARE(g.core.settings.Mygrid, Settings{}.Mygrid);
     }
 
     // Files the fuzzer found: a file saved and loaded again must save the same text, with

@@ -146,6 +146,29 @@ private Q_SLOTS:
         QCOMPARE(alerts, 2);
     }
 
+    // A logged contact sets the operator's locator only when its field is one.
+    void loggedContactKeepsTheLocatorUnlessGivenOne_data()
+    {
+        QTest::addColumn<QByteArray>("grid");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("four characters") << QByteArray("JO62") << "JO62";
+        QTest::newRow("six characters") << QByteArray("jo62pm") << "jo62pm";
+        QTest::newRow("empty") << QByteArray() << "JN47";
+        QTest::newRow("three characters") << QByteArray("JO6") << "JN47";
+        QTest::newRow("not a locator") << QByteArray("ZZ99") << "JN47";
+        QTest::newRow("words") << QByteArray("my QTH") << "JN47";
+    }
+    void loggedContactKeepsTheLocatorUnlessGivenOne()
+    {
+        QFETCH(QByteArray, grid);
+        QFETCH(QString, kept);
+        LinkFixture f;
+        f.core.settings.Mygrid = QStringLiteral("JN47");
+        f.interpret("KYVLog,KYVCluster,2,K1ABC,14074.0,FT8," + grid + ",FN31,TX,FT4\r\n");
+        QCOMPARE(f.core.settings.Mygrid, kept);
+        QCOMPARE(f.core.link.ADIFGridsquare, QStringLiteral("FN31"));
+    }
+
     void panelFillSendsWithAutoAlertAndAFrequency()
     {
         LinkFixture f;
@@ -196,8 +219,9 @@ private Q_SLOTS:
     void controlCharactersNeverReachAField()
     {
         LinkFixture f;
+        f.core.settings.Mygrid = QStringLiteral("JN47");
         f.interpret("KYVLog,KYVCluster,2,K1ABC,14074,FT8,JO62\n[Files]\nDXCluster Host file=/tmp/x\x1b\x7f,FN42,TX\r\n");
-        QCOMPARE(f.core.settings.Mygrid, QStringLiteral("JO62 [Files]DXCluster Host file=/tmp/x"));
+        QCOMPARE(f.core.settings.Mygrid, QStringLiteral("JN47"));
         QCOMPARE(f.core.link.ADIFGridsquare, QStringLiteral("FN42"));
         f.interpret("KYVLog,KYVCluster,4,K1\tABC,14025.0,up\x01 2");
         QCOMPARE(f.core.controls.ComboBoxcall, QStringLiteral("K1ABC"));
