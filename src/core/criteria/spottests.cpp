@@ -78,6 +78,13 @@ bool watchesFrequency(const Criteria &c, QStringView frequency)
 {
     if (c.comboboxfrequency.isEmpty() || c.DXFreqstr.isEmpty())
         return false;
+    // The whole kHz first: "144" watches 144 kHz, not 1440, 14400 or 144300 kHz.
+    const auto wholeDigits = [](QStringView f) {
+        const qsizetype dot = f.indexOf(u'.');
+        return dot < 0 ? f.size() : dot;
+    };
+    if (wholeDigits(frequency.trimmed()) != wholeDigits(c.DXFreqstr))
+        return false;
     return DXfrequencytotab(frequency.left(c.DXFreqstr.size()), c.DXFreqstr, c.freqbandwidth);
 }
 

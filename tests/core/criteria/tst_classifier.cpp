@@ -112,6 +112,15 @@ private Q_SLOTS:
         QTest::newRow("watched frequency, above it") << QStringList{"freq=14074"}
                                                      << spotLine("G0TST", "14080.0", "K1ABC", "") << QStringList{}
                                                      << "" << QStringList{};
+        for (const char *freq : {"1440.0", "14400.0"})
+            QTest::addRow("watched 144 kHz is no prefix of %s", freq)
+                << QStringList{"freq=144"} << spotLine("G0TST", freq, "K1ABC", "") << QStringList{} << "" << QStringList{};
+        QTest::newRow("watched 144 kHz is no prefix of 144300.0, a microwave spot")
+            << QStringList{"freq=144"} << spotLine("G0TST", "144300.0", "K1ABC", "") << QStringList{"StringGridmicrowaves"}
+            << "" << QStringList{};
+        QTest::newRow("watched frequency with decimals")
+            << QStringList{"freq=14025.5"} << spotLine("G0TST", "14025.5", "K1ABC", "")
+            << QStringList{"StringGridfrequency"} << "" << QStringList{};
         QTest::newRow("watched frequency that is no number is no watch")
             << QStringList{"freq=abc"} << spotLine("G0TST", "14070.0", "K1ABC", "") << QStringList{} << ""
             << QStringList{};
