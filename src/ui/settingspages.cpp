@@ -39,8 +39,8 @@ const Placement kPlacements[] = {
     {"Sounds", "CheckBox18", ""},
     {"Sounds", "CheckBox19", ""},
     {"Sounds", "Disconnectoverride", ""},
-    {"DX Activty", "CheckBox5", ""},
-    {"DX Activty", "CheckBox3", ""},
+    {"DX Activity", "CheckBox5", ""},
+    {"DX Activity", "CheckBox3", ""},
     {"Controls", "CheckBox22", "Allows KYV Link to send a DX Alert"},
     {"Controls", "CheckBox7", ""},
     {"Controls", "CheckBox4", "Shows spots of non calls as  crossed out text"},
@@ -55,7 +55,7 @@ const Placement kPlacements[] = {
     {"DX Cluster timeout override", "CheckBox14", ""},
     {"Look for text", "CheckBox15", ""},
     {"TEXT in DX call", "CheckBox24", ""},
-    {"UDP ports (change with care, close and reopen program", "CheckBox26", "Enale to communicate with other KYV packages"},
+    {"UDP ports (change with care, close and reopen program)", "CheckBox26", "Enable to communicate with other KYV packages"},
 };
 
 QWidget *newPage(const char *objectName)
@@ -148,8 +148,8 @@ QWidget *buildSettingsPage(SettingsPageContext &c)
     addSwitches(c, *cluster, "DXCluster");
     QGroupBox *sounds = group(*page, QStringLiteral("Sounds"));
     addSwitches(c, *sounds, "Sounds");
-    QGroupBox *activity = group(*page, QStringLiteral("DX Activty"));
-    addSwitches(c, *activity, "DX Activty");
+    QGroupBox *activity = group(*page, QStringLiteral("DX Activity"));
+    addSwitches(c, *activity, "DX Activity");
     QGroupBox *controls = group(*page, QStringLiteral("Controls"));
     addSwitches(c, *controls, "Controls");
 
@@ -275,10 +275,10 @@ QWidget *buildColoursPage(SettingsPageContext &c)
     }
     layout->addWidget(colours);
 
-    auto *ports = new QGroupBox(QStringLiteral("UDP ports (change with care, close and reopen program"));
+    auto *ports = new QGroupBox(QStringLiteral("UDP ports (change with care, close and reopen program)"));
     ports->setToolTip(QStringLiteral("Change (at your own risk), close and reopen software to take into effect"));
     new QVBoxLayout(ports);
-    addSwitches(c, *ports, "UDP ports (change with care, close and reopen program");
+    addSwitches(c, *ports, "UDP ports (change with care, close and reopen program)");
     if (auto *send = ports->findChild<QCheckBox *>(QStringLiteral("CheckBox26"))) {
         QFont bold = send->font();
         bold.setBold(true);

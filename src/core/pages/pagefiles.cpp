@@ -111,7 +111,7 @@ bool PageFiles::saveThroughDialog(const QString &proposed, bool askOverwrite, co
     if (chosen.isEmpty())
         return false;
     if (askOverwrite && QFileInfo::exists(chosen)
-        && !m_prompt.AskQuestion(QStringLiteral("Warning"), QFileInfo(chosen).fileName() + QStringLiteral(" will be overwitten"),
+        && !m_prompt.AskQuestion(QStringLiteral("Warning"), QFileInfo(chosen).fileName() + QStringLiteral(" will be overwritten"),
                                  false, m_settings.clError))
         return false;
     QString error;

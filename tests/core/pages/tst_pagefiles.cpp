@@ -112,7 +112,7 @@ private Q_SLOTS:
         QVERIFY(!f.core.pages.Saveclick());
         QCOMPARE(f.prompt.calls.size(), 1);
         QCOMPARE(f.prompt.calls[0].Question, QStringLiteral("Warning"));
-        QCOMPARE(f.prompt.calls[0].prompt, QStringLiteral("mine.csv will be overwitten"));
+        QCOMPARE(f.prompt.calls[0].prompt, QStringLiteral("mine.csv will be overwritten"));
         QVERIFY(!f.read(QStringLiteral("mine.csv")).contains("W1AW"));
         f.prompt.answer = true;
         QVERIFY(f.core.pages.Saveclick());
