@@ -189,8 +189,8 @@ private Q_SLOTS:
         QVERIFY(f.node.listen());
         for (int s = f.core.cluster.retryIn(); s > 0; --s)
             f.core.clockTicker.Timer1Timer();
-        QTRY_VERIFY(f.core.session.connected);
-        QTRY_VERIFY(f.node.userCount() == 1 && f.terminalHas(QStringLiteral("Hello G0TST")));
+        QTRY_VERIFY(f.core.session.loggedIn && f.terminalCount(QStringLiteral("Hello G0TST")) == 2);
+        QCOMPARE(f.node.userCount(), 1);
         QCOMPARE(f.core.cluster.statusText(), QStringLiteral("Logged in to ") + target + QStringLiteral(" as G0TST"));
 
         // A drop right after the login is one more failure: the back-off goes on growing.
@@ -201,8 +201,9 @@ private Q_SLOTS:
         QTRY_VERIFY(f.core.session.loggedIn && f.terminalCount(QStringLiteral("Hello G0TST")) == 3);
         // A line well after the login shows the session stayed up: a new drop starts afresh.
         f.tick(ClusterSession::settleSeconds);
+        const qsizetype shown = f.core.incoming2.lines().size();
         f.node.streamNextLine();
-        QTRY_COMPARE(f.core.cluster.retryIn(), 0);
+        QTRY_VERIFY(f.core.incoming2.lines().size() > shown);
         f.node.goDown();
         QTRY_COMPARE(f.core.cluster.retryIn(), 5);
         f.core.cluster.Disconnect(false);
@@ -394,7 +395,13 @@ private Q_SLOTS:
             seen << f.core.cluster.retryIn();
             if (seen.size() == delays.size())
                 break;
+            // The operator half-types a host meanwhile: the retry dials the chosen one.
+            const QString chosen = f.core.cluster.dialHost();
+            f.core.controls.ComboBoxHost = QStringLiteral("dx.exa");
             f.tick(f.core.cluster.retryIn());
+            QCOMPARE(f.core.cluster.dialHost(), chosen);
+            QVERIFY(f.core.cluster.statusText().startsWith(QStringLiteral("Connecting to ") + chosen)
+                    || f.core.cluster.statusText().contains(chosen));
         }
         QCOMPARE(seen, delays);
         QCOMPARE(a.connectionCount(), twoHosts && loggedInOn == 2 ? 3 : qMax(1, int(delays.size())));
@@ -412,6 +419,16 @@ private Q_SLOTS:
         QVERIFY(!f.node.received().contains(QStringLiteral("CALLSIGN")));
         if (Login(first) == Login::Refuse)
             QCOMPARE(a.received().size(), a.connectionCount());
+        // Retrying, Disconnect stops it all: no further attempt, on either host.
+        if (!delays.isEmpty() && loggedInOn == 0) {
+            const int attempts = a.connectionCount();
+            f.core.cluster.Disconnect(false);
+            QCOMPARE(f.core.cluster.phase(), SessionPhase::Stopped);
+            f.tick(200);
+            QTest::qWait(50);
+            QCOMPARE(a.connectionCount(), attempts);
+            QCOMPARE(f.node.connectionCount(), 0);
+        }
         // The session's own lines in the terminal are saved as they are shown.
         for (const QString &line : f.core.incoming2.lines())
             QCOMPARE(QString::fromLatin1(line.toLatin1()), line);
