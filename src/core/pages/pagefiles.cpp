@@ -79,9 +79,23 @@ QString PageFiles::dated(const QString &rest)
     return name;
 }
 
-QString PageFiles::pageFileName(Page page)
+QString PageFiles::pageFileName(Page page, const QStringList &taken)
 {
-    return dated(m_tabs.caption(page) + extensionOf(page));
+    const QString &caption = m_tabs.tabbednotebooktabstrings[size_t(page)];
+    const QString count = m_tabs.caption(page).sliced(caption.size()); // " [n]" once counted
+    const QString base = TabSet::designCaption(int(page));
+    // Two pages may show the same caption; the design captions differ, the page number is a last resort.
+    const QString candidates[] = {caption.trimmed().isEmpty() ? QString() : caption, base,
+                                  base + QStringLiteral(" (page %1)").arg(int(page))};
+    QString name;
+    for (const QString &candidate : candidates) {
+        if (candidate.isEmpty())
+            continue;
+        name = dated(candidate + count + extensionOf(page));
+        if (!taken.contains(name, Qt::CaseInsensitive))
+            break;
+    }
+    return name;
 }
 
 QByteArray PageFiles::pageBytes(Page page) const
@@ -129,8 +143,10 @@ bool PageFiles::Saveclick()
 
 bool PageFiles::Saveall(QString *error)
 {
+    QStringList written;
     for (int page = 0; page < pageCount; ++page) {
-        const QString name = QDir(m_folder).filePath(pageFileName(Page(page)));
+        written << pageFileName(Page(page), written);
+        const QString name = QDir(m_folder).filePath(written.back());
         QString reason;
         if (!writePage(Page(page), name, &reason)) {
             if (error)

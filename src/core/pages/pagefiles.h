@@ -32,8 +32,9 @@ public:
     void setFileChooser(FileChooser &chooser) { m_chooser = &chooser; }
 
     static QString extensionOf(Page page);
-    // Filedatestring + " " + the page's caption as shown + its extension, "/" made "-".
-    QString pageFileName(Page page);
+    // Filedatestring + " " + the page's caption as shown + its extension, "/" made "-". A page
+    // without a caption, or whose name is in taken, goes by its caption in the window design.
+    QString pageFileName(Page page, const QStringList &taken = {});
     // What the page's file holds.
     QByteArray pageBytes(Page page) const;
     bool writePage(Page page, const QString &fileName, QString *error = nullptr) const;

@@ -93,6 +93,25 @@ private Q_SLOTS:
         QVERIFY(f.read(QStringLiteral("2026-12-15 Terminal.txt")).contains("W1AW"));
     }
 
+    // Pages without a caption (as after Reset) or with another page's caption still get files of
+    // their own, named by their design captions.
+    void saveAllWritesEighteenDistinctFiles()
+    {
+        Fixture f;
+        for (const Page page : {Page::Filtered1, Page::Filtered2, Page::DXpx, Page::Combo, Page::Frequency, Page::Spottedme})
+            f.core.tabs.setBaseCaption(page, QString());
+        f.core.tabs.setBaseCaption(Page::IgnoreDXSpotter, QStringLiteral("5/9"));
+        f.core.tabs.incrtabcount(Page::IgnoreDXSpotter); // the same caption and count as page 6
+        f.core.tabs.setBaseCaption(Page::Spotter, QStringLiteral(" "));
+        QVERIFY(f.core.pages.Saveall());
+        const QStringList names = QDir(f.dir.path()).entryList({QStringLiteral("2026-12-15 *")}, QDir::Files);
+        QCOMPARE(names.size(), 18);
+        for (const char *name : {"Filtered-1.csv", "Filtered-2.csv", "DX px.csv", "Combo.csv", "Frequency.csv",
+                                 "Spottedme.csv", "Spotter.csv", "5-9 [1].csv", "Ignore DX spotter [1].csv"})
+            QVERIFY2(names.contains(QStringLiteral("2026-12-15 ") + QLatin1String(name)), name);
+        QVERIFY(f.read(QStringLiteral("2026-12-15 5-9 [1].csv")).contains("K1ABC"));
+    }
+
     // The page in front goes through the dialog with its dated name proposed; an existing file
     // is replaced only when the operator agrees.
     void savePageAsksBeforeReplacing()
