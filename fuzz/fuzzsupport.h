@@ -68,7 +68,7 @@ struct FuzzCore
         core.intake.endOfStream();
         core.Misc_initialisevariables();
         core.spot.setSpot(CurrentSpot{});
-        core.router.lastdx_time.clear();
+        core.router.forgetLastSpot();
         core.commands.Clearall1();
         core.sender.dropAll();
         return core;

@@ -64,14 +64,19 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
             rig.tune(text.mid(tune.size()));
     });
     QObject::connect(&criteriaEditor, &CriteriaEditor::tabListChanged, &link, &LinkInterpreter::Createandsendlistoftabs);
+    QObject::connect(&announcer, &DxAnnouncer::frequencyCriterionAsked, &criteriaEditor, [this] {
+        const QString frequency = criteria.comboboxfrequency;
+        criteriaEditor.textChanged(CriterionBox::comboboxfrequency, frequency);
+        criteriaEditor.apply(CriterionBox::comboboxfrequency, frequency);
+    });
     QObject::connect(&TnCnx10, &TelnetClient::dataAvailable, &intake, &LineIntake::TnCnx10DataAvailable);
     QObject::connect(&TnCnx10, &TelnetClient::sessionClosed, &intake, &LineIntake::endOfStream);
     // After the block being handled: the login's line follows the prompt that brought it.
     QObject::connect(&cluster, &ClusterSession::stateLine, &incoming2, &TextView::append, Qt::QueuedConnection);
-    hooks.forwardHit = [this](Page page) {
+    hooks.forwardHit = [this](Page page, const CurrentSpot &hit) {
         if (link.ContestFilterTab == int(page))
-            sender.SendUDPMessage(settings.Portcontest,
-                                  LinkMessages::contestForward(spot.His_call, spot.spot().DX_freq_string), Traffic::Spot);
+            sender.SendUDPMessage(settings.Portcontest, LinkMessages::contestForward(hit.DX_Call, hit.DX_freq_string),
+                                  Traffic::Spot);
     };
 }
 
@@ -132,7 +137,10 @@ QString ClusterCore::settingsFilePath() const
 
 void ClusterCore::Misc_initialisevariables()
 {
-    settings = Settings{};
+    // The host list's file stays: the list read from it is written back to it at close.
+    Settings fresh;
+    fresh.Hostsini = std::move(settings.Hostsini);
+    settings = std::move(fresh);
     criteria.resetOptions();
     bands.Default_Digital_Mode = QStringLiteral("FT8");
     bands.ModeLow = QStringLiteral("CW");
@@ -207,6 +215,7 @@ void ClusterCore::applyStartCaptions()
     tabs.setBaseCaption(Page::DigitalMode, bands.Str_Digital_mode);
     tabs.setBaseCaption(Page::Combo, QStringLiteral("Combo"));
     tabs.setBaseCaption(Page::Frequency, orElse(criteria.comboboxfrequency, "Frequency"));
+    criteriaEditor.showRestoredCaptions();
 }
 
 QString ClusterCore::describe(const QString &call, const QString &grid) const

@@ -3,7 +3,6 @@
 #include "clustercore.h"
 #include "colours.h"
 #include "criteria/spottests.h"
-#include "refreshticker.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -69,10 +68,9 @@ QWidget *CriteriaBar::Box::widget() const
     return list ? static_cast<QWidget *>(list) : edit;
 }
 
-CriteriaBar::CriteriaBar(ClusterCore &core, RefreshTicker &ticker, QWidget *parent)
+CriteriaBar::CriteriaBar(ClusterCore &core, QWidget *parent)
     : QWidget(parent)
     , m_core(core)
-    , m_ticker(ticker)
 {
     setObjectName(QStringLiteral("CriteriaBar"));
     auto *layout = new QHBoxLayout(this);
@@ -142,14 +140,6 @@ CriteriaBar::CriteriaBar(ClusterCore &core, RefreshTicker &ticker, QWidget *pare
     layout->addStretch();
 
     connect(&core.marks, &CriterionMarks::colourChanged, this, &CriteriaBar::showColour);
-    connect(&core.marks, &CriterionMarks::alertCallShown, this, [this](const QString &call) {
-        m_alertCallToShow = call;
-        m_ticker.request();
-    });
-    connect(&ticker, &RefreshTicker::tick, this, [this] {
-        if (m_alertCallToShow)
-            setBoxText(CriterionBox::ComboBoxalertcall, *std::exchange(m_alertCallToShow, std::nullopt));
-    });
     connect(&editor, &CriteriaEditor::boxTextSet, this, &CriteriaBar::setBoxText);
     connect(&editor, &CriteriaEditor::changed, this, [this] {
         fillLists();
@@ -190,15 +180,13 @@ bool CriteriaBar::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (watched == box->lineEdit() && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-            editor.apply(box->id, box->lineEdit()->text());
+            applyTyped(*box);
         break;
     case QEvent::KeyPress: {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (watched != box->lineEdit() || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
             break;
-        if (box->list)
-            editor.textChanged(box->id, box->lineEdit()->text());
-        editor.apply(box->id, box->lineEdit()->text());
+        applyTyped(*box);
         return true;
     }
     default:
@@ -207,11 +195,18 @@ bool CriteriaBar::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void CriteriaBar::applyTyped(const Box &box)
+{
+    // The box holds the criterion in force or what the operator typed over it: both apply alike.
+    CriteriaEditor &editor = m_core.criteriaEditor;
+    const QString text = box.lineEdit()->text();
+    if (box.list)
+        editor.textChanged(box.id, text);
+    editor.apply(box.id, text);
+}
+
 void CriteriaBar::setBoxText(CriterionBox id, const QString &text)
 {
-    // What is set now is newer than a hit's call still waiting for the tick.
-    if (id == CriterionBox::ComboBoxalertcall)
-        m_alertCallToShow.reset();
     for (const Box &box : m_boxes) {
         if (box.id != id)
             continue;

@@ -5,7 +5,6 @@
 #include <QWidget>
 
 #include <array>
-#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -13,7 +12,6 @@ class QLineEdit;
 namespace kyv {
 
 class ClusterCore;
-class RefreshTicker;
 
 // The row of criterion boxes over the pages. Each box forwards what the operator does to the
 // criteria editor: typing or choosing is a text change; a click, a double click or Enter applies
@@ -24,7 +22,7 @@ class CriteriaBar : public QWidget
 {
     Q_OBJECT
 public:
-    CriteriaBar(ClusterCore &core, RefreshTicker &ticker, QWidget *parent = nullptr);
+    explicit CriteriaBar(ClusterCore &core, QWidget *parent = nullptr);
 
     // Takes what the core holds into the boxes (after the settings were loaded).
     void refresh();
@@ -47,15 +45,14 @@ private:
     };
 
     const Box *boxOf(QObject *watched) const;
+    void applyTyped(const Box &box);
     void setBoxText(CriterionBox id, const QString &text);
     void showColour(CriterionBox id);
     void fillLists();
     void alertCallMenu(const QPoint &pos);
 
     ClusterCore &m_core;
-    RefreshTicker &m_ticker;
     std::array<Box, 7> m_boxes;
-    std::optional<QString> m_alertCallToShow;
 };
 
 } // namespace kyv

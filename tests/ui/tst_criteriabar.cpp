@@ -3,7 +3,6 @@
 #include "bandpagepanel.h"
 #include "combinationpanel.h"
 #include "criteriabar.h"
-#include "refreshticker.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -20,8 +19,7 @@ using test::spotLine;
 namespace {
 struct Fixture : test::CoreFixture
 {
-    RefreshTicker ticker;
-    CriteriaBar bar{core, ticker};
+    CriteriaBar bar{core};
 
     Fixture()
     {
@@ -70,22 +68,47 @@ private Q_SLOTS:
         QCOMPARE(f.core.tabs.tabbednotebooktabstrings[size_t(Page::DXpx)], QStringLiteral("K1"));
     }
 
-    // A hit's alert call shows at the refresh tick; text the operator's command puts in the box
-    // meanwhile is not overwritten by it.
-    void hitAlertCallShownAtTheTick()
+    // A hit colours the alert-call box and changes neither its text nor the criterion nor page 3's
+    // caption; Enter, a click and a double-click then apply what the box holds.
+    void alertHitLeavesTheCriterionInForce_data()
     {
+        QTest::addColumn<int>("how");
+        QTest::newRow("Enter") << 0;
+        QTest::newRow("click") << 1;
+        QTest::newRow("double-click") << 2;
+    }
+    void alertHitLeavesTheCriterionInForce()
+    {
+        QFETCH(int, how);
         Fixture f;
+        f.core.settings.CLDXAlertcall = clLime;
         f.core.criteria.alertCalls.setItems({QStringLiteral("K1ABC"), QStringLiteral("W1AW")});
-        f.bar.refresh();
+        f.core.criteriaEditor.textChanged(CriterionBox::ComboBoxalertcall, QStringLiteral("K1ABC"));
+        f.core.criteriaEditor.apply(CriterionBox::ComboBoxalertcall, QStringLiteral("K1ABC"));
         auto *alerts = f.box<QComboBox>("ComboBoxalertcall");
-        const QString before = alerts->currentText();
-        f.feed(spotLine("G0TST", "14025.0", "K1ABC", "") + spotLine("G0TST", "14026.0", "W1AW", ""));
-        QCOMPARE(alerts->currentText(), before);
-        QTRY_COMPARE(alerts->currentText(), QStringLiteral("W1AW"));
-        f.feed(spotLine("G0TST", "14027.0", "K1ABC", ""));
-        f.core.criteriaEditor.deleteCall(-1);
-        QTest::qWait(3 * RefreshTicker::intervalMs);
-        QCOMPARE(alerts->currentText(), QString());
+        f.bar.refresh();
+        f.feed(spotLine("G0TST", "14026.0", "W1AW", ""));
+        QTest::qWait(50);
+        QCOMPARE(alerts->currentText(), QStringLiteral("K1ABC"));
+        QCOMPARE(f.base(alerts->lineEdit()), QColor(Qt::green));
+        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[size_t(Page::AlertCalls)], QStringLiteral("K1ABC"));
+        QLineEdit *line = alerts->lineEdit();
+        if (how == 0)
+            QTest::keyClick(line, Qt::Key_Return);
+        else if (how == 1)
+            QTest::mouseClick(line, Qt::LeftButton);
+        else
+            QTest::mouseDClick(line, Qt::LeftButton);
+        QCOMPARE(f.core.criteria.DXAlertcall, QStringLiteral("K1ABC"));
+        QCOMPARE(alerts->currentText(), QStringLiteral("K1ABC"));
+        // Applying rebuilds page 3 from All: the K1ABC spot of the fixture, not the W1AW one.
+        QCOMPARE(f.core.grids.StringGridalertcall.rowCount(), 3);
+        QCOMPARE(f.core.grids.StringGridalertcall.cell(int(GridColumn::Call), 1), QStringLiteral("K1ABC"));
+        // What the operator typed is what a click applies.
+        line->selectAll();
+        QTest::keyClicks(line, QStringLiteral("ja1xyz"));
+        QTest::mouseClick(line, Qt::LeftButton);
+        QCOMPARE(f.core.criteria.DXAlertcall, QStringLiteral("JA1XYZ"));
     }
 
     // A choice from the alert-call list is typed text applied at once.

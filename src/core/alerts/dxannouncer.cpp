@@ -135,8 +135,7 @@ void DxAnnouncer::Copytexttocomments1(const QString &gridcomments)
 
 void DxAnnouncer::frequencyEntered()
 {
-    if (reapplyFrequencyCriterion)
-        reapplyFrequencyCriterion();
+    Q_EMIT frequencyCriterionAsked();
 }
 
 } // namespace kyv

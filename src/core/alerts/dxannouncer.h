@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QStringList>
 
-#include <functional>
-
 namespace kyv {
 
 class ClusterSession;
@@ -46,11 +44,10 @@ public:
     bool DXalert1 = false;  // menu "Debug" > "Show" > "DX alert": each spot sent goes to the debug log
     // Shown while "Show DX Alert panel" is ticked, or after a logged contact that was not sent.
     bool panelShown = false;
-    // The criteria's frequency reaction; set by the criteria when they are part of the program.
-    std::function<void()> reapplyFrequencyCriterion;
-
 Q_SIGNALS:
     void changed();
+    // The top bar's frequency criterion is to apply again, as a choice in its box would.
+    void frequencyCriterionAsked();
 
 private:
     static void keep(QStringList &list, const QString &text, bool sorted);

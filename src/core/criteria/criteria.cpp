@@ -14,8 +14,6 @@ void Criteria::resetOptions()
     fresh.RadioGroup2 = RadioGroup2;
     fresh.DX_Filterfreq1 = DX_Filterfreq1;
     fresh.DX_Filterfreq2 = DX_Filterfreq2;
-    fresh.DX_Filterfreq1str = std::move(DX_Filterfreq1str);
-    fresh.DX_Filterfreq2str = std::move(DX_Filterfreq2str);
     fresh.CheckBox6 = CheckBox6;
     fresh.CheckBox7 = CheckBox7;
     fresh.CheckBox16 = CheckBox16;

@@ -67,7 +67,20 @@ CriteriaEditor::CriteriaEditor(Criteria &criteria, CriterionMarks &marks, Rescan
 
 QString CriteriaEditor::combinationCaption(int checkBox) const
 {
-    return checkBox >= 8 && checkBox <= 15 ? m_captions[checkBox - 8] : QString();
+    // The digital mode's box goes by the page's name, which the digital mode's settings keep.
+    if (checkBox == 8)
+        return m_tabs.tabbednotebooktabstrings[size_t(Page::DigitalMode)];
+    return checkBox > 8 && checkBox <= 15 ? m_captions[checkBox - 8] : QString();
+}
+
+void CriteriaEditor::showRestoredCaptions()
+{
+    const Criteria &c = m_criteria;
+    const std::pair<int, const QString &> restored[] = {
+        {12, c.Lookfor_String}, {13, c.DXpx}, {14, c.Spotter_Call}, {15, c.SpotterPrefix}};
+    for (const auto &[checkBox, text] : restored)
+        m_captions[checkBox - 8] = text.isEmpty() ? QString::fromUtf16(kComboCaptions[checkBox - 8]) : text;
+    Q_EMIT combinationCaptionChanged(8);
 }
 
 void CriteriaEditor::setCaption(Page page, const QString &caption, const char *fallback)

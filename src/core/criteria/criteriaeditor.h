@@ -70,6 +70,8 @@ public:
 
     // The caption a combination box shows (CheckBox8 .. CheckBox15).
     QString combinationCaption(int checkBox) const;
+    // The restored look-for text, DX prefix, spotter call and spotter prefix name their boxes.
+    void showRestoredCaptions();
 
 Q_SIGNALS:
     void changed();

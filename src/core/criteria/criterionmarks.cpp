@@ -11,12 +11,4 @@ void CriterionMarks::setColour(CriterionBox box, Colour colour)
     Q_EMIT colourChanged(box);
 }
 
-void CriterionMarks::showAlertCall(const QString &call)
-{
-    if (call == m_shownAlertCall)
-        return;
-    m_shownAlertCall = call;
-    Q_EMIT alertCallShown(call);
-}
-
 } // namespace kyv

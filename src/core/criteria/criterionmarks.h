@@ -22,24 +22,19 @@ enum class CriterionBox : int {
 };
 inline constexpr int criterionBoxCount = 8;
 
-// What hits leave on the criterion boxes: their colours, and the alert call last seen, which the
-// alert-call box shows without the criterion changing.
+// What hits leave on the criterion boxes: their colours. The boxes' texts are the criteria in force.
 class CriterionMarks : public QObject
 {
     Q_OBJECT
 public:
     Colour colour(CriterionBox box) const { return m_colours[size_t(box)]; }
     void setColour(CriterionBox box, Colour colour);
-    const QString &shownAlertCall() const { return m_shownAlertCall; }
-    void showAlertCall(const QString &call);
 
 Q_SIGNALS:
     void colourChanged(kyv::CriterionBox box);
-    void alertCallShown(const QString &call);
 
 private:
     std::array<Colour, criterionBoxCount> m_colours = filled();
-    QString m_shownAlertCall;
 
     static std::array<Colour, criterionBoxCount> filled()
     {

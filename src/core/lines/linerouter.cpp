@@ -40,25 +40,17 @@ void LineRouter::ProcessClusterline(const QString &linestring)
     m_views.incoming2.append(linestring);
 
     if (linestring.contains(u"WWV de") || linestring.contains(u"WCY de")) {
-        forward(Page::WWV);
         m_views.MemoWWV.append(linestring);
         m_tabs.incrtabcount(Page::WWV);
         return;
     }
     if (linestring.startsWith(u"To ") || isTalkToOperator(linestring)) {
-        forward(Page::To);
         m_views.memoTo.append(linestring);
         m_tabs.incrtabcount(Page::To);
         return;
     }
     if (linestring.startsWith(u"DX de"))
         spotPath(linestring);
-}
-
-void LineRouter::forward(Page page)
-{
-    if (m_hooks.forwardHit)
-        m_hooks.forwardHit(page);
 }
 
 bool LineRouter::isTalkToOperator(QStringView line) const
@@ -75,11 +67,10 @@ bool LineRouter::isTalkToOperator(QStringView line) const
 void LineRouter::spotPath(const QString &linestring)
 {
     m_spot.ParseDXalert(linestring);
-    const QString &time = m_spot.spot().DX_Time;
-    // Spots come in time order, so an hour lower than the last one means a new UTC day.
-    if (QStringView(time).left(2) < QStringView(lastdx_time).left(2))
+    const QDate today = m_spot.utcToday();
+    if (m_lastSpotDate.isValid() && today != m_lastSpotDate)
         shownewdate();
-    lastdx_time = time;
+    m_lastSpotDate = today;
 
     if (!m_grids.AddDXalertlinetostringrid(m_grids.StringGridall)) {
         // A frequency that is no number: the line is shown, the rest of its spot path skipped.

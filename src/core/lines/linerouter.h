@@ -2,6 +2,7 @@
 
 #include "tabset.h"
 
+#include <QDate>
 #include <QString>
 
 namespace kyv {
@@ -60,15 +61,17 @@ public:
 
     void ProcessClusterline(const QString &linestring);
     void shownewdate();
-
-    QString lastdx_time;
+    // The next spot starts the count of days afresh: it writes no date row.
+    void forgetLastSpot() { m_lastSpotDate = QDate(); }
 
 private:
-    void forward(Page page);
     bool isTalkToOperator(QStringView line) const;
     void spotPath(const QString &linestring);
 
     Views m_views;
+    // The UTC date on the clock at the last spot. Spot times cannot tell a new day: late spots
+    // across an hour are common.
+    QDate m_lastSpotDate;
     SpotState &m_spot;
     Grids &m_grids;
     TabSet &m_tabs;

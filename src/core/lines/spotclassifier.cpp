@@ -48,7 +48,6 @@ enum class Act : quint8 {
     SetFlag,      // the step's match flag
     Sound,        // the step's sound, when its switch is on
     Colour,       // the criterion box
-    AlertCaption, // page 3 takes the spotted call as caption
     LogCheck,     // the automatic log check
     ClearFlags,   // every match flag false
     Stop,         // the spot is not classified further
@@ -126,7 +125,7 @@ const SpotClassifier::Step *steps(size_t *count)
          nullptr, nullptr, nullptr, {}, nullptr, &Grids::StringGridselfspot},
         // 11 alert calls
         {[](Ctx &x) { return DXAlertcallspotted(x.c, x.s.DX_Call); }, Page::AlertCalls,
-         {A::Colour, A::AlertCaption, A::Forward, A::Append, A::Tune, A::Count, A::SetFlag, A::LogCheck, A::Sound}, 2,
+         {A::Colour, A::Forward, A::Append, A::Tune, A::Count, A::SetFlag, A::LogCheck, A::Sound}, 2,
          12, &Settings::flagsoundalertcallseen, &MatchFlags::MS_DXAlertcall, nullptr, CriterionBox::ComboBoxalertcall,
          &Settings::CLDXAlertcall, &Grids::StringGridalertcall},
         // 12 the operator spotted, or spotting when so chosen
@@ -214,12 +213,12 @@ void SpotClassifier::hit(const Step &step, Context &x)
             return;
         case Act::Forward:
             if (m_hooks.forwardHit)
-                m_hooks.forwardHit(step.page);
+                m_hooks.forwardHit(step.page, x.s);
             break;
         case Act::ForwardAll:
             if (m_hooks.forwardHit) {
-                m_hooks.forwardHit(Page::All);
-                m_hooks.forwardHit(Page::Terminal); // the contest program's choice 0 means "All" too
+                m_hooks.forwardHit(Page::All, x.s);
+                m_hooks.forwardHit(Page::Terminal, x.s); // the contest program's choice 0 means "All" too
             }
             break;
         case Act::Append:
@@ -239,11 +238,6 @@ void SpotClassifier::hit(const Step &step, Context &x)
             break;
         case Act::Colour:
             m_marks.setColour(step.box, m_settings.*step.colour);
-            break;
-        case Act::AlertCaption:
-            if (!x.s.DX_Call.isEmpty())
-                m_marks.showAlertCall(x.s.DX_Call);
-            m_tabs.setBaseCaption(Page::AlertCalls, x.s.DX_Call);
             break;
         case Act::LogCheck:
             if (m_settings.flagautologcheck) {
@@ -275,7 +269,8 @@ void SpotClassifier::hit(const Step &step, Context &x)
                 met = !mode.isEmpty() && mode == (option == 11 ? m_bands.ModeLow : m_bands.ModeHigh);
             else if (option == 13) {
                 m_bands.MISC_determineband(x.s.DX_freq_string);
-                met = m_bands.bandstring == m_criteria.currentband1;
+                // A spot off every band has no band name: no current band is no band at all.
+                met = !m_criteria.currentband1.isEmpty() && m_bands.bandstring == m_criteria.currentband1;
             }
             if (met)
                 tune(option);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "spot/currentspot.h"
 #include "tabset.h"
 
 #include <QString>
@@ -16,8 +17,8 @@ struct SpotPathHooks
     std::function<void(const QString &block)> autoLoginCheck;
     // The sound table: plays one sound code when sounds are on.
     std::function<void(int soundCode)> Playsound;
-    // The station link: a line landed on a page; forwards it when the contest program asked for that page.
-    std::function<void(Page page)> forwardHit;
+    // The station link: a spot landed on a page; forwards it when the contest program asked for that page.
+    std::function<void(Page page, const CurrentSpot &spot)> forwardHit;
     // The station link: "KYVRadio,F,<frequency>" for every spot while the auto-QSY option is 0.
     std::function<void()> autoQsy;
     // The station link: the automatic log check of His_call.

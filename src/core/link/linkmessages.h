@@ -36,7 +36,7 @@
 // | KYVLog,1,C,<text>                         | log         | "Copy to comments in KYV Log"         |       |
 // | KYVLog,4,W,<call>,<band>,<comment>        | log         | a spot comment holds the watched text |       |
 // | KYVLog,5,W,<text> / KYVLog,5,S,<text>     | log         | "WWFF Alert " on / off                |       |
-// | KYVContest,1,C,<call>,F,<frequency>       | contest     | a line landed on the chosen page      |       |
+// | KYVContest,1,C,<call>,F,<frequency>       | contest     | a spot landed on the chosen page      |       |
 // | KYVContest,8,T,18,<caption 1>,...,<caption 17>,  | contest | answer to 8,T; tab set clicked; Filtered band changed | |
 // | KYVContest,8,Q, Filer tab set to <n> <name> | contest   | answer to 8,F                         |       |
 //

@@ -20,9 +20,14 @@ void SpotState::ParseDXalert(QStringView linestring)
     setSpot(kyv::ParseDXalert(linestring));
 }
 
+QDate SpotState::utcToday() const
+{
+    return m_clock.currentUtc().toUTC().date();
+}
+
 void SpotState::Misc_makedatestring()
 {
-    const QDate d = m_clock.currentUtc().toUTC().date();
+    const QDate d = utcToday();
     Filedatestring = QString::number(d.year()) + u'-' + QString::number(d.month()).rightJustified(2, u'0')
         + u'-' + QString::number(d.day()).rightJustified(2, u'0');
 }

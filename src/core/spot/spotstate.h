@@ -2,6 +2,7 @@
 
 #include "currentspot.h"
 
+#include <QDate>
 #include <QString>
 
 namespace kyv {
@@ -46,6 +47,8 @@ public:
     void ParseDXalert(QStringView linestring);
 
     void Misc_makedatestring();
+    // The clock's UTC date now.
+    QDate utcToday() const;
     void MiSc_ClearMSFlags();
     void MISC_ResetRunningtime();
 

@@ -141,11 +141,12 @@ private Q_SLOTS:
         f.core.announcer.clearComments();
         QVERIFY(f.core.announcer.ComboBoxcommentsItems.isEmpty());
         QVERIFY(f.core.controls.ComboBoxcomments.isEmpty());
-        int applied = 0;
-        f.core.announcer.reapplyFrequencyCriterion = [&] { ++applied; };
+        // Enter in the frequency box applies the top bar's watched frequency, decimals and all.
+        f.core.criteriaEditor.textChanged(CriterionBox::comboboxfrequency, QStringLiteral("14074.5"));
+        QCOMPARE(f.core.criteria.DXFreqstr, QStringLiteral("14074"));
         f.core.controls.ComboBoxfrequency1 = QStringLiteral("14025.0");
         f.core.announcer.frequencyEntered();
-        QCOMPARE(applied, 1);
+        QCOMPARE(f.core.criteria.DXFreqstr, QStringLiteral("14074.5"));
         QCOMPARE(f.core.controls.ComboBoxfrequency1, QStringLiteral("14025.0"));
     }
 };

@@ -395,9 +395,14 @@ private Q_SLOTS:
         Fixture f;
         f.core.settings.Mycall = QStringLiteral("G0TST");
         f.core.settings.portLog = QStringLiteral("1");
+        f.core.settings.Hostsini = QStringLiteral("Contest hosts.ini");
         f.core.criteria.RadioGroup1 = 3;
+        f.core.criteria.DX_Filterfreq1str = QStringLiteral("14");
+        f.core.criteria.DX_Filterfreq2str = QStringLiteral("7");
         f.core.tabs.incrtabcount(1);
         f.core.Misc_initialisevariables();
+        QCOMPARE(f.core.settings.Hostsini, QStringLiteral("Contest hosts.ini"));
+        QCOMPARE(f.core.criteria.DX_Filterfreq1str + f.core.criteria.DX_Filterfreq2str, QString());
         QCOMPARE(f.core.settings.Mycall, QStringLiteral("CALLSIGN"));
         QCOMPARE(f.core.criteria.myrootcall, QStringLiteral("CALLSIGN"));
         QCOMPARE(f.core.settings.portLog, QStringLiteral("7386"));

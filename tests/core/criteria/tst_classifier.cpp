@@ -90,7 +90,7 @@ private Q_SLOTS:
             << QStringList{"StringGridignoredxspottercall"} << "" << QStringList{};
         QTest::newRow("ignored spotter goes nowhere else")
             << QStringList{"ignore=G0TST", "px=JA", "contest=11"} << spotLine("G0TST", "14025.0", "JA1XYZ", "cq")
-            << QStringList{"StringGridignoredxspottercall"} << "" << QStringList{"forward 11"};
+            << QStringList{"StringGridignoredxspottercall"} << "" << QStringList{"forward 11 JA1XYZ"};
         QTest::newRow("no call, ignored when asked") << QStringList{"ignorecall", "px="}
                                                      << QByteArray("DX de G0TST:     14025.0\r\n") << QStringList{}
                                                      << "" << QStringList{};
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QTest::newRow("/MM is an alert call with an empty list")
             << QStringList{"tune=2", "contest=3"} << spotLine("G0TST", "14025.0", "K1ABC/MM", "")
             << QStringList{"StringGridalertcall"} << "alert"
-            << QStringList{"forward 3", "radio 14025.0"};
+            << QStringList{"forward 3 K1ABC/MM", "radio 14025.0"};
         QTest::newRow("/MM test switched off") << QStringList{"nomm"} << spotLine("G0TST", "14025.0", "K1ABC/MM", "")
                                                << QStringList{} << "" << QStringList{};
         // The log check runs for every spot, and again for an alert hit.
@@ -171,16 +171,19 @@ private Q_SLOTS:
         QTest::newRow("two criteria, one radio message, after the forward")
             << QStringList{"alerts=K1ABC", "px=K1", "tune=2", "contest=3"} << spotLine("G0TST", "14025.0", "K1ABC", "")
             << QStringList{"StringGridalertcall", "StringGriddxpx"} << "alert,px"
-            << QStringList{"forward 3", "radio 14025.0"};
+            << QStringList{"forward 3 K1ABC", "radio 14025.0"};
         QTest::newRow("contest program's choice 0 means All")
             << QStringList{"contest=0"} << spotLine("G0TST", "14025.0", "K1ABC", "") << QStringList{} << ""
-            << QStringList{"forward 0"};
+            << QStringList{"forward 0 K1ABC"};
         QTest::newRow("option 0 tunes every spot") << QStringList{"tune=0"}
                                                    << spotLine("G0TST", "14025.0", "K1ABC", "") << QStringList{} << ""
                                                    << QStringList{"radio 14025.0"};
         QTest::newRow("tuning by the current band") << QStringList{"tune=13", "qsyband=20"}
                                                     << spotLine("G0TST", "14025.0", "K1ABC", "") << QStringList{} << ""
                                                     << QStringList{"radio 14025.0"};
+        QTest::newRow("no current band tunes nothing, a microwave spot neither")
+            << QStringList{"tune=13", "qsyband="} << spotLine("G0TST", "10368100.0", "K1ABC", "")
+            << QStringList{"StringGridmicrowaves"} << "" << QStringList{};
     }
 
     void spotMeetsCriteria()
@@ -207,9 +210,9 @@ private Q_SLOTS:
 
         QStringList done;
         core.hooks.autoQsy = [&] { done << QStringLiteral("radio ") + core.spot.spot().DX_freq_string; };
-        core.hooks.forwardHit = [&](Page p) {
+        core.hooks.forwardHit = [&](Page p, const CurrentSpot &hit) {
             if (core.link.ContestFilterTab == int(p))
-                done << QStringLiteral("forward %1").arg(int(p));
+                done << QStringLiteral("forward %1 %2").arg(int(p)).arg(hit.DX_Call);
         };
         core.hooks.SendCalltoLog = [&] { done << QStringLiteral("log ") + core.spot.His_call; };
         core.hooks.commentSeen = [&](const QString &call, const QString &band, const QString &comment) {

@@ -22,7 +22,7 @@ struct Fixture : CoreFixture
              + spotLine("IGNORED", "14070.0", "K1ABC", "CQ") + spotLine("DL0TST", "7074.0", "K1ABC", "FT8")
              + spotLine("G0TST", "14033.0", "K1ABCD", "QRP"));
         core.hooks.autoQsy = [this] { live << QStringLiteral("radio"); };
-        core.hooks.forwardHit = [this](Page) { live << QStringLiteral("forward"); };
+        core.hooks.forwardHit = [this](Page, const CurrentSpot &) { live << QStringLiteral("forward"); };
         core.hooks.SendCalltoLog = [this] { live << QStringLiteral("log"); };
         core.hooks.commentSeen = [this](const QString &, const QString &, const QString &) { live << "comment"; };
         core.hooks.Playsound = [this](int) { live << QStringLiteral("sound"); };

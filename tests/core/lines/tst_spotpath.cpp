@@ -46,11 +46,7 @@ private Q_SLOTS:
         CoreFixture f;
         f.core.settings.Mycall = QStringLiteral("N0CALL");
         QList<int> forwarded;
-        f.core.hooks.forwardHit = [&](Page p) {
-            forwarded << int(p);
-            // Forwarding comes before the line reaches its view.
-            QVERIFY(f.core.MemoWWV.lines().isEmpty() && f.core.memoTo.lines().isEmpty());
-        };
+        f.core.hooks.forwardHit = [&](Page p, const CurrentSpot &) { forwarded << int(p); };
         f.feed(line);
         QCOMPARE(f.terminal().size(), 1);
         QCOMPARE(f.core.MemoWWV.lines().size(), page == 15 ? 1 : 0);
@@ -58,8 +54,9 @@ private Q_SLOTS:
         QCOMPARE(f.core.grids.StringGridall.rowCount(), page == 1 ? 3 : 2);
         for (int p = 1; p < pageCount; ++p)
             QCOMPARE(f.core.tabs.tabhitcount[p], p == page ? 1 : 0);
+        // Only spots go to the contest program; a WWV or talk line is no spot.
         if (page == 14 || page == 15)
-            QCOMPARE(forwarded, QList<int>{page});
+            QVERIFY(forwarded.isEmpty());
         QCOMPARE(f.core.statusClock.InfoLabel, QStringLiteral("Since last alert: 00:00"));
     }
 
@@ -93,33 +90,46 @@ private Q_SLOTS:
         QCOMPARE(f.core.grids.StringGridall.cell(3, 3), QStringLiteral("K1ABC"));
         QCOMPARE(f.core.spot.spot().DX_Call, QStringLiteral("K1ABC"));
         QCOMPARE(f.core.tabs.tabhitcount[1], 2);
-        QCOMPARE(f.core.router.lastdx_time, QStringLiteral("0005"));
     }
 
-    void dayChangeFollowsTheHour_data()
+    // A new day is the clock's UTC date changing between two spots, whatever the spots' times say.
+    void dayChangeFollowsTheClock_data()
     {
+        QTest::addColumn<QStringList>("clock"); // the clock's UTC time at each spot
         QTest::addColumn<QByteArrayList>("times");
         QTest::addColumn<int>("dateRows");
-        QTest::newRow("same hour") << QByteArrayList{"1038", "1039"} << 0;
-        QTest::newRow("later hour") << QByteArrayList{"0959", "1000"} << 0;
-        QTest::newRow("earlier minute, same hour") << QByteArrayList{"1059", "1000"} << 0;
-        QTest::newRow("midnight") << QByteArrayList{"2359", "0000"} << 1;
-        QTest::newRow("spot without time after a timed one") << QByteArrayList{"1038", ""} << 1;
-        QTest::newRow("two without time") << QByteArrayList{"", ""} << 0;
+        QTest::newRow("same hour") << QStringList{"2026-12-15T10:38", "2026-12-15T10:39"}
+                                   << QByteArrayList{"1038", "1039"} << 0;
+        QTest::newRow("late spot across the hour") << QStringList{"2026-12-15T11:00", "2026-12-15T11:00"}
+                                                   << QByteArrayList{"1100", "1059"} << 0;
+        QTest::newRow("midnight") << QStringList{"2026-12-15T23:59", "2026-12-16T00:00"}
+                                  << QByteArrayList{"2359", "0000"} << 1;
+        QTest::newRow("late spot just after midnight") << QStringList{"2026-12-15T23:59", "2026-12-16T00:01"}
+                                                       << QByteArrayList{"2359", "2358"} << 1;
+        QTest::newRow("spot times across midnight, clock the same day")
+            << QStringList{"2026-12-15T10:38", "2026-12-15T10:39"} << QByteArrayList{"2359", "0000"} << 0;
+        QTest::newRow("a quiet day between two spots") << QStringList{"2026-12-15T10:38", "2026-12-17T10:38"}
+                                                       << QByteArrayList{"1038", "1038"} << 1;
+        QTest::newRow("spots without time") << QStringList{"2026-12-15T10:38", "2026-12-15T10:39"}
+                                            << QByteArrayList{"1038", ""} << 0;
     }
-    void dayChangeFollowsTheHour()
+    void dayChangeFollowsTheClock()
     {
+        QFETCH(QStringList, clock);
         QFETCH(QByteArrayList, times);
         QFETCH(int, dateRows);
         CoreFixture f;
-        for (const QByteArray &t : times) {
+        for (qsizetype i = 0; i < times.size(); ++i) {
+            f.clock.now = QDateTime::fromString(clock[i], Qt::ISODate);
+            f.clock.now.setTimeSpec(Qt::UTC);
             QByteArray line = "DX de G0TST:     14025.0  JA1XYZ";
-            if (!t.isEmpty())
-                line = line.leftJustified(70, ' ') + t + 'Z';
+            if (!times[i].isEmpty())
+                line = line.leftJustified(70, ' ') + times[i] + 'Z';
             f.feed(line + "\r\n");
         }
         QCOMPARE(f.core.grids.StringGridall.rowCount(), 2 + int(times.size()) + dateRows);
         QCOMPARE(f.core.grids.StringGridmicrowaves.rowCount(), 2 + dateRows);
+        QCOMPARE(f.nonEmptyTerminalLines().filter(QStringLiteral("Date is now")).size(), dateRows);
     }
 
     void spotCountersMenuSwitchesCounting()
@@ -177,7 +187,7 @@ private Q_SLOTS:
     {
         CoreFixture f;
         QList<int> forwarded;
-        f.core.hooks.forwardHit = [&](Page p) { forwarded << int(p); };
+        f.core.hooks.forwardHit = [&](Page p, const CurrentSpot &) { forwarded << int(p); };
         f.core.spot.flags.MS_DXpx = true;
         // With no ignored spotter set, a spot without spotter is the ignored one.
         f.feed("DX de:           14025.0  JA1XYZ\r\n");

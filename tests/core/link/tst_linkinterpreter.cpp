@@ -184,6 +184,39 @@ private Q_SLOTS:
         QCOMPARE(sends, 1);
     }
 
+    // The contest program gets each spot's own call, whatever the log check did before it, and
+    // never a WWV or talk line as a spot.
+    void contestForwardsCarryTheSpotsOwnCall_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("logCheck");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList both{"KYVContest,1,C,JA1XYZ,F,14025.0", "KYVContest,1,C,K1ABC,F,7025.0"};
+        QTest::newRow("all spots, log check off") << 1 << false << both;
+        QTest::newRow("all spots, log check on") << 1 << true << both;
+        QTest::newRow("alert page, log check off") << 3 << false << QStringList{"KYVContest,1,C,K1ABC,F,7025.0"};
+        QTest::newRow("WWV page") << 15 << false << QStringList{};
+        QTest::newRow("To page") << 14 << false << QStringList{};
+    }
+    void contestForwardsCarryTheSpotsOwnCall()
+    {
+        QFETCH(int, tab);
+        QFETCH(bool, logCheck);
+        QFETCH(QStringList, expected);
+        LinkFixture f;
+        f.core.settings.flagautologcheck = logCheck;
+        f.core.criteria.alertCalls.setItems({QStringLiteral("K1ABC")});
+        f.core.link.ContestFilterTab = tab;
+        f.core.intake.TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n"
+                                           "WWV de W0MU <18Z> :   SFI=70, A=5, K=1\r\n"
+                                           "To ALL de G0TST: hello\r\n"
+                                           "DX de G0TST:      7025.0  K1ABC        up 2                           1039Z\r\n"
+                                           "WCY de DK0WCY-1 <18> : K=2 expK=2 A=9\r\n");
+        QStringList forwards = f.sent(0);
+        forwards.removeIf([](const QString &body) { return !body.startsWith(u"KYVContest,1,"); });
+        QCOMPARE(forwards, expected);
+    }
+
     void scenarioTicksWwffOnly()
     {
         LinkFixture f;

@@ -111,8 +111,8 @@ private Q_SLOTS:
         f.core.link.ContestFilterTab = 15;
         f.core.intake.TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n"
                                            "WWV de VE7CC <12>:   SFI=113\r\n");
-        QCOMPARE(f.sent(4), (QStringList{"KYVRadio,F,14025.0", "KYVLink,1,C,JA1XYZ,F,14025.0", "KYVLog,1,S,JA1XYZ",
-                                         "KYVContest,1,C,JA1XYZ,F,14025.0"}));
+        // The WWV page is chosen, and a WWV line is no spot to forward.
+        QCOMPARE(f.sent(3), (QStringList{"KYVRadio,F,14025.0", "KYVLink,1,C,JA1XYZ,F,14025.0", "KYVLog,1,S,JA1XYZ"}));
     }
 
     void wwffAlertTogglesTheWatch()
