@@ -13,6 +13,7 @@ public:
     QString UserName() const override { return {}; }
     void Notice(const QString &, const QString &, Colour) override {}
     void showError(const QString &, const QString &, Colour) override {}
+    bool choose(const QString &, const QString &, const QString &, const QString &, Colour) override { return false; }
 };
 
 class FixedClock final : public Clock

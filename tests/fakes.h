@@ -52,6 +52,17 @@ public:
         errors.append({caption, text, false, colour});
     }
     QList<PromptCall> errors;
+    // The choices offered, each as its caption, text and the two choices joined by "|".
+    bool choice = false;
+    bool choose(const QString &caption, const QString &text, const QString &first, const QString &second,
+                Colour colour) override
+    {
+        choices.append({caption, text + u'|' + first + u'|' + second, false, colour});
+        if (whileOpen)
+            whileOpen();
+        return choice;
+    }
+    QList<PromptCall> choices;
 };
 
 } // namespace kyv::test

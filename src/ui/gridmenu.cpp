@@ -43,10 +43,7 @@ void GridMenu::open(const QPoint &pos)
         {QStringLiteral("Clear1"), [this] { m_core.commands.Clear1(); }},
         {QStringLiteral("Savetofile1"), [this] { m_core.pages.Saveclick(); }},
         {QStringLiteral("Tuneradiotofrequency1"), [&actions] { actions.Tuneradiotofrequency1(); }},
-        {QStringLiteral("Sort1"), [&grids] {
-             if (grids.whichgrid)
-                 grids.whichgrid->sortRows(grids.whichcol);
-         }},
+        {QStringLiteral("Sort1"), [&grids] { grids.SortStringGrid(grids.whichgrid, grids.whichcol); }},
         {QStringLiteral("Repaint1"), [this] { m_view.viewport()->update(); }},
     };
     QMenu menu;

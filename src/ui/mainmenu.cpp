@@ -47,7 +47,7 @@ const Item kItems[] = {
     {"", "&Settings", "Settings2", nullptr, false, nullptr, [](Context &c, bool) { c.hooks.settings(); }},
     {"", "&Test", "est1", nullptr, false, nullptr, [](Context &c, bool) { c.hooks.debugWindow(); }},
     {"", "T&imers", "imers1", nullptr, false, nullptr, [](Context &c, bool) { c.hooks.timers(); }},
-    {"&Window", "Clear all", "Clearall1", nullptr, false, nullptr, [](Context &c, bool) { c.core.commands.Clearall1(); }},
+    {"&Window", "Clear all", "Clearall1", nullptr, false, nullptr, [](Context &c, bool) { c.core.commands.confirmClearAll(); }},
     {"&Window", "Stay on top", "Stayontop1", nullptr, true, nullptr, [](Context &c, bool on) { c.hooks.stayOnTop(on); }},
     {"&Window/Tabs", "Autoswitch tabs", "Autoswitchtabs1", nullptr, true,
      [](const ClusterCore &c) { return c.tabs.Autoswitchtabs1; },

@@ -93,54 +93,77 @@ void UserDialog::abandon()
         reject();
 }
 
+void UserDialog::showBody(const QString &caption, const QString &text, Colour colour, bool input)
+{
+    setWindowTitle(caption);
+    m_message->setText(text);
+    m_message->setVisible(!text.isEmpty());
+    const QColor background = toQColor(colour, QPalette());
+    // With a field the colour is the field's; without, the message's.
+    QPalette message = palette();
+    message.setColor(QPalette::Window, input ? message.color(QPalette::Window) : background);
+    m_message->setPalette(message);
+    m_message->setAutoFillBackground(!input);
+    m_message->setMargin(8);
+    QPalette field = m_field->palette();
+    field.setColor(QPalette::Base, background);
+    m_field->setPalette(field);
+    m_field->setVisible(input);
+    m_ok->setText(QStringLiteral("OK"));
+    m_cancel->setText(QStringLiteral("Cancel"));
+    m_cancel->show();
+    if (input) {
+        m_field->setFocus();
+        m_field->selectAll();
+    } else {
+        m_ok->setFocus();
+    }
+}
+
+int UserDialog::run()
+{
+    if (m_place)
+        move(m_place->left, m_place->top);
+    adjustSize();
+    return exec();
+}
+
 void UserDialog::showError(const QString &caption, const QString &text, Colour colour)
 {
     if (isVisible() || m_abandoned) {
         Notice(caption, text, colour);
         return;
     }
-    setWindowTitle(caption);
-    m_message->setText(text);
-    QPalette p = m_message->palette();
-    p.setColor(QPalette::Window, toQColor(colour, QPalette()));
-    m_message->setPalette(p);
-    m_message->setAutoFillBackground(true);
-    m_message->setMargin(8);
-    m_message->show();
-    m_field->hide();
+    showBody(caption, text, colour, false);
     m_cancel->hide();
-    m_ok->setFocus();
-    if (m_place)
-        move(m_place->left, m_place->top);
-    exec();
-    m_message->hide();
-    m_field->show();
-    m_cancel->show();
+    run();
+}
+
+bool UserDialog::choose(const QString &caption, const QString &text, const QString &first, const QString &second,
+                        Colour colour)
+{
+    if (isVisible() || m_abandoned)
+        return false;
+    showBody(caption, text, colour, false);
+    m_ok->setText(first);
+    m_cancel->setText(second);
+    return run() == QDialog::Accepted;
 }
 
 bool UserDialog::AskQuestion(const QString &Question, const QString &prompt, bool FEnable, Colour Fcolour)
 {
     if (isVisible() || m_abandoned)
         return false;
-    setWindowTitle(Question);
-    m_field->setText(FEnable || !prompt.isEmpty() ? prompt : Question);
-    QPalette p = m_field->palette();
-    const QColor background = toQColor(Fcolour, QPalette());
-    p.setColor(QPalette::Base, background);
-    p.setColor(QPalette::Disabled, QPalette::Base, background);
-    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
-    m_field->setPalette(p);
-    m_field->setAlignment(FEnable ? Qt::AlignLeft : Qt::AlignHCenter);
-    m_field->setReadOnly(!FEnable);
-    m_field->setEnabled(FEnable);
-    m_field->setFocus();
-    if (FEnable)
-        m_field->selectAll();
-    else
-        m_ok->setFocus();
-    if (m_place)
-        move(m_place->left, m_place->top);
-    const int result = exec();
+    // A question with a field asks in the body and offers the prompt as the answer to edit; one
+    // without says its text, or the caption when it has none.
+    if (FEnable) {
+        m_field->setText(prompt);
+        showBody(Question, Question, Fcolour, true);
+    } else {
+        m_field->setText(prompt);
+        showBody(Question, prompt.isEmpty() ? Question : prompt, Fcolour, false);
+    }
+    const int result = run();
     m_userName = m_field->text();
     return result == QDialog::Accepted;
 }

@@ -29,6 +29,8 @@ public:
     QString UserName() const override { return m_userName; }
     void Notice(const QString &caption, const QString &text, Colour colour) override;
     void showError(const QString &caption, const QString &text, Colour colour) override;
+    bool choose(const QString &caption, const QString &text, const QString &first, const QString &second,
+                Colour colour) override;
     NoticeWindow *noticeWindow() const { return m_notice; }
     // The program is ending: an open question is cancelled and no other is asked.
     void abandon();
@@ -37,6 +39,10 @@ protected:
     void moveEvent(QMoveEvent *event) override;
 
 private:
+    // The body: the text whole, on the colour given; an input field only when asked for.
+    void showBody(const QString &caption, const QString &text, Colour colour, bool input);
+    int run();
+
     WindowPlace *m_place = nullptr;
     QLineEdit *m_field;
     QLabel *m_message; // an error's text, whole

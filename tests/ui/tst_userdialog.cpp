@@ -64,18 +64,77 @@ private Q_SLOTS:
         QVERIFY(!dialog.isVisible());
     }
 
-    void messageShowsTheCaptionWhenItHasNoText()
+    // Every question says itself in the body, whole: with a field above it, or as the message;
+    // a message without text says its caption.
+    void bodySaysTheQuestion_data()
     {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("input");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("input") << "Text to find" << "CQ" << true << "Text to find" << "CQ";
+        QTest::newRow("input without a proposal") << "Enter a frequency in kHz)" << "" << true
+                                                  << "Enter a frequency in kHz)" << "";
+        QTest::newRow("message") << "Warning" << "2026-12-16 All.csv will be overwritten" << false
+                                 << "2026-12-16 All.csv will be overwritten" << "";
+        QTest::newRow("message without text") << "Sound card problem" << "" << false << "Sound card problem" << "";
+    }
+    void bodySaysTheQuestion()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        QFETCH(bool, input);
+        QFETCH(QString, body);
+        QFETCH(QString, field);
         UserDialog dialog;
-        auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("EdUsername"));
+        auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("EdUsername"));
+        auto *message = dialog.findChild<QLabel *>(QStringLiteral("LabelMessage"));
+        QVERIFY(edit && message);
         whenOpen(dialog, [&] {
-            QCOMPARE(field->text(), QStringLiteral("Sound card problem"));
-            QVERIFY(!field->isEnabled());
-            QCOMPARE(field->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-            QCOMPARE(field->palette().color(QPalette::Base), QColor(0xff, 0x00, 0x00));
+            QCOMPARE(dialog.windowTitle(), caption);
+            QVERIFY(message->isVisible());
+            QCOMPARE(message->text(), body);
+            QCOMPARE(edit->isVisible(), input);
+            if (input)
+                QCOMPARE(edit->text(), field);
+            const QWidget *coloured = input ? static_cast<QWidget *>(edit) : message;
+            QCOMPARE(coloured->palette().color(input ? QPalette::Base : QPalette::Window), QColor(0xff, 0x00, 0x00));
+            QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->isVisible());
             dialog.accept();
         });
-        QVERIFY(dialog.AskQuestion(QStringLiteral("Sound card problem"), QString(), false, 0x0000FF));
+        QVERIFY(dialog.AskQuestion(caption, text, input, 0x0000FF));
+    }
+
+    // A plain error has one OK; a choice names its two buttons, and the names do not stay.
+    void errorsAndChoices()
+    {
+        UserDialog dialog;
+        auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("Btnok"));
+        auto *cancel = dialog.findChild<QPushButton *>(QStringLiteral("BitBtn1"));
+        whenOpen(dialog, [&] {
+            QVERIFY(ok->isVisible() && !cancel->isVisible());
+            QCOMPARE(ok->text(), QStringLiteral("OK"));
+            dialog.accept();
+        });
+        dialog.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("No grid selected"), clRed);
+        for (const bool first : {true, false}) {
+            whenOpen(dialog, [&] {
+                QCOMPARE(ok->text(), QStringLiteral("Quit"));
+                QCOMPARE(cancel->text(), QStringLiteral("Run without the station link"));
+                QVERIFY(cancel->isVisible());
+                QTest::mouseClick(first ? ok : cancel, Qt::LeftButton);
+            });
+            QCOMPARE(dialog.choose(QStringLiteral("KYV Cluster error"), QStringLiteral("Initializing UDP port 7300: taken"),
+                                   QStringLiteral("Quit"), QStringLiteral("Run without the station link"), clRed),
+                     first);
+        }
+        whenOpen(dialog, [&] {
+            QCOMPARE(ok->text(), QStringLiteral("OK"));
+            QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+            dialog.reject();
+        });
+        QVERIFY(!dialog.AskQuestion(QStringLiteral("KYV Cluster v  6.3.3"), QStringLiteral("Are you sure?"), false, clWindow));
     }
 
     // A prompt asked while one is open gets false at once and changes nothing.

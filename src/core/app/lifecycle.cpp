@@ -39,10 +39,11 @@ void Lifecycle::FormShow()
         c.cluster.connectAutomatically();
     c.takeOverCriteria();
     if (!c.openListener()) {
-        const bool end = c.prompt.AskQuestion(kErrorCaption,
-                                              QStringLiteral("Initializing UDP port ") + c.settings.PortCluster
-                                                  + QStringLiteral(": ") + c.listener.failure(),
-                                              false, c.settings.clError);
+        const bool end = c.prompt.choose(kErrorCaption,
+                                         QStringLiteral("Initializing UDP port ") + c.settings.PortCluster
+                                             + QStringLiteral(": ") + c.listener.failure(),
+                                         QStringLiteral("Quit"), QStringLiteral("Run without the station link"),
+                                         c.settings.clError);
         if (end && !m_abandoned) {
             // The operator chose to end the program: nothing is announced and nothing saved.
             m_starting = false;
@@ -51,8 +52,9 @@ void Lifecycle::FormShow()
             return;
         }
     }
-    if (!m_abandoned && c.settings.Mycall.isEmpty() && c.settings.Mygrid.isEmpty()
-        && c.prompt.AskQuestion(QStringLiteral("Set up now?"), QString(), true, clWindow) && !m_abandoned)
+    // The typed text of this question was never read: it asks without a field.
+    if (!m_abandoned && !Settings::isCallsignSet(c.settings.Mycall) && !Settings::isLocatorSet(c.settings.Mygrid)
+        && c.prompt.AskQuestion(QStringLiteral("Set up now?"), QString(), false, clWindow) && !m_abandoned)
         m_windows->openSettings();
     if (m_abandoned) {
         m_starting = false;

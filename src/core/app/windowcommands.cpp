@@ -63,6 +63,14 @@ void WindowCommands::Clearall1()
     Q_EMIT cleared();
 }
 
+bool WindowCommands::confirmClearAll()
+{
+    if (!m_prompt.AskQuestion(QStringLiteral("KYV Cluster v  6.3.3"), QStringLiteral("Are you sure?"), false, clWindow))
+        return false;
+    Clearall1();
+    return true;
+}
+
 void WindowCommands::Clear1()
 {
     if (tabtoclear < 1 || tabtoclear == int(Page::To) || tabtoclear == int(Page::WWV) || tabtoclear >= pageCount)

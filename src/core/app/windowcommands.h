@@ -36,8 +36,10 @@ public:
     QString last_search;
     int it = 1; // 1-based position in the terminal text where the next search starts
 
-    // "Window" > "Clear all".
+    // Empties every view, as the start does.
     void Clearall1();
+    // "Window" > "Clear all": nothing comes back, so the operator confirms first.
+    bool confirmClearAll();
     // The grid pop-up's "Clear": the grid last pressed, its count zeroed.
     void Clear1();
     // Find in the terminal: asks for the text; found text is selected through the signal.

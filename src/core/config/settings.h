@@ -32,8 +32,18 @@ struct Settings
     QString commandstringshdx = QStringLiteral("SH/DX");
     QString commandstringshusrs = QStringLiteral("SH/U");
     QString Commandstringcustom = QStringLiteral("SH/DX N0CALL");
-    QString Mycall = QStringLiteral("CALLSIGN");
-    QString Mygrid = QStringLiteral("GRID");
+    QString Mycall = QString::fromLatin1(placeholderCall);
+    QString Mygrid = QString::fromLatin1(placeholderGrid);
+    // The first run's placeholders, like an empty box, are nothing set: nobody logs in as "CALLSIGN".
+    static constexpr const char *placeholderCall = "CALLSIGN";
+    static constexpr const char *placeholderGrid = "GRID";
+    static bool isCallsignSet(const QString &call) { return isSet(call, placeholderCall); }
+    static bool isLocatorSet(const QString &grid) { return isSet(grid, placeholderGrid); }
+    static bool isSet(const QString &text, const char *placeholder)
+    {
+        const QString t = text.trimmed();
+        return !t.isEmpty() && t.compare(QLatin1String(placeholder), Qt::CaseInsensitive) != 0;
+    }
     bool dxtimeoutoverride = false;
     int dxtimeoutminutes = 10;
 

@@ -21,6 +21,10 @@ public:
     virtual void Notice(const QString &caption, const QString &text, Colour colour) = 0;
     // Tells the operator of an error: the whole text, and one OK.
     virtual void showError(const QString &caption, const QString &text, Colour colour) = 0;
+    // The whole text and two named choices; true for the first. False at once while another
+    // prompt is open.
+    virtual bool choose(const QString &caption, const QString &text, const QString &first, const QString &second,
+                        Colour colour) = 0;
 };
 
 } // namespace kyv

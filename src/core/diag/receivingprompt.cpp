@@ -31,6 +31,15 @@ void ReceivingPrompt::showError(const QString &caption, const QString &text, Col
         m_prompt.showError(caption, text, colour);
 }
 
+bool ReceivingPrompt::choose(const QString &caption, const QString &text, const QString &first, const QString &second,
+                             Colour colour)
+{
+    if (!isReceiving())
+        return m_prompt.choose(caption, text, first, second, colour);
+    Notice(caption, text, colour);
+    return false;
+}
+
 void ReceivingPrompt::Notice(const QString &caption, const QString &text, Colour colour)
 {
     m_debug.Debugdisplay(6, QStringLiteral("Notice"), caption + QStringLiteral(": ") + text);

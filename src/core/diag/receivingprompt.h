@@ -37,6 +37,8 @@ public:
     QString UserName() const override;
     void Notice(const QString &caption, const QString &text, Colour colour) override;
     void showError(const QString &caption, const QString &text, Colour colour) override;
+    bool choose(const QString &caption, const QString &text, const QString &first, const QString &second,
+                Colour colour) override;
 
 private:
     Prompt &m_prompt;

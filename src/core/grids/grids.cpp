@@ -99,8 +99,7 @@ bool Grids::AddDXalertlinetostringrid(SpotGrid &Grid)
 void Grids::SortStringGrid(SpotGrid *GenStrGrid, int ThatCol)
 {
     if (!GenStrGrid) {
-        m_prompt.AskQuestion(QStringLiteral("KYV Cluster error"), QStringLiteral("No grid selected"), false,
-                             m_settings.clError);
+        m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("No grid selected"), m_settings.clError);
         return;
     }
     GenStrGrid->sortRows(ThatCol);

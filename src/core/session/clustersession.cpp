@@ -41,16 +41,6 @@ ClusterSession::ClusterSession(TelnetClient &TnCnx10, Settings &settings, Contro
     connect(&m_telnet, &TelnetClient::dataAvailable, this, &ClusterSession::nodeData);
 }
 
-namespace {
-const QString kPlaceholderCall = QStringLiteral("CALLSIGN");
-}
-
-bool ClusterSession::isCallsignSet(const QString &call)
-{
-    const QString c = call.trimmed();
-    return !c.isEmpty() && c.compare(kPlaceholderCall, Qt::CaseInsensitive) != 0;
-}
-
 QString ClusterSession::oneLine(const QString &text)
 {
     QString line = text;
@@ -62,7 +52,7 @@ QString ClusterSession::oneLine(const QString &text)
 
 void ClusterSession::Connect()
 {
-    if (!isCallsignSet(m_settings.Mycall)) {
+    if (!Settings::isCallsignSet(m_settings.Mycall)) {
         if (m_prompt.AskQuestion(QStringLiteral("Enter callsign?"), QString(), true, clWindow))
             m_settings.Mycall = m_prompt.UserName().toUpper();
         if (m_prompt.AskQuestion(QStringLiteral("Enter Grid?"), QString(), true, clWindow))
@@ -295,7 +285,7 @@ void ClusterSession::Login()
 {
     if (!m_telnet.isConnected())
         return;
-    if (!isCallsignSet(m_settings.Mycall)) {
+    if (!Settings::isCallsignSet(m_settings.Mycall)) {
         m_prompt.showError(QStringLiteral("KYV Cluster error"),
                            QStringLiteral("Set your callsign in Settings before logging in"), m_settings.clError);
         return;
@@ -370,7 +360,7 @@ void ClusterSession::autoLoginCheck(const QString &block)
     if (m_phase != SessionPhase::AwaitingLogin || m_settings.DXclusterconnectedtxt.isEmpty()
         || !block.startsWith(m_settings.DXclusterconnectedtxt))
         return;
-    if (!isCallsignSet(m_settings.Mycall)) {
+    if (!Settings::isCallsignSet(m_settings.Mycall)) {
         setStatus(QStringLiteral("Connected to ") + m_target
                       + QStringLiteral(": no callsign set; type it, or set it in Settings and press Log in"),
                   true);

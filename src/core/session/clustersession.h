@@ -86,8 +86,6 @@ public:
     // Sends one line to the node once logged in; before that it is not sent (a debug line says
     // so): the login prompt would take it for the callsign.
     void Telnetsendstring(const QString &DXstring, bool Tomemo1);
-    // The placeholder and an empty callsign are no callsign: nobody logs in as "CALLSIGN".
-    static bool isCallsignSet(const QString &call);
     // What goes to the node is one line: line breaks become blanks, other control characters go.
     static QString oneLine(const QString &text);
 

@@ -128,7 +128,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("answer");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("dialog");
-        QTest::newRow("no settings file: defaults") << QByteArray() << true << false << false;
+        QTest::newRow("no settings file: placeholders") << QByteArray() << true << true << true;
+        QTest::newRow("placeholders in the file") << QByteArray("[Station]\nMycall=callsign\nMygrid=GRID\n") << false
+                                                 << true << false;
+        QTest::newRow("call only") << QByteArray("[Station]\nMycall=G0TST\nMygrid=\n") << true << false << false;
         QTest::newRow("both empty, OK") << QByteArray("[Station]\nMycall=\nMygrid=\n") << true << true << true;
         QTest::newRow("both empty, Cancel") << QByteArray("[Station]\nMycall=\nMygrid=\n") << false << true << false;
         QTest::newRow("locator only") << QByteArray("[Station]\nMycall=\nMygrid=JN47\n") << true << false << false;
@@ -147,7 +150,7 @@ private Q_SLOTS:
         f.prompt.answer = answer;
         QVERIFY(f.start());
         const bool wasAsked = std::any_of(f.prompt.calls.cbegin(), f.prompt.calls.cend(), [](const test::PromptCall &c) {
-            return c.Question == u"Set up now?" && c.prompt.isEmpty() && c.FEnable;
+            return c.Question == u"Set up now?" && c.prompt.isEmpty() && !c.FEnable;
         });
         QCOMPARE(wasAsked, asked);
         QCOMPARE(f.windows.steps.contains("settings dialog"), dialog);
@@ -157,7 +160,7 @@ private Q_SLOTS:
     void missingSoundAtStartIsANotice()
     {
         StartFixture f;
-        QVERIFY(f.writeSettings("[DXCluster]\nFiltered band-1=8\n[Sounds]\n17M=gone\\17M.mp3\n"));
+        QVERIFY(f.writeSettings("[DXCluster]\nFiltered band-1=8\n[Sounds]\n17M=gone\\17M.mp3\n[Station]\nMycall=G0TST\n"));
         QVERIFY(f.start());
         QVERIFY(f.prompt.calls.isEmpty());
         QCOMPARE(f.prompt.notices.size(), 1);
@@ -172,8 +175,8 @@ private Q_SLOTS:
     void takenListenerPortAsks_data()
     {
         QTest::addColumn<bool>("endProgram");
-        QTest::newRow("Cancel goes on without a listener") << false;
-        QTest::newRow("OK ends, announcing nothing") << true;
+        QTest::newRow("running without the station link") << false;
+        QTest::newRow("Quit ends, announcing nothing") << true;
     }
     void takenListenerPortAsks()
     {
@@ -182,11 +185,13 @@ private Q_SLOTS:
         QVERIFY(taken.bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress));
         StartFixture f;
         QVERIFY(f.writeSettings(QByteArray(), taken.localPort()));
-        f.prompt.answer = endProgram;
+        f.prompt.choice = endProgram;
         QSignalSpy started(&f.core.lifecycle, &Lifecycle::startedUp);
         f.core.lifecycle.FormShow();
-        QCOMPARE(f.prompt.calls.first().Question, QStringLiteral("KYV Cluster error"));
-        QVERIFY(f.prompt.calls.first().prompt.startsWith("Initializing UDP port " + QString::number(taken.localPort())));
+        QCOMPARE(f.prompt.choices.size(), 1);
+        QCOMPARE(f.prompt.choices.first().Question, QStringLiteral("KYV Cluster error"));
+        QVERIFY(f.prompt.choices.first().prompt.startsWith("Initializing UDP port " + QString::number(taken.localPort())));
+        QVERIFY(f.prompt.choices.first().prompt.endsWith("|Quit|Run without the station link"));
         QCOMPARE(started.wait(300), !endProgram);
         QCOMPARE(f.windows.steps.contains("end"), endProgram);
         QCOMPARE(StartFixture::hellosIn(f.sent(endProgram ? 2 : 6)).size(), endProgram ? 0 : 4);

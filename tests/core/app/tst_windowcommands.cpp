@@ -276,7 +276,14 @@ private Q_SLOTS:
         f.feed(spotLine("G0TST", "14074.0", "K1ABC", "FT8") + "WWV de VE7CC <12>:   SFI=113\r\nTo ALL de G0TST: hi\r\n");
         f.core.cluster.addMemo1Line(QStringLiteral("sh/dx"));
         QSignalSpy cleared(&f.core.commands, &WindowCommands::cleared);
-        f.core.commands.Clearall1();
+        // The menu's command asks first; No keeps everything.
+        f.prompt.answer = false;
+        QVERIFY(!f.core.commands.confirmClearAll());
+        QCOMPARE(f.prompt.calls.last().prompt, QStringLiteral("Are you sure?"));
+        QCOMPARE(cleared.count(), 0);
+        QVERIFY(f.core.incoming2.size() > 0);
+        f.prompt.answer = true;
+        QVERIFY(f.core.commands.confirmClearAll());
         QCOMPARE(cleared.count(), 1);
         QCOMPARE(f.core.incoming2.size(), 0);
         QCOMPARE(f.core.MemoWWV.size(), 0);

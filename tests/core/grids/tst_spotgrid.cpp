@@ -164,15 +164,16 @@ private Q_SLOTS:
                  (QStringList{"10136.0", "14025.0", "3525.0", "7025.0"}));
     }
 
-    void sortWithoutGridAsksNothingElse()
+    void sortWithoutGridSaysSo()
     {
         Fixture f;
         f.settings.clError = 0x00FF00;
         f.grids.SortStringGrid(nullptr, 3);
-        QCOMPARE(f.prompt.calls.size(), 1);
-        QCOMPARE(f.prompt.calls[0].Question, QStringLiteral("KYV Cluster error"));
-        QCOMPARE(f.prompt.calls[0].prompt, QStringLiteral("No grid selected"));
-        QCOMPARE(f.prompt.calls[0].Fcolour, Colour(0x00FF00));
+        QVERIFY(f.prompt.calls.isEmpty());
+        QCOMPARE(f.prompt.errors.size(), 1);
+        QCOMPARE(f.prompt.errors[0].Question, QStringLiteral("KYV Cluster error"));
+        QCOMPARE(f.prompt.errors[0].prompt, QStringLiteral("No grid selected"));
+        QCOMPARE(f.prompt.errors[0].Fcolour, Colour(0x00FF00));
     }
 
     void csvQuotesAndEndsLinesWithCrLf()
