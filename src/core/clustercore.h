@@ -104,7 +104,7 @@ public:
     QString describe(const QString &call, const QString &grid) const;
     // Reads the country file the settings name; a failure is one debug line and no countries.
     void loadCountries();
-    LogActions logActions{sender, spot, grids, ListBox1, settings, controls, criteria, received};
+    LogActions logActions{sender, spot, grids, ListBox1, settings, controls, criteria, marks, received};
 
     TelnetClient TnCnx10;
     ClusterSession cluster{TnCnx10, settings, controls, session, statusClock, tabs, sender, debug, received, folder};

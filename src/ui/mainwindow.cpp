@@ -115,7 +115,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->addLayout(topBar);
-    m_criteriaBar = new CriteriaBar(core, *m_ticker);
+    m_criteriaBar = new CriteriaBar(core);
     leftLayout->addWidget(m_criteriaBar);
     leftLayout->addWidget(m_tabs, 1);
     m_dxAlertPanel = new DxAlertPanel(core);
@@ -146,7 +146,8 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
         });
     }
     connect(m_statusLine, &StatusLine::timersWanted, this, [this] { showWindow(*m_timers); });
-    new PageSwitcher(*m_tabs);
+    auto *switcher = new PageSwitcher(*m_tabs);
+    connect(switcher, &PageSwitcher::chosen, this, [this](int page) { m_core.criteriaEditor.tabClicked(Page(page)); });
     auto *events = new ViewEvents(core, *m_terminal, *m_wwv, this);
     for (QObject *view : std::initializer_list<QObject *>{m_memo1, m_memo1Edit})
         events->watchForEscape(*view);
@@ -305,6 +306,12 @@ void MainWindow::settingsChanged(SettingsEditor::Effect effect)
     case Effect::Menu:
         m_menu->refresh();
         break;
+    case Effect::Captions:
+        setWindowTitle(m_core.setformcaption());
+        break;
+    case Effect::Criteria:
+        criteriaShown();
+        break;
     default:
         break;
     }
@@ -414,8 +421,8 @@ void MainWindow::applyControls()
 {
     const ControlState &c = m_core.controls;
     if (c.FormCluster.width > 0 && c.FormCluster.height > 0) {
-        resize(c.FormCluster.width, c.FormCluster.height);
-        move(c.FormCluster.left, c.FormCluster.top);
+        // Placed as it is saved: by its inside, so the frame does not move it on every start.
+        setGeometry(c.FormCluster.left, c.FormCluster.top, c.FormCluster.width, c.FormCluster.height);
     }
     m_outgoing->setFixedHeight(qMax(40, c.GroupBox7Height + 30));
     setmemofonts();

@@ -32,7 +32,9 @@ void PageSwitcher::step(int by)
     const int count = m_tabs.count();
     if (count == 0)
         return;
-    m_tabs.setCurrentIndex((m_tabs.currentIndex() + by + count) % count);
+    const int page = (m_tabs.currentIndex() + by + count) % count;
+    m_tabs.setCurrentIndex(page);
+    Q_EMIT chosen(page);
 }
 
 } // namespace kyv

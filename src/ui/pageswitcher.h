@@ -17,6 +17,10 @@ public:
 
     void step(int by);
 
+Q_SIGNALS:
+    // A page chosen here is chosen as a click on its tab would.
+    void chosen(int page);
+
 private:
     QTabWidget &m_tabs;
 };

@@ -74,6 +74,17 @@ SettingsDialog::SettingsDialog(ClusterCore &core, QWidget *parent)
         bar->addWidget(button);
     }
     layout->addLayout(bar);
+    // While open, the dialog follows what the main window changes (a band chosen, a page's sound
+    // box ticked) and what "Load" read.
+    const auto follow = [this] {
+        if (isVisible())
+            showValues();
+    };
+    connect(&core.criteriaEditor, &CriteriaEditor::changed, this, follow);
+    connect(&core.settingsEditor, &SettingsEditor::changed, this, [follow](SettingsEditor::Effect effect) {
+        if (effect == SettingsEditor::Effect::Criteria)
+            follow();
+    });
 }
 
 void SettingsDialog::OpenSettingsPanel()
@@ -135,6 +146,10 @@ bool SettingsDialog::eventFilter(QObject *watched, QEvent *event)
     auto *edit = qobject_cast<QLineEdit *>(watched);
     if (!edit)
         return false;
+    if (edit->property("acknowledgesMark").toBool()) {
+        m_core.marks.setColour(CriterionBox::editcomments, clWindow);
+        return false;
+    }
     if (edit->property("choosesHostsFile").toBool()) {
         if (m_core.settingsEditor.chooseHostsFile())
             edit->setText(m_core.settings.Hostsini);

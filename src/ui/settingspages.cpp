@@ -97,7 +97,11 @@ QLineEdit *textBox(SettingsPageContext &c, QLayout &layout, const char *objectNa
     edit->setObjectName(QString::fromLatin1(objectName));
     if (take)
         QObject::connect(edit, &QLineEdit::textEdited, edit, [take](const QString &text) { take(text); });
-    c.showers << [edit, value] { edit->setText(value()); };
+    // Showing again while the operator types must not move the cursor.
+    c.showers << [edit, value] {
+        if (const QString text = value(); text != edit->text())
+            edit->setText(text);
+    };
     layout.addWidget(edit);
     return edit;
 }
@@ -187,6 +191,17 @@ QWidget *buildSettingsPage(SettingsPageContext &c)
     auto *commentBox = textBox(c, *comments->layout(), "editcomments", [&core] { return core.criteria.checkcommentstext; },
                                [&e](const QString &t) { e.setCheckcommentstext(t); });
     commentBox->setToolTip(QStringLiteral("Automatic if not empty, use '*' for every comment"));
+    // A watched comment seen colours the box until the watch is acknowledged.
+    const auto showMark = [&core, commentBox] {
+        applyViewColours(*commentBox, core.marks.colour(CriterionBox::editcomments), clWindowText);
+    };
+    c.showers << showMark;
+    QObject::connect(&core.marks, &CriterionMarks::colourChanged, commentBox, [showMark](CriterionBox box) {
+        if (box == CriterionBox::editcomments)
+            showMark();
+    });
+    commentBox->setProperty("acknowledgesMark", true);
+    commentBox->installEventFilter(&c.dialog);
     QGroupBox *mm = group(*page, QStringLiteral("TEXT in DX call"));
     addSwitches(c, *mm, "TEXT in DX call");
     textBox(c, *mm->layout(), "Edit1", [&core] { return core.criteria.mmtext; }, [&e](const QString &t) { e.setMmtext(t); });

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -40,11 +41,37 @@
 using namespace kyv;
 
 namespace {
+// Answers the first run's "Set up now?" with Cancel: most tests start without a settings file.
+class SetUpDeclined : public QObject
+{
+public:
+    explicit SetUpDeclined(QDialog &prompt)
+        : m_prompt(prompt)
+    {
+        prompt.installEventFilter(this);
+    }
+    int declined = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && m_prompt.windowTitle() == u"Set up now?") {
+            ++declined;
+            QTimer::singleShot(0, &m_prompt, &QDialog::reject);
+        }
+        return false;
+    }
+
+private:
+    QDialog &m_prompt;
+};
+
 struct WindowFixture
 {
     QTemporaryDir dir;
     test::FakeClock clock;
     UserDialog prompt;
+    SetUpDeclined setUp{prompt};
     ClusterCore core{prompt, clock, dir.path()};
     MainWindow window{core, prompt};
 
@@ -89,6 +116,26 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // The whole program, core and main window, leaves no place where a part takes part unset.
+    void wholeProgramSetsEveryHook()
+    {
+        WindowFixture f;
+        using Hook = std::function<void()>;
+        const SpotPathHooks &spot = f.core.hooks;
+        static_assert(sizeof(SpotPathHooks) == 6 * sizeof(Hook), "a hook was added: check it here");
+        QVERIFY(spot.autoLoginCheck && spot.Playsound && spot.forwardHit && spot.autoQsy && spot.SendCalltoLog
+                && spot.commentSeen);
+        const LinkHooks &link = f.core.linkHooks;
+        static_assert(sizeof(LinkHooks) == 3 * sizeof(Hook), "a hook was added: check it here");
+        QVERIFY(link.Telnetsendstring && link.loggedContactAlert && link.sendSpot);
+        // Enter in the DX alert panel's frequency box reaches the criteria.
+        f.core.criteriaEditor.textChanged(CriterionBox::comboboxfrequency, QStringLiteral("14074.5"));
+        auto *frequency = f.window.findChild<QComboBox *>(QStringLiteral("ComboBoxfrequency1"));
+        QVERIFY(frequency);
+        QTest::keyClick(frequency->lineEdit(), Qt::Key_Return);
+        QCOMPARE(f.core.criteria.DXFreqstr, QStringLiteral("14074.5"));
+    }
+
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
     void showsTheEighteenPagesAndFedLines()
@@ -249,7 +296,7 @@ private Q_SLOTS:
     void settingsAndListsLiveAcrossRuns()
     {
         WindowFixture f;
-        QVERIFY(f.writeSettings("[DXCluster]\nwidth=1000\nheight=640\nLook for text=IOTA\n[Station]\nMycall=G0TST-2\n"));
+        QVERIFY(f.writeSettings("[DXCluster]\nwidth=1000\nheight=640\ntop=40\nleft=60\nLook for text=IOTA\n[Station]\nMycall=G0TST-2\n"));
         QFile ini(f.core.settingsFilePath());
         QFile hosts(f.core.filePath(QStringLiteral("Hosts.ini")));
         QVERIFY(hosts.open(QIODevice::WriteOnly));
@@ -257,6 +304,7 @@ private Q_SLOTS:
         hosts.close();
         QVERIFY(f.showExposed());
         QCOMPARE(f.core.settings.Mycall, QStringLiteral("G0TST-2"));
+        QCOMPARE(f.setUp.declined, 0);
         QCOMPARE(f.core.controls.ComboBoxHostItems, QStringList{QStringLiteral("localhost:7300")});
         QTRY_COMPARE(f.window.tabs()->tabText(16), QStringLiteral("G0TST"));
         QCOMPARE(f.window.tabs()->tabText(6), QStringLiteral("IOTA"));
@@ -277,8 +325,39 @@ private Q_SLOTS:
         const QByteArray saved = ini.readAll();
         QVERIFY(saved.contains("PortLog=7001\r\n"));
         QVERIFY(saved.contains("Mycall=G0TST-2\r\n"));
+        // The window comes back where it was.
         QVERIFY(saved.contains("width=1000\r\n"));
+        QVERIFY(saved.contains("top=40\r\n") && saved.contains("left=60\r\n"));
         QVERIFY(QFile::exists(f.core.filePath(QStringLiteral("AlercallsFile.txt"))));
+    }
+
+    // The restored criteria name their combination boxes; "Load" in the settings dialog brings the
+    // boxes and captions up to date; a new callsign shows in the caption at once.
+    void criterionTextsFollowTheSettings()
+    {
+        WindowFixture f;
+        QVERIFY(f.writeSettings("[Station]\nMycall=G0TST\n[DXCluster]\nDX px=JA\nSpotter Prefix=DL\nSpotter Call=G0ABC\n"));
+        QVERIFY(f.showExposed());
+        const auto text = [&](const char *name) {
+            auto *box = f.window.findChild<QCheckBox *>(QString::fromLatin1(name));
+            return box ? box->text() : QStringLiteral("(missing)");
+        };
+        QCOMPARE((QStringList{text("CheckBox13"), text("CheckBox15"), text("CheckBox14"), text("CheckBox8")}),
+                 (QStringList{"JA", "DL", "G0ABC", "FT8"}));
+
+        QVERIFY(f.writeSettings("[Station]\nMycall=G0TST\n[DXCluster]\nDX px=VK\nLook for text=IOTA\n"));
+        QVERIFY(f.core.settingsEditor.Load());
+        auto *px = f.window.findChild<QLineEdit *>(QStringLiteral("Edit3"));
+        auto *lookFor = f.window.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+        QVERIFY(px && lookFor);
+        QCOMPARE(px->text(), QStringLiteral("VK"));
+        QCOMPARE(lookFor->currentText(), QStringLiteral("IOTA"));
+        QCOMPARE(text("CheckBox13"), QStringLiteral("VK"));
+        QTRY_COMPARE(f.window.tabs()->tabText(int(Page::LookFor)), QStringLiteral("IOTA"));
+        QTRY_COMPARE(f.window.tabs()->tabText(int(Page::DXpx)), QStringLiteral("VK"));
+
+        f.core.settingsEditor.setMycall(QStringLiteral("n0new"));
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("N0NEW's KYV Cluster v  6.3.3"));
     }
 
     void sessionEndClosesWithoutAsking()
@@ -339,8 +418,8 @@ private Q_SLOTS:
     void listenerPortTakenAsksWhetherToGoOn_data()
     {
         QTest::addColumn<bool>("endProgram");
-        QTest::newRow("Cancel goes on") << false;
-        QTest::newRow("OK ends") << true;
+        QTest::newRow("Run without the station link") << false;
+        QTest::newRow("Quit") << true;
     }
     void listenerPortTakenAsksWhetherToGoOn()
     {
@@ -353,8 +432,10 @@ private Q_SLOTS:
         QString asked;
         QTimer::singleShot(0, [&] {
             QTRY_VERIFY(f.prompt.isVisible());
-            asked = f.prompt.findChild<QLineEdit *>(QStringLiteral("EdUsername"))->text();
-            endProgram ? f.prompt.accept() : f.prompt.reject();
+            asked = f.prompt.findChild<QLabel *>(QStringLiteral("LabelMessage"))->text();
+            const auto *button = f.prompt.findChild<QPushButton *>(QLatin1String(endProgram ? "Btnok" : "BitBtn1"));
+            QCOMPARE(button->text(), QLatin1String(endProgram ? "Quit" : "Run without the station link"));
+            QTest::mouseClick(const_cast<QPushButton *>(button), Qt::LeftButton);
         });
         f.window.show();
         QCOMPARE(asked, QStringLiteral("Initializing UDP port %1: the address is in use \u2014 is another copy running?")
@@ -608,7 +689,8 @@ private Q_SLOTS:
         QCOMPARE(all->font().pointSize(), 14);
     }
 
-    // Keys and the tab bar's arrows turn the pages whatever has the focus.
+    // Keys and the tab bar's arrows turn the pages whatever has the focus, as a click on the tab
+    // would: the page's box colour back, "Autoswitch tabs" off under autoreset, the tab list sent.
     void keysAndArrowsSwitchPages_data()
     {
         QTest::addColumn<QKeyCombination>("key");
@@ -630,8 +712,14 @@ private Q_SLOTS:
         auto *edit = f.window.findChild<QLineEdit *>(QStringLiteral("Memo1Edit"));
         QVERIFY(edit);
         edit->setFocus();
+        f.core.tabs.Autoswitchautoreset1 = f.core.tabs.Autoswitchtabs1 = true;
+        f.core.marks.setColour(CriterionBox::ComboBox1, clLime);
+        QSignalSpy tabList(&f.core.criteriaEditor, &CriteriaEditor::tabListChanged);
         QTest::keyClick(edit, key.key(), key.keyboardModifiers());
         QCOMPARE(tabs->currentIndex(), 5 + by);
+        QCOMPARE(tabList.count(), 1);
+        QVERIFY(!f.core.tabs.Autoswitchtabs1);
+        QCOMPARE(f.core.marks.colour(CriterionBox::ComboBox1), by > 0 ? clWindow : clLime);
         tabs->setCurrentIndex(0);
         QTest::keyClick(edit, key.key(), key.keyboardModifiers());
         QCOMPARE(tabs->currentIndex(), by > 0 ? 1 : 17);
@@ -650,8 +738,10 @@ private Q_SLOTS:
         tabs->setCurrentIndex(2);
         f.core.intake.TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
         QTRY_COMPARE(tabs->tabText(1), QStringLiteral("All [1]"));
+        QSignalSpy tabList(&f.core.criteriaEditor, &CriteriaEditor::tabListChanged);
         QTest::mouseClick(right, Qt::LeftButton);
         QCOMPARE(tabs->currentIndex(), 3);
+        QCOMPARE(tabList.count(), 1);
         QTest::mouseClick(left, Qt::LeftButton);
         QCOMPARE(tabs->currentIndex(), 2);
     }
@@ -722,6 +812,7 @@ private Q_SLOTS:
         QVERIFY(f.showExposed());
         f.core.intake.TnCnx10DataAvailable("DX de G0TST:     14074.0  K1ABC        FT8                            1038Z\r\n");
         QCOMPARE(f.window.windowTitle(), QStringLiteral("CALLSIGN's KYV Cluster v  6.3.3")); // no settings file: the default call
+        QCOMPARE(f.setUp.declined, 1); // a first run offers the settings
         const auto action = [&](const char *name) { return f.window.findChild<QAction *>(QString::fromLatin1(name)); };
         for (const char *name : {"Savetofile2", "Playback1", "SaveAll1", "Hide1", "Clearall1", "Stayontop1",
                                  "Autoswitchtabs1", "Resetallspotcounters1", "Spotcounters1", "About1", "WWFFAlert1",
@@ -755,6 +846,7 @@ private Q_SLOTS:
         f.core.cluster.FlagPlayback = true;
         QTest::keyClick(grid, Qt::Key_Escape);
         QVERIFY(!f.core.cluster.FlagPlayback);
+        QTimer::singleShot(0, [&] { QTRY_VERIFY(f.prompt.isVisible()); f.prompt.accept(); });
         action("Clearall1")->trigger();
         QCOMPARE(f.core.grids.StringGridall.rowCount(), 2);
     }

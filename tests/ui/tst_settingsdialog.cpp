@@ -111,6 +111,40 @@ private Q_SLOTS:
         QCOMPARE(f.core.criteria.autotuneoption, 5);
     }
 
+    // While open the dialog follows the main window: a band chosen, a page's sound box ticked.
+    void openDialogFollowsTheMainWindow()
+    {
+        Fixture f;
+        f.dialog.OpenSettingsPanel();
+        auto *band1 = f.find<QCheckBox>("CheckBox12");
+        QVERIFY(!band1->isChecked());
+        f.core.criteriaEditor.selectBand(1, 9);
+        QCOMPARE(band1->text(), QStringLiteral("20M spotted"));
+        f.core.criteriaEditor.setBandSound(1, true);
+        QVERIFY(band1->isChecked());
+    }
+
+    // A watched comment seen colours "Search comments for"; "WWFF Alert " or a click on the box
+    // sets it back.
+    void commentWatchMarksItsBox()
+    {
+        Fixture f;
+        f.core.settings.Clcallfound = clLime;
+        f.core.criteria.checkcommentstext = QStringLiteral("*");
+        f.dialog.OpenSettingsPanel();
+        auto *box = f.find<QLineEdit>("editcomments");
+        const QColor window = f.dialog.palette().color(QPalette::Base);
+        QCOMPARE(box->palette().color(QPalette::Base), window);
+        f.feed(test::spotLine("G0TST", "14025.0", "K1ABC", "WWFF ONFF-0001"));
+        QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::green));
+        f.core.logActions.WWFFAlert1Click();
+        QCOMPARE(box->palette().color(QPalette::Base), window);
+        f.feed(test::spotLine("G0TST", "14025.0", "K1ABC", "WWFF ONFF-0002"));
+        QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::green));
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(box->palette().color(QPalette::Base), window);
+    }
+
     void setdfBringsTheBandWidthForward()
     {
         Fixture f;

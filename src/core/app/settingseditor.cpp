@@ -305,6 +305,7 @@ void SettingsEditor::setCheckcommentstext(const QString &text)
 {
     m_core.criteria.checkcommentstext = text;
     m_core.controls.WWFFAlert1 = !text.isEmpty();
+    m_core.marks.setColour(CriterionBox::editcomments, clWindow);
     Q_EMIT changed(Effect::Menu);
 }
 
@@ -385,7 +386,12 @@ bool SettingsEditor::Load(QString *error)
 {
     if (!m_core.LoadINIData(error))
         return false;
-    for (const Effect effect : {Effect::Colours, Effect::SidePanel, Effect::GridFont, Effect::MemoFont, Effect::Menu})
+    // Spots are classified with the loaded criteria from now on; the boxes and captions say so.
+    m_core.takeOverAlertCall();
+    m_core.takeOverCriteria();
+    m_core.applyStartCaptions();
+    for (const Effect effect : {Effect::Colours, Effect::SidePanel, Effect::GridFont, Effect::MemoFont, Effect::Menu,
+                                Effect::Captions, Effect::DigitalMode, Effect::BandGrid, Effect::Criteria})
         Q_EMIT changed(effect);
     return true;
 }

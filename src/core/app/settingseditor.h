@@ -33,6 +33,7 @@ public:
         Captions,     // criterion names shown in captions
         Menu,         // check marks of the main menu
         BandGrid,     // the band table or the current band
+        Criteria,     // the main window's criterion boxes, band selectors and page captions
     };
     Q_ENUM(Effect)
 

@@ -3,6 +3,7 @@
 #include "spot/spottext.h"
 
 #include "criteria/criteria.h"
+#include "criteria/criterionmarks.h"
 
 #include "config/controlstate.h"
 #include "config/settings.h"
@@ -18,7 +19,7 @@
 namespace kyv {
 
 LogActions::LogActions(UdpSender &sender, SpotState &spot, Grids &grids, ActivityList &ListBox1, Settings &settings,
-                       ControlState &controls, const Criteria &criteria, Prompt &prompt)
+                       ControlState &controls, const Criteria &criteria, CriterionMarks &marks, Prompt &prompt)
     : m_sender(sender)
     , m_spot(spot)
     , m_grids(grids)
@@ -26,6 +27,7 @@ LogActions::LogActions(UdpSender &sender, SpotState &spot, Grids &grids, Activit
     , m_settings(settings)
     , m_controls(controls)
     , m_criteria(criteria)
+    , m_marks(marks)
     , m_prompt(prompt)
 {
 }
@@ -117,6 +119,7 @@ void LogActions::ListBox1Click(int row)
 void LogActions::WWFFAlert1Click()
 {
     m_controls.WWFFAlert1 = !m_controls.WWFFAlert1;
+    m_marks.setColour(CriterionBox::editcomments, clWindow);
     m_sender.SendUDPMessage(m_settings.portLog, m_controls.WWFFAlert1 ? LinkMessages::logWatchStart(m_criteria.checkcommentstext)
                                                                       : LinkMessages::logWatchStop(m_criteria.checkcommentstext));
 }

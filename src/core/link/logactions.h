@@ -5,6 +5,7 @@
 namespace kyv {
 
 class ActivityList;
+class CriterionMarks;
 class Grids;
 class Prompt;
 class SpotState;
@@ -19,7 +20,7 @@ class LogActions
 {
 public:
     LogActions(UdpSender &sender, SpotState &spot, Grids &grids, ActivityList &ListBox1, Settings &settings,
-               ControlState &controls, const Criteria &criteria, Prompt &prompt);
+               ControlState &controls, const Criteria &criteria, CriterionMarks &marks, Prompt &prompt);
 
     void SendCalltoLog(bool Foverride);
 
@@ -36,7 +37,7 @@ public:
     void CopytoKYVLogcomments1();
     // A click on an entry of "Calls spotted".
     void ListBox1Click(int row);
-    // Menu "Scenarios" > "WWFF Alert ".
+    // Menu "Scenarios" > "WWFF Alert ": also acknowledges the comment watch's mark.
     void WWFFAlert1Click();
 
 private:
@@ -48,6 +49,7 @@ private:
     Settings &m_settings;
     ControlState &m_controls;
     const Criteria &m_criteria;
+    CriterionMarks &m_marks;
     Prompt &m_prompt;
 };
 
