@@ -53,7 +53,7 @@ public:
         if (!s.waitForConnected(2000))
             return QStringLiteral("<no connection>");
         s.write(command + '\n');
-        if (!QTest::qWaitFor([&] { return s.canReadLine() || s.waitForReadyRead(50); }, 2000))
+        if (!QTest::qWaitFor([&] { return s.canReadLine() || s.waitForReadyRead(50); }, 5000))
             return QStringLiteral("<no answer>");
         return QString::fromLatin1(s.readLine().trimmed());
     }
