@@ -289,6 +289,7 @@ void SettingsFile::buildLoadOrder()
     add(s("Rig"), s("Host"), &st.rigHost);
     add(s("Rig"), s("Port"), &st.rigPort);
     add(s("Country"), s("File"), &st.ctyFile);
+    add(s("Pages"), s("Autosave all"), &st.flagautosaveall);
 }
 
 const SettingsFile::Entry *SettingsFile::find(const QString &section, const QString &key) const
@@ -363,6 +364,7 @@ void SettingsFile::buildSaveOrder()
     saveSection(s("Microwaves"));
     saveSection(s("Rig"));
     saveSection(s("Country"));
+    saveSection(s("Pages"));
 }
 
 QStringList SettingsFile::sectionsInSaveOrder()

@@ -55,6 +55,7 @@ const QHash<QString, Probe> &probes()
         {QStringLiteral("timeout"), [](const ClusterCore &c) { return QString::number(c.settings.dxtimeoutoverride); }},
         {QStringLiteral("error colour"), [](const ClusterCore &c) { return QString::number(c.settings.clError); }},
         {QStringLiteral("8M colour slot"), [](const ClusterCore &c) { return QString::number(c.settings.bandfontcolor[15]); }},
+        {QStringLiteral("autosave all"), [](const ClusterCore &c) { return QString::number(c.settings.flagautosaveall); }},
         {QStringLiteral("microwave low"), [](const ClusterCore &c) { return QString::number(c.bands.Microwave_freqL, 'g', 15); }},
         {QStringLiteral("ignore box"), [](const ClusterCore &c) { return c.criteria.ComboBoxignoreDXspotter; }},
         {QStringLiteral("band 2 item"), [](const ClusterCore &c) { return QString::number(c.criteria.RadioGroup2); }},
@@ -132,6 +133,8 @@ private Q_SLOTS:
         QTest::newRow("colour signed") << "[Colours]\nError prompt=-16777208" << "error colour" << QString::number(clWindowText);
         QTest::newRow("8M colour under 1.2M") << "[Digital mode]\n1.2M colour=255" << "8M colour slot" << "255";
         QTest::newRow("microwave low") << "[Microwaves]\nLow=1296000.5" << "microwave low" << "1296000.5";
+        QTest::newRow("autosave all") << "[Pages]\nAutosave all=1" << "autosave all" << "1";
+        QTest::newRow("autosave all garbage keeps") << "[Pages]\nAutosave all=x" << "autosave all" << "0";
         QTest::newRow("microwave garbage keeps") << "[Microwaves]\nLow=abc" << "microwave low" << "144000";
         QTest::newRow("ignore box") << "[DXCluster]\nIgnore spotter=K1ABC" << "ignore box" << "K1ABC";
         QTest::newRow("band selector") << "[DXCluster]\nFiltered band-2=3" << "band 2 item" << "3";
@@ -238,9 +241,10 @@ private Q_SLOTS:
                                         "Custom commands", "Combo", "Beacons", "Auto log", "Station", "Files", "Sounds",
                                         "Dialogue", "Settings", "About", "Colours", "DX Alert line", "Radio",
                                         "Digital mode", "DX Cluster", "Timers", "UDP", "AutoQSY", "Internet", "Debug",
-                                        "Microwaves", "Rig", "Country"}));
+                                        "Microwaves", "Rig", "Country", "Pages"}));
         QVERIFY(text.endsWith(QStringLiteral("[Rig]\r\nEnabled=0\r\nHost=127.0.0.1\r\nPort=4532\r\n"
-                                             "[Country]\r\nFile=/usr/share/hamradio-files/cty.dat\r\n")));
+                                             "[Country]\r\nFile=/usr/share/hamradio-files/cty.dat\r\n"
+                                             "[Pages]\r\nAutosave all=0\r\n")));
         QVERIFY(text.startsWith(QStringLiteral("[DXCluster]\r\nwidth=1100\r\nheight=700\r\ntop=50\r\nleft=50\r\n")));
         QVERIFY(text.contains(QStringLiteral("\r\nInWindow color=-16777211\r\n")));
         QVERIFY(text.contains(QStringLiteral("[Custom commands]\r\nCustom commands=SH/DX,SH/U\r\n[Combo]")));
