@@ -134,7 +134,7 @@ void UserDialog::showError(const QString &caption, const QString &text, Colour c
         Notice(caption, text, colour);
         return;
     }
-    showBody(caption, text, colour, false);
+    showBody(caption, text.isEmpty() ? caption : text, colour, false);
     m_cancel->hide();
     run();
 }

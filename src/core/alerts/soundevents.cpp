@@ -62,7 +62,7 @@ void SoundEvents::Playsound(int soundeffect)
         return;
     const QString &file = m_settings.SoundFiles[size_t(soundeffect)];
     if (!exists(file)) {
-        m_prompt.AskQuestion(QString(), file + QStringLiteral(" Does not exist"), false, m_settings.clError);
+        m_prompt.showError(QString(), file + QStringLiteral(" Does not exist"), m_settings.clError);
         return;
     }
     PlaySoundFile(file);
@@ -73,8 +73,7 @@ void SoundEvents::PlaySoundFile(const QString &soundfile)
     if (!m_settings.Flag_sound)
         return;
     if (!exists(soundfile)) {
-        m_prompt.AskQuestion(QStringLiteral("Sorry"), QStringLiteral("Sound file does not exist"), false,
-                             m_settings.clError);
+        m_prompt.showError(QStringLiteral("Sorry"), QStringLiteral("Sound file does not exist"), m_settings.clError);
         return;
     }
     const QString path = resolve(soundfile);
@@ -98,7 +97,7 @@ void SoundEvents::deviceFailed()
     if (!m_settings.Flag_sound)
         return;
     setSoundOn(false);
-    m_prompt.AskQuestion(QStringLiteral("Sound card problem"), QString(), false, m_settings.clError);
+    m_prompt.showError(QStringLiteral("Sound card problem"), QString(), m_settings.clError);
 }
 
 void SoundEvents::Button1Click()
@@ -121,8 +120,7 @@ void SoundEvents::soundeventalarm(int Sound_Event)
     if (!m_settings.Flag_sound || Sound_Event < 0 || Sound_Event >= int(m_settings.SoundFiles.size()))
         return;
     if (!exists(m_settings.SoundFiles[size_t(Sound_Event)])) {
-        m_prompt.AskQuestion(QStringLiteral("Warning"), QStringLiteral("File does not exist"), false,
-                             m_settings.clError);
+        m_prompt.showError(QStringLiteral("Warning"), QStringLiteral("File does not exist"), m_settings.clError);
         return;
     }
     Playsound(Sound_Event);

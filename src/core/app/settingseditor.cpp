@@ -230,7 +230,7 @@ void SettingsEditor::setColour(const char *objectName, Colour colour)
 
 void SettingsEditor::Edit20Click()
 {
-    m_core.prompt.AskQuestion(kProgramCaption, QStringLiteral("Function not ready"), false, clWindow);
+    m_core.prompt.showError(kProgramCaption, QStringLiteral("Function not ready"), clWindow);
 }
 
 bool SettingsEditor::Randomize()

@@ -106,7 +106,7 @@ void WindowCommands::Find()
             start += text.size() + 1;
         }
     }
-    m_prompt.AskQuestion(QStringLiteral("Sorry"), texttofind + QStringLiteral(" not found!"), false, m_settings.clError);
+    m_prompt.showError(QStringLiteral("Sorry"), texttofind + QStringLiteral(" not found!"), m_settings.clError);
     it = 1;
 }
 
@@ -123,8 +123,7 @@ void WindowCommands::LookupcallonQRZcom1()
     const QString call = m_grids.GridCall.trimmed();
     // A call of dots alone would still read as a folder step to a browser.
     if (call.isEmpty() || call.count(u'.') == call.size()) {
-        m_prompt.AskQuestion(QStringLiteral("KYV Cluster error"), QStringLiteral("No call selected"), false,
-                             m_settings.clError);
+        m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("No call selected"), m_settings.clError);
         return;
     }
     m_desktop->openUrl(qrzUrl(call));
@@ -135,7 +134,7 @@ void WindowCommands::Help2(const QString &folder)
     const QString name = QString::fromLatin1(helpFile);
     const QString path = QDir(folder).filePath(name);
     if (!QFileInfo::exists(path)) {
-        m_prompt.AskQuestion(name, QStringLiteral("Not found"), false, m_settings.clError);
+        m_prompt.showError(name, QStringLiteral("Not found"), m_settings.clError);
         return;
     }
     m_desktop->openUrl(QUrl::fromLocalFile(path));

@@ -68,10 +68,10 @@ void BandParameters::loaddigitalmodestuff(const IniFile &ini)
             ++n;
         if (!parsebandstring(int(k) + 1)) {
             m_debug.Debugdisplay(6, QStringLiteral("Band info"), QStringLiteral("Line ") + QString::number(n));
-            m_prompt.AskQuestion(QStringLiteral("KYV Cluster error"),
-                                 QStringLiteral("In ") + m_bands.Default_Digital_Mode + QStringLiteral(".ini Line ")
-                                     + QString::number(n),
-                                 false, m_settings.clError);
+            m_prompt.showError(QStringLiteral("KYV Cluster error"),
+                               QStringLiteral("In ") + m_bands.Default_Digital_Mode + QStringLiteral(".ini Line ")
+                                   + QString::number(n),
+                               m_settings.clError);
             return;
         }
     }

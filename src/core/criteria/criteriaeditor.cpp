@@ -222,8 +222,8 @@ void CriteriaEditor::selectBand(int selector, int item)
     m_settings.SoundFiles[first ? 43 : 44] = sound;
     // Said, and the band is watched all the same.
     if (!m_soundFileExists(sound))
-        m_prompt.AskQuestion(QStringLiteral("KYV Cluster error"), sound + QStringLiteral(" not found!"), false,
-                             m_settings.clError);
+        m_prompt.showError(QStringLiteral("KYV Cluster error"), sound + QStringLiteral(" not found!"),
+                           m_settings.clError);
     const Page page = first ? Page::Filtered1 : Page::Filtered2;
     const QString caption = QString::fromUtf16(band.caption);
     m_tabs.setBaseCaption(page, caption);

@@ -97,7 +97,7 @@ void LinkInterpreter::interpretDatagram(const QByteArray &datagram)
 bool LinkInterpreter::receiveFailed(const QString &message)
 {
     m_debug.Debugdisplay(6, QStringLiteral("UDP in"), message);
-    m_prompt.AskQuestion(QStringLiteral("KYV Cluster error"), QStringLiteral("UDP receive"), false, m_settings.clError);
+    m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("UDP receive"), m_settings.clError);
     return false;
 }
 
@@ -128,8 +128,8 @@ bool LinkInterpreter::Processmessage(const QString &Messagerx)
         showlanlinkstatus(Sourcestring, state);
     } else if (Message_Type == MessageType::ClusterCommand) {
         if (!m_settings.flag_allowDXlinkAlert) {
-            m_prompt.AskQuestion(QStringLiteral("KYV Cluster error"), QStringLiteral("DX Alert Not enabled"), false,
-                                 m_settings.clError);
+            m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("DX Alert Not enabled"),
+                               m_settings.clError);
             return false;
         }
         if (m_hooks.Telnetsendstring)

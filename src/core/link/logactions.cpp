@@ -46,7 +46,7 @@ void LogActions::SendCalltoLog(bool Foverride)
         bool ok = false;
         const double value = call.toDouble(&ok);
         if (ok && (std::isnan(value) || value >= 2147483647.0)) {
-            m_prompt.AskQuestion(QStringLiteral("Sorry"), call + QStringLiteral(" is too high!"), false, m_settings.clError);
+            m_prompt.showError(QStringLiteral("Sorry"), call + QStringLiteral(" is too high!"), m_settings.clError);
         } else if (ok && Foverride) {
             m_sender.SendUDPMessage(m_settings.portradio, LinkMessages::radioTune(frequency));
         }

@@ -206,8 +206,8 @@ void UdpSender::sendingFailed()
         return;
     // Off before asking: sends made while the prompt is open are dropped, not prompted again.
     m_settings.FlagUDPOK = false;
-    m_prompt.AskQuestion(QStringLiteral("UDP sending error"), QStringLiteral(" from UDP ") + m_settings.PortCluster, false,
-                         m_settings.clError);
+    m_prompt.showError(QStringLiteral("UDP sending error"), QStringLiteral(" from UDP ") + m_settings.PortCluster,
+                       m_settings.clError);
 }
 
 } // namespace kyv

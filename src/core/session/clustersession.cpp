@@ -323,8 +323,8 @@ void ClusterSession::customCommand()
 bool ClusterSession::Memo1Enter(const QString &line)
 {
     if (!m_telnet.isConnected()) {
-        m_prompt.AskQuestion(QStringLiteral("KYV Cluster error"), QStringLiteral("Not connected to Internet"), false,
-                             m_settings.clError);
+        m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("Not connected to Internet"),
+                           m_settings.clError);
         return false;
     }
     m_telnet.send(oneLine(line).toLatin1() + '\n');
@@ -392,7 +392,7 @@ bool ClusterSession::loadHostsFile()
 bool ClusterSession::selectHostsFile(const QString &fileName)
 {
     if (!QFile::exists(fileName)) {
-        m_prompt.AskQuestion(QStringLiteral("Warning"), QStringLiteral("File does not exist"), false, m_settings.clError);
+        m_prompt.showError(QStringLiteral("Warning"), QStringLiteral("File does not exist"), m_settings.clError);
         return false;
     }
     m_controls.ComboBoxHostItems = readListFile(fileName);

@@ -70,7 +70,7 @@ bool Bands::itsadigitalmode(QStringView STRFRequency)
     bool ok = false;
     const double khz = frequencyValue(STRFRequency, &ok);
     if (!ok)
-        m_prompt.AskQuestion(QStringLiteral("Bad number "), STRFRequency.toString(), false, m_clError);
+        m_prompt.showError(QStringLiteral("Bad number "), STRFRequency.toString(), m_clError);
     return itsadigitalmodeKHz(khz);
 }
 

@@ -69,7 +69,7 @@ private Q_SLOTS:
     {
         AnnounceFixture f;
         f.core.announcer.Send();
-        QCOMPARE(f.prompt.calls.last().prompt, QStringLiteral("Not connected"));
+        QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("Not connected"));
         QVERIFY(f.connect());
         f.prompt.userName = QStringLiteral("g0tst");
         f.prompt.answer = true;

@@ -174,7 +174,7 @@ private Q_SLOTS:
         f.t.CheckBox_timerClick(true);
         f.seconds(1);
         QVERIFY(!f.t.CheckBox_timer);
-        QCOMPARE(f.prompt.calls.last().prompt, QStringLiteral("File does not exist"));
+        QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("File does not exist"));
     }
 };
 

@@ -83,9 +83,9 @@ private Q_SLOTS:
             f.core.sounds.soundeventalarm(3);
         else
             f.core.sounds.PlaySoundFile(QStringLiteral("sounds\\qtc.mp3"));
-        QCOMPARE(f.prompt.calls.size(), 1);
-        QCOMPARE(f.prompt.calls[0].Question, caption);
-        QCOMPARE(f.prompt.calls[0].prompt, text);
+        QCOMPARE(f.prompt.errors.size(), 1);
+        QCOMPARE(f.prompt.errors[0].Question, caption);
+        QCOMPARE(f.prompt.errors[0].prompt, text);
         QVERIFY(f.player.played.isEmpty());
         QVERIFY(f.core.settings.Flag_sound);
     }
@@ -110,10 +110,10 @@ private Q_SLOTS:
         f.player.fails = true;
         f.core.sounds.Playsound(12);
         QVERIFY(!f.core.settings.Flag_sound);
-        QCOMPARE(f.prompt.calls.size(), 1);
-        QCOMPARE(f.prompt.calls[0].Question, QStringLiteral("Sound card problem"));
+        QCOMPARE(f.prompt.errors.size(), 1);
+        QCOMPARE(f.prompt.errors[0].Question, QStringLiteral("Sound card problem"));
         f.core.sounds.Playsound(12);
-        QCOMPARE(f.prompt.calls.size(), 1);
+        QCOMPARE(f.prompt.errors.size(), 1);
     }
 
     // A sound the operator's folder lacks is taken from the shipped ones; the operator's own

@@ -169,7 +169,7 @@ private Q_SLOTS:
         QCOMPARE(f.core.tabs.tabbednotebooktabstrings[int(Page::Filtered1)].left(3), QStringLiteral("17M"));
         // Chosen by the operator, the same is asked as usual.
         f.core.criteriaEditor.selectBand(1, 8);
-        QCOMPARE(f.prompt.calls.size(), 1);
+        QCOMPARE(f.prompt.errors.size(), 1);
     }
 
     void takenListenerPortAsks_data()

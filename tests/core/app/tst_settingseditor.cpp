@@ -174,7 +174,7 @@ private Q_SLOTS:
         e.setColour("Edit20", clRed);
         QCOMPARE(f.core.settings.CLcallsspotted, clWindow);
         e.Edit20Click();
-        QCOMPARE(f.prompt.calls.last().prompt, QStringLiteral("Function not ready"));
+        QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("Function not ready"));
 
         f.prompt.answer = false;
         QVERIFY(!e.Randomize());

@@ -71,8 +71,8 @@ private Q_SLOTS:
 
         f.find(QStringLiteral("abc"));
         QCOMPARE(found.count(), 3);
-        QCOMPARE(f.prompt.calls.last().Question, QStringLiteral("Sorry"));
-        QCOMPARE(f.prompt.calls.last().prompt, QStringLiteral("abc not found!"));
+        QCOMPARE(f.prompt.errors.last().Question, QStringLiteral("Sorry"));
+        QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("abc not found!"));
         QCOMPARE(f.core.commands.it, 1);
         f.find(QStringLiteral("LINE"));
         QCOMPARE(found.count(), 4);
@@ -117,10 +117,10 @@ private Q_SLOTS:
         FakeDesktop desktop;
         f.core.commands.setDesktop(desktop);
         f.core.commands.LookupcallonQRZcom1();
-        QCOMPARE(f.prompt.calls.last().prompt, QStringLiteral("No call selected"));
+        QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("No call selected"));
         f.core.grids.GridCall = QStringLiteral("..");
         f.core.commands.LookupcallonQRZcom1();
-        QCOMPARE(f.prompt.calls.last().prompt, QStringLiteral("No call selected"));
+        QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("No call selected"));
         f.core.grids.GridCall = QString(300, u'W');
         f.core.commands.LookupcallonQRZcom1();
         QCOMPARE(desktop.urls.size(), 1);
@@ -243,8 +243,8 @@ private Q_SLOTS:
         f.core.commands.setDesktop(desktop);
         QTemporaryDir dir;
         f.core.commands.Help2(dir.path());
-        QCOMPARE(f.prompt.calls.last().Question, QStringLiteral("KYVCluster.chm"));
-        QCOMPARE(f.prompt.calls.last().prompt, QStringLiteral("Not found"));
+        QCOMPARE(f.prompt.errors.last().Question, QStringLiteral("KYVCluster.chm"));
+        QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("Not found"));
         QFile help(dir.filePath(QStringLiteral("KYVCluster.chm")));
         QVERIFY(help.open(QIODevice::WriteOnly));
         help.close();

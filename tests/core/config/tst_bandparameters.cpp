@@ -73,10 +73,10 @@ private Q_SLOTS:
         QCOMPARE(after.Band_String, name);
         QCOMPARE(after.High_Freq_Limit, limit);
         QCOMPARE(after.FT8_upper, before.FT8_upper);
-        QCOMPARE(f.prompt.calls.size(), 1);
-        QCOMPARE(f.prompt.calls[0].Question, QStringLiteral("KYV Cluster error"));
-        QCOMPARE(f.prompt.calls[0].prompt, QStringLiteral("In FT4.ini Line %1").arg(n));
-        QCOMPARE(f.prompt.calls[0].Fcolour, Colour(0x1234));
+        QCOMPARE(f.prompt.errors.size(), 1);
+        QCOMPARE(f.prompt.errors[0].Question, QStringLiteral("KYV Cluster error"));
+        QCOMPARE(f.prompt.errors[0].prompt, QStringLiteral("In FT4.ini Line %1").arg(n));
+        QCOMPARE(f.prompt.errors[0].Fcolour, Colour(0x1234));
         QVERIFY(f.core.debug.lines().last().endsWith(QStringLiteral("Mtype 6: Line %1").arg(n)));
         QVERIFY(f.core.debug.lines().last().startsWith(QStringLiteral("Band inf:")));
         // The keys after the failing one are not read.

@@ -212,13 +212,13 @@ private Q_SLOTS:
         QCOMPARE(core.tabs.tabbednotebooktabstrings[size_t(Page::Filtered2)], QStringLiteral("2M"));
         QCOMPARE(core.settings.SoundFiles[44], QStringLiteral("sounds\\2M.mp3"));
         if (shipped) {
-            QVERIFY(prompt.calls.isEmpty());
+            QVERIFY(prompt.errors.isEmpty());
             return;
         }
-        QCOMPARE(prompt.calls.size(), 1);
-        QCOMPARE(prompt.calls[0].Question, QStringLiteral("KYV Cluster error"));
-        QCOMPARE(prompt.calls[0].prompt, QStringLiteral("sounds\\2M.mp3 not found!"));
-        QVERIFY(!prompt.calls[0].FEnable);
+        QCOMPARE(prompt.errors.size(), 1);
+        QCOMPARE(prompt.errors[0].Question, QStringLiteral("KYV Cluster error"));
+        QCOMPARE(prompt.errors[0].prompt, QStringLiteral("sounds\\2M.mp3 not found!"));
+        QVERIFY(!prompt.errors[0].FEnable);
     }
 
     void widthBelowZeroIsZero()

@@ -37,9 +37,9 @@ private Q_SLOTS:
         f.core.spot.His_call = call;
         f.core.logActions.SendCalltoLog(asked);
         QCOMPARE(f.sent(int(sent.size())), sent);
-        QCOMPARE(f.prompt.calls.isEmpty() ? QString() : f.prompt.calls[0].prompt, prompt);
+        QCOMPARE(f.prompt.errors.isEmpty() ? QString() : f.prompt.errors[0].prompt, prompt);
         if (!prompt.isEmpty())
-            QCOMPARE(f.prompt.calls[0].Question, QStringLiteral("Sorry"));
+            QCOMPARE(f.prompt.errors[0].Question, QStringLiteral("Sorry"));
     }
 
     void gridAndTerminalActions()

@@ -128,9 +128,9 @@ private Q_SLOTS:
         QTRY_VERIFY(f.core.sender.isIdle());
         f.core.sender.SendUDPMessage(f.peer.port(), hello(Program::Link));
         QVERIFY(f.core.sender.isIdle());
-        QCOMPARE(f.prompt.calls.size(), 1);
-        QCOMPARE(f.prompt.calls[0].Question, QStringLiteral("UDP sending error"));
-        QCOMPARE(f.prompt.calls[0].prompt, QStringLiteral(" from UDP 8673"));
+        QCOMPARE(f.prompt.errors.size(), 1);
+        QCOMPARE(f.prompt.errors[0].Question, QStringLiteral("UDP sending error"));
+        QCOMPARE(f.prompt.errors[0].prompt, QStringLiteral(" from UDP 8673"));
         QVERIFY(!f.core.settings.FlagUDPOK);
         QVERIFY(f.peer.datagrams.isEmpty());
     }

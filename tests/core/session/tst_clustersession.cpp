@@ -276,8 +276,8 @@ private Q_SLOTS:
     {
         SessionFixture f;
         QVERIFY(!f.core.cluster.Memo1Enter(QStringLiteral("sh/u")));
-        QCOMPARE(f.prompt.calls.size(), 1);
-        QCOMPARE(f.prompt.calls.last().prompt, QStringLiteral("Not connected to Internet"));
+        QCOMPARE(f.prompt.errors.size(), 1);
+        QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("Not connected to Internet"));
         QVERIFY(f.connectAndLogIn());
         QVERIFY(f.core.cluster.Memo1Enter(QStringLiteral("sh/u")));
         QCOMPARE(f.core.cluster.Memo1, QStringLiteral("sh/u\n"));

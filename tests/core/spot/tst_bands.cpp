@@ -93,14 +93,13 @@ private Q_SLOTS:
         Colour clError = 0x1234;
         Bands bands(prompt, clError);
         QVERIFY(!bands.itsadigitalmode(QStringLiteral("14,074")));
-        QCOMPARE(prompt.calls.size(), 1);
-        QCOMPARE(prompt.calls[0].Question, QStringLiteral("Bad number "));
-        QCOMPARE(prompt.calls[0].prompt, QStringLiteral("14,074"));
-        QCOMPARE(prompt.calls[0].FEnable, false);
-        QCOMPARE(prompt.calls[0].Fcolour, Colour(0x1234));
+        QCOMPARE(prompt.errors.size(), 1);
+        QCOMPARE(prompt.errors[0].Question, QStringLiteral("Bad number "));
+        QCOMPARE(prompt.errors[0].prompt, QStringLiteral("14,074"));
+        QCOMPARE(prompt.errors[0].Fcolour, Colour(0x1234));
 
         QVERIFY(!bands.itsadigitalmode(QString()));
-        QCOMPARE(prompt.calls.size(), 1);
+        QCOMPARE(prompt.errors.size(), 1);
     }
 
     void emptyTableFindsNothing()
