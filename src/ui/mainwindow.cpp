@@ -275,7 +275,7 @@ void MainWindow::criteriaShown()
 
 void MainWindow::openSettings()
 {
-    m_settingsDialog->OpenSettingsPanel();
+    m_settingsDialog->setUp();
 }
 
 void MainWindow::settingsChanged(SettingsEditor::Effect effect)

@@ -75,20 +75,21 @@ SettingsDialog::SettingsDialog(ClusterCore &core, QWidget *parent)
     }
     layout->addLayout(bar);
     // While open, the dialog follows what the main window changes (a band chosen, a page's sound
-    // box ticked) and what "Load" read.
+    // box ticked), what "Load" read and the captions that carry the callsign.
     const auto follow = [this] {
         if (isVisible())
             showValues();
     };
     connect(&core.criteriaEditor, &CriteriaEditor::changed, this, follow);
     connect(&core.settingsEditor, &SettingsEditor::changed, this, [follow](SettingsEditor::Effect effect) {
-        if (effect == SettingsEditor::Effect::Criteria)
+        if (effect == SettingsEditor::Effect::Criteria || effect == SettingsEditor::Effect::Captions)
             follow();
     });
 }
 
 void SettingsDialog::OpenSettingsPanel()
 {
+    m_asked = nullptr;
     show();
     raise();
     activateWindow();
@@ -99,8 +100,20 @@ void SettingsDialog::setdf()
     m_pages->setCurrentIndex(0);
     OpenSettingsPanel();
     if (auto *band = findChild<QSpinBox *>(QStringLiteral("SpinEdit2"))) {
+        m_asked = band;
         band->setFocus();
         band->selectAll();
+    }
+}
+
+void SettingsDialog::setUp()
+{
+    m_pages->setCurrentIndex(0);
+    OpenSettingsPanel();
+    if (auto *call = findChild<QLineEdit *>(QStringLiteral("Edit6"))) {
+        m_asked = call;
+        call->setFocus();
+        call->selectAll();
     }
 }
 
@@ -134,7 +147,8 @@ void SettingsDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     if (activatedWithoutClick(*this, *event)) {
-        if (QWidget *focus = focusWidget(); focus && focus->objectName() != u"SpinEdit2")
+        // A box the dialog was opened for keeps the focus; any other control gives it up.
+        if (QWidget *focus = focusWidget(); focus && focus != m_asked)
             focus->clearFocus();
     }
 }

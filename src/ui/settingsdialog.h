@@ -23,6 +23,8 @@ public:
     void OpenSettingsPanel();
     // The "Settings" page in front with the focus on "FreqBand (kHz)".
     void setdf();
+    // The first run's set-up: the station page, the callsign ready to type.
+    void setUp();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -36,6 +38,7 @@ private:
     QTabWidget *m_pages;
     BandGridPage *m_bandPage;
     QList<std::function<void()>> m_showers;
+    QWidget *m_asked = nullptr; // the box setdf() or setUp() opened the dialog for
 };
 
 } // namespace kyv

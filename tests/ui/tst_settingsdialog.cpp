@@ -122,6 +122,9 @@ private Q_SLOTS:
         QCOMPARE(band1->text(), QStringLiteral("20M spotted"));
         f.core.criteriaEditor.setBandSound(1, true);
         QVERIFY(band1->isChecked());
+        QTest::keyClicks(f.find<QLineEdit>("Edit6"), QStringLiteral("7"));
+        QCOMPARE(f.dialog.windowTitle(), QStringLiteral("CALLSIGN7's KYV Cluster Settings v  6.3.3"));
+        QCOMPARE(f.find<QCheckBox>("CheckBoxtoandfromme")->text(), QStringLiteral("To and from CALLSIGN7"));
     }
 
     // A watched comment seen colours "Search comments for"; "WWFF Alert " or a click on the box
@@ -151,6 +154,12 @@ private Q_SLOTS:
         f.dialog.setdf();
         QVERIFY(f.dialog.isVisible());
         QCOMPARE(f.find<QTabWidget>("TabbedNotebook1")->currentIndex(), 0);
+        QCOMPARE(f.dialog.focusWidget(), f.find<QSpinBox>("SpinEdit2"));
+        // The first run's set-up starts at the callsign.
+        f.find<QTabWidget>("TabbedNotebook1")->setCurrentIndex(2);
+        f.dialog.setUp();
+        QCOMPARE(f.find<QTabWidget>("TabbedNotebook1")->currentIndex(), 0);
+        QCOMPARE(f.dialog.focusWidget(), f.find<QLineEdit>("Edit6"));
     }
 };
 

@@ -52,9 +52,11 @@ void Lifecycle::FormShow()
             return;
         }
     }
-    // The typed text of this question was never read: it asks without a field.
+    // The typed text of this question was never read: it asks without a field, and says why.
     if (!m_abandoned && !Settings::isCallsignSet(c.settings.Mycall) && !Settings::isLocatorSet(c.settings.Mygrid)
-        && c.prompt.AskQuestion(QStringLiteral("Set up now?"), QString(), false, clWindow) && !m_abandoned)
+        && c.prompt.AskQuestion(QStringLiteral("Set up now?"),
+                                QStringLiteral("Your callsign and locator are not set yet. Set up now?"), false, clWindow)
+        && !m_abandoned)
         m_windows->openSettings();
     if (m_abandoned) {
         m_starting = false;

@@ -150,7 +150,8 @@ private Q_SLOTS:
         f.prompt.answer = answer;
         QVERIFY(f.start());
         const bool wasAsked = std::any_of(f.prompt.calls.cbegin(), f.prompt.calls.cend(), [](const test::PromptCall &c) {
-            return c.Question == u"Set up now?" && c.prompt.isEmpty() && !c.FEnable;
+            return c.Question == u"Set up now?" && !c.FEnable
+                && c.prompt == u"Your callsign and locator are not set yet. Set up now?";
         });
         QCOMPARE(wasAsked, asked);
         QCOMPARE(f.windows.steps.contains("settings dialog"), dialog);
