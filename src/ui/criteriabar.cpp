@@ -147,6 +147,17 @@ CriteriaBar::CriteriaBar(ClusterCore &core, QWidget *parent)
     });
 }
 
+CriteriaBar::~CriteriaBar()
+{
+    // A box losing the focus as the window goes would apply its text to a bar half gone.
+    for (const Box &box : m_boxes) {
+        box.widget()->blockSignals(true);
+        box.lineEdit()->blockSignals(true);
+    }
+    m_core.criteriaEditor.disconnect(this);
+    m_core.marks.disconnect(this);
+}
+
 // The watched frequency's window, asked beside its box.
 void CriteriaBar::refresh()
 {

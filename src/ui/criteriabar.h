@@ -23,6 +23,7 @@ class CriteriaBar : public QWidget
     Q_OBJECT
 public:
     explicit CriteriaBar(ClusterCore &core, QWidget *parent = nullptr);
+    ~CriteriaBar() override;
 
     // Takes what the core holds into the boxes (after the settings were loaded).
     void refresh();

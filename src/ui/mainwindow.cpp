@@ -421,7 +421,8 @@ void MainWindow::applyControls()
 {
     const ControlState &c = m_core.controls;
     if (c.FormCluster.width > 0 && c.FormCluster.height > 0) {
-        // Placed as it is saved: by its inside, so the frame does not move it on every start.
+        // Placed by its inside, as it is saved: the frame's size is not known before the window
+        // manager has framed it, so a place by the frame's corner would creep at every start.
         setGeometry(c.FormCluster.left, c.FormCluster.top, c.FormCluster.width, c.FormCluster.height);
     }
     m_outgoing->setFixedHeight(qMax(40, c.GroupBox7Height + 30));
