@@ -764,6 +764,29 @@ private Q_SLOTS:
         QTest::mouseDClick(custom->lineEdit(), Qt::LeftButton);
         QTRY_VERIFY(!f.core.incoming2.lines().filter(QStringLiteral("Callsigns connected")).isEmpty());
         QCOMPARE(custom->currentText(), QStringLiteral("SH/U"));
+
+        // Only Enter, a double click or a choice from the list sends: leaving the box does not,
+        // and Enter sends once.
+        const auto sent = [&] { return n.node.received().count(QStringLiteral("SH/U")); };
+        QTRY_COMPARE(sent(), 1);
+        custom->setCurrentText(QStringLiteral("SH/DX N0CALL"));
+        QLineEdit *line = custom->lineEdit();
+        line->setFocus();
+        line->selectAll();
+        QTest::keyClicks(line, QStringLiteral("SH/U"));
+        f.window.findChild<QLineEdit *>(QStringLiteral("Memo1Edit"))->setFocus();
+        // "SH/DX" marks how far the node has read.
+        const auto marked = [&](int marks) {
+            f.core.cluster.ShowDX();
+            return QTest::qWaitFor([&] { return n.node.received().count(QStringLiteral("SH/DX")) == marks; });
+        };
+        QVERIFY(marked(1));
+        QCOMPARE(sent(), 1);
+        // Keys go to the box, which hands them to its line.
+        custom->setFocus();
+        QTest::keyClick(custom, Qt::Key_Return);
+        QVERIFY(marked(2));
+        QCOMPARE(sent(), 2);
     }
 
     // The "Sound" button shows and switches the setting, and follows a device that failed; the
