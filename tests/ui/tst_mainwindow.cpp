@@ -21,6 +21,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTcpServer>
 #include <QTableView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -427,7 +428,14 @@ private Q_SLOTS:
         QUdpSocket taken;
         QVERIFY(taken.bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress));
         WindowFixture f;
-        f.core.settings.PortCluster = QString::number(taken.localPort());
+        // Sending on, with a connection under way: its notices wait in the queue when the answer comes.
+        test::Peer peer;
+        QTcpServer node;
+        QVERIFY(node.listen(QHostAddress::LocalHost));
+        const QByteArray settings = "[UDP]\nSend enabled=1\nPortCluster=" + QByteArray::number(taken.localPort())
+            + "\nPortLog=" + peer.port().toLatin1() + "\n[DXCluster]\nAuto Connect=1\nHost=127.0.0.1:"
+            + QByteArray::number(node.serverPort()) + "\n[Station]\nMycall=G0TST\n";
+        QVERIFY(f.writeSettings(settings));
         QSignalSpy finished(&f.window, &MainWindow::finished);
         QString asked;
         QTimer::singleShot(0, [&] {
@@ -442,7 +450,9 @@ private Q_SLOTS:
                             .arg(taken.localPort()));
         if (endProgram) {
             QTRY_COMPARE(finished.count(), 1);
-            QVERIFY(!QFile::exists(f.core.settingsFilePath()));
+            QFile ini(f.core.settingsFilePath());
+            QVERIFY(ini.open(QIODevice::ReadOnly));
+            QCOMPARE(ini.readAll(), settings); // nothing saved
         } else {
             QTest::qWait(50);
             QVERIFY(f.window.isVisible());

@@ -45,7 +45,9 @@ void Lifecycle::FormShow()
                                          QStringLiteral("Quit"), QStringLiteral("Run without the station link"),
                                          c.settings.clError);
         if (end && !m_abandoned) {
-            // The operator chose to end the program: nothing is announced and nothing saved.
+            // The operator chose to end the program: nothing is announced and nothing saved, and
+            // what the start already queued (the connection's notices) does not hold the end up.
+            c.sender.dropAll();
             m_starting = false;
             m_windows->showSplash(false);
             m_windows->endProgram();
