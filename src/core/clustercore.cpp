@@ -65,9 +65,8 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
     });
     QObject::connect(&criteriaEditor, &CriteriaEditor::tabListChanged, &link, &LinkInterpreter::Createandsendlistoftabs);
     QObject::connect(&announcer, &DxAnnouncer::frequencyCriterionAsked, &criteriaEditor, [this] {
-        const QString frequency = criteria.comboboxfrequency;
-        criteriaEditor.textChanged(CriterionBox::comboboxfrequency, frequency);
-        criteriaEditor.apply(CriterionBox::comboboxfrequency, frequency);
+        const QString frequency = criteria.comboboxfrequency; // a copy: choosing rewrites it
+        criteriaEditor.choose(CriterionBox::comboboxfrequency, frequency);
     });
     QObject::connect(&TnCnx10, &TelnetClient::dataAvailable, &intake, &LineIntake::TnCnx10DataAvailable);
     QObject::connect(&TnCnx10, &TelnetClient::sessionClosed, &intake, &LineIntake::endOfStream);

@@ -90,10 +90,8 @@ CriteriaBar::CriteriaBar(ClusterCore &core, QWidget *parent)
             box.list->setMinimumContentsLength(7);
             box.list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             // A choice from the list is typed text that is applied at once.
-            connect(box.list, &QComboBox::activated, this, [&editor, &box] {
-                editor.textChanged(box.id, box.list->currentText());
-                editor.apply(box.id, box.list->currentText());
-            });
+            connect(box.list, &QComboBox::activated, this,
+                    [&editor, &box] { editor.choose(box.id, box.list->currentText()); });
         } else {
             box.edit = new QLineEdit;
             box.edit->setMaxLength(20);
@@ -212,8 +210,9 @@ void CriteriaBar::applyTyped(const Box &box)
     CriteriaEditor &editor = m_core.criteriaEditor;
     const QString text = box.lineEdit()->text();
     if (box.list)
-        editor.textChanged(box.id, text);
-    editor.apply(box.id, text);
+        editor.choose(box.id, text);
+    else
+        editor.apply(box.id, text);
 }
 
 void CriteriaBar::setBoxText(CriterionBox id, const QString &text)

@@ -78,9 +78,10 @@ void CriteriaEditor::showRestoredCaptions()
     const Criteria &c = m_criteria;
     const std::pair<int, const QString &> restored[] = {
         {12, c.Lookfor_String}, {13, c.DXpx}, {14, c.Spotter_Call}, {15, c.SpotterPrefix}};
-    for (const auto &[checkBox, text] : restored)
+    for (const auto &[checkBox, text] : restored) {
         m_captions[checkBox - 8] = text.isEmpty() ? QString::fromUtf16(kComboCaptions[checkBox - 8]) : text;
-    Q_EMIT combinationCaptionChanged(8);
+        Q_EMIT combinationCaptionChanged(checkBox);
+    }
 }
 
 void CriteriaEditor::setCaption(Page page, const QString &caption, const char *fallback)
@@ -304,14 +305,18 @@ void CriteriaEditor::deleteCall(int selectedIndex)
     Q_EMIT boxTextSet(CriterionBox::ComboBoxalertcall, QString());
 }
 
+void CriteriaEditor::choose(CriterionBox box, const QString &text)
+{
+    textChanged(box, text);
+    apply(box, text);
+}
+
 void CriteriaEditor::CopytoAlertcall1(const QString &GridCall)
 {
     if (GridCall.isEmpty())
         return;
-    // Text put into the box is a change of it, then the click applies it.
     Q_EMIT boxTextSet(CriterionBox::ComboBoxalertcall, GridCall);
-    textChanged(CriterionBox::ComboBoxalertcall, GridCall);
-    apply(CriterionBox::ComboBoxalertcall, GridCall);
+    choose(CriterionBox::ComboBoxalertcall, GridCall);
 }
 
 void CriteriaEditor::Lookfortext1(const QString &gridcomments)

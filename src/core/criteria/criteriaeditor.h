@@ -41,6 +41,8 @@ public:
     void textChanged(CriterionBox box, const QString &text);
     // A click, double click or Enter in the box.
     void apply(CriterionBox box, const QString &text);
+    // The box takes text and applies it at once: a choice from its list, or a text put into it.
+    void choose(CriterionBox box, const QString &text);
     void pointerEntered(CriterionBox box);
 
     // selector 1 is page 4's, 2 page 5's.
