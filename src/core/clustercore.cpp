@@ -2,6 +2,7 @@
 
 #include "config/inifile.h"
 #include "config/listfile.h"
+#include "criteria/cellrenderer.h"
 #include "link/linkmessages.h"
 #include "spot/spotgeography.h"
 #include "spot/spottext.h"
@@ -33,19 +34,7 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
     for (const auto &[page, caption] : first)
         tabs.setBaseCaption(page, QString::fromLatin1(caption));
 
-    // Handed over whether or not sending is on: rigctld tunes from what is handed over.
-    hooks.autoQsy = [this] {
-        sender.SendUDPMessage(settings.portradio, LinkMessages::radioTune(spot.spot().DX_freq_string), Traffic::Spot);
-    };
-    hooks.SendCalltoLog = [this] { logActions.SendCalltoLog(false); };
-    hooks.Playsound = [this](int code) { sounds.Playsound(code); };
-    hooks.commentSeen = [this](const QString &call, const QString &band, const QString &comment) {
-        sender.SendUDPMessage(settings.portLog, LinkMessages::logCommentSeen(call, band, comment), Traffic::Spot);
-    };
-    hooks.autoLoginCheck = [this](const QString &block) { cluster.autoLoginCheck(block); };
-    linkHooks.Telnetsendstring = [this](const QString &line) { cluster.Telnetsendstring(line, true); };
-    linkHooks.loggedContactAlert = [this] { announcer.loggedContactAlert(); };
-    linkHooks.sendSpot = [this] { announcer.Send(); };
+    wireSpotPath();
     for (int p = int(Page::All); p < pageCount; ++p) {
         const Page page = Page(p);
         if (SpotGrid *grid = grids.gridOfPage(page)) {
@@ -68,15 +57,45 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
         const QString frequency = criteria.comboboxfrequency; // a copy: choosing rewrites it
         criteriaEditor.choose(CriterionBox::comboboxfrequency, frequency);
     });
-    QObject::connect(&TnCnx10, &TelnetClient::dataAvailable, &intake, &LineIntake::TnCnx10DataAvailable);
-    QObject::connect(&TnCnx10, &TelnetClient::sessionClosed, &intake, &LineIntake::endOfStream);
     // After the block being handled: the login's line follows the prompt that brought it.
     QObject::connect(&cluster, &ClusterSession::stateLine, &incoming2, &TextView::append, Qt::QueuedConnection);
-    hooks.forwardHit = [this](Page page, const CurrentSpot &hit) {
+}
+
+void ClusterCore::wireSpotPath()
+{
+    QObject::connect(&TnCnx10, &TelnetClient::dataAvailable, &intake, &LineIntake::TnCnx10DataAvailable);
+    QObject::connect(&TnCnx10, &TelnetClient::sessionClosed, &intake, &LineIntake::endOfStream);
+    QObject::connect(&intake, &LineIntake::blockReceived, &cluster, &ClusterSession::autoLoginCheck);
+    QObject::connect(&router, &LineRouter::lineReceived, &clockTicker, &SessionClock::lineReceived);
+    QObject::connect(&clockTicker, &SessionClock::secondPassed, &timers, &EventTimers::Timer_decrement);
+
+    // Handed over whether or not sending is on: rigctld tunes from what is handed over.
+    const auto tune = [this](const QString &frequency) {
+        sender.SendUDPMessage(settings.portradio, LinkMessages::radioTune(frequency), Traffic::Spot);
+    };
+    QObject::connect(&router, &LineRouter::tuneAsked, &sender, tune);
+    QObject::connect(&classifier, &SpotClassifier::tuneAsked, &sender, tune);
+    const auto logCheck = [this] { logActions.SendCalltoLog(false); };
+    QObject::connect(&router, &LineRouter::logCheckAsked, &sender, logCheck);
+    QObject::connect(&classifier, &SpotClassifier::logCheckAsked, &sender, logCheck);
+    QObject::connect(&classifier, &SpotClassifier::hitForwarded, &sender, [this](Page page, const CurrentSpot &hit) {
         if (link.ContestFilterTab == int(page))
             sender.SendUDPMessage(settings.Portcontest, LinkMessages::contestForward(hit.DX_Call, hit.DX_freq_string),
                                   Traffic::Spot);
-    };
+    });
+    QObject::connect(&classifier, &SpotClassifier::commentSeen, &sender,
+            [this](const QString &call, const QString &band, const QString &comment) {
+                sender.SendUDPMessage(settings.portLog, LinkMessages::logCommentSeen(call, band, comment),
+                                      Traffic::Spot);
+            });
+    QObject::connect(&intake, &LineIntake::soundAsked, &sounds, &SoundEvents::Playsound);
+    QObject::connect(&classifier, &SpotClassifier::soundAsked, &sounds, &SoundEvents::Playsound);
+    QObject::connect(&clockTicker, &SessionClock::soundAsked, &sounds, &SoundEvents::Playsound);
+
+    QObject::connect(&link, &LinkInterpreter::nodeLineAsked, &cluster,
+            [this](const QString &line) { cluster.Telnetsendstring(line, true); });
+    QObject::connect(&link, &LinkInterpreter::loggedContactArrived, &announcer, &DxAnnouncer::loggedContactAlert);
+    QObject::connect(&link, &LinkInterpreter::spotSendAsked, &announcer, &DxAnnouncer::Send);
 }
 
 void ClusterCore::setFileChooser(FileChooser &chooser)

@@ -9,7 +9,7 @@
 #include "config/bandparameters.h"
 #include "config/controlstate.h"
 #include "config/settings.h"
-#include "config/settingsfile.h"
+#include "app/settingsfile.h"
 #include "criteria/criteria.h"
 #include "criteria/criteriaeditor.h"
 #include "criteria/criterionmarks.h"
@@ -21,10 +21,8 @@
 #include "lines/lineintake.h"
 #include "lines/linerouter.h"
 #include "lines/spotclassifier.h"
-#include "lines/spotpathhooks.h"
-#include "lines/tabset.h"
+#include "base/tabset.h"
 #include "lines/textview.h"
-#include "link/linkhooks.h"
 #include "link/linkinterpreter.h"
 #include "link/logactions.h"
 #include "link/rigcontrol.h"
@@ -35,7 +33,7 @@
 #include "pages/playback.h"
 #include "session/clustersession.h"
 #include "session/sessionclock.h"
-#include "session/sessionstate.h"
+#include "base/sessionstate.h"
 #include "session/telnetclient.h"
 #include "session/statusclock.h"
 #include "spot/bands.h"
@@ -64,17 +62,16 @@ public:
     ControlState controls;
     Criteria criteria;
     StatusClock statusClock;
-    DebugLog debug{settings, statusClock.STR_systemtime};
+    DebugLog debug{settings.debugSources(), statusClock.STR_systemtime};
     // What the subsystems ask through: never modal while received input is handled.
     ReceivingPrompt received{prompt, debug};
     SpotState spot{clock};
     Bands bands{received, settings.clError};
     BandParameters bandParameters{bands, settings, debug, received};
     SettingsFile settingsFile{settings, controls, criteria, bands, bandParameters};
-    Grids grids{spot, bands, received, settings};
+    Grids grids{bands, received, settings};
     TabSet tabs{settings.flagcountspots};
     IntakeSwitches switches;
-    SpotPathHooks hooks;
 
     TextView incoming2{QStringLiteral("incoming2")};
     TextView memoTo{QStringLiteral("memoTo")};
@@ -88,15 +85,13 @@ public:
     SoundEvents sounds{settings, received, folder};
     CriteriaEditor criteriaEditor{criteria, marks, rescans, grids, tabs, settings, received,
                                   [this](const QString &file) { return sounds.exists(file); }};
-    SpotClassifier classifier{spot, grids, tabs, ListBox1, ListBox2, criteria, marks, bands, settings, hooks};
-    LineRouter router{{incoming2, MemoWWV, memoTo}, spot, grids, tabs, classifier, statusClock, debug,
-                      settings, criteria, switches, hooks};
-    LineIntake intake{router, debug, settings, switches, hooks, received};
+    SpotClassifier classifier{spot, grids, tabs, ListBox1, ListBox2, criteria, marks, bands, settings};
+    LineRouter router{{incoming2, MemoWWV, memoTo}, spot, grids, tabs, classifier, debug, settings, criteria, switches};
+    LineIntake intake{router, debug, settings, switches, received};
 
     SessionState session;
-    LinkHooks linkHooks;
     UdpSender sender{settings, debug, received};
-    LinkInterpreter link{sender, settings, controls, session, tabs, debug, received, linkHooks};
+    LinkInterpreter link{sender, settings, controls, session, tabs, debug, received};
     UdpListener listener{link, debug};
     RigControl rig{settings, bands, debug};
     CountryFile countries;
@@ -109,7 +104,7 @@ public:
     TelnetClient TnCnx10;
     ClusterSession cluster{TnCnx10, settings, controls, session, statusClock, tabs, sender, debug, received, folder};
     EventTimers timers{sounds, settings, controls};
-    SessionClock clockTicker{clock, statusClock, spot, session, cluster, link, settings, switches, hooks, debug, timers};
+    SessionClock clockTicker{clock, statusClock, spot, session, cluster, link, settings, switches, debug};
     DxAnnouncer announcer{controls, settings, session, cluster, link, debug, received};
     PageFiles pages{{incoming2, memoTo, MemoWWV, ListBox1, ListBox2}, grids, tabs, cluster, spot, settings, prompt, folder};
     Playback playback{intake, cluster, controls, folder};
@@ -159,6 +154,9 @@ public:
     bool Reset1();
 
 private:
+    // The signals along the spot path and the station link, each to the part that answers it.
+    void wireSpotPath();
+
     NoFileChooser m_noChooser;
     FileChooser *m_chooser = &m_noChooser;
 };

@@ -1,6 +1,6 @@
 #include "textlinesview.h"
 
-#include "lines/linesource.h"
+#include "base/linesource.h"
 #include "refreshticker.h"
 
 #include <QApplication>

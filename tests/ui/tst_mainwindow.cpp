@@ -113,22 +113,44 @@ struct NodeWindow
 };
 } // namespace
 
+// QObject::receivers is protected; a derived class's using-declaration lends it out.
+struct Receivers : QObject
+{
+    using QObject::receivers;
+};
+
 class TestMainWindow : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    // The whole program, core and main window, leaves no place where a part takes part unset.
+    // The whole program, core and main window, leaves no request along the spot path unanswered.
     void wholeProgramSetsEveryHook()
     {
         WindowFixture f;
-        using Hook = std::function<void()>;
-        const SpotPathHooks &spot = f.core.hooks;
-        static_assert(sizeof(SpotPathHooks) == 6 * sizeof(Hook), "a hook was added: check it here");
-        QVERIFY(spot.autoLoginCheck && spot.Playsound && spot.forwardHit && spot.autoQsy && spot.SendCalltoLog
-                && spot.commentSeen);
-        const LinkHooks &link = f.core.linkHooks;
-        static_assert(sizeof(LinkHooks) == 3 * sizeof(Hook), "a hook was added: check it here");
-        QVERIFY(link.Telnetsendstring && link.loggedContactAlert && link.sendSpot);
+        const auto answered = [](const QObject &sender, QMetaMethod signal) {
+            const QByteArray name = QByteArray::number(QSIGNAL_CODE) + signal.methodSignature();
+            return (sender.*(&Receivers::receivers))(name.constData()) > 0;
+        };
+        const std::pair<const QObject *, QMetaMethod> requests[] = {
+            {&f.core.intake, QMetaMethod::fromSignal(&LineIntake::blockReceived)},
+            {&f.core.intake, QMetaMethod::fromSignal(&LineIntake::soundAsked)},
+            {&f.core.router, QMetaMethod::fromSignal(&LineRouter::lineReceived)},
+            {&f.core.router, QMetaMethod::fromSignal(&LineRouter::tuneAsked)},
+            {&f.core.router, QMetaMethod::fromSignal(&LineRouter::logCheckAsked)},
+            {&f.core.classifier, QMetaMethod::fromSignal(&SpotClassifier::hitForwarded)},
+            {&f.core.classifier, QMetaMethod::fromSignal(&SpotClassifier::tuneAsked)},
+            {&f.core.classifier, QMetaMethod::fromSignal(&SpotClassifier::logCheckAsked)},
+            {&f.core.classifier, QMetaMethod::fromSignal(&SpotClassifier::soundAsked)},
+            {&f.core.classifier, QMetaMethod::fromSignal(&SpotClassifier::commentSeen)},
+            {&f.core.clockTicker, QMetaMethod::fromSignal(&SessionClock::secondPassed)},
+            {&f.core.clockTicker, QMetaMethod::fromSignal(&SessionClock::soundAsked)},
+            {&f.core.link, QMetaMethod::fromSignal(&LinkInterpreter::nodeLineAsked)},
+            {&f.core.link, QMetaMethod::fromSignal(&LinkInterpreter::loggedContactArrived)},
+            {&f.core.link, QMetaMethod::fromSignal(&LinkInterpreter::spotSendAsked)},
+            {&f.core.announcer, QMetaMethod::fromSignal(&DxAnnouncer::frequencyCriterionAsked)},
+        };
+        for (const auto &[sender, signal] : requests)
+            QVERIFY2(answered(*sender, signal), signal.methodSignature().constData());
         // Enter in the DX alert panel's frequency box reaches the criteria.
         f.core.criteriaEditor.textChanged(CriterionBox::comboboxfrequency, QStringLiteral("14074.5"));
         auto *frequency = f.window.findChild<QComboBox *>(QStringLiteral("ComboBoxfrequency1"));
@@ -609,7 +631,7 @@ private Q_SLOTS:
         WindowFixture f;
         QVERIFY(f.showExposed());
         f.core.intake.TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
-        f.core.grids.AddDXalertlinetostringrid(f.core.grids.StringGridlookfor);
+        f.core.grids.AddDXalertlinetostringrid(f.core.grids.StringGridlookfor, f.core.grids.StringGridall.row(1));
         f.core.intake.TnCnx10DataAvailable("DX de G0TST:      7025.0  K1ABC        cq                             1039Z\r\n");
         auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("StringGridall"));
         auto *lookFor = f.window.findChild<SpotGridView *>(QStringLiteral("StringGridlookfor"));

@@ -5,7 +5,7 @@
 #include "diag/prompt.h"
 #include "link/linkinterpreter.h"
 #include "session/clustersession.h"
-#include "session/sessionstate.h"
+#include "base/sessionstate.h"
 #include "spot/frequency.h"
 
 namespace kyv {

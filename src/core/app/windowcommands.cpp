@@ -5,7 +5,7 @@
 #include "diag/prompt.h"
 #include "grids/grids.h"
 #include "lines/activitylist.h"
-#include "lines/tabset.h"
+#include "base/tabset.h"
 #include "lines/textview.h"
 #include "session/clustersession.h"
 

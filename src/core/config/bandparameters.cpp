@@ -3,7 +3,7 @@
 #include "diag/debuglog.h"
 #include "diag/prompt.h"
 #include "inifile.h"
-#include "lines/tabset.h"
+#include "base/tabset.h"
 #include "settings.h"
 #include "spot/bands.h"
 #include "spot/spottext.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "colour.h"
+#include "base/colour.h"
+#include "diag/debugsources.h"
 #include "fontsetting.h"
 #include "menulink.h"
 #include "windowplace.h"
@@ -131,6 +132,11 @@ struct Settings
 
     static std::array<QString, 47> defaultSoundFiles();
     static std::array<MenuLink, 14> defaultLinks();
+
+    DebugSources debugSources() const
+    {
+        return {Flag_debug, debugradiointerface, portLink, portLog, Portcontest, portradio};
+    }
 
     bool operator==(const Settings &) const = default;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/colour.h"
-#include "lines/tabset.h"
+#include "base/tabset.h"
+#include "grids/celllook.h"
 
 namespace kyv {
 
@@ -9,16 +9,6 @@ class Bands;
 class SpotRow;
 struct Criteria;
 struct Settings;
-
-// How one grid cell is shown: its background, and whether its text is struck out (a struck-out
-// cell drops bold, italic and underline). The text keeps the grid font's colour.
-struct CellLook
-{
-    Colour background = clWindow;
-    bool strikeOut = false;
-
-    bool operator==(const CellLook &) const = default;
-};
 
 // The look of cell (ACol, ARow) of the grid on page gridPage, from the row's cells, the criteria
 // and the colour settings alone; row 0 is the header.

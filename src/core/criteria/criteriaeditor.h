@@ -1,7 +1,7 @@
 #pragma once
 
 #include "criterionmarks.h"
-#include "lines/tabset.h"
+#include "base/tabset.h"
 
 #include <QObject>
 #include <QString>

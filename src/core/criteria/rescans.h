@@ -1,7 +1,7 @@
 #pragma once
 
 #include "grids/spotrow.h"
-#include "lines/tabset.h"
+#include "base/tabset.h"
 
 #include <QString>
 

@@ -1,19 +1,17 @@
 #include "debuglog.h"
 
-#include "config/settings.h"
-
 namespace kyv {
 
-DebugLog::DebugLog(const Settings &settings, const QString &STR_systemtime, QObject *parent)
+DebugLog::DebugLog(const DebugSources &sources, const QString &STR_systemtime, QObject *parent)
     : QObject(parent)
-    , m_settings(settings)
+    , m_sources(sources)
     , m_systemtime(STR_systemtime)
 {
 }
 
 void DebugLog::Debugdisplay(int mtype, const QString &msource, const QString &linestring)
 {
-    if (!m_settings.Flag_debug)
+    if (!m_sources.enabled)
         return;
     const QString text = QStringLiteral("Mtype ") + QString::number(mtype) + QStringLiteral(": ") + linestring;
     switch (mtype) {
@@ -24,7 +22,7 @@ void DebugLog::Debugdisplay(int mtype, const QString &msource, const QString &li
             showdebugline(QStringLiteral("UDP in"), text);
         return;
     case 4:
-        if (m_settings.debugradiointerface)
+        if (m_sources.radioInterface)
             showdebugline(msource, text);
         return;
     case 5:
@@ -36,8 +34,8 @@ void DebugLog::Debugdisplay(int mtype, const QString &msource, const QString &li
             showdebugline(msource, text);
         return;
     case 9:
-        if (all1 || (Link1 && msource == m_settings.portLink) || (Log1 && msource == m_settings.portLog)
-            || (Contest1 && msource == m_settings.Portcontest) || (radio1 && msource == m_settings.portradio))
+        if (all1 || (Link1 && msource == m_sources.portLink) || (Log1 && msource == m_sources.portLog)
+            || (Contest1 && msource == m_sources.portContest) || (radio1 && msource == m_sources.portRadio))
             showdebugline(QStringLiteral("UDP out"), text);
         return;
     default:

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "diag/boundedlines.h"
+#include "diag/debugsources.h"
 
 #include <QObject>
 #include <QStringList>
 
 namespace kyv {
-
-struct Settings;
 
 // The diagnostic log: every subsystem reports here, the filter switches decide what is kept.
 class DebugLog : public QObject
@@ -15,7 +14,7 @@ class DebugLog : public QObject
     Q_OBJECT
 public:
     // STR_systemtime is the clock text "UTC: HH:MM:SS" that stamps each line.
-    DebugLog(const Settings &settings, const QString &STR_systemtime, QObject *parent = nullptr);
+    DebugLog(const DebugSources &sources, const QString &STR_systemtime, QObject *parent = nullptr);
 
     void Debugdisplay(int mtype, const QString &msource, const QString &linestring);
 
@@ -49,7 +48,7 @@ public:
 private:
     void showdebugline(const QString &id, const QString &msg);
 
-    const Settings &m_settings;
+    DebugSources m_sources;
     const QString &m_systemtime;
     BoundedLines m_lines{QStringLiteral("Memo11"), keptLines};
 };

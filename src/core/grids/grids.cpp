@@ -4,7 +4,7 @@
 #include "diag/prompt.h"
 #include "spot/bands.h"
 #include "spot/frequency.h"
-#include "spot/spotstate.h"
+#include "spot/currentspot.h"
 
 #include <cmath>
 
@@ -20,9 +20,8 @@ QString wholeMHz(double khz)
 }
 } // namespace
 
-Grids::Grids(SpotState &spot, Bands &bands, Prompt &prompt, const Settings &settings)
-    : m_spot(spot)
-    , m_bands(bands)
+Grids::Grids(Bands &bands, Prompt &prompt, const Settings &settings)
+    : m_bands(bands)
     , m_prompt(prompt)
     , m_settings(settings)
 {
@@ -68,32 +67,40 @@ void Grids::setupAll()
         grid->Setupgrid(m_settings.Flag_debug);
 }
 
-bool Grids::AddDXalertlinetostringrid(SpotGrid &Grid)
+SpotRow Grids::spotRow(const CurrentSpot &s, bool *numeric) const
 {
-    if (m_rowGeneration != m_spot.generation()) {
-        const CurrentSpot &s = m_spot.spot();
-        SpotRow::Cells cells;
-        if (!s.DX_Who_heardit.isEmpty())
-            cells[0] = QStringLiteral("DX de ");
-        cells[1] = s.DX_Who_heardit;
-        if (s.DX_freq_string != u"0")
-            cells[2] = s.DX_freq_string;
-        cells[3] = s.DX_Call;
-        cells[4] = s.DX_comment;
-        cells[5] = s.DX_Time;
-        cells[6] = s.DX_grid;
-        const double khz = frequencyValue(s.DX_freq_string, &m_rowOk);
-        if (m_rowOk) {
-            cells[7] = wholeMHz(khz);
-            if (m_bands.itsadigitalmodeKHz(khz))
-                cells[8] = QStringLiteral("D");
-        }
-        m_row = SpotRow(cells);
-        m_rowGeneration = m_spot.generation();
+    SpotRow::Cells cells;
+    if (!s.DX_Who_heardit.isEmpty())
+        cells[0] = QStringLiteral("DX de ");
+    cells[1] = s.DX_Who_heardit;
+    if (s.DX_freq_string != u"0")
+        cells[2] = s.DX_freq_string;
+    cells[3] = s.DX_Call;
+    cells[4] = s.DX_comment;
+    cells[5] = s.DX_Time;
+    cells[6] = s.DX_grid;
+    bool ok = false;
+    const double khz = frequencyValue(s.DX_freq_string, &ok);
+    if (ok) {
+        cells[7] = wholeMHz(khz);
+        if (m_bands.itsadigitalmodeKHz(khz))
+            cells[8] = QStringLiteral("D");
     }
-    Grid.appendRow(m_row);
+    if (numeric)
+        *numeric = ok;
+    return SpotRow(cells);
+}
+
+SpotRow Grids::dateRow(const QString &text, const QString &time) const
+{
+    // Frequency "0" leaves the frequency cell empty and writes MHz 0, as page files have it.
+    return spotRow(CurrentSpot{QString(), QStringLiteral("0"), QString(), text, time, QString()});
+}
+
+void Grids::AddDXalertlinetostringrid(SpotGrid &Grid, const SpotRow &row)
+{
+    Grid.appendRow(row);
     Grid.update_stringgriddisplay(Grid.rowCount() - 2, true);
-    return m_rowOk;
 }
 
 void Grids::SortStringGrid(SpotGrid *GenStrGrid, int ThatCol)

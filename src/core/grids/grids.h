@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lines/tabset.h"
+#include "base/tabset.h"
 #include "spotgrid.h"
 
 #include <array>
@@ -9,14 +9,14 @@ namespace kyv {
 
 class Bands;
 class Prompt;
-class SpotState;
+struct CurrentSpot;
 struct Settings;
 
 // The 15 spot grids with the selection state and the operations that write the current spot.
 class Grids
 {
 public:
-    Grids(SpotState &spot, Bands &bands, Prompt &prompt, const Settings &settings);
+    Grids(Bands &bands, Prompt &prompt, const Settings &settings);
 
     SpotGrid StringGridall{QStringLiteral("StringGridall")};
     SpotGrid StringGriddigitalmode{QStringLiteral("StringGriddigitalmode")};
@@ -39,8 +39,12 @@ public:
     // The order in which a new day's date rows are written.
     std::array<SpotGrid *, 15> dateRowOrder();
 
-    // Appends the current spot; false when its frequency is not a number (columns 7 and 8 stay empty).
-    bool AddDXalertlinetostringrid(SpotGrid &Grid);
+    // The row of a parsed spot, shared by every grid it lands in; *numeric is false when the
+    // frequency is not a number (columns 7 and 8 stay empty).
+    SpotRow spotRow(const CurrentSpot &spot, bool *numeric = nullptr) const;
+    // The row that starts a new day: the text in the comment column, the spot's time beside it.
+    SpotRow dateRow(const QString &text, const QString &time) const;
+    void AddDXalertlinetostringrid(SpotGrid &Grid, const SpotRow &row);
     void SortStringGrid(SpotGrid *GenStrGrid, int ThatCol);
     bool GridSavetoCSV(const QString &Filename, const SpotGrid &Grid, QString *error = nullptr) const;
     void StringGridselectcell(SpotGrid &Grid, int ACol, int ARow);
@@ -56,14 +60,9 @@ public:
     QString Gridcol;
 
 private:
-    SpotState &m_spot;
     Bands &m_bands;
     Prompt &m_prompt;
     const Settings &m_settings;
-    // The row built for the current spot, shared by every grid it lands in.
-    quint64 m_rowGeneration = ~quint64(0);
-    SpotRow m_row;
-    bool m_rowOk = false;
 };
 
 } // namespace kyv

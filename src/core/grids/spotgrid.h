@@ -1,6 +1,6 @@
 #pragma once
 
-#include "criteria/cellrenderer.h"
+#include "grids/celllook.h"
 #include "spotrow.h"
 
 #include <QAbstractTableModel>

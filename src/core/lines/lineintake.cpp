@@ -5,7 +5,6 @@
 #include "diag/receivingprompt.h"
 #include "linerouter.h"
 #include "spot/spottext.h"
-#include "spotpathhooks.h"
 
 #include <algorithm>
 #include <utility>
@@ -62,14 +61,13 @@ private:
 } // namespace
 
 LineIntake::LineIntake(LineRouter &router, DebugLog &debug, const Settings &settings,
-                       const IntakeSwitches &switches, const SpotPathHooks &hooks, ReceivingPrompt &prompt,
+                       const IntakeSwitches &switches, ReceivingPrompt &prompt,
                        QObject *parent)
     : QObject(parent)
     , m_router(router)
     , m_debug(debug)
     , m_settings(settings)
     , m_switches(switches)
-    , m_hooks(hooks)
     , m_prompt(prompt)
 {
     m_fragmentTimer.setSingleShot(true);
@@ -224,10 +222,9 @@ void LineIntake::blockChecks()
     if (m_settings.Flag_debug && m_switches.Linenumbers1)
         m_debug.Debugdisplay(5, QStringLiteral("DX"),
                              QString::number(DXAlertlinestring.size()) + u':' + DXAlertlinestring);
-    if (m_hooks.autoLoginCheck)
-        m_hooks.autoLoginCheck(DXAlertlinestring);
-    if (DXAlertlinestring.size() > 80 && m_settings.Flag_sound && m_switches.Linelenght1 && m_hooks.Playsound)
-        m_hooks.Playsound(11);
+    Q_EMIT blockReceived(DXAlertlinestring);
+    if (DXAlertlinestring.size() > 80 && m_settings.Flag_sound && m_switches.Linelenght1)
+        Q_EMIT soundAsked(11);
 }
 
 QString LineIntake::routeLines(QStringView text)

@@ -13,7 +13,6 @@ class LineRouter;
 class ReceivingPrompt;
 struct IntakeSwitches;
 struct Settings;
-struct SpotPathHooks;
 
 // Turns the node's byte blocks into lines. A line ends at CR LF, LF or CR; a line cut by a
 // block border is held until its end arrives, keeping its leading blanks wherever the border fell.
@@ -31,7 +30,7 @@ public:
     static constexpr qsizetype maxFragment = 256 * 1024;
 
     LineIntake(LineRouter &router, DebugLog &debug, const Settings &settings, const IntakeSwitches &switches,
-               const SpotPathHooks &hooks, ReceivingPrompt &prompt, QObject *parent = nullptr);
+               ReceivingPrompt &prompt, QObject *parent = nullptr);
 
     void TnCnx10DataAvailable(const QByteArray &Buffer);
     // Handles DXAlertlinestring as complete text (the playback of saved lines uses it); text
@@ -46,6 +45,11 @@ public:
     QString DXAlertlinestring;
     const QString &heldFragment() const { return m_fragment; }
     bool isBusy() const { return m_busy; }
+
+Q_SIGNALS:
+    // Each received block, for the session's automatic login.
+    void blockReceived(const QString &block);
+    void soundAsked(int soundCode);
 
 private:
     void handleBlock(const QByteArray &bytes);
@@ -67,7 +71,6 @@ private:
     DebugLog &m_debug;
     const Settings &m_settings;
     const IntakeSwitches &m_switches;
-    const SpotPathHooks &m_hooks;
     ReceivingPrompt &m_prompt;
     QString m_fragment;
     QTimer m_fragmentTimer;

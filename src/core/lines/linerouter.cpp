@@ -6,37 +6,32 @@
 #include "config/settings.h"
 #include "diag/debuglog.h"
 #include "grids/grids.h"
-#include "session/statusclock.h"
 #include "spot/spotstate.h"
 #include "spotclassifier.h"
-#include "spotpathhooks.h"
-#include "tabset.h"
+#include "base/tabset.h"
 #include "textview.h"
 
 namespace kyv {
 
 LineRouter::LineRouter(Views views, SpotState &spot, Grids &grids, TabSet &tabs, SpotClassifier &classifier,
-                       StatusClock &clock, DebugLog &debug, const Settings &settings, const Criteria &criteria,
-                       const IntakeSwitches &switches, const SpotPathHooks &hooks)
-    : m_views(views)
+                       DebugLog &debug, const Settings &settings, const Criteria &criteria,
+                       const IntakeSwitches &switches, QObject *parent)
+    : QObject(parent)
+    , m_views(views)
     , m_spot(spot)
     , m_grids(grids)
     , m_tabs(tabs)
     , m_classifier(classifier)
-    , m_clock(clock)
     , m_debug(debug)
     , m_settings(settings)
     , m_criteria(criteria)
     , m_switches(switches)
-    , m_hooks(hooks)
 {
 }
 
 void LineRouter::ProcessClusterline(const QString &linestring)
 {
-    if (m_settings.Flag_debug && m_switches.Timebetweenalerts1)
-        m_debug.Debugdisplay(5, QStringLiteral("Telnet"), m_clock.Labelsbtime + u' ' + m_clock.InfoLabel);
-    m_clock.resetSinceLastAlert();
+    Q_EMIT lineReceived();
     m_views.incoming2.append(linestring);
 
     if (linestring.contains(u"WWV de") || linestring.contains(u"WCY de")) {
@@ -66,44 +61,45 @@ bool LineRouter::isTalkToOperator(QStringView line) const
 
 void LineRouter::spotPath(const QString &linestring)
 {
-    m_spot.ParseDXalert(linestring);
+    const CurrentSpot spot = ParseDXalert(linestring);
+    m_spot.setSpot(spot);
     const QDate today = m_spot.utcToday();
     if (m_lastSpotDate.isValid() && today != m_lastSpotDate)
-        shownewdate();
+        shownewdate(spot.DX_Time);
     m_lastSpotDate = today;
 
-    if (!m_grids.AddDXalertlinetostringrid(m_grids.StringGridall)) {
+    bool numeric = false;
+    const SpotRow row = m_grids.spotRow(spot, &numeric);
+    m_grids.AddDXalertlinetostringrid(m_grids.StringGridall, row);
+    if (!numeric) {
         // A frequency that is no number: the line is shown, the rest of its spot path skipped.
         m_debug.Debugdisplay(6, QStringLiteral("Telnet"), linestring);
         return;
     }
-    if (m_criteria.autotuneoption == 0 && m_hooks.autoQsy)
-        m_hooks.autoQsy();
+    if (m_criteria.autotuneoption == 0)
+        Q_EMIT tuneAsked(spot.DX_freq_string);
     m_tabs.incrtabcount(Page::All);
     if (m_settings.flagautologcheck) {
-        m_spot.His_call = m_spot.spot().DX_Call;
-        if (m_hooks.SendCalltoLog)
-            m_hooks.SendCalltoLog();
+        m_spot.His_call = spot.DX_Call;
+        Q_EMIT logCheckAsked();
     }
     if (m_switches.DXfreq1 && m_settings.Flag_debug) {
-        const QString &frequency = m_spot.spot().DX_freq_string;
+        const QString &frequency = spot.DX_freq_string;
         m_debug.Debugdisplay(5, QStringLiteral("Band"), QStringLiteral("DX freq string = ") + frequency + QStringLiteral(" > ")
                                  + QString::number(Bands::bandKey(frequency), 'g', 15));
     }
-    m_classifier.classify(m_spot.spot(), linestring);
+    m_classifier.classify(spot, row, linestring);
 }
 
-void LineRouter::shownewdate()
+void LineRouter::shownewdate(const QString &time)
 {
     m_spot.Misc_makedatestring();
     const QString dateText = QStringLiteral("Date is now ") + m_spot.Filedatestring;
     m_views.incoming2.append(dateText);
 
-    const CurrentSpot parsed = m_spot.spot();
-    m_spot.setSpot(CurrentSpot{QString(), QStringLiteral("0"), QString(), dateText, parsed.DX_Time, QString()});
+    const SpotRow row = m_grids.dateRow(dateText, time);
     for (SpotGrid *grid : m_grids.dateRowOrder())
-        m_grids.AddDXalertlinetostringrid(*grid);
-    m_spot.setSpot(parsed);
+        m_grids.AddDXalertlinetostringrid(*grid, row);
 }
 
 } // namespace kyv

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "tabset.h"
+#include "base/tabset.h"
 
 #include <QDate>
+#include <QObject>
 #include <QString>
 
 namespace kyv {
@@ -15,8 +16,6 @@ class TabSet;
 class TextView;
 struct Criteria;
 struct Settings;
-struct SpotPathHooks;
-struct StatusClock;
 
 // Main-menu check items that switch traces and sounds of the intake.
 // They last for the run only.
@@ -45,8 +44,9 @@ struct IntakeSwitches
 };
 
 // Routes one received line to its views and runs the spot path for "DX de" lines.
-class LineRouter
+class LineRouter : public QObject
 {
+    Q_OBJECT
 public:
     struct Views
     {
@@ -56,13 +56,22 @@ public:
     };
 
     LineRouter(Views views, SpotState &spot, Grids &grids, TabSet &tabs, SpotClassifier &classifier,
-               StatusClock &clock, DebugLog &debug, const Settings &settings, const Criteria &criteria,
-               const IntakeSwitches &switches, const SpotPathHooks &hooks);
+               DebugLog &debug, const Settings &settings, const Criteria &criteria,
+               const IntakeSwitches &switches, QObject *parent = nullptr);
 
     void ProcessClusterline(const QString &linestring);
-    void shownewdate();
+    // A date row on every grid; time is the spot time that showed the new day.
+    void shownewdate(const QString &time);
     // The next spot starts the count of days afresh: it writes no date row.
     void forgetLastSpot() { m_lastSpotDate = QDate(); }
+
+Q_SIGNALS:
+    // Any line from the node: the time since the last one starts again.
+    void lineReceived();
+    // The radio to a spot's frequency: every spot while the auto-QSY option is 0.
+    void tuneAsked(const QString &frequency);
+    // The automatic log check of His_call.
+    void logCheckAsked();
 
 private:
     bool isTalkToOperator(QStringView line) const;
@@ -76,12 +85,10 @@ private:
     Grids &m_grids;
     TabSet &m_tabs;
     SpotClassifier &m_classifier;
-    StatusClock &m_clock;
     DebugLog &m_debug;
     const Settings &m_settings;
     const Criteria &m_criteria;
     const IntakeSwitches &m_switches;
-    const SpotPathHooks &m_hooks;
 };
 
 } // namespace kyv

@@ -5,10 +5,10 @@
 #include "criteria/criterionmarks.h"
 #include "criteria/spottests.h"
 #include "grids/grids.h"
+#include "grids/spotrow.h"
 #include "spot/bands.h"
 #include "spot/spotstate.h"
-#include "spotpathhooks.h"
-#include "tabset.h"
+#include "base/tabset.h"
 
 #include <algorithm>
 #include <array>
@@ -23,6 +23,7 @@ struct SpotClassifier::Context
     const Criteria &c;
     Bands &bands;
     const CurrentSpot &s;
+    const SpotRow &row;
     QStringView line;
     MatchFlags flags;
     std::optional<bool> digitalByBand;
@@ -45,7 +46,6 @@ enum class Act : quint8 {
     Append,       // the spot on the page's grid
     Tune,         // the radio, when the auto-QSY option names this step
     Count,        // the page's hit counter
-    SetFlag,      // the step's match flag
     Sound,        // the step's sound, when its switch is on
     Colour,       // the criterion box
     LogCheck,     // the automatic log check
@@ -99,10 +99,10 @@ const SpotClassifier::Step *steps(size_t *count)
         {always, Page::Terminal, {A::ActivityLists}},
         // 4, 5 watched bands
         {[](Ctx &x) { return onWatchedBand(x.c.DX_Filterfreq1, x.s.DX_freq_string); }, Page::Filtered1,
-         {A::Forward, A::Append, A::Tune, A::Count, A::SetFlag, A::Sound}, 3, 43, &Settings::flagsoundband1seen,
+         {A::Forward, A::Append, A::Tune, A::Count, A::Sound}, 3, 43, &Settings::flagsoundband1seen,
          &MatchFlags::MS_DX_Filterfreq1, nullptr, {}, nullptr, &Grids::StringGridfiltered1},
         {[](Ctx &x) { return onWatchedBand(x.c.DX_Filterfreq2, x.s.DX_freq_string); }, Page::Filtered2,
-         {A::Forward, A::Append, A::Tune, A::Count, A::SetFlag, A::Sound}, 4, 44, &Settings::flagsoundband2seen,
+         {A::Forward, A::Append, A::Tune, A::Count, A::Sound}, 4, 44, &Settings::flagsoundband2seen,
          &MatchFlags::MS_DX_Filterfreq2, nullptr, {}, nullptr, &Grids::StringGridfiltered2},
         // 6 "All": appended and counted already
         {always, Page::All, {A::ForwardAll}},
@@ -117,7 +117,7 @@ const SpotClassifier::Step *steps(size_t *count)
          nullptr, nullptr, CriterionBox::comboboxfrequency, &Settings::clDXFrequency, &Grids::StringGridfrequency},
         // 9 watched spotter
         {[](Ctx &x) { return isSpotterCall(x.c, x.s.DX_Who_heardit); }, Page::Spotter,
-         {A::Forward, A::Append, A::Tune, A::Count, A::Colour, A::SetFlag}, 8, noSound, nullptr,
+         {A::Forward, A::Append, A::Tune, A::Count, A::Colour}, 8, noSound, nullptr,
          &MatchFlags::MS_Spotter_Call, nullptr, CriterionBox::Editspotter_call, &Settings::ClSpotter_Call,
          &Grids::stringgridspottercall},
         // 10 self spot
@@ -125,7 +125,7 @@ const SpotClassifier::Step *steps(size_t *count)
          nullptr, nullptr, nullptr, {}, nullptr, &Grids::StringGridselfspot},
         // 11 alert calls
         {[](Ctx &x) { return DXAlertcallspotted(x.c, x.s.DX_Call); }, Page::AlertCalls,
-         {A::Colour, A::Forward, A::Append, A::Tune, A::Count, A::SetFlag, A::LogCheck, A::Sound}, 2,
+         {A::Colour, A::Forward, A::Append, A::Tune, A::Count, A::LogCheck, A::Sound}, 2,
          12, &Settings::flagsoundalertcallseen, &MatchFlags::MS_DXAlertcall, nullptr, CriterionBox::ComboBoxalertcall,
          &Settings::CLDXAlertcall, &Grids::StringGridalertcall},
         // 12 the operator spotted, or spotting when so chosen
@@ -133,7 +133,7 @@ const SpotClassifier::Step *steps(size_t *count)
          noSound, nullptr, nullptr, nullptr, {}, nullptr, &Grids::StringGridspottedme},
         // 13 DX prefix
         {[](Ctx &x) { return hasDxPrefix(x.c, x.s.DX_Call); }, Page::DXpx,
-         {A::Forward, A::Colour, A::Append, A::Tune, A::Count, A::Sound, A::SetFlag}, 6, 15,
+         {A::Forward, A::Colour, A::Append, A::Tune, A::Count, A::Sound}, 6, 15,
          &Settings::flagsoundDXpxseen, &MatchFlags::MS_DXpx, nullptr, CriterionBox::Edit3, &Settings::clDXpx,
          &Grids::StringGriddxpx},
         // 14 microwaves
@@ -142,12 +142,12 @@ const SpotClassifier::Step *steps(size_t *count)
          &Grids::StringGridmicrowaves},
         // 15 spotter prefix
         {[](Ctx &x) { return hasSpotterPrefix(x.c, x.s.DX_Who_heardit); }, Page::Prefix,
-         {A::Forward, A::Append, A::Tune, A::Count, A::Colour, A::Sound, A::SetFlag}, 7, 28,
+         {A::Forward, A::Append, A::Tune, A::Count, A::Colour, A::Sound}, 7, 28,
          &Settings::flagsoundspotterpxseen, &MatchFlags::MS_SpotterPrefix, nullptr, CriterionBox::Edit1,
          &Settings::clspotter_px, &Grids::StringGridspotterprefix},
         // 16 look-for text in the whole line
         {[](Ctx &x) { return holdsLookFor(x.c, x.line); }, Page::LookFor,
-         {A::Colour, A::Forward, A::Append, A::Tune, A::Count, A::Sound, A::SetFlag}, 5, 26,
+         {A::Colour, A::Forward, A::Append, A::Tune, A::Count, A::Sound}, 5, 26,
          &Settings::flagsoundlookfortextseen, &MatchFlags::MS_Lookfor_String, nullptr, CriterionBox::ComboBox1,
          &Settings::cllookfortext, &Grids::StringGridlookfor},
         // 17 comment watch
@@ -168,8 +168,9 @@ const SpotClassifier::Step *steps(size_t *count)
 
 SpotClassifier::SpotClassifier(SpotState &spot, Grids &grids, TabSet &tabs, ActivityList &ListBox1,
                                ActivityList &ListBox2, const Criteria &criteria, CriterionMarks &marks, Bands &bands,
-                               const Settings &settings, const SpotPathHooks &hooks)
-    : m_spot(spot)
+                               const Settings &settings, QObject *parent)
+    : QObject(parent)
+    , m_spot(spot)
     , m_grids(grids)
     , m_tabs(tabs)
     , m_calls(ListBox1)
@@ -178,13 +179,12 @@ SpotClassifier::SpotClassifier(SpotState &spot, Grids &grids, TabSet &tabs, Acti
     , m_marks(marks)
     , m_bands(bands)
     , m_settings(settings)
-    , m_hooks(hooks)
 {
 }
 
-void SpotClassifier::classify(const CurrentSpot &spot, QStringView linestring)
+void SpotClassifier::classify(const CurrentSpot &spot, const SpotRow &row, QStringView linestring)
 {
-    Context x{m_criteria, m_bands, spot, linestring, {}, std::nullopt};
+    Context x{m_criteria, m_bands, spot, row, linestring, {}, std::nullopt};
     size_t count = 0;
     const Step *table = steps(&count);
     for (size_t i = 0; i < count; ++i) {
@@ -204,25 +204,22 @@ void SpotClassifier::classify(const CurrentSpot &spot, QStringView linestring)
 void SpotClassifier::hit(const Step &step, Context &x)
 {
     const auto tune = [&](int option) {
-        if (m_criteria.autotuneoption == option && m_hooks.autoQsy)
-            m_hooks.autoQsy();
+        if (m_criteria.autotuneoption == option)
+            Q_EMIT tuneAsked(x.s.DX_freq_string);
     };
     for (const Act act : step.acts) {
         switch (act) {
         case Act::End:
             return;
         case Act::Forward:
-            if (m_hooks.forwardHit)
-                m_hooks.forwardHit(step.page, x.s);
+            Q_EMIT hitForwarded(step.page, x.s);
             break;
         case Act::ForwardAll:
-            if (m_hooks.forwardHit) {
-                m_hooks.forwardHit(Page::All, x.s);
-                m_hooks.forwardHit(Page::Terminal, x.s); // the contest program's choice 0 means "All" too
-            }
+            Q_EMIT hitForwarded(Page::All, x.s);
+            Q_EMIT hitForwarded(Page::Terminal, x.s); // the contest program's choice 0 means "All" too
             break;
         case Act::Append:
-            m_grids.AddDXalertlinetostringrid(m_grids.*step.grid);
+            m_grids.AddDXalertlinetostringrid(m_grids.*step.grid, x.row);
             break;
         case Act::Tune:
             tune(step.tuneOption);
@@ -230,11 +227,9 @@ void SpotClassifier::hit(const Step &step, Context &x)
         case Act::Count:
             m_tabs.incrtabcount(step.page);
             break;
-        case Act::SetFlag:
-            break; // set with the test, hit or not
         case Act::Sound:
-            if (m_settings.*step.soundSwitch && m_hooks.Playsound)
-                m_hooks.Playsound(step.sound);
+            if (m_settings.*step.soundSwitch)
+                Q_EMIT soundAsked(step.sound);
             break;
         case Act::Colour:
             m_marks.setColour(step.box, m_settings.*step.colour);
@@ -242,8 +237,7 @@ void SpotClassifier::hit(const Step &step, Context &x)
         case Act::LogCheck:
             if (m_settings.flagautologcheck) {
                 m_spot.His_call = x.s.DX_Call;
-                if (m_hooks.SendCalltoLog)
-                    m_hooks.SendCalltoLog();
+                Q_EMIT logCheckAsked();
             }
             break;
         case Act::ClearFlags:
@@ -253,12 +247,11 @@ void SpotClassifier::hit(const Step &step, Context &x)
         case Act::Stop:
             return;
         case Act::ActivityLists:
-            updateActivityLists();
+            updateActivityLists(x.s);
             break;
         case Act::CommentWatch:
             m_bands.MISC_determineband(x.s.DX_freq_string);
-            if (m_hooks.commentSeen)
-                m_hooks.commentSeen(x.s.DX_Call, m_bands.bandstring, x.s.DX_comment.trimmed());
+            Q_EMIT commentSeen(x.s.DX_Call, m_bands.bandstring, x.s.DX_comment.trimmed());
             m_marks.setColour(step.box, m_settings.*step.colour);
             break;
         case Act::TuneByMode: {
@@ -280,9 +273,8 @@ void SpotClassifier::hit(const Step &step, Context &x)
     }
 }
 
-void SpotClassifier::updateActivityLists()
+void SpotClassifier::updateActivityLists(const CurrentSpot &s)
 {
-    const CurrentSpot &s = m_spot.spot();
     m_spotters.addAndSelect(s.DX_Who_heardit);
     m_calls.addAndSelect(s.DX_Call);
 }

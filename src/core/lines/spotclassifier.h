@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/tabset.h"
+
+#include <QObject>
 #include <QStringView>
 
 namespace kyv {
@@ -8,30 +11,41 @@ class ActivityList;
 class Bands;
 class CriterionMarks;
 class Grids;
+class SpotRow;
 class SpotState;
-class TabSet;
 struct Criteria;
 struct CurrentSpot;
 struct Settings;
-struct SpotPathHooks;
 
 // Tests a spot against the operator's criteria, always in the same order of 19 steps (a table in
 // the source), and carries out each hit: forward to the contest program, append to the page,
 // tune the radio, count, mark the criterion box, play the sound, set the match flag.
-class SpotClassifier
+class SpotClassifier : public QObject
 {
+    Q_OBJECT
 public:
     SpotClassifier(SpotState &spot, Grids &grids, TabSet &tabs, ActivityList &ListBox1, ActivityList &ListBox2,
                    const Criteria &criteria, CriterionMarks &marks, Bands &bands, const Settings &settings,
-                   const SpotPathHooks &hooks);
+                   QObject *parent = nullptr);
 
-    // The spot just added to "All"; linestring is the whole received line.
-    void classify(const CurrentSpot &spot, QStringView linestring);
-    void updateActivityLists();
+    // The spot just added to "All" as row; linestring is the whole received line.
+    void classify(const CurrentSpot &spot, const SpotRow &row, QStringView linestring);
+    void updateActivityLists(const CurrentSpot &spot);
 
     // A spot under test and the rows of the step table; both defined with the table.
     struct Context;
     struct Step;
+
+Q_SIGNALS:
+    // A spot landed on a page: the contest program gets it when it chose that page.
+    void hitForwarded(kyv::Page page, const kyv::CurrentSpot &spot);
+    // The radio to a spot's frequency ("KYVRadio,F,...").
+    void tuneAsked(const QString &frequency);
+    // The automatic log check of His_call.
+    void logCheckAsked();
+    void soundAsked(int soundCode);
+    // A spot's comment holds the watched text ("KYVLog,4,W,...").
+    void commentSeen(const QString &call, const QString &band, const QString &comment);
 
 private:
     void hit(const Step &step, Context &context);
@@ -45,7 +59,6 @@ private:
     CriterionMarks &m_marks;
     Bands &m_bands;
     const Settings &m_settings;
-    const SpotPathHooks &m_hooks;
 };
 
 } // namespace kyv

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lines/linesource.h"
+#include "base/linesource.h"
 
 #include <QByteArray>
 #include <QStringList>

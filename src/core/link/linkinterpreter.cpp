@@ -6,10 +6,9 @@
 #include "config/settings.h"
 #include "diag/debuglog.h"
 #include "diag/receivingprompt.h"
-#include "linkhooks.h"
 #include "linkmessages.h"
-#include "lines/tabset.h"
-#include "session/sessionstate.h"
+#include "base/tabset.h"
+#include "base/sessionstate.h"
 #include "spot/spottext.h"
 #include "udpsender.h"
 
@@ -42,8 +41,7 @@ constexpr BoxOf kBoxes[] = {{u"KYVContest", LinkInterpreter::EditKYVContest},
 } // namespace
 
 LinkInterpreter::LinkInterpreter(UdpSender &sender, Settings &settings, ControlState &controls,
-                                 const SessionState &session, TabSet &tabs, DebugLog &debug, ReceivingPrompt &prompt,
-                                 const LinkHooks &hooks, QObject *parent)
+                                 const SessionState &session, TabSet &tabs, DebugLog &debug, ReceivingPrompt &prompt, QObject *parent)
     : QObject(parent)
     , m_sender(sender)
     , m_settings(settings)
@@ -52,7 +50,6 @@ LinkInterpreter::LinkInterpreter(UdpSender &sender, Settings &settings, ControlS
     , m_tabs(tabs)
     , m_debug(debug)
     , m_prompt(prompt)
-    , m_hooks(hooks)
     , m_boxes{{{u'C', clWindow}, {u'L', clRed}, {u'K', clRed}, {u'R', clRed}, {u'T', clRed}}}
 {
 }
@@ -132,8 +129,7 @@ bool LinkInterpreter::Processmessage(const QString &Messagerx)
                                m_settings.clError);
             return false;
         }
-        if (m_hooks.Telnetsendstring)
-            m_hooks.Telnetsendstring(payload);
+        Q_EMIT nodeLineAsked(payload);
     } else if (Message_Type == MessageType::LoggedContact) {
         ADIFsubmode.clear();
         ADIFCallsign = takeCommaField(payload);
@@ -145,15 +141,14 @@ bool LinkInterpreter::Processmessage(const QString &Messagerx)
         ADIFGridsquare = takeCommaField(payload);
         ADIFTx = takeCommaField(payload);
         ADIFsubmode = payload;
-        if (m_hooks.loggedContactAlert)
-            m_hooks.loggedContactAlert();
+        Q_EMIT loggedContactArrived();
     } else if (Message_Type == MessageType::FillAlertPanel) {
         m_controls.ComboBoxcall = takeCommaField(payload);
         m_controls.ComboBoxfrequency1 = takeCommaField(payload);
         m_controls.ComboBoxcomments = payload;
         Q_EMIT dxAlertPanelFilled();
-        if (m_controls.CheckBox3 && !m_controls.ComboBoxfrequency1.isEmpty() && m_hooks.sendSpot)
-            m_hooks.sendSpot();
+        if (m_controls.CheckBox3 && !m_controls.ComboBoxfrequency1.isEmpty())
+            Q_EMIT spotSendAsked();
     } else if (Message_Type == MessageType::Scenario) {
         if (takeCommand(payload) == u"A" && !m_controls.WWFFAlert1) {
             m_controls.WWFFAlert1 = true;
@@ -164,8 +159,7 @@ bool LinkInterpreter::Processmessage(const QString &Messagerx)
         ADIFCallsign = takeCommaField(payload);
         ADIFFrequencyString = takeCommaField(payload);
         ADIFComments = payload;
-        if (m_hooks.loggedContactAlert)
-            m_hooks.loggedContactAlert();
+        Q_EMIT loggedContactArrived();
     } else if (Message_Type == MessageType::Contest) {
         const QString command = takeCommand(payload);
         if (command == u"T") {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/colour.h"
+#include "base/colour.h"
 
 #include <QObject>
 #include <QQueue>
@@ -15,7 +15,6 @@ class ReceivingPrompt;
 class TabSet;
 class UdpSender;
 struct ControlState;
-struct LinkHooks;
 struct SessionState;
 struct Settings;
 
@@ -39,7 +38,7 @@ public:
     static constexpr qsizetype datagramLimit = 2047;
 
     LinkInterpreter(UdpSender &sender, Settings &settings, ControlState &controls, const SessionState &session,
-                    TabSet &tabs, DebugLog &debug, ReceivingPrompt &prompt, const LinkHooks &hooks, QObject *parent = nullptr);
+                    TabSet &tabs, DebugLog &debug, ReceivingPrompt &prompt, QObject *parent = nullptr);
 
     // One datagram's bytes (at most 2047 are used). While another is being interpreted it waits.
     void Datagramarrived(const QByteArray &datagram);
@@ -73,6 +72,12 @@ public:
     QString ADIFComments;
 
 Q_SIGNALS:
+    // A sibling's line for the node, to be sent as if typed.
+    void nodeLineAsked(const QString &line);
+    // A logged contact arrived (types "2" and "6"): the spot announcement decides what to send.
+    void loggedContactArrived();
+    // The DX alert panel was filled with "send at once" on: press its "Send".
+    void spotSendAsked();
     void boxChanged(int box);
     void wwffAlertTicked();
     void dxAlertPanelFilled();
@@ -90,7 +95,6 @@ private:
     TabSet &m_tabs;
     DebugLog &m_debug;
     ReceivingPrompt &m_prompt;
-    const LinkHooks &m_hooks;
     std::array<LanLinkBox, BoxCount> m_boxes;
     QQueue<QByteArray> m_waiting;
     bool m_busy = false;

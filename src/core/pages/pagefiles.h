@@ -2,7 +2,7 @@
 
 #include "pages/pageviews.h"
 
-#include "lines/tabset.h"
+#include "base/tabset.h"
 
 #include <QString>
 

@@ -1,13 +1,11 @@
 #include "sessionclock.h"
 
-#include "alerts/eventtimers.h"
 #include "clustersession.h"
 #include "config/settings.h"
 #include "diag/debuglog.h"
 #include "lines/linerouter.h"
-#include "lines/spotpathhooks.h"
 #include "link/linkinterpreter.h"
-#include "sessionstate.h"
+#include "base/sessionstate.h"
 #include "spot/clock.h"
 #include "spot/spotstate.h"
 #include "statusclock.h"
@@ -23,8 +21,7 @@ QString two(int n)
 
 SessionClock::SessionClock(const Clock &clock, StatusClock &status, SpotState &spot, const SessionState &session,
                            ClusterSession &cluster, LinkInterpreter &link, Settings &settings,
-                           const IntakeSwitches &switches, const SpotPathHooks &hooks, DebugLog &debug,
-                           EventTimers &timers, QObject *parent)
+                           const IntakeSwitches &switches, DebugLog &debug, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
     , m_status(status)
@@ -34,9 +31,7 @@ SessionClock::SessionClock(const Clock &clock, StatusClock &status, SpotState &s
     , m_link(link)
     , m_settings(settings)
     , m_switches(switches)
-    , m_hooks(hooks)
     , m_debug(debug)
-    , m_timers(timers)
 {
     m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, &SessionClock::Timer1Timer);
@@ -56,7 +51,7 @@ void SessionClock::Timer1Timer()
         infoBold = true;
     }
     optionsVisible = m_session.connected;
-    m_timers.Timer_decrement(m_status.tdtime_string);
+    Q_EMIT secondPassed(m_status.tdtime_string);
     Q_EMIT ticked();
 }
 
@@ -116,10 +111,17 @@ QString SessionClock::Timesincealert()
 
 void SessionClock::watchdogContinue(const QString &text)
 {
-    if (m_settings.Flag_sound && m_settings.Flag_Disconnetoverride && m_hooks.Playsound)
-        m_hooks.Playsound(1);
+    if (m_settings.Flag_sound && m_settings.Flag_Disconnetoverride)
+        Q_EMIT soundAsked(1);
     if (m_settings.Flag_debug && m_switches.Timebetweenalerts1)
         m_debug.Debugdisplay(5, QStringLiteral("Telnet"), m_status.Labelsbtime + QStringLiteral(" Disconnect override at ") + text);
+}
+
+void SessionClock::lineReceived()
+{
+    if (m_settings.Flag_debug && m_switches.Timebetweenalerts1)
+        m_debug.Debugdisplay(5, QStringLiteral("Telnet"), m_status.Labelsbtime + u' ' + m_status.InfoLabel);
+    m_status.resetSinceLastAlert();
 }
 
 void SessionClock::LabelsbtimeClick()

@@ -8,13 +8,11 @@ namespace kyv {
 class Clock;
 class ClusterSession;
 class DebugLog;
-class EventTimers;
 class LinkInterpreter;
 class SpotState;
 struct IntakeSwitches;
 struct SessionState;
 struct Settings;
-struct SpotPathHooks;
 struct StatusClock;
 
 // The one-second tick: the UTC clock, the uptime, the time since the node's last line and the
@@ -25,8 +23,7 @@ class SessionClock : public QObject
 public:
     SessionClock(const Clock &clock, StatusClock &status, SpotState &spot, const SessionState &session,
                  ClusterSession &cluster, LinkInterpreter &link, Settings &settings,
-                 const IntakeSwitches &switches, const SpotPathHooks &hooks, DebugLog &debug, EventTimers &timers,
-                 QObject *parent = nullptr);
+                 const IntakeSwitches &switches, DebugLog &debug, QObject *parent = nullptr);
 
     void start() { m_timer.start(); }
     void stop() { m_timer.stop(); }
@@ -34,6 +31,8 @@ public:
     void Timer1Timer();
     void update_time();
     QString Timesincealert();
+    // A line from the node: the time since the last one starts again.
+    void lineReceived();
     // A click on the clock label: bold on or off, and the setting with it.
     void LabelsbtimeClick();
 
@@ -42,7 +41,10 @@ public:
     bool optionsVisible = false; // the DX alert panel's "Options" group
 
 Q_SIGNALS:
+    // Once a second, after the clock texts are new: the event timers count down from here.
+    void secondPassed(const QString &hhmm);
     void ticked();
+    void soundAsked(int soundCode);
 
 private:
     void watchdogContinue(const QString &text);
@@ -55,9 +57,7 @@ private:
     LinkInterpreter &m_link;
     Settings &m_settings;
     const IntakeSwitches &m_switches;
-    const SpotPathHooks &m_hooks;
     DebugLog &m_debug;
-    EventTimers &m_timers;
     QTimer m_timer;
 };
 

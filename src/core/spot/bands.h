@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/colour.h"
+#include "base/colour.h"
 
 #include <QString>
 

@@ -12,7 +12,6 @@ SpotState::SpotState(const Clock &clock)
 void SpotState::setSpot(const CurrentSpot &spot)
 {
     m_spot = spot;
-    ++m_generation;
 }
 
 void SpotState::ParseDXalert(QStringView linestring)

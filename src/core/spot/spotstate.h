@@ -41,8 +41,6 @@ public:
     explicit SpotState(const Clock &clock);
 
     const CurrentSpot &spot() const { return m_spot; }
-    // Every change of the current spot gets a new number, so rows built from it can be reused.
-    quint64 generation() const { return m_generation; }
     void setSpot(const CurrentSpot &spot);
     void ParseDXalert(QStringView linestring);
 
@@ -60,7 +58,6 @@ public:
 private:
     const Clock &m_clock;
     CurrentSpot m_spot;
-    quint64 m_generation = 0;
 };
 
 } // namespace kyv

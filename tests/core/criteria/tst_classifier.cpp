@@ -209,16 +209,20 @@ private Q_SLOTS:
         }
 
         QStringList done;
-        core.hooks.autoQsy = [&] { done << QStringLiteral("radio ") + core.spot.spot().DX_freq_string; };
-        core.hooks.forwardHit = [&](Page p, const CurrentSpot &hit) {
+        const auto autoQsySeen = [&] { done << QStringLiteral("radio ") + core.spot.spot().DX_freq_string; };
+        QObject::connect(&core.router, &LineRouter::tuneAsked, autoQsySeen);
+        QObject::connect(&core.classifier, &SpotClassifier::tuneAsked, autoQsySeen);
+        QObject::connect(&core.classifier, &SpotClassifier::hitForwarded, [&](Page p, const CurrentSpot &hit) {
             if (core.link.ContestFilterTab == int(p))
                 done << QStringLiteral("forward %1 %2").arg(int(p)).arg(hit.DX_Call);
-        };
-        core.hooks.SendCalltoLog = [&] { done << QStringLiteral("log ") + core.spot.His_call; };
-        core.hooks.commentSeen = [&](const QString &call, const QString &band, const QString &comment) {
+        });
+        const auto sendCalltoLogSeen = [&] { done << QStringLiteral("log ") + core.spot.His_call; };
+        QObject::connect(&core.router, &LineRouter::logCheckAsked, sendCalltoLogSeen);
+        QObject::connect(&core.classifier, &SpotClassifier::logCheckAsked, sendCalltoLogSeen);
+        QObject::connect(&core.classifier, &SpotClassifier::commentSeen, [&](const QString &call, const QString &band, const QString &comment) {
             done << QStringLiteral("comment %1 %2 %3").arg(call, band, comment);
-        };
-        core.hooks.Playsound = [&](int code) { done << QStringLiteral("sound %1").arg(code); };
+        });
+        QObject::connect(&core.classifier, &SpotClassifier::soundAsked, [&](int code) { done << QStringLiteral("sound %1").arg(code); });
         QStringList landed;
         for (int page = int(Page::DigitalMode); page < pageCount; ++page) {
             if (SpotGrid *grid = core.grids.gridOfPage(Page(page)))

@@ -21,11 +21,17 @@ struct Fixture : CoreFixture
         feed(spotLine("G0TST", "14025.0", "K1ABC", "CQ up 2") + spotLine("DL0TST", "14074.9", "JA1XYZ", "tnx CQ")
              + spotLine("IGNORED", "14070.0", "K1ABC", "CQ") + spotLine("DL0TST", "7074.0", "K1ABC", "FT8")
              + spotLine("G0TST", "14033.0", "K1ABCD", "QRP"));
-        core.hooks.autoQsy = [this] { live << QStringLiteral("radio"); };
-        core.hooks.forwardHit = [this](Page, const CurrentSpot &) { live << QStringLiteral("forward"); };
-        core.hooks.SendCalltoLog = [this] { live << QStringLiteral("log"); };
-        core.hooks.commentSeen = [this](const QString &, const QString &, const QString &) { live << "comment"; };
-        core.hooks.Playsound = [this](int) { live << QStringLiteral("sound"); };
+        const auto autoQsySeen = [this] { live << QStringLiteral("radio"); };
+        QObject::connect(&core.router, &LineRouter::tuneAsked, autoQsySeen);
+        QObject::connect(&core.classifier, &SpotClassifier::tuneAsked, autoQsySeen);
+        QObject::connect(&core.classifier, &SpotClassifier::hitForwarded, [this](Page, const CurrentSpot &) { live << QStringLiteral("forward"); });
+        const auto sendCalltoLogSeen = [this] { live << QStringLiteral("log"); };
+        QObject::connect(&core.router, &LineRouter::logCheckAsked, sendCalltoLogSeen);
+        QObject::connect(&core.classifier, &SpotClassifier::logCheckAsked, sendCalltoLogSeen);
+        QObject::connect(&core.classifier, &SpotClassifier::commentSeen, [this](const QString &, const QString &, const QString &) { live << "comment"; });
+        const auto playsoundSeen = [this](int) { live << QStringLiteral("sound"); };
+        QObject::connect(&core.classifier, &SpotClassifier::soundAsked, playsoundSeen);
+        QObject::connect(&core.intake, &LineIntake::soundAsked, playsoundSeen);
     }
 
     // The page's rows as "spotter call".

@@ -62,7 +62,7 @@ private Q_SLOTS:
         settings.Flag_debug = true;
         settings.debugradiointerface = radioTrace;
         const QString time = QStringLiteral("UTC: 14:03:27");
-        DebugLog log(settings, time);
+        DebugLog log(settings.debugSources(), time);
         log.CheckBox4 = switches & Telnet;
         log.CheckBox7telnet = switches & TelnetCluster;
         log.CheckBox5in = switches & UdpIn;
@@ -85,7 +85,7 @@ private Q_SLOTS:
     {
         Settings settings;
         const QString time;
-        DebugLog log(settings, time);
+        DebugLog log(settings.debugSources(), time);
         log.CheckBox9 = log.all1 = log.CheckBox5in = log.CheckBox4 = log.CheckBox7telnet = true;
         QSignalSpy spy(&log.Memo11(), &LineSource::appended);
         for (int t : {0, 4, 5, 6, 9})
@@ -98,7 +98,7 @@ private Q_SLOTS:
         Settings settings;
         settings.Flag_debug = true;
         const QString time;
-        DebugLog log(settings, time);
+        DebugLog log(settings.debugSources(), time);
         log.CheckBox4 = log.CheckBox7telnet = true;
         log.Debugdisplay(5, QStringLiteral("DX"), QStringLiteral("12:abc"));
         QCOMPARE(log.lines().last(), QStringLiteral("DX     :  Mtype 5: 12:abc"));
@@ -112,7 +112,7 @@ private Q_SLOTS:
     {
         Settings settings;
         const QString time;
-        DebugLog log(settings, time);
+        DebugLog log(settings.debugSources(), time);
         const auto state = [&] {
             return QList<bool>{log.all1, log.Log1, log.Link1, log.radio1, log.Contest1, log.None1};
         };
@@ -142,7 +142,7 @@ private Q_SLOTS:
         Settings settings;
         settings.Flag_debug = true;
         const QString time;
-        DebugLog log(settings, time);
+        DebugLog log(settings.debugSources(), time);
         log.CheckBox9 = true;
         for (int i = 0; i < DebugLog::keptLines + 3; ++i)
             log.Debugdisplay(6, QStringLiteral("UDP in"), QString::number(i));

@@ -2,7 +2,7 @@
 #include "fakes.h"
 #include "grids/grids.h"
 #include "spot/bands.h"
-#include "spot/spotstate.h"
+#include "spot/currentspot.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>
@@ -15,18 +15,19 @@ using namespace kyv;
 namespace {
 struct Fixture
 {
-    test::FakeClock clock;
     test::FakePrompt prompt;
     Settings settings;
-    SpotState spot{clock};
     Bands bands{prompt, settings.clError};
-    Grids grids{spot, bands, prompt, settings};
+    Grids grids{bands, prompt, settings};
+    SpotRow last;
 
     bool add(SpotGrid &grid, const QString &spotter, const QString &freq, const QString &call,
              const QString &comment = QString(), const QString &time = QStringLiteral("1200"))
     {
-        spot.setSpot(CurrentSpot{spotter, freq, call, comment, time, QString()});
-        return grids.AddDXalertlinetostringrid(grid);
+        bool numeric = false;
+        last = grids.spotRow(CurrentSpot{spotter, freq, call, comment, time, QString()}, &numeric);
+        grids.AddDXalertlinetostringrid(grid, last);
+        return numeric;
     }
 };
 
@@ -109,7 +110,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.add(f.grids.StringGridall, "G0TST", "14074.0", "K1ABC");
-        f.grids.AddDXalertlinetostringrid(f.grids.StringGriddigitalmode);
+        f.grids.AddDXalertlinetostringrid(f.grids.StringGriddigitalmode, f.last);
         QVERIFY(f.grids.StringGridall.row(1).sharesDataWith(f.grids.StringGriddigitalmode.row(1)));
         f.add(f.grids.StringGriddigitalmode, "G0TST", "14074.0", "K1ABC");
         QVERIFY(!f.grids.StringGridall.row(1).sharesDataWith(f.grids.StringGriddigitalmode.row(2)));

@@ -287,8 +287,8 @@ private Q_SLOTS:
         f.core.settings.Flag_sound = true;
         QStringList blocks;
         QList<int> sounds;
-        f.core.hooks.autoLoginCheck = [&](const QString &b) { blocks << b; };
-        f.core.hooks.Playsound = [&](int code) { sounds << code; };
+        QObject::connect(&f.core.intake, &LineIntake::blockReceived, [&](const QString &b) { blocks << b; });
+        QObject::connect(&f.core.intake, &LineIntake::soundAsked, [&](int code) { sounds << code; });
         f.feed("  login: ");
         f.feed(QByteArray(81, 'a') + "\r\n");
         QCOMPARE(blocks, (QStringList{"login:", QString(81, u'a')}));

@@ -46,7 +46,7 @@ private Q_SLOTS:
         CoreFixture f;
         f.core.settings.Mycall = QStringLiteral("N0CALL");
         QList<int> forwarded;
-        f.core.hooks.forwardHit = [&](Page p, const CurrentSpot &) { forwarded << int(p); };
+        QObject::connect(&f.core.classifier, &SpotClassifier::hitForwarded, [&](Page p, const CurrentSpot &) { forwarded << int(p); });
         f.feed(line);
         QCOMPARE(f.terminal().size(), 1);
         QCOMPARE(f.core.MemoWWV.lines().size(), page == 15 ? 1 : 0);
@@ -150,7 +150,9 @@ private Q_SLOTS:
         f.core.settings.Flag_debug = true;
         f.core.debug.CheckBox9 = true;
         int qsy = 0;
-        f.core.hooks.autoQsy = [&] { ++qsy; };
+        const auto autoQsySeen = [&] { ++qsy; };
+        QObject::connect(&f.core.router, &LineRouter::tuneAsked, autoQsySeen);
+        QObject::connect(&f.core.classifier, &SpotClassifier::tuneAsked, autoQsySeen);
         f.feed("DX de VERYLONGSPOTTERCALL: 14025.0 X\r\n" + spot("G0TST", "14025.0", "JA1XYZ", "1038"));
         QCOMPARE(f.terminal().size(), 2);
         QCOMPARE(f.core.grids.StringGridall.rowCount(), 4);
@@ -168,8 +170,12 @@ private Q_SLOTS:
     {
         CoreFixture f;
         QStringList qsy, logChecks;
-        f.core.hooks.autoQsy = [&] { qsy << f.core.spot.spot().DX_freq_string; };
-        f.core.hooks.SendCalltoLog = [&] { logChecks << f.core.spot.His_call; };
+        const auto autoQsySeen = [&](const QString &frequency) { qsy << frequency; };
+        QObject::connect(&f.core.router, &LineRouter::tuneAsked, autoQsySeen);
+        QObject::connect(&f.core.classifier, &SpotClassifier::tuneAsked, autoQsySeen);
+        const auto sendCalltoLogSeen = [&] { logChecks << f.core.spot.His_call; };
+        QObject::connect(&f.core.router, &LineRouter::logCheckAsked, sendCalltoLogSeen);
+        QObject::connect(&f.core.classifier, &SpotClassifier::logCheckAsked, sendCalltoLogSeen);
         f.core.criteria.ignoreDXspotter = QStringLiteral("IGNORED");
         f.feed(spot("IGNORED", "7012.5", "DL0TST", "1039") + spot("G0TST", "14025.0", "JA1XYZ", "1040"));
         QCOMPARE(qsy, (QStringList{"7012.5", "14025.0"}));
@@ -187,7 +193,7 @@ private Q_SLOTS:
     {
         CoreFixture f;
         QList<int> forwarded;
-        f.core.hooks.forwardHit = [&](Page p, const CurrentSpot &) { forwarded << int(p); };
+        QObject::connect(&f.core.classifier, &SpotClassifier::hitForwarded, [&](Page p, const CurrentSpot &) { forwarded << int(p); });
         f.core.spot.flags.MS_DXpx = true;
         // With no ignored spotter set, a spot without spotter is the ignored one.
         f.feed("DX de:           14025.0  JA1XYZ\r\n");

@@ -122,7 +122,7 @@ private Q_SLOTS:
     {
         LinkFixture f;
         QStringList lines;
-        f.core.linkHooks.Telnetsendstring = [&](const QString &l) { lines << l; };
+        QObject::connect(&f.core.link, &LinkInterpreter::nodeLineAsked, [&](const QString &l) { lines << l; });
         f.core.settings.flag_allowDXlinkAlert = true;
         f.interpret("KYVLink,KYVCluster,1,DX 14025.0 K1ABC tnx, 73\r\n");
         QCOMPARE(lines, QStringList{"DX 14025.0 K1ABC tnx, 73"});
@@ -132,7 +132,7 @@ private Q_SLOTS:
     {
         LinkFixture f;
         int alerts = 0;
-        f.core.linkHooks.loggedContactAlert = [&] { ++alerts; };
+        QObject::connect(&f.core.link, &LinkInterpreter::loggedContactArrived, [&] { ++alerts; });
         f.core.link.ADIFComments = QStringLiteral("kept");
         f.interpret("KYVLog,KYVCluster,2,K1ABC,14074.0,FT8,JO62,FN31,TX,FT4,x\r\n");
         QCOMPARE((QStringList{f.core.link.ADIFCallsign, f.core.link.ADIFFrequencyString, f.core.link.ADIFMode,
@@ -173,7 +173,7 @@ private Q_SLOTS:
     {
         LinkFixture f;
         int sends = 0;
-        f.core.linkHooks.sendSpot = [&] { ++sends; };
+        QObject::connect(&f.core.link, &LinkInterpreter::spotSendAsked, [&] { ++sends; });
         f.interpret("KYVLog,KYVCluster,4,K1ABC,14025.0,up 2, tnx");
         QCOMPARE((QStringList{f.core.controls.ComboBoxcall, f.core.controls.ComboBoxfrequency1, f.core.controls.ComboBoxcomments}),
                  (QStringList{"K1ABC", "14025.0", "up 2, tnx"}));

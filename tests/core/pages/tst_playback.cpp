@@ -75,7 +75,7 @@ private Q_SLOTS:
         // loop its turn, and stops the playback there.
         bool ranBetween = false;
         qint64 playedThen = -1;
-        f.core.hooks.autoLoginCheck = [&](const QString &) {
+        QObject::connect(&f.core.intake, &LineIntake::blockReceived, [&](const QString &) {
             if (playedThen != -1 || ranBetween)
                 return;
             ranBetween = true;
@@ -83,7 +83,7 @@ private Q_SLOTS:
                 playedThen = f.core.playback.linesPlayed();
                 f.core.cluster.FlagPlayback = false;
             });
-        };
+        });
         QVERIFY(f.core.playback.start(file));
         QVERIFY(finished.wait(5000));
         const qint64 played = f.core.playback.linesPlayed();
@@ -98,12 +98,12 @@ private Q_SLOTS:
         CoreFixture f;
         f.core.criteria.autotuneoption = -1;
         bool once = false;
-        f.core.hooks.autoLoginCheck = [&](const QString &) {
+        QObject::connect(&f.core.intake, &LineIntake::blockReceived, [&](const QString &) {
             if (std::exchange(once, true))
                 return;
             f.core.intake.DXAlertlinestring = QStringLiteral("To ALL de G0TST: played");
             f.core.intake.Process_DXAlertlinestring();
-        };
+        });
         f.feed("WWV de VE7CC <12>:   SFI=113\r\n");
         QCOMPARE(f.nonEmptyTerminalLines(), (QStringList{"WWV de VE7CC <12>:   SFI=113", "To ALL de G0TST: played"}));
     }

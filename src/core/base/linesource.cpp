@@ -1,4 +1,4 @@
-#include "lines/linesource.h"
+#include "linesource.h"
 
 namespace kyv {
 

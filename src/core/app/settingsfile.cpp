@@ -2,10 +2,10 @@
 
 #include "criteria/criteria.h"
 
-#include "bandparameters.h"
-#include "controlstate.h"
-#include "inifile.h"
-#include "settings.h"
+#include "config/bandparameters.h"
+#include "config/controlstate.h"
+#include "config/inifile.h"
+#include "config/settings.h"
 #include "spot/bands.h"
 
 namespace kyv {

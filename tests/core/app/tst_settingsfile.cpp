@@ -1,5 +1,5 @@
 #include "config/inifile.h"
-#include "configfixture.h"
+#include "core/config/configfixture.h"
 #include "writelimit.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "lines/tabset.h"
+#include "base/tabset.h"
 
 #include <QSignalSpy>
 #include <QTest>
