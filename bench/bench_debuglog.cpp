@@ -48,7 +48,7 @@ int main(int argc, char **argv)
     core.settings.Flag_debug = true;
     core.debug.CheckBox9 = true;
     RefreshTicker ticker;
-    DebugWindow window(core, ticker);
+    DebugWindow window({core.debug, core.settings, core.settingsEditor, core.pages, core.link, core.controls.FormDebug}, ticker);
     window.show();
     const double empty = perLine(core, 10000);
     perLine(core, DebugLog::keptLines);

@@ -255,23 +255,4 @@ QString ClusterCore::setformcaption() const
     return settings.Mycall + QStringLiteral("'s KYV Cluster v ") + QStringLiteral(" 6.3.3");
 }
 
-void ClusterCore::On1()
-{
-    settings.Flag_debug = !settings.Flag_debug;
-    grids.syncdisplayedgrid(Page(tabs.shownPage()));
-}
-
-bool ClusterCore::Reset1()
-{
-    if (!prompt.AskQuestion(QStringLiteral("KYV Cluster v  6.3.3"), QStringLiteral("Are you sure?"), false, clWindow))
-        return false;
-    Misc_initialisevariables();
-    return true;
-}
-
-void ClusterCore::Spotcounters1()
-{
-    settings.flagcountspots = !settings.flagcountspots;
-}
-
 } // namespace kyv

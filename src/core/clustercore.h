@@ -143,15 +143,8 @@ public:
     QString settingsFilePath() const;
     QString filePath(const QString &name) const;
 
-    // Menu "Spot counters": switches the hit counters on and off.
-    void Spotcounters1();
     // The main window's caption, taken once at the first showing.
     QString setformcaption() const;
-    // "Debug" > "On": the debug flag, and the grids' debug columns with it.
-    void On1();
-    // "Debug" > "Reset": every setting back to its default once the operator agrees; the file
-    // takes them at the next close. True when reset.
-    bool Reset1();
 
 private:
     // The signals along the spot path and the station link, each to the part that answers it.

@@ -2,7 +2,8 @@
 
 #include "activitylistview.h"
 #include "clearsavemenu.h"
-#include "clustercore.h"
+#include "lines/activitylist.h"
+#include "pages/pagefiles.h"
 #include "refreshticker.h"
 
 #include <QLabel>
@@ -10,17 +11,18 @@
 
 namespace kyv {
 
-ActivityPanel::ActivityPanel(ClusterCore &core, RefreshTicker &ticker, QWidget *parent)
+ActivityPanel::ActivityPanel(ActivityList &calls, ActivityList &spotters, PageFiles &pages, RefreshTicker &ticker,
+                             QWidget *parent)
     : QGroupBox(QStringLiteral("DX activity"), parent)
     , m_ticker(ticker)
 {
     setObjectName(QStringLiteral("GroupBox18"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    addList(QStringLiteral("Calls spotted"), QStringLiteral("GroupBox10"), QStringLiteral("Label2"), core.ListBox1,
-            [&core] { core.pages.Save1Click(); });
-    addList(QStringLiteral("DX spotters"), QStringLiteral("GroupBoxspotters"), QStringLiteral("Label3"), core.ListBox2,
-            [&core] { core.pages.Save2Click(); });
+    addList(QStringLiteral("Calls spotted"), QStringLiteral("GroupBox10"), QStringLiteral("Label2"), calls,
+            [&pages] { pages.Save1Click(); });
+    addList(QStringLiteral("DX spotters"), QStringLiteral("GroupBoxspotters"), QStringLiteral("Label3"), spotters,
+            [&pages] { pages.Save2Click(); });
     setMinimumWidth(140);
     setMaximumWidth(260);
 }

@@ -11,7 +11,7 @@ namespace kyv {
 
 class ActivityList;
 class ActivityListView;
-class ClusterCore;
+class PageFiles;
 class RefreshTicker;
 
 // The "DX activity" side panel: the calls spotted and the spotters, each with its count, which
@@ -20,7 +20,8 @@ class ActivityPanel : public QGroupBox
 {
     Q_OBJECT
 public:
-    ActivityPanel(ClusterCore &core, RefreshTicker &ticker, QWidget *parent = nullptr);
+    ActivityPanel(ActivityList &calls, ActivityList &spotters, PageFiles &pages, RefreshTicker &ticker,
+                  QWidget *parent = nullptr);
 
     // "Calls spotted" first, then "DX spotters".
     const QList<ActivityListView *> &views() const { return m_views; }

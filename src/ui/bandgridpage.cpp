@@ -1,6 +1,15 @@
 #include "bandgridpage.h"
 
-#include "clustercore.h"
+#include "app/settingseditor.h"
+#include "config/controlstate.h"
+#include "config/settings.h"
+#include "config/windowplace.h"
+#include "criteria/criteria.h"
+#include "criteria/criteriaeditor.h"
+#include "criteria/criterionmarks.h"
+#include "diag/prompt.h"
+#include "settingsparts.h"
+#include "spot/bands.h"
 #include "colourbox.h"
 #include "colours.h"
 
@@ -18,9 +27,9 @@
 
 namespace kyv {
 
-BandGridPage::BandGridPage(ClusterCore &core, QWidget *parent)
+BandGridPage::BandGridPage(SettingsParts &parts, QWidget *parent)
     : QWidget(parent)
-    , m_core(core)
+    , m_parts(parts)
 {
     setObjectName(QStringLiteral("TabSheetDigitalmode"));
     auto *layout = new QHBoxLayout(this);
@@ -41,7 +50,7 @@ BandGridPage::BandGridPage(ClusterCore &core, QWidget *parent)
         m_grid->setColumnWidth(column, widths[column] + 12);
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) {
         if (row > 0 && m_grid->item(row, 0))
-            m_core.settingsEditor.setCurrentBand(m_grid->item(row, 0)->text());
+            m_parts.settingsEditor.setCurrentBand(m_grid->item(row, 0)->text());
     });
     flagsLayout->addWidget(m_grid, 1);
     auto *bandRow = new QHBoxLayout;
@@ -51,11 +60,11 @@ BandGridPage::BandGridPage(ClusterCore &core, QWidget *parent)
     m_currentBand->setEditable(true);
     m_currentBand->addItems(SettingsEditor::bandChoices());
     connect(m_currentBand, &QComboBox::currentTextChanged, this,
-            [this](const QString &band) { m_core.settingsEditor.setCurrentBand(band); });
+            [this](const QString &band) { m_parts.settingsEditor.setCurrentBand(band); });
     bandRow->addWidget(m_currentBand);
     auto *load = new QPushButton(QStringLiteral("Load band flags"));
     load->setObjectName(QStringLiteral("SpeedButton6"));
-    connect(load, &QPushButton::clicked, this, [this] { m_core.settingsEditor.LoadBandFlags(); });
+    connect(load, &QPushButton::clicked, this, [this] { m_parts.settingsEditor.LoadBandFlags(); });
     bandRow->addWidget(load);
     flagsLayout->addLayout(bandRow);
     layout->addWidget(flags, 1);
@@ -70,7 +79,7 @@ BandGridPage::BandGridPage(ClusterCore &core, QWidget *parent)
         m_autoQsy->addButton(radio, item);
         optionsLayout->addWidget(radio);
     }
-    connect(m_autoQsy, &QButtonGroup::idClicked, this, [this](int item) { m_core.settingsEditor.setAutotuneoption(item); });
+    connect(m_autoQsy, &QButtonGroup::idClicked, this, [this](int item) { m_parts.settingsEditor.setAutotuneoption(item); });
     layout->addWidget(options);
 
     auto *colours = new QGroupBox(QStringLiteral("Colours"));
@@ -79,11 +88,11 @@ BandGridPage::BandGridPage(ClusterCore &core, QWidget *parent)
         auto *box = new ColourBox(QString::fromLatin1(row.objectName), QString::fromLatin1(row.caption));
         const int slot = row.slot;
         connect(box, &ColourBox::clicked, this, [this, box, slot] {
-            const QColor chosen = QColorDialog::getColor(toQColor(m_core.settings.bandfontcolor[size_t(slot)], QPalette()), this);
+            const QColor chosen = QColorDialog::getColor(toQColor(m_parts.settings.bandfontcolor[size_t(slot)], QPalette()), this);
             if (!chosen.isValid())
                 return;
-            m_core.settingsEditor.setBandColour(slot, fromQColor(chosen));
-            box->showColour(m_core.settings.bandfontcolor[size_t(slot)]);
+            m_parts.settingsEditor.setBandColour(slot, fromQColor(chosen));
+            box->showColour(m_parts.settings.bandfontcolor[size_t(slot)]);
         });
         box->setProperty("slot", slot);
         coloursLayout->addWidget(box);
@@ -93,13 +102,13 @@ BandGridPage::BandGridPage(ClusterCore &core, QWidget *parent)
     randomize->setObjectName(QStringLiteral("SpeedButton4"));
     randomize->setToolTip(QStringLiteral("Random colour mix"));
     connect(randomize, &QPushButton::clicked, this, [this] {
-        if (m_core.settingsEditor.Randomize())
+        if (m_parts.settingsEditor.Randomize())
             refresh();
     });
     coloursLayout->addWidget(randomize);
     layout->addWidget(colours);
 
-    connect(&core.settingsEditor, &SettingsEditor::changed, this, [this](SettingsEditor::Effect effect) {
+    connect(&m_parts.settingsEditor, &SettingsEditor::changed, this, [this](SettingsEditor::Effect effect) {
         if (effect == SettingsEditor::Effect::BandGrid || effect == SettingsEditor::Effect::DigitalMode)
             refresh();
     });
@@ -108,7 +117,7 @@ BandGridPage::BandGridPage(ClusterCore &core, QWidget *parent)
 
 void BandGridPage::Load_band_grid()
 {
-    const QList<QStringList> rows = m_core.settingsEditor.bandGridRows();
+    const QList<QStringList> rows = m_parts.settingsEditor.bandGridRows();
     m_grid->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
         for (int column = 0; column < 4 && column < rows[r].size(); ++column) {
@@ -122,7 +131,7 @@ void BandGridPage::Load_band_grid()
 
 void BandGridPage::StringGrid1DrawCell()
 {
-    const QString &current = m_core.criteria.currentband1;
+    const QString &current = m_parts.criteria.currentband1;
     const QPalette palette;
     for (int r = 0; r < m_grid->rowCount(); ++r) {
         const bool currentRow = r > 0 && m_grid->item(r, 0) && m_grid->item(r, 0)->text() == current;
@@ -140,19 +149,19 @@ void BandGridPage::StringGrid1DrawCell()
 
 void BandGridPage::refresh()
 {
-    m_file->setText(m_core.settingsEditor.Label8);
+    m_file->setText(m_parts.settingsEditor.Label8);
     Load_band_grid();
-    const QStringList items = m_core.settingsEditor.autoQsyItems();
+    const QStringList items = m_parts.settingsEditor.autoQsyItems();
     for (int item = 0; item < items.size(); ++item)
         m_autoQsy->button(item)->setText(items[item]);
-    if (QAbstractButton *chosen = m_autoQsy->button(m_core.criteria.autotuneoption))
+    if (QAbstractButton *chosen = m_autoQsy->button(m_parts.criteria.autotuneoption))
         chosen->setChecked(true);
-    if (m_currentBand->currentText() != m_core.criteria.currentband1) {
+    if (m_currentBand->currentText() != m_parts.criteria.currentband1) {
         const QSignalBlocker quiet(m_currentBand);
-        m_currentBand->setCurrentText(m_core.criteria.currentband1);
+        m_currentBand->setCurrentText(m_parts.criteria.currentband1);
     }
     for (ColourBox *box : std::as_const(m_bandColours))
-        box->showColour(m_core.settings.bandfontcolor[size_t(box->property("slot").toInt())]);
+        box->showColour(m_parts.settings.bandfontcolor[size_t(box->property("slot").toInt())]);
 }
 
 } // namespace kyv

@@ -9,7 +9,7 @@ class QTableWidget;
 
 namespace kyv {
 
-class ClusterCore;
+struct SettingsParts;
 class ColourBox;
 
 // The settings dialog's "Digital mode" page: the band table with the current band, "Load band
@@ -18,7 +18,7 @@ class BandGridPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit BandGridPage(ClusterCore &core, QWidget *parent = nullptr);
+    explicit BandGridPage(SettingsParts &parts, QWidget *parent = nullptr);
 
     // The values and captions as the core holds them now.
     void refresh();
@@ -27,7 +27,7 @@ public:
 private:
     void StringGrid1DrawCell();
 
-    ClusterCore &m_core;
+    SettingsParts &m_parts;
     QTableWidget *m_grid;
     QLabel *m_file;
     QComboBox *m_currentBand;

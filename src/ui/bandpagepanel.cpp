@@ -1,6 +1,8 @@
 #include "bandpagepanel.h"
 
-#include "clustercore.h"
+#include "config/settings.h"
+#include "criteria/criteria.h"
+#include "criteria/criteriaeditor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,9 +26,11 @@ constexpr PanelNames kNames[] = {{"RadioGroup1", "CheckBox4", "CheckBox6", "Chec
                                  {"RadioGroup2", "CheckBox5", "CheckBox7", "CheckBox17"}};
 } // namespace
 
-BandPagePanel::BandPagePanel(ClusterCore &core, int selector, QWidget *parent)
+BandPagePanel::BandPagePanel(CriteriaEditor &editor, const Criteria &criteria, const Settings &settings,
+                             int selector, QWidget *parent)
     : QWidget(parent)
-    , m_core(core)
+    , m_criteria(criteria)
+    , m_settings(settings)
     , m_selector(selector)
     , m_bands(new QButtonGroup(this))
 {
@@ -55,7 +59,6 @@ BandPagePanel::BandPagePanel(ClusterCore &core, int selector, QWidget *parent)
     m_clear = box("Clear", names.clear);
     layout->addStretch();
 
-    CriteriaEditor &editor = core.criteriaEditor;
     connect(m_bands, &QButtonGroup::idClicked, this, [this, &editor](int item) { editor.selectBand(m_selector, item); });
     connect(m_sound, &QCheckBox::clicked, this, [this, &editor](bool on) { editor.setBandSound(m_selector, on); });
     const auto boxes = [this, &editor] { editor.setBandPageBoxes(m_selector, m_reset->isChecked(), m_clear->isChecked()); };
@@ -66,11 +69,11 @@ BandPagePanel::BandPagePanel(ClusterCore &core, int selector, QWidget *parent)
 
 void BandPagePanel::refresh()
 {
-    const Criteria &c = m_core.criteria;
+    const Criteria &c = m_criteria;
     const bool first = m_selector == 1;
     if (QAbstractButton *chosen = m_bands->button(first ? c.RadioGroup1 : c.RadioGroup2))
         chosen->setChecked(true);
-    m_sound->setChecked(first ? m_core.settings.flagsoundband1seen : m_core.settings.flagsoundband2seen);
+    m_sound->setChecked(first ? m_settings.flagsoundband1seen : m_settings.flagsoundband2seen);
     m_reset->setChecked(first ? c.CheckBox6 : c.CheckBox7);
     m_clear->setChecked(first ? c.CheckBox16 : c.CheckBox17);
 }

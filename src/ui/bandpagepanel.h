@@ -7,7 +7,9 @@ class QCheckBox;
 
 namespace kyv {
 
-class ClusterCore;
+class CriteriaEditor;
+struct Criteria;
+struct Settings;
 
 // Beside the grid of a watched-band page (4 or 5): the band selector and the page's "Sound",
 // "Reset" and "Clear" boxes.
@@ -15,13 +17,15 @@ class BandPagePanel : public QWidget
 {
     Q_OBJECT
 public:
-    BandPagePanel(ClusterCore &core, int selector, QWidget *parent = nullptr);
+    BandPagePanel(CriteriaEditor &editor, const Criteria &criteria, const Settings &settings, int selector,
+                  QWidget *parent = nullptr);
 
     // Shows what the core holds (after the settings were loaded, and when the page is shown).
     void refresh();
 
 private:
-    ClusterCore &m_core;
+    const Criteria &m_criteria;
+    const Settings &m_settings;
     int m_selector;
     QButtonGroup *m_bands;
     QCheckBox *m_sound;

@@ -1,6 +1,7 @@
 #include "combinationpanel.h"
 
-#include "clustercore.h"
+#include "criteria/criteria.h"
+#include "criteria/criteriaeditor.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,15 +19,15 @@ bool ticked(const Combination &t, int checkBox)
 }
 } // namespace
 
-CombinationPanel::CombinationPanel(ClusterCore &core, QWidget *parent)
+CombinationPanel::CombinationPanel(CriteriaEditor &editor, const Criteria &criteria, QWidget *parent)
     : QWidget(parent)
-    , m_core(core)
+    , m_editor(editor)
+    , m_criteria(criteria)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 0, 0, 0);
     auto *group = new QGroupBox(QStringLiteral("Seach paramaters"));
     auto *groupLayout = new QVBoxLayout(group);
-    CriteriaEditor &editor = core.criteriaEditor;
     // In the order of the search: alert call first, digital mode last.
     for (int checkBox : {9, 10, 11, 12, 13, 14, 15, 8}) {
         auto *box = new QCheckBox;
@@ -52,11 +53,10 @@ CombinationPanel::CombinationPanel(ClusterCore &core, QWidget *parent)
 
 void CombinationPanel::refresh()
 {
-    const CriteriaEditor &editor = m_core.criteriaEditor;
     for (int checkBox = 8; checkBox <= 15; ++checkBox) {
         QCheckBox *box = m_boxes[size_t(checkBox - 8)];
-        box->setText(editor.combinationCaption(checkBox));
-        box->setChecked(ticked(m_core.criteria.combination, checkBox));
+        box->setText(m_editor.combinationCaption(checkBox));
+        box->setChecked(ticked(m_criteria.combination, checkBox));
     }
 }
 

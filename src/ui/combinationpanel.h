@@ -8,7 +8,8 @@ class QCheckBox;
 
 namespace kyv {
 
-class ClusterCore;
+class CriteriaEditor;
+struct Criteria;
 
 // Beside the combination page's grid: the criteria that take part in the combination search,
 // captioned with the criteria's texts, and "Rescan".
@@ -16,13 +17,14 @@ class CombinationPanel : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CombinationPanel(ClusterCore &core, QWidget *parent = nullptr);
+    CombinationPanel(CriteriaEditor &editor, const Criteria &criteria, QWidget *parent = nullptr);
 
     // Shows the ticks and captions the core holds.
     void refresh();
 
 private:
-    ClusterCore &m_core;
+    CriteriaEditor &m_editor;
+    const Criteria &m_criteria;
     std::array<QCheckBox *, 8> m_boxes{}; // CheckBox8 .. CheckBox15
 };
 

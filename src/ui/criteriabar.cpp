@@ -1,6 +1,8 @@
 #include "criteriabar.h"
 
-#include "clustercore.h"
+#include "config/settings.h"
+#include "criteria/criteria.h"
+#include "criteria/criteriaeditor.h"
 #include "colours.h"
 #include "criteria/spottests.h"
 
@@ -68,14 +70,14 @@ QWidget *CriteriaBar::Box::widget() const
     return list ? static_cast<QWidget *>(list) : edit;
 }
 
-CriteriaBar::CriteriaBar(ClusterCore &core, QWidget *parent)
+CriteriaBar::CriteriaBar(Parts parts, QWidget *parent)
     : QWidget(parent)
-    , m_core(core)
+    , m_parts(parts)
 {
     setObjectName(QStringLiteral("CriteriaBar"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    CriteriaEditor &editor = core.criteriaEditor;
+    CriteriaEditor &editor = m_parts.criteriaEditor;
     for (size_t i = 0; i < std::size(kBoxes); ++i) {
         const BoxKind &kind = kBoxes[i];
         Box &box = m_boxes[i];
@@ -137,7 +139,7 @@ CriteriaBar::CriteriaBar(ClusterCore &core, QWidget *parent)
     connect(alerts.list, &QWidget::customContextMenuRequested, this, &CriteriaBar::alertCallMenu);
     layout->addStretch();
 
-    connect(&core.marks, &CriterionMarks::colourChanged, this, &CriteriaBar::showColour);
+    connect(&m_parts.marks, &CriterionMarks::colourChanged, this, &CriteriaBar::showColour);
     connect(&editor, &CriteriaEditor::boxTextSet, this, &CriteriaBar::setBoxText);
     connect(&editor, &CriteriaEditor::changed, this, [this] {
         fillLists();
@@ -152,8 +154,8 @@ CriteriaBar::~CriteriaBar()
         box.widget()->blockSignals(true);
         box.lineEdit()->blockSignals(true);
     }
-    m_core.criteriaEditor.disconnect(this);
-    m_core.marks.disconnect(this);
+    m_parts.criteriaEditor.disconnect(this);
+    m_parts.marks.disconnect(this);
 }
 
 // The watched frequency's window, asked beside its box.
@@ -161,7 +163,7 @@ void CriteriaBar::refresh()
 {
     fillLists();
     for (const Box &box : m_boxes)
-        setBoxText(box.id, textOf(m_core.criteria, box.id));
+        setBoxText(box.id, textOf(m_parts.criteria, box.id));
     for (const Box &box : m_boxes)
         showColour(box.id);
 }
@@ -180,7 +182,7 @@ bool CriteriaBar::eventFilter(QObject *watched, QEvent *event)
     const Box *box = boxOf(watched);
     if (!box)
         return QWidget::eventFilter(watched, event);
-    CriteriaEditor &editor = m_core.criteriaEditor;
+    CriteriaEditor &editor = m_parts.criteriaEditor;
     switch (event->type()) {
     case QEvent::Enter:
         if (watched == box->widget())
@@ -207,7 +209,7 @@ bool CriteriaBar::eventFilter(QObject *watched, QEvent *event)
 void CriteriaBar::applyTyped(const Box &box)
 {
     // The box holds the criterion in force or what the operator typed over it: both apply alike.
-    CriteriaEditor &editor = m_core.criteriaEditor;
+    CriteriaEditor &editor = m_parts.criteriaEditor;
     const QString text = box.lineEdit()->text();
     if (box.list)
         editor.choose(box.id, text);
@@ -232,17 +234,17 @@ void CriteriaBar::showColour(CriterionBox id)
     for (const Box &box : m_boxes) {
         if (box.id != id)
             continue;
-        Colour colour = m_core.marks.colour(id);
+        Colour colour = m_parts.marks.colour(id);
         // A watched frequency the test cannot read is no watch: the box says so.
-        if (id == CriterionBox::comboboxfrequency && !spottests::frequencyWatchValid(m_core.criteria))
-            colour = m_core.settings.clError == clWindow ? clRed : m_core.settings.clError;
+        if (id == CriterionBox::comboboxfrequency && !spottests::frequencyWatchValid(m_parts.criteria))
+            colour = m_parts.settings.clError == clWindow ? clRed : m_parts.settings.clError;
         applyViewColours(*box.lineEdit(), colour, clWindowText);
     }
 }
 
 void CriteriaBar::fillLists()
 {
-    const Criteria &c = m_core.criteria;
+    const Criteria &c = m_parts.criteria;
     const std::pair<CriterionBox, QStringList> lists[] = {
         {CriterionBox::ComboBoxalertcall, c.alertCalls.items()},
         {CriterionBox::ComboBox1, c.ComboBox1Items},
@@ -275,7 +277,7 @@ void CriteriaBar::alertCallMenu(const QPoint &pos)
     QAction *remove = menu.addAction(QStringLiteral("Delete ") + alerts->currentText());
     remove->setObjectName(QStringLiteral("Deletecall1"));
     if (menu.exec(alerts->mapToGlobal(pos)) == remove)
-        m_core.criteriaEditor.deleteCall(alerts->findText(alerts->currentText(), Qt::MatchExactly));
+        m_parts.criteriaEditor.deleteCall(alerts->findText(alerts->currentText(), Qt::MatchExactly));
 }
 
 } // namespace kyv

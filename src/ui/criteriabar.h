@@ -11,7 +11,10 @@ class QLineEdit;
 
 namespace kyv {
 
-class ClusterCore;
+class CriteriaEditor;
+class CriterionMarks;
+struct Criteria;
+struct Settings;
 
 // The row of criterion boxes over the pages. Each box forwards what the operator does to the
 // criteria editor: typing or choosing is a text change; a click, a double click or Enter applies
@@ -22,7 +25,16 @@ class CriteriaBar : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CriteriaBar(ClusterCore &core, QWidget *parent = nullptr);
+    // What the bar shows and acts on.
+    struct Parts
+    {
+        CriteriaEditor &criteriaEditor;
+        CriterionMarks &marks;
+        const Criteria &criteria;
+        const Settings &settings;
+    };
+
+    CriteriaBar(Parts parts, QWidget *parent = nullptr);
     ~CriteriaBar() override;
 
     // Takes what the core holds into the boxes (after the settings were loaded).
@@ -52,7 +64,7 @@ private:
     void fillLists();
     void alertCallMenu(const QPoint &pos);
 
-    ClusterCore &m_core;
+    Parts m_parts;
     std::array<Box, 7> m_boxes;
 };
 

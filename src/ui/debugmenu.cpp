@@ -1,6 +1,11 @@
 #include "debugmenu.h"
 
-#include "clustercore.h"
+#include "alerts/dxannouncer.h"
+#include "app/settingseditor.h"
+#include "app/windowcommands.h"
+#include "config/settings.h"
+#include "lines/linerouter.h"
+#include "link/linkinterpreter.h"
 
 #include <QAction>
 #include <QMenu>
@@ -13,36 +18,36 @@ struct Item
     const char *submenu; // nullptr: the menu itself
     const char *caption;
     const char *objectName;
-    bool (*checked)(const ClusterCore &); // nullptr: a command
-    void (*trigger)(ClusterCore &, bool on);
+    bool (*checked)(const DebugMenu::Parts &); // nullptr: a command
+    void (*trigger)(DebugMenu::Parts &, bool on);
 };
 
 const Item kItems[] = {
-    {nullptr, "On", "On1", [](const ClusterCore &c) { return c.settings.Flag_debug; }, [](ClusterCore &c, bool) { c.On1(); }},
+    {nullptr, "On", "On1", [](const DebugMenu::Parts &c) { return c.settings.Flag_debug; }, [](DebugMenu::Parts &c, bool) { c.settingsEditor.On1(); }},
     {nullptr, "Auto event audio alarms", "Autoaudioeventalarms1",
-     [](const ClusterCore &c) { return c.switches.Autoaudioeventalarms1; },
-     [](ClusterCore &c, bool on) { c.switches.setAutoaudioeventalarms1(on); }},
-    {"Event audio alarms", "Line length", "Linelenght1", [](const ClusterCore &c) { return c.switches.Linelenght1; },
-     [](ClusterCore &c, bool on) { c.switches.Linelenght1 = on; }},
-    {"Test points", "DX freq", "DXfreq1", [](const ClusterCore &c) { return c.switches.DXfreq1; },
-     [](ClusterCore &c, bool on) { c.switches.DXfreq1 = on; }},
-    {"Test points", "Find", "Find2", nullptr, [](ClusterCore &c, bool) { c.commands.Find(); }},
-    {"Show", "DX alert", "DXalert1", [](const ClusterCore &c) { return c.announcer.DXalert1; },
-     [](ClusterCore &c, bool on) { c.announcer.DXalert1 = on; }},
-    {"Show", "DX Spot line length", "Linenumbers1", [](const ClusterCore &c) { return c.switches.Linenumbers1; },
-     [](ClusterCore &c, bool on) { c.switches.setLinenumbers1(on); }},
+     [](const DebugMenu::Parts &c) { return c.switches.Autoaudioeventalarms1; },
+     [](DebugMenu::Parts &c, bool on) { c.switches.setAutoaudioeventalarms1(on); }},
+    {"Event audio alarms", "Line length", "Linelenght1", [](const DebugMenu::Parts &c) { return c.switches.Linelenght1; },
+     [](DebugMenu::Parts &c, bool on) { c.switches.Linelenght1 = on; }},
+    {"Test points", "DX freq", "DXfreq1", [](const DebugMenu::Parts &c) { return c.switches.DXfreq1; },
+     [](DebugMenu::Parts &c, bool on) { c.switches.DXfreq1 = on; }},
+    {"Test points", "Find", "Find2", nullptr, [](DebugMenu::Parts &c, bool) { c.commands.Find(); }},
+    {"Show", "DX alert", "DXalert1", [](const DebugMenu::Parts &c) { return c.announcer.DXalert1; },
+     [](DebugMenu::Parts &c, bool on) { c.announcer.DXalert1 = on; }},
+    {"Show", "DX Spot line length", "Linenumbers1", [](const DebugMenu::Parts &c) { return c.switches.Linenumbers1; },
+     [](DebugMenu::Parts &c, bool on) { c.switches.setLinenumbers1(on); }},
     {"Show", "Time between alerts", "Timebetweenalerts1",
-     [](const ClusterCore &c) { return c.switches.Timebetweenalerts1; },
-     [](ClusterCore &c, bool on) { c.switches.Timebetweenalerts1 = on; }},
-    {nullptr, "UDP Hello", "UDPHello1", nullptr, [](ClusterCore &c, bool) { c.link.announceAllive(); }},
-    {nullptr, "Reset", "Reset1", nullptr, [](ClusterCore &c, bool) { c.Reset1(); }},
+     [](const DebugMenu::Parts &c) { return c.switches.Timebetweenalerts1; },
+     [](DebugMenu::Parts &c, bool on) { c.switches.Timebetweenalerts1 = on; }},
+    {nullptr, "UDP Hello", "UDPHello1", nullptr, [](DebugMenu::Parts &c, bool) { c.link.announceAllive(); }},
+    {nullptr, "Reset", "Reset1", nullptr, [](DebugMenu::Parts &c, bool) { c.settingsEditor.Reset1(); }},
 };
 } // namespace
 
-DebugMenu::DebugMenu(QMenu &menu, ClusterCore &core)
+DebugMenu::DebugMenu(QMenu &menu, Parts parts)
     : QObject(&menu)
     , m_menu(menu)
-    , m_core(core)
+    , m_parts(parts)
 {
     for (const Item &item : kItems) {
         QMenu *parent = &menu;
@@ -59,7 +64,7 @@ DebugMenu::DebugMenu(QMenu &menu, ClusterCore &core)
         action->setCheckable(item.checked != nullptr);
         const auto trigger = item.trigger;
         connect(action, &QAction::triggered, this, [this, trigger](bool on) {
-            trigger(m_core, on);
+            trigger(m_parts, on);
             refresh();
         });
     }
@@ -72,7 +77,7 @@ void DebugMenu::refresh()
         if (!item.checked)
             continue;
         if (QAction *action = m_menu.findChild<QAction *>(QString::fromLatin1(item.objectName)))
-            action->setChecked(item.checked(m_core));
+            action->setChecked(item.checked(m_parts));
     }
 }
 

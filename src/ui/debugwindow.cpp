@@ -1,7 +1,12 @@
 #include "debugwindow.h"
 
 #include "activation.h"
-#include "clustercore.h"
+#include "app/settingseditor.h"
+#include "config/settings.h"
+#include "config/windowplace.h"
+#include "diag/debuglog.h"
+#include "link/linkinterpreter.h"
+#include "pages/pagefiles.h"
 #include "placekeeper.h"
 #include "textlinesview.h"
 
@@ -25,49 +30,49 @@ struct Switch
     const char *objectName;
     const char *caption;
     const char *hint;
-    bool (*checked)(const ClusterCore &);
-    void (*click)(ClusterCore &, bool on);
+    bool (*checked)(const DebugWindow::Parts &);
+    void (*click)(DebugWindow::Parts &, bool on);
 };
 
 // Each switch's box shows the core's flag; a click runs the core's reaction.
 const Switch kSwitches[] = {
     {Row::Top, "CheckBox1", "Debug/test", "Must be checked for test data to be shown",
-     [](const ClusterCore &c) { return c.settings.Flag_debug; },
-     [](ClusterCore &c, bool on) {
+     [](const DebugWindow::Parts &c) { return c.settings.Flag_debug; },
+     [](DebugWindow::Parts &c, bool on) {
          if (c.settings.Flag_debug != on)
-             c.On1();
+             c.settingsEditor.On1();
      }},
-    {Row::Top, "CheckBox4", "Telnet", "", [](const ClusterCore &c) { return c.debug.CheckBox4; },
-     [](ClusterCore &c, bool on) { c.debug.CheckBox4 = on; }},
-    {Row::Types, "CheckBox2", "Radio interface", "", [](const ClusterCore &c) { return c.settings.debugradiointerface; },
-     [](ClusterCore &c, bool on) { c.settings.debugradiointerface = on; }},
-    {Row::Types, "CheckBox7telnet", "Telnet: Cluster", "", [](const ClusterCore &c) { return c.debug.CheckBox7telnet; },
-     [](ClusterCore &c, bool on) { c.debug.CheckBox7telnet = on; }},
-    {Row::Types, "CheckBox5in", "UDP in", "", [](const ClusterCore &c) { return c.debug.CheckBox5in; },
-     [](ClusterCore &c, bool on) { c.debug.CheckBox5in = on; }},
-    {Row::Types, "CheckBox9", "UDP  ", "", [](const ClusterCore &c) { return c.debug.CheckBox9; },
-     [](ClusterCore &c, bool on) { c.debug.CheckBox9 = on; }},
-    {Row::Sources, "all1", "All", "", [](const ClusterCore &c) { return c.debug.all1; },
-     [](ClusterCore &c, bool on) { c.debug.all1Click(on); }},
-    {Row::Sources, "Log1", "KYV Log", "", [](const ClusterCore &c) { return c.debug.Log1; },
-     [](ClusterCore &c, bool on) { c.debug.programClick(&DebugLog::Log1, on); }},
-    {Row::Sources, "Link1", "KYV Link", "", [](const ClusterCore &c) { return c.debug.Link1; },
-     [](ClusterCore &c, bool on) { c.debug.programClick(&DebugLog::Link1, on); }},
-    {Row::Sources, "radio1", "KYV Radio", "", [](const ClusterCore &c) { return c.debug.radio1; },
-     [](ClusterCore &c, bool on) { c.debug.programClick(&DebugLog::radio1, on); }},
-    {Row::Sources, "Contest1", "KYV Contest", "", [](const ClusterCore &c) { return c.debug.Contest1; },
-     [](ClusterCore &c, bool on) { c.debug.programClick(&DebugLog::Contest1, on); }},
-    {Row::Sources, "None1", "None", "", [](const ClusterCore &c) { return c.debug.None1; },
-     [](ClusterCore &c, bool on) { c.debug.None1Click(on); }},
+    {Row::Top, "CheckBox4", "Telnet", "", [](const DebugWindow::Parts &c) { return c.debug.CheckBox4; },
+     [](DebugWindow::Parts &c, bool on) { c.debug.CheckBox4 = on; }},
+    {Row::Types, "CheckBox2", "Radio interface", "", [](const DebugWindow::Parts &c) { return c.settings.debugradiointerface; },
+     [](DebugWindow::Parts &c, bool on) { c.settings.debugradiointerface = on; }},
+    {Row::Types, "CheckBox7telnet", "Telnet: Cluster", "", [](const DebugWindow::Parts &c) { return c.debug.CheckBox7telnet; },
+     [](DebugWindow::Parts &c, bool on) { c.debug.CheckBox7telnet = on; }},
+    {Row::Types, "CheckBox5in", "UDP in", "", [](const DebugWindow::Parts &c) { return c.debug.CheckBox5in; },
+     [](DebugWindow::Parts &c, bool on) { c.debug.CheckBox5in = on; }},
+    {Row::Types, "CheckBox9", "UDP  ", "", [](const DebugWindow::Parts &c) { return c.debug.CheckBox9; },
+     [](DebugWindow::Parts &c, bool on) { c.debug.CheckBox9 = on; }},
+    {Row::Sources, "all1", "All", "", [](const DebugWindow::Parts &c) { return c.debug.all1; },
+     [](DebugWindow::Parts &c, bool on) { c.debug.all1Click(on); }},
+    {Row::Sources, "Log1", "KYV Log", "", [](const DebugWindow::Parts &c) { return c.debug.Log1; },
+     [](DebugWindow::Parts &c, bool on) { c.debug.programClick(&DebugLog::Log1, on); }},
+    {Row::Sources, "Link1", "KYV Link", "", [](const DebugWindow::Parts &c) { return c.debug.Link1; },
+     [](DebugWindow::Parts &c, bool on) { c.debug.programClick(&DebugLog::Link1, on); }},
+    {Row::Sources, "radio1", "KYV Radio", "", [](const DebugWindow::Parts &c) { return c.debug.radio1; },
+     [](DebugWindow::Parts &c, bool on) { c.debug.programClick(&DebugLog::radio1, on); }},
+    {Row::Sources, "Contest1", "KYV Contest", "", [](const DebugWindow::Parts &c) { return c.debug.Contest1; },
+     [](DebugWindow::Parts &c, bool on) { c.debug.programClick(&DebugLog::Contest1, on); }},
+    {Row::Sources, "None1", "None", "", [](const DebugWindow::Parts &c) { return c.debug.None1; },
+     [](DebugWindow::Parts &c, bool on) { c.debug.None1Click(on); }},
 };
 } // namespace
 
-DebugWindow::DebugWindow(ClusterCore &core, RefreshTicker &ticker, QWidget *parent)
+DebugWindow::DebugWindow(Parts parts, RefreshTicker &ticker, QWidget *parent)
     : QMainWindow(parent, Qt::Window)
-    , m_core(core)
+    , m_parts(parts)
 {
     setObjectName(QStringLiteral("FormDebug"));
-    new PlaceKeeper(*this, core.controls.FormDebug);
+    new PlaceKeeper(*this, m_parts.place);
     setWindowTitle(QStringLiteral("KYVCluster : Test and debugging 0.4.7"));
     auto *central = new QWidget;
     auto *layout = new QVBoxLayout(central);
@@ -84,7 +89,7 @@ DebugWindow::DebugWindow(ClusterCore &core, RefreshTicker &ticker, QWidget *pare
         box->setToolTip(QString::fromLatin1(s.hint));
         const auto click = s.click;
         connect(box, &QCheckBox::clicked, this, [this, click](bool on) {
-            click(m_core, on);
+            click(m_parts, on);
             refresh();
         });
         (s.row == Row::Top ? top : s.row == Row::Types ? typesLayout : sourcesLayout)->addWidget(box);
@@ -96,7 +101,7 @@ DebugWindow::DebugWindow(ClusterCore &core, RefreshTicker &ticker, QWidget *pare
     layout->addWidget(sources);
     auto *frame = new QGroupBox(QStringLiteral("UDP messages"));
     auto *frameLayout = new QVBoxLayout(frame);
-    m_view = new TextLinesView(core.debug.Memo11(), ticker);
+    m_view = new TextLinesView(m_parts.debug.Memo11(), ticker);
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setStyleHint(QFont::Monospace);
     fixed.setPixelSize(12);
@@ -104,8 +109,8 @@ DebugWindow::DebugWindow(ClusterCore &core, RefreshTicker &ticker, QWidget *pare
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_view, &QWidget::customContextMenuRequested, this, [this] {
         QMenu menu;
-        menu.addAction(QStringLiteral("Clear"), this, [this] { m_core.debug.clear(); })->setObjectName(QStringLiteral("Clear1"));
-        menu.addAction(QStringLiteral("Save to file"), this, [this] { m_core.pages.SaveDebugLog(m_core.debug.Memo11()); })
+        menu.addAction(QStringLiteral("Clear"), this, [this] { m_parts.debug.clear(); })->setObjectName(QStringLiteral("Clear1"));
+        menu.addAction(QStringLiteral("Save to file"), this, [this] { m_parts.pages.SaveDebugLog(m_parts.debug.Memo11()); })
             ->setObjectName(QStringLiteral("Savetofile1"));
         menu.exec(QCursor::pos());
     });
@@ -121,8 +126,8 @@ void DebugWindow::buildMenus()
 {
     menuBar()->addAction(QStringLiteral("Hide"), this, &QWidget::hide)->setObjectName(QStringLiteral("Hide1"));
     QMenu *options = menuBar()->addMenu(QStringLiteral("Test options"));
-    options->addAction(QStringLiteral("Reset"), this, [this] { m_core.Reset1(); })->setObjectName(QStringLiteral("Reset1"));
-    options->addAction(QStringLiteral("UDP Hello"), this, [this] { m_core.link.announceAllive(); })
+    options->addAction(QStringLiteral("Reset"), this, [this] { m_parts.settingsEditor.Reset1(); })->setObjectName(QStringLiteral("Reset1"));
+    options->addAction(QStringLiteral("UDP Hello"), this, [this] { m_parts.link.announceAllive(); })
         ->setObjectName(QStringLiteral("UDPHello1"));
     menuBar()->addAction(QStringLiteral("Settings"), this, &DebugWindow::settingsWanted)
         ->setObjectName(QStringLiteral("Settings1"));
@@ -131,7 +136,7 @@ void DebugWindow::buildMenus()
 void DebugWindow::refresh()
 {
     for (int i = 0; i < m_boxes.size(); ++i)
-        m_boxes[i]->setChecked(kSwitches[i].checked(m_core));
+        m_boxes[i]->setChecked(kSwitches[i].checked(m_parts));
 }
 
 void DebugWindow::showEvent(QShowEvent *event)

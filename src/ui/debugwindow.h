@@ -7,7 +7,12 @@ class QCheckBox;
 
 namespace kyv {
 
-class ClusterCore;
+class DebugLog;
+class LinkInterpreter;
+class PageFiles;
+class SettingsEditor;
+struct Settings;
+struct WindowPlace;
 class RefreshTicker;
 class TextLinesView;
 
@@ -16,7 +21,18 @@ class DebugWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    DebugWindow(ClusterCore &core, RefreshTicker &ticker, QWidget *parent = nullptr);
+    // What the window shows and changes.
+    struct Parts
+    {
+        DebugLog &debug;
+        Settings &settings;
+        SettingsEditor &settingsEditor;
+        PageFiles &pages;
+        LinkInterpreter &link;
+        WindowPlace &place;
+    };
+
+    DebugWindow(Parts parts, RefreshTicker &ticker, QWidget *parent = nullptr);
 
 Q_SIGNALS:
     // "Settings" of its menu.
@@ -30,7 +46,7 @@ private:
     void refresh();
     void buildMenus();
 
-    ClusterCore &m_core;
+    Parts m_parts;
     TextLinesView *m_view;
     QList<QCheckBox *> m_boxes;
 };

@@ -1,6 +1,13 @@
 #include "dxalertpanel.h"
 
-#include "clustercore.h"
+#include "alerts/dxannouncer.h"
+#include "base/sessionstate.h"
+#include "config/controlstate.h"
+#include "config/settings.h"
+#include "link/linkinterpreter.h"
+#include "link/logactions.h"
+#include "session/clustersession.h"
+#include "session/sessionclock.h"
 #include "colours.h"
 
 #include <QApplication>
@@ -36,9 +43,9 @@ QGroupBox *group(const QString &title, QWidget *content)
 }
 } // namespace
 
-DxAlertPanel::DxAlertPanel(ClusterCore &core, QWidget *parent)
+DxAlertPanel::DxAlertPanel(Parts parts, QWidget *parent)
     : QGroupBox(QStringLiteral("DX alert panel"), parent)
-    , m_core(core)
+    , m_parts(parts)
 {
     setObjectName(QStringLiteral("paneldxalert"));
     m_call = box(QStringLiteral("ComboBoxcall"), 10);
@@ -83,7 +90,7 @@ DxAlertPanel::DxAlertPanel(ClusterCore &core, QWidget *parent)
     layout->addWidget(group(QStringLiteral("Action to take"), actions));
     layout->addWidget(m_options);
 
-    ControlState &c = core.controls;
+    ControlState &c = m_parts.controls;
     connect(m_call, &QComboBox::currentTextChanged, this, [this, &c](const QString &t) {
         if (m_refreshing)
             return;
@@ -99,25 +106,25 @@ DxAlertPanel::DxAlertPanel(ClusterCore &core, QWidget *parent)
         if (!m_refreshing)
             c.ComboBoxcomments = t;
     });
-    connect(m_call->lineEdit(), &QLineEdit::returnPressed, this, [this] { m_core.announcer.callEntered(); });
-    connect(m_comments->lineEdit(), &QLineEdit::returnPressed, this, [this] { m_core.announcer.commentEntered(); });
-    connect(m_frequency->lineEdit(), &QLineEdit::returnPressed, this, [this] { m_core.announcer.frequencyEntered(); });
-    connect(send, &QPushButton::clicked, this, [this] { m_core.announcer.Send(); });
-    connect(clear, &QPushButton::clicked, this, [this] { m_core.announcer.Clear(); });
+    connect(m_call->lineEdit(), &QLineEdit::returnPressed, this, [this] { m_parts.announcer.callEntered(); });
+    connect(m_comments->lineEdit(), &QLineEdit::returnPressed, this, [this] { m_parts.announcer.commentEntered(); });
+    connect(m_frequency->lineEdit(), &QLineEdit::returnPressed, this, [this] { m_parts.announcer.frequencyEntered(); });
+    connect(send, &QPushButton::clicked, this, [this] { m_parts.announcer.Send(); });
+    connect(clear, &QPushButton::clicked, this, [this] { m_parts.announcer.Clear(); });
     connect(m_autoAlert, &QCheckBox::toggled, this, [&c](bool on) { c.CheckBox3 = on; });
-    connect(m_clearAfterSend, &QCheckBox::toggled, this, [this](bool on) { m_core.announcer.CheckBox1 = on; });
+    connect(m_clearAfterSend, &QCheckBox::toggled, this, [this](bool on) { m_parts.announcer.CheckBox1 = on; });
     connect(m_addTu, &QCheckBox::toggled, this, [&c](bool on) { c.CheckBoxTU = on; });
-    connect(&core.announcer, &DxAnnouncer::changed, this, &DxAlertPanel::refresh);
-    connect(&core.link, &LinkInterpreter::dxAlertPanelFilled, this, &DxAlertPanel::refresh);
-    connect(&core.clockTicker, &SessionClock::ticked, this, &DxAlertPanel::refresh);
-    connect(&core.cluster, &ClusterSession::toolbarChanged, this, &DxAlertPanel::refresh);
+    connect(&m_parts.announcer, &DxAnnouncer::changed, this, &DxAlertPanel::refresh);
+    connect(&m_parts.link, &LinkInterpreter::dxAlertPanelFilled, this, &DxAlertPanel::refresh);
+    connect(&m_parts.clockTicker, &SessionClock::ticked, this, &DxAlertPanel::refresh);
+    connect(&m_parts.cluster, &ClusterSession::toolbarChanged, this, &DxAlertPanel::refresh);
     refresh();
 }
 
 void DxAlertPanel::refresh()
 {
     m_refreshing = true;
-    const ControlState &c = m_core.controls;
+    const ControlState &c = m_parts.controls;
     const auto fill = [](QComboBox *b, const QStringList &items, const QString &text) {
         QStringList now;
         for (int i = 0; i < b->count(); ++i)
@@ -129,33 +136,33 @@ void DxAlertPanel::refresh()
         if (b->currentText() != text)
             b->setCurrentText(text);
     };
-    fill(m_call, m_core.announcer.ComboBoxcallItems, c.ComboBoxcall);
+    fill(m_call, m_parts.announcer.ComboBoxcallItems, c.ComboBoxcall);
     fill(m_frequency, {}, c.ComboBoxfrequency1);
-    fill(m_comments, m_core.announcer.ComboBoxcommentsItems, c.ComboBoxcomments);
+    fill(m_comments, m_parts.announcer.ComboBoxcommentsItems, c.ComboBoxcomments);
     m_autoAlert->setChecked(c.CheckBox3);
-    m_clearAfterSend->setChecked(m_core.announcer.CheckBox1);
+    m_clearAfterSend->setChecked(m_parts.announcer.CheckBox1);
     m_addTu->setChecked(c.CheckBoxTU);
-    m_options->setVisible(m_core.session.connected);
+    m_options->setVisible(m_parts.session.connected);
     // A spot sent at the login prompt would be taken for the callsign.
-    m_send->setEnabled(m_core.session.loggedIn);
-    m_send->setToolTip(m_core.session.loggedIn ? QStringLiteral("Send the spot to the cluster")
+    m_send->setEnabled(m_parts.session.loggedIn);
+    m_send->setToolTip(m_parts.session.loggedIn ? QStringLiteral("Send the spot to the cluster")
                                                : QStringLiteral("Available once logged in to the cluster"));
     // Boxes in the inhibit colour while no session is open.
-    const Colour background = m_core.session.connected ? clWindow : m_core.settings.clinhibit;
+    const Colour background = m_parts.session.connected ? clWindow : m_parts.settings.clinhibit;
     for (QComboBox *b : {m_call, m_frequency, m_comments})
         applyViewColours(*b, background, clWindowText);
-    setVisible(m_core.announcer.panelShown);
+    setVisible(m_parts.announcer.panelShown);
     m_refreshing = false;
 }
 
 void DxAlertPanel::commentsMenu(const QPoint &pos)
 {
     QMenu menu;
-    menu.addAction(QStringLiteral("Clear"), this, [this] { m_core.announcer.clearComments(); });
+    menu.addAction(QStringLiteral("Clear"), this, [this] { m_parts.announcer.clearComments(); });
     menu.addAction(QStringLiteral("Paste"), this,
-                   [this] { m_core.announcer.pasteComment(QApplication::clipboard()->text()); });
-    if (!m_core.controls.ComboBoxcomments.trimmed().isEmpty())
-        menu.addAction(QStringLiteral("Copy to comments in KYV Log"), this, [this] { m_core.logActions.CopytoKYVLogcomments1(); });
+                   [this] { m_parts.announcer.pasteComment(QApplication::clipboard()->text()); });
+    if (!m_parts.controls.ComboBoxcomments.trimmed().isEmpty())
+        menu.addAction(QStringLiteral("Copy to comments in KYV Log"), this, [this] { m_parts.logActions.CopytoKYVLogcomments1(); });
     menu.exec(m_comments->lineEdit()->mapToGlobal(pos));
 }
 

@@ -1,6 +1,13 @@
 #include "gridmenu.h"
 
-#include "clustercore.h"
+#include "alerts/dxannouncer.h"
+#include "app/gridmenuentries.h"
+#include "app/windowcommands.h"
+#include "config/settings.h"
+#include "criteria/criteriaeditor.h"
+#include "grids/grids.h"
+#include "link/logactions.h"
+#include "pages/pagefiles.h"
 #include "spotgridview.h"
 #include "app/gridmenuentries.h"
 
@@ -12,10 +19,10 @@
 
 namespace kyv {
 
-GridMenu::GridMenu(SpotGridView &view, ClusterCore &core)
+GridMenu::GridMenu(SpotGridView &view, Parts parts)
     : QObject(&view)
     , m_view(view)
-    , m_core(core)
+    , m_parts(parts)
 {
     view.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&view, &QWidget::customContextMenuRequested, this, &GridMenu::open);
@@ -26,29 +33,29 @@ void GridMenu::open(const QPoint &pos)
     const QModelIndex at = m_view.indexAt(pos);
     if (at.isValid())
         m_view.setCurrentIndex(at);
-    LogActions &actions = m_core.logActions;
-    CriteriaEditor &editor = m_core.criteriaEditor;
-    Grids &grids = m_core.grids;
+    LogActions &actions = m_parts.logActions;
+    CriteriaEditor &editor = m_parts.criteriaEditor;
+    Grids &grids = m_parts.grids;
     // What each item runs; which items show and their captions come from the core.
     const QHash<QString, std::function<void()>> run{
-        {QStringLiteral("LookupcallonQRZcom2"), [this] { m_core.commands.LookupcallonQRZcom1(); }},
+        {QStringLiteral("LookupcallonQRZcom2"), [this] { m_parts.commands.LookupcallonQRZcom1(); }},
         {QStringLiteral("CheckinKYVLog1"), [&actions] { actions.CheckinKYVLog1(); }},
         {QStringLiteral("Commentsinlog1"), [&actions] { actions.Commentsinlog1(); }},
         {QStringLiteral("CopytoKYVLinkcall1"), [&actions] { actions.CopytoKYVLinkcall1(); }},
-        {QStringLiteral("Copytexttocomments1"), [this, &grids] { m_core.announcer.Copytexttocomments1(grids.gridcomments); }},
+        {QStringLiteral("Copytexttocomments1"), [this, &grids] { m_parts.announcer.Copytexttocomments1(grids.gridcomments); }},
         {QStringLiteral("CopytoAlertcall1"), [&] { editor.CopytoAlertcall1(grids.GridCall); }},
         {QStringLiteral("Lookfortext1"), [&] { editor.Lookfortext1(grids.gridcomments); }},
         {QStringLiteral("Spotercall1"), [&] { editor.Spotercall1(grids.GridCall); }},
         {QStringLiteral("IgnoreDXspotter1"), [&] { editor.IgnoreDXspotter1(grids.GridCall); }},
-        {QStringLiteral("Clear1"), [this] { m_core.commands.Clear1(); }},
-        {QStringLiteral("Savetofile1"), [this] { m_core.pages.Saveclick(); }},
+        {QStringLiteral("Clear1"), [this] { m_parts.commands.Clear1(); }},
+        {QStringLiteral("Savetofile1"), [this] { m_parts.pages.Saveclick(); }},
         {QStringLiteral("Tuneradiotofrequency1"), [&actions] { actions.Tuneradiotofrequency1(); }},
         {QStringLiteral("Sort1"), [&grids] { grids.SortStringGrid(grids.whichgrid, grids.whichcol); }},
         {QStringLiteral("Repaint1"), [this] { m_view.viewport()->update(); }},
     };
     QMenu menu;
     menu.setObjectName(QStringLiteral("PopupMenugrids"));
-    for (const GridMenuEntry &entry : gridMenuEntries(grids, m_core.settings.Flag_debug)) {
+    for (const GridMenuEntry &entry : gridMenuEntries(grids, m_parts.settings.Flag_debug)) {
         if (!entry.shown)
             continue;
         QAction *action = menu.addAction(entry.caption, this, run.value(entry.objectName));

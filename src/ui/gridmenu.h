@@ -6,7 +6,13 @@ class QPoint;
 
 namespace kyv {
 
-class ClusterCore;
+class CriteriaEditor;
+class DxAnnouncer;
+class Grids;
+class LogActions;
+class PageFiles;
+class WindowCommands;
+struct Settings;
 class SpotGridView;
 
 // The pop-up menu of a spot grid: a right click selects the cell under the pointer and offers
@@ -15,13 +21,25 @@ class GridMenu : public QObject
 {
     Q_OBJECT
 public:
-    GridMenu(SpotGridView &view, ClusterCore &core);
+    // What the items act on.
+    struct Parts
+    {
+        LogActions &logActions;
+        CriteriaEditor &criteriaEditor;
+        Grids &grids;
+        WindowCommands &commands;
+        DxAnnouncer &announcer;
+        PageFiles &pages;
+        const Settings &settings;
+    };
+
+    GridMenu(SpotGridView &view, Parts parts);
 
 private:
     void open(const QPoint &pos);
 
     SpotGridView &m_view;
-    ClusterCore &m_core;
+    Parts m_parts;
 };
 
 } // namespace kyv

@@ -1,6 +1,16 @@
 #include "mainmenu.h"
 
-#include "clustercore.h"
+#include "app/settingseditor.h"
+#include "app/windowcommands.h"
+#include "base/tabset.h"
+#include "config/controlstate.h"
+#include "config/settings.h"
+#include "criteria/criteria.h"
+#include "diag/prompt.h"
+#include "link/linkinterpreter.h"
+#include "link/logactions.h"
+#include "pages/pagefiles.h"
+#include "pages/playback.h"
 #include "debugmenu.h"
 
 #include <QAction>
@@ -13,7 +23,7 @@ namespace kyv {
 namespace {
 struct Context
 {
-    ClusterCore &core;
+    MainMenu::Parts &parts;
     MainMenu::WindowHooks &hooks;
 };
 
@@ -24,51 +34,51 @@ struct Item
     const char *objectName;
     const char *shortcut;
     bool checkable;
-    bool (*checked)(const ClusterCore &); // nullptr: the item keeps its own mark
+    bool (*checked)(const MainMenu::Parts &); // nullptr: the item keeps its own mark
     void (*run)(Context &, bool on);
 };
 
 void saveAll(Context &c, bool)
 {
     QString error;
-    if (!c.core.pages.Saveall(&error))
-        c.core.prompt.showError(QStringLiteral("KYV Cluster error"), error, c.core.settings.clError);
+    if (!c.parts.pages.Saveall(&error))
+        c.parts.prompt.showError(QStringLiteral("KYV Cluster error"), error, c.parts.settings.clError);
 }
 
 const Item kItems[] = {
-    {"&File", "Save page to file", "Savetofile2", nullptr, false, nullptr, [](Context &c, bool) { c.core.pages.Saveclick(); }},
-    {"&File", "Playback", "Playback1", nullptr, false, nullptr, [](Context &c, bool) { c.core.playback.Playback1Click(); }},
+    {"&File", "Save page to file", "Savetofile2", nullptr, false, nullptr, [](Context &c, bool) { c.parts.pages.Saveclick(); }},
+    {"&File", "Playback", "Playback1", nullptr, false, nullptr, [](Context &c, bool) { c.parts.playback.Playback1Click(); }},
     {"&File", "Save All", "SaveAll1", nullptr, false, nullptr, saveAll},
     {"&File", "-", nullptr, nullptr, false, nullptr, nullptr},
     {"&File", "E&xit", "Hide1", nullptr, false, nullptr, [](Context &c, bool) { c.hooks.exit(); }},
     {"&Search", "Find", "Find1", "Ctrl+F", false, nullptr, [](Context &c, bool) { c.hooks.find(); }},
-    {"&Scenarios", "WWFF Alert ", "WWFFAlert1", nullptr, true, [](const ClusterCore &c) { return c.controls.WWFFAlert1; },
-     [](Context &c, bool) { c.core.logActions.WWFFAlert1Click(); }},
+    {"&Scenarios", "WWFF Alert ", "WWFFAlert1", nullptr, true, [](const MainMenu::Parts &c) { return c.controls.WWFFAlert1; },
+     [](Context &c, bool) { c.parts.logActions.WWFFAlert1Click(); }},
     {"", "&Settings", "Settings2", nullptr, false, nullptr, [](Context &c, bool) { c.hooks.settings(); }},
     {"", "&Test", "est1", nullptr, false, nullptr, [](Context &c, bool) { c.hooks.debugWindow(); }},
     {"", "T&imers", "imers1", nullptr, false, nullptr, [](Context &c, bool) { c.hooks.timers(); }},
-    {"&Window", "Clear all", "Clearall1", nullptr, false, nullptr, [](Context &c, bool) { c.core.commands.confirmClearAll(); }},
+    {"&Window", "Clear all", "Clearall1", nullptr, false, nullptr, [](Context &c, bool) { c.parts.commands.confirmClearAll(); }},
     {"&Window", "Stay on top", "Stayontop1", nullptr, true, nullptr, [](Context &c, bool on) { c.hooks.stayOnTop(on); }},
     {"&Window/Tabs", "Autoswitch tabs", "Autoswitchtabs1", nullptr, true,
-     [](const ClusterCore &c) { return c.tabs.Autoswitchtabs1; },
-     [](Context &c, bool on) { c.core.tabs.Autoswitchtabs1 = on; }},
+     [](const MainMenu::Parts &c) { return c.tabs.Autoswitchtabs1; },
+     [](Context &c, bool on) { c.parts.tabs.Autoswitchtabs1 = on; }},
     {"&Window/Tabs", "Autoswitch autoreset", "Autoswitchautoreset1", nullptr, true,
-     [](const ClusterCore &c) { return c.tabs.Autoswitchautoreset1; },
-     [](Context &c, bool on) { c.core.tabs.Autoswitchautoreset1 = on; }},
+     [](const MainMenu::Parts &c) { return c.tabs.Autoswitchautoreset1; },
+     [](Context &c, bool on) { c.parts.tabs.Autoswitchautoreset1 = on; }},
     {"&Window/Tabs", "Reset all spot counters", "Resetallspotcounters1", nullptr, false, nullptr,
-     [](Context &c, bool) { c.core.tabs.Resetallspotcounters1(); }},
+     [](Context &c, bool) { c.parts.tabs.Resetallspotcounters1(); }},
     {"&Window/Tabs", "Spot counters", "Spotcounters1", nullptr, true,
-     [](const ClusterCore &c) { return c.settings.flagcountspots; }, [](Context &c, bool) { c.core.Spotcounters1(); }},
+     [](const MainMenu::Parts &c) { return c.settings.flagcountspots; }, [](Context &c, bool) { c.parts.debug.settingsEditor.Spotcounters1(); }},
 };
 // The Internet menu: link numbers of [Internet] in the menu's order; -1 a separator, -2 and -3
 // the QRZ look-up and the QRZ home page.
 constexpr int kInternet[] = {-2, 7, 1, 2, 3, 12, -1, 5, 8, 4, -3, 13, 11, 6, -1, 10, 9, -1, 0};
 } // namespace
 
-MainMenu::MainMenu(QMainWindow &window, ClusterCore &core, WindowHooks hooks)
+MainMenu::MainMenu(QMainWindow &window, Parts parts, WindowHooks hooks)
     : QObject(&window)
     , m_window(window)
-    , m_core(core)
+    , m_parts(parts)
     , m_hooks(std::move(hooks))
 {
     for (const Item &item : kItems) {
@@ -88,7 +98,7 @@ MainMenu::MainMenu(QMainWindow &window, ClusterCore &core, WindowHooks hooks)
         }
         const auto run = item.run;
         connect(action, &QAction::triggered, this, [this, run](bool on) {
-            Context context{m_core, m_hooks};
+            Context context{m_parts, m_hooks};
             run(context, on);
             refresh();
         });
@@ -98,19 +108,19 @@ MainMenu::MainMenu(QMainWindow &window, ClusterCore &core, WindowHooks hooks)
     scenarios->setObjectName(QStringLiteral("Scenarios1"));
     connect(scenarios, &QMenu::aboutToShow, this, [this] {
         if (auto *wwff = m_window.findChild<QAction *>(QStringLiteral("WWFFAlert1")))
-            wwff->setText(m_core.criteria.checkcommentstext + QStringLiteral(" alert"));
+            wwff->setText(m_parts.criteria.checkcommentstext + QStringLiteral(" alert"));
     });
     connect(menuFor("&Window/Tabs"), &QMenu::aboutToShow, this, &MainMenu::refresh);
-    connect(&core.link, &LinkInterpreter::wwffAlertTicked, this, &MainMenu::refresh);
+    connect(&m_parts.link, &LinkInterpreter::wwffAlertTicked, this, &MainMenu::refresh);
 
     buildInternetMenu();
     m_debug = menuFor("&Debug");
     m_debug->setObjectName(QStringLiteral("Debug1"));
-    m_debugItems = new DebugMenu(*m_debug, core);
+    m_debugItems = new DebugMenu(*m_debug, m_parts.debug);
     QMenu *help = menuFor("&Help");
     QAction *about = help->addAction(QStringLiteral("&About"), this, [this] { m_hooks.about(); });
     about->setObjectName(QStringLiteral("About1"));
-    help->addAction(QStringLiteral("Help"), this, [this] { m_core.commands.Help2(m_core.folder); })
+    help->addAction(QStringLiteral("Help"), this, [this] { m_parts.commands.Help2(m_parts.folder); })
         ->setObjectName(QStringLiteral("Help2"));
     refresh();
 }
@@ -127,16 +137,16 @@ void MainMenu::buildInternetMenu()
         if (n == -2) {
             action->setText(QStringLiteral("Look up call on [QRZ.com]"));
             action->setObjectName(QStringLiteral("LookupcallonQRZcom1"));
-            connect(action, &QAction::triggered, this, [this] { m_core.commands.LookupcallonQRZcom1(); });
+            connect(action, &QAction::triggered, this, [this] { m_parts.commands.LookupcallonQRZcom1(); });
         } else if (n == -3) {
             action->setText(QStringLiteral("QRZ.com"));
             action->setObjectName(QStringLiteral("QRZcom1"));
-            connect(action, &QAction::triggered, this, [this] { m_core.commands.QRZcom1(); });
+            connect(action, &QAction::triggered, this, [this] { m_parts.commands.QRZcom1(); });
         } else {
             action->setObjectName(n == WindowCommands::adjustSystemTimeLink ? QStringLiteral("Adjustsystemtime1")
                                                                             : QStringLiteral("URL%1").arg(n));
             action->setProperty("link", n);
-            connect(action, &QAction::triggered, this, [this, n] { m_core.commands.openLink(n); });
+            connect(action, &QAction::triggered, this, [this, n] { m_parts.commands.openLink(n); });
         }
     }
     // Captions are settings: the menu shows them as they are when it opens.
@@ -144,7 +154,7 @@ void MainMenu::buildInternetMenu()
         for (QAction *action : internet->actions()) {
             const QVariant link = action->property("link");
             if (link.isValid())
-                action->setText(m_core.settings.links[size_t(link.toInt())].caption);
+                action->setText(m_parts.settings.links[size_t(link.toInt())].caption);
         }
     });
 }
@@ -173,7 +183,7 @@ void MainMenu::refresh()
         if (!item.checked)
             continue;
         if (auto *action = m_window.findChild<QAction *>(QString::fromLatin1(item.objectName)))
-            action->setChecked(item.checked(m_core));
+            action->setChecked(item.checked(m_parts));
     }
     m_debugItems->refresh();
 }

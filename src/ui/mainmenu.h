@@ -1,5 +1,7 @@
 #pragma once
 
+#include "debugmenu.h"
+
 #include <QObject>
 
 #include <functional>
@@ -9,8 +11,16 @@ class QMenu;
 
 namespace kyv {
 
-class ClusterCore;
-class DebugMenu;
+struct ControlState;
+struct Criteria;
+class LinkInterpreter;
+class LogActions;
+class PageFiles;
+class Playback;
+class Prompt;
+class TabSet;
+class WindowCommands;
+struct Settings;
 
 // The main window's menu bar, built from one table of items: caption, objectName, shortcut,
 // the check mark it shows and the core operation it runs.
@@ -30,7 +40,24 @@ public:
         std::function<void()> timers;
     };
 
-    MainMenu(QMainWindow &window, ClusterCore &core, WindowHooks hooks);
+    // What the items show and run.
+    struct Parts
+    {
+        PageFiles &pages;
+        Playback &playback;
+        LogActions &logActions;
+        WindowCommands &commands;
+        TabSet &tabs;
+        const Settings &settings;
+        const Criteria &criteria;
+        const ControlState &controls;
+        LinkInterpreter &link;
+        Prompt &prompt;
+        const QString &folder;
+        DebugMenu::Parts debug;
+    };
+
+    MainMenu(QMainWindow &window, Parts parts, WindowHooks hooks);
 
     // Check marks and the Debug menu as the core holds them; the Debug menu is shown only when
     // the debug flag is on (decided once, at the first showing).
@@ -42,7 +69,7 @@ private:
     void buildInternetMenu();
 
     QMainWindow &m_window;
-    ClusterCore &m_core;
+    Parts m_parts;
     WindowHooks m_hooks;
     QMenu *m_debug = nullptr;
     DebugMenu *m_debugItems = nullptr;

@@ -107,7 +107,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     outLayout->addWidget(outgoingBox);
 
     auto *topBar = new QHBoxLayout;
-    m_sessionBar = new SessionBar(core);
+    m_sessionBar = new SessionBar({core.cluster, core.controls, core.prompt, core.session, core.settings, core.sounds});
     topBar->addWidget(m_sessionBar, 1);
     topBar->addWidget(new LanLinkPanel(core.link, core.rig));
 
@@ -115,27 +115,33 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->addLayout(topBar);
-    m_criteriaBar = new CriteriaBar(core);
+    m_criteriaBar = new CriteriaBar({core.criteriaEditor, core.marks, core.criteria, core.settings});
     leftLayout->addWidget(m_criteriaBar);
     leftLayout->addWidget(m_tabs, 1);
-    m_dxAlertPanel = new DxAlertPanel(core);
+    m_dxAlertPanel = new DxAlertPanel({core.announcer, core.controls, core.logActions, core.session, core.settings, core.cluster,
+                                       core.clockTicker, core.link});
     leftLayout->addWidget(m_dxAlertPanel);
     leftLayout->addWidget(m_outgoing);
 
     m_splitter = new QSplitter(Qt::Horizontal);
     m_splitter->setObjectName(QStringLiteral("Splitter2"));
     m_splitter->addWidget(left);
-    m_activity = new ActivityPanel(core, *m_ticker);
+    m_activity = new ActivityPanel(core.ListBox1, core.ListBox2, core.pages, *m_ticker);
     m_listViews = m_activity->views();
     m_splitter->addWidget(m_activity);
     m_splitter->setStretchFactor(0, 1);
     setCentralWidget(m_splitter);
     buildMenus();
-    m_statusLine = new StatusLine(core, *statusBar());
+    m_statusLine = new StatusLine({core.announcer, core.clockTicker, core.cluster, core.controls, core.session, core.settings,
+                                   core.statusClock, core.timers},
+                                  *statusBar());
     connect(m_statusLine, &StatusLine::panelSwitched, m_dxAlertPanel, &DxAlertPanel::refresh);
-    m_timers = new TimersWindow(core, this);
-    m_debugWindow = new DebugWindow(core, *m_ticker, this);
-    m_settingsDialog = new SettingsDialog(core, this);
+    m_timers = new TimersWindow(core.timers, core.settings, core.controls.Formtimers, this);
+    m_debugWindow = new DebugWindow(
+        {core.debug, core.settings, core.settingsEditor, core.pages, core.link, core.controls.FormDebug}, *m_ticker, this);
+    m_settingsDialog = new SettingsDialog({core.settingsEditor, core.criteriaEditor, core.marks, core.settings, core.controls,
+                                           core.criteria, core.bands, core.prompt, core.controls.FormSettings},
+                                          this);
     connect(m_debugWindow, &DebugWindow::settingsWanted, m_settingsDialog, &SettingsDialog::OpenSettingsPanel);
     connect(m_sessionBar, &SessionBar::settingsWanted, m_settingsDialog, &SettingsDialog::OpenSettingsPanel);
     connect(m_criteriaBar, &CriteriaBar::setdf, m_settingsDialog, &SettingsDialog::setdf);
@@ -148,7 +154,8 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     connect(m_statusLine, &StatusLine::timersWanted, this, [this] { showWindow(*m_timers); });
     auto *switcher = new PageSwitcher(*m_tabs);
     connect(switcher, &PageSwitcher::chosen, this, [this](int page) { m_core.criteriaEditor.tabClicked(Page(page)); });
-    auto *events = new ViewEvents(core, *m_terminal, *m_wwv, this);
+    auto *events = new ViewEvents({core.playback, core.commands, core.criteriaEditor, core.grids, core.switches}, *m_terminal,
+                                  *m_wwv, this);
     for (QObject *view : std::initializer_list<QObject *>{m_memo1, m_memo1Edit})
         events->watchForEscape(*view);
     for (TextLinesView *view : std::as_const(m_textViews))
@@ -177,11 +184,12 @@ QWidget *MainWindow::withPanel(SpotGridView *grid, Page page)
 {
     QWidget *panel = nullptr;
     if (page == Page::Filtered1 || page == Page::Filtered2) {
-        auto *bands = new BandPagePanel(m_core, page == Page::Filtered1 ? 1 : 2);
+        auto *bands = new BandPagePanel(m_core.criteriaEditor, m_core.criteria, m_core.settings,
+                                        page == Page::Filtered1 ? 1 : 2);
         m_bandPanels << bands;
         panel = bands;
     } else if (page == Page::Combo) {
-        m_combination = new CombinationPanel(m_core);
+        m_combination = new CombinationPanel(m_core.criteriaEditor, m_core.criteria);
         panel = m_combination;
     } else {
         return grid;
@@ -198,7 +206,11 @@ QWidget *MainWindow::withPanel(SpotGridView *grid, Page page)
 
 void MainWindow::buildMenus()
 {
-    m_menu = new MainMenu(*this, m_core,
+    ClusterCore &c = m_core;
+    const DebugMenu::Parts debug{c.settings, c.switches, c.commands, c.announcer, c.link, c.settingsEditor};
+    const MainMenu::Parts parts{c.pages,    c.playback, c.logActions, c.commands, c.tabs,  c.settings,
+                                c.criteria, c.controls, c.link,     c.prompt,   c.folder, debug};
+    m_menu = new MainMenu(*this, parts,
                           {[this] { close(); },
                            [this] {
                                m_about->move(m_core.controls.AboutBox.left, m_core.controls.AboutBox.top);
@@ -223,8 +235,9 @@ void MainWindow::buildPopupMenus()
 {
     LogActions &actions = m_core.logActions;
     for (SpotGridView *view : std::as_const(m_gridViews))
-        new GridMenu(*view, m_core);
-    new TerminalMenu(*m_terminal, m_core);
+        new GridMenu(*view, {m_core.logActions, m_core.criteriaEditor, m_core.grids, m_core.commands, m_core.announcer,
+                             m_core.pages, m_core.settings});
+    new TerminalMenu(*m_terminal, m_core.incoming2, m_core.logActions, m_core.commands, m_core.pages);
     connect(m_listViews[0], &QAbstractItemView::clicked, this,
             [&actions](const QModelIndex &index) { actions.ListBox1Click(index.row()); });
 }

@@ -1,6 +1,11 @@
 #include "sessionbar.h"
 
-#include "clustercore.h"
+#include "alerts/soundevents.h"
+#include "base/sessionstate.h"
+#include "config/controlstate.h"
+#include "config/settings.h"
+#include "diag/prompt.h"
+#include "session/clustersession.h"
 #include "diag/prompt.h"
 
 #include <QComboBox>
@@ -57,9 +62,9 @@ QPushButton *button(const QString &caption, const QString &name)
 }
 } // namespace
 
-SessionBar::SessionBar(ClusterCore &core, QWidget *parent)
+SessionBar::SessionBar(Parts parts, QWidget *parent)
     : QWidget(parent)
-    , m_core(core)
+    , m_parts(parts)
 {
     m_host = new QComboBox;
     m_host->setObjectName(QStringLiteral("ComboBoxHost"));
@@ -73,10 +78,10 @@ SessionBar::SessionBar(ClusterCore &core, QWidget *parent)
     m_host->lineEdit()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_host, &QWidget::customContextMenuRequested, this, &SessionBar::hostMenu);
     connect(m_host->lineEdit(), &QWidget::customContextMenuRequested, this, &SessionBar::hostMenu);
-    connect(m_host, &QComboBox::currentTextChanged, this, [this](const QString &text) { m_core.controls.ComboBoxHost = text; });
+    connect(m_host, &QComboBox::currentTextChanged, this, [this](const QString &text) { m_parts.cluster.setHostText(text); });
     const auto keepHost = [this] {
-        m_core.controls.ComboBoxHost = m_host->currentText();
-        m_core.cluster.hostBoxEnter();
+        m_parts.cluster.setHostText(m_host->currentText());
+        m_parts.cluster.hostBoxEnter();
         refresh();
     };
     connect(m_host->lineEdit(), &QLineEdit::returnPressed, this, keepHost);
@@ -105,27 +110,27 @@ SessionBar::SessionBar(ClusterCore &core, QWidget *parent)
     m_sound = button(QStringLiteral("Sound"), QStringLiteral("Button1"));
     m_sound->setToolTip(QStringLiteral("Turns sound on and off"));
     m_sound->setCheckable(true);
-    connect(m_sound, &QPushButton::clicked, this, [this] { m_core.sounds.Button1Click(); });
-    connect(&core.sounds, &SoundEvents::soundSwitched, this, &SessionBar::showSoundState);
+    connect(m_sound, &QPushButton::clicked, this, [this] { m_parts.sounds.Button1Click(); });
+    connect(&m_parts.sounds, &SoundEvents::soundSwitched, this, &SessionBar::showSoundState);
 
     connect(m_connect, &QPushButton::clicked, this, [this] {
-        m_core.controls.ComboBoxHost = m_host->currentText();
-        m_core.cluster.Connect();
+        m_parts.cluster.setHostText(m_host->currentText());
+        m_parts.cluster.Connect();
         refresh();
     });
-    connect(m_disconnect, &QPushButton::clicked, this, [this] { m_core.cluster.Disconnect(false); });
-    connect(m_logOff, &QPushButton::clicked, this, [this] { m_core.cluster.Disconnect(true); });
-    connect(m_login, &QPushButton::clicked, this, [this] { m_core.cluster.Login(); });
-    connect(m_showDx, &QPushButton::clicked, this, [this] { m_core.cluster.ShowDX(); });
-    connect(m_showUsers, &QPushButton::clicked, this, [this] { m_core.cluster.ShowUsers(); });
+    connect(m_disconnect, &QPushButton::clicked, this, [this] { m_parts.cluster.Disconnect(false); });
+    connect(m_logOff, &QPushButton::clicked, this, [this] { m_parts.cluster.Disconnect(true); });
+    connect(m_login, &QPushButton::clicked, this, [this] { m_parts.cluster.Login(); });
+    connect(m_showDx, &QPushButton::clicked, this, [this] { m_parts.cluster.ShowDX(); });
+    connect(m_showUsers, &QPushButton::clicked, this, [this] { m_parts.cluster.ShowUsers(); });
     connect(m_custom, &QComboBox::currentTextChanged, this,
-            [this](const QString &text) { m_core.settings.Commandstringcustom = text.toUpper(); });
+            [this](const QString &text) { m_parts.settings.Commandstringcustom = text.toUpper(); });
     const auto sendCustom = [this] {
-        m_core.cluster.customCommand();
-        const QString text = m_core.settings.Commandstringcustom;
+        m_parts.cluster.customCommand();
+        const QString text = m_parts.settings.Commandstringcustom;
         m_custom->blockSignals(true);
         m_custom->clear();
-        m_custom->addItems(m_core.cluster.CbcustomcmdItems);
+        m_custom->addItems(m_parts.cluster.CbcustomcmdItems);
         m_custom->setCurrentText(text);
         m_custom->blockSignals(false);
     };
@@ -133,9 +138,9 @@ SessionBar::SessionBar(ClusterCore &core, QWidget *parent)
     m_sendCustom = sendCustom;
     m_custom->lineEdit()->installEventFilter(this);
     connect(m_custom, &QComboBox::activated, this, sendCustom);
-    connect(&core.cluster, &ClusterSession::toolbarChanged, this, &SessionBar::AdjustToolbarbuttons);
+    connect(&m_parts.cluster, &ClusterSession::toolbarChanged, this, &SessionBar::AdjustToolbarbuttons);
     // Failing over shows the host now dialled, unless the operator is typing in the box.
-    connect(&core.cluster, &ClusterSession::hostChanged, this, [this] {
+    connect(&m_parts.cluster, &ClusterSession::hostChanged, this, [this] {
         if (!m_host->hasFocus())
             refresh();
     });
@@ -160,35 +165,35 @@ bool SessionBar::eventFilter(QObject *watched, QEvent *event)
 
 void SessionBar::refresh()
 {
-    const QString host = m_core.controls.ComboBoxHost;
+    const QString host = m_parts.controls.ComboBoxHost;
     m_host->blockSignals(true);
     m_host->clear();
-    m_host->addItems(m_core.controls.ComboBoxHostItems);
+    m_host->addItems(m_parts.controls.ComboBoxHostItems);
     m_host->setCurrentText(host);
     m_host->blockSignals(false);
-    m_port->setText(m_core.cluster.Portedit);
-    m_showDx->setText(m_core.settings.commandstringshdx);
-    m_showUsers->setText(m_core.settings.commandstringshusrs);
-    if (m_custom->currentText() != m_core.settings.Commandstringcustom)
-        m_custom->setCurrentText(m_core.settings.Commandstringcustom);
+    m_port->setText(m_parts.cluster.Portedit);
+    m_showDx->setText(m_parts.settings.commandstringshdx);
+    m_showUsers->setText(m_parts.settings.commandstringshusrs);
+    if (m_custom->currentText() != m_parts.settings.Commandstringcustom)
+        m_custom->setCurrentText(m_parts.settings.Commandstringcustom);
     showSoundState();
     AdjustToolbarbuttons();
 }
 
 void SessionBar::showSoundState()
 {
-    const bool on = m_core.settings.Flag_sound;
+    const bool on = m_parts.settings.Flag_sound;
     m_sound->setChecked(on);
     m_sound->setIcon(soundIcon(on));
 }
 
 void SessionBar::AdjustToolbarbuttons()
 {
-    const bool connected = m_core.session.connected;
-    const bool loggedIn = m_core.session.loggedIn;
+    const bool connected = m_parts.session.connected;
+    const bool loggedIn = m_parts.session.loggedIn;
     // While a session is wanted (connecting, waiting for the login, retrying), Disconnect and
     // Log off stop it.
-    const SessionPhase phase = m_core.cluster.phase();
+    const SessionPhase phase = m_parts.cluster.phase();
     const bool stoppable = phase != SessionPhase::Idle && phase != SessionPhase::Stopped;
     m_connect->setVisible(!stoppable);
     m_disconnect->setVisible(stoppable);
@@ -202,32 +207,32 @@ void SessionBar::AdjustToolbarbuttons()
     m_showUsers->setToolTip(loggedIn ? QStringLiteral("Show the users connected to the node") : waiting);
     m_custom->setEnabled(loggedIn);
     m_custom->setToolTip(loggedIn ? QStringLiteral("Command you use often, double click to transmit") : waiting);
-    m_port->setText(m_core.cluster.Portedit);
+    m_port->setText(m_parts.cluster.Portedit);
 }
 
 void SessionBar::hostMenu(const QPoint &)
 {
     QMenu menu;
     menu.addAction(QStringLiteral("Load hosts file"), this, [this] {
-        m_core.cluster.loadHostsFile();
+        m_parts.cluster.loadHostsFile();
         refresh();
     });
     menu.addAction(QStringLiteral("Save hosts file"), this, [this] {
-        const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Save hosts file"), m_core.cluster.hostsFilePath(),
+        const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Save hosts file"), m_parts.cluster.hostsFilePath(),
                                                           QStringLiteral("All files (*);;Hosts files (*.ini);;Text files (*.txt)"));
         QString error;
-        if (!name.isEmpty() && !m_core.cluster.saveHostsFile(name, &error))
-            m_core.prompt.showError(QStringLiteral("KYV Cluster error"), error, m_core.settings.clError);
+        if (!name.isEmpty() && !m_parts.cluster.saveHostsFile(name, &error))
+            m_parts.prompt.showError(QStringLiteral("KYV Cluster error"), error, m_parts.settings.clError);
     });
     menu.addAction(QStringLiteral("Select hosts file"), this, [this] {
-        const QString name = QFileDialog::getOpenFileName(this, QStringLiteral("Select hosts file"), m_core.cluster.hostsFilePath(),
+        const QString name = QFileDialog::getOpenFileName(this, QStringLiteral("Select hosts file"), m_parts.cluster.hostsFilePath(),
                                                           QStringLiteral("ini files (*.ini);;text files (*.txt)"));
-        if (!name.isEmpty() && m_core.cluster.selectHostsFile(name))
+        if (!name.isEmpty() && m_parts.cluster.selectHostsFile(name))
             refresh();
     });
     menu.addAction(QStringLiteral("Edit hosts file (Notepad)"), this, [this] {
         // The desktop's own editor opens the file; no shell is involved.
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_core.cluster.hostsFilePath()));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(m_parts.cluster.hostsFilePath()));
     });
     menu.exec(QCursor::pos());
 }

@@ -10,14 +10,30 @@ class QPushButton;
 
 namespace kyv {
 
-class ClusterCore;
+class ClusterSession;
+class Prompt;
+class SoundEvents;
+struct ControlState;
+struct SessionState;
+struct Settings;
 
 // The host box, the port box and the button row of the session.
 class SessionBar : public QWidget
 {
     Q_OBJECT
 public:
-    explicit SessionBar(ClusterCore &core, QWidget *parent = nullptr);
+    // What the bar shows and acts on.
+    struct Parts
+    {
+        ClusterSession &cluster;
+        const ControlState &controls;
+        Prompt &prompt;
+        const SessionState &session;
+        Settings &settings;
+        SoundEvents &sounds;
+    };
+
+    SessionBar(Parts parts, QWidget *parent = nullptr);
 
     // Shows the buttons that fit the session's state.
     void AdjustToolbarbuttons();
@@ -35,7 +51,7 @@ private:
     void showSoundState();
     void hostMenu(const QPoint &pos);
 
-    ClusterCore &m_core;
+    Parts m_parts;
     QComboBox *m_host;
     QLineEdit *m_port;
     QPushButton *m_connect;

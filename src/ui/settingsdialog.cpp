@@ -2,7 +2,16 @@
 
 #include "activation.h"
 #include "bandgridpage.h"
-#include "clustercore.h"
+#include "app/settingseditor.h"
+#include "config/controlstate.h"
+#include "config/settings.h"
+#include "config/windowplace.h"
+#include "criteria/criteria.h"
+#include "criteria/criteriaeditor.h"
+#include "criteria/criterionmarks.h"
+#include "diag/prompt.h"
+#include "settingsparts.h"
+#include "spot/bands.h"
 #include "colourbox.h"
 #include "placekeeper.h"
 #include "settingspages.h"
@@ -20,22 +29,22 @@
 
 namespace kyv {
 
-SettingsDialog::SettingsDialog(ClusterCore &core, QWidget *parent)
+SettingsDialog::SettingsDialog(SettingsParts parts, QWidget *parent)
     : QDialog(parent)
-    , m_core(core)
+    , m_parts(parts)
 {
     setObjectName(QStringLiteral("FormSettings"));
     setWindowTitle(QStringLiteral("Settings"));
     setModal(false);
-    new PlaceKeeper(*this, core.controls.FormSettings);
+    new PlaceKeeper(*this, m_parts.place);
     auto *layout = new QVBoxLayout(this);
     m_pages = new QTabWidget;
     m_pages->setObjectName(QStringLiteral("TabbedNotebook1"));
-    SettingsPageContext context{core, *this, m_showers};
+    SettingsPageContext context{m_parts, *this, m_showers};
     m_pages->addTab(buildSettingsPage(context), QStringLiteral("Settings"));
     m_pages->addTab(buildColoursPage(context), QStringLiteral("Colours"));
     m_pages->addTab(buildSoundsPage(context), QStringLiteral("Sounds"));
-    m_bandPage = new BandGridPage(core);
+    m_bandPage = new BandGridPage(m_parts);
     m_pages->addTab(m_bandPage, QStringLiteral("Digital mode"));
     // The first showing has the colours in front; later the page last chosen stays.
     m_pages->setCurrentIndex(1);
@@ -45,19 +54,19 @@ SettingsDialog::SettingsDialog(ClusterCore &core, QWidget *parent)
     {
         const char *objectName;
         const char *caption;
-        void (*clicked)(SettingsDialog &, ClusterCore &);
+        void (*clicked)(SettingsDialog &, SettingsParts &);
     };
     static const Button buttons[] = {
-        {"SpeedButton1", "Close", [](SettingsDialog &d, ClusterCore &) { d.hide(); }},
+        {"SpeedButton1", "Close", [](SettingsDialog &d, SettingsParts &) { d.hide(); }},
         {"SpeedButton7", "Load",
-         [](SettingsDialog &d, ClusterCore &c) {
+         [](SettingsDialog &d, SettingsParts &c) {
              QString error;
              if (!c.settingsEditor.Load(&error))
                  c.prompt.showError(QStringLiteral("KYV Cluster error"), error, c.settings.clError);
              d.raise();
          }},
         {"SpeedButton3", "Save",
-         [](SettingsDialog &, ClusterCore &c) {
+         [](SettingsDialog &, SettingsParts &c) {
              QString error;
              if (!c.settingsEditor.Save(&error))
                  c.prompt.showError(QStringLiteral("KYV Cluster error"), error, c.settings.clError);
@@ -70,7 +79,7 @@ SettingsDialog::SettingsDialog(ClusterCore &core, QWidget *parent)
         button->setObjectName(QString::fromLatin1(b.objectName));
         button->setAutoDefault(false);
         const auto clicked = b.clicked;
-        connect(button, &QPushButton::clicked, this, [this, clicked] { clicked(*this, m_core); });
+        connect(button, &QPushButton::clicked, this, [this, clicked] { clicked(*this, m_parts); });
         bar->addWidget(button);
     }
     layout->addLayout(bar);
@@ -80,8 +89,8 @@ SettingsDialog::SettingsDialog(ClusterCore &core, QWidget *parent)
         if (isVisible())
             showValues();
     };
-    connect(&core.criteriaEditor, &CriteriaEditor::changed, this, follow);
-    connect(&core.settingsEditor, &SettingsEditor::changed, this, [follow](SettingsEditor::Effect effect) {
+    connect(&m_parts.criteriaEditor, &CriteriaEditor::changed, this, follow);
+    connect(&m_parts.settingsEditor, &SettingsEditor::changed, this, [follow](SettingsEditor::Effect effect) {
         if (effect == SettingsEditor::Effect::Criteria || effect == SettingsEditor::Effect::Captions)
             follow();
     });
@@ -125,10 +134,10 @@ void SettingsDialog::showEvent(QShowEvent *event)
 
 void SettingsDialog::showValues()
 {
-    setWindowTitle(m_core.settingsEditor.caption());
+    setWindowTitle(m_parts.settingsEditor.caption());
     for (const auto &show : std::as_const(m_showers))
         show();
-    const QHash<QString, QString> captions = m_core.settingsEditor.shownCaptions();
+    const QHash<QString, QString> captions = m_parts.settingsEditor.shownCaptions();
     for (auto it = captions.cbegin(); it != captions.cend(); ++it) {
         QWidget *control = findChild<QWidget *>(it.key());
         if (auto *check = qobject_cast<QCheckBox *>(control))
@@ -161,19 +170,19 @@ bool SettingsDialog::eventFilter(QObject *watched, QEvent *event)
     if (!edit)
         return false;
     if (edit->property("acknowledgesMark").toBool()) {
-        m_core.marks.setColour(CriterionBox::editcomments, clWindow);
+        m_parts.marks.setColour(CriterionBox::editcomments, clWindow);
         return false;
     }
     if (edit->property("choosesHostsFile").toBool()) {
-        if (m_core.settingsEditor.chooseHostsFile())
-            edit->setText(m_core.settings.Hostsini);
+        if (m_parts.settingsEditor.chooseHostsFile())
+            edit->setText(m_parts.settings.Hostsini);
         return true;
     }
     const QVariant soundRow = edit->property("soundRow");
     if (soundRow.isValid()) {
         const auto &row = SettingsEditor::sounds()[size_t(soundRow.toInt())];
-        if (m_core.settingsEditor.chooseSoundFile(row))
-            edit->setText(m_core.settings.SoundFiles[size_t(row.slot)]);
+        if (m_parts.settingsEditor.chooseSoundFile(row))
+            edit->setText(m_parts.settings.SoundFiles[size_t(row.slot)]);
         return true;
     }
     return false;

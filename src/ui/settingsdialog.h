@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settingsparts.h"
+
 #include <QDialog>
 #include <QList>
 
@@ -10,7 +12,6 @@ class QTabWidget;
 namespace kyv {
 
 class BandGridPage;
-class ClusterCore;
 
 // The settings dialog: every control shows its setting when the dialog is shown and writes it
 // back through the core at once. Closing it undoes nothing.
@@ -18,7 +19,7 @@ class SettingsDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit SettingsDialog(ClusterCore &core, QWidget *parent = nullptr);
+    explicit SettingsDialog(SettingsParts parts, QWidget *parent = nullptr);
 
     void OpenSettingsPanel();
     // The "Settings" page in front with the focus on "FreqBand (kHz)".
@@ -34,7 +35,7 @@ protected:
 private:
     void showValues();
 
-    ClusterCore &m_core;
+    SettingsParts m_parts;
     QTabWidget *m_pages;
     BandGridPage *m_bandPage;
     QList<std::function<void()>> m_showers;

@@ -1,6 +1,15 @@
 #include "settingspages.h"
 
-#include "clustercore.h"
+#include "app/settingseditor.h"
+#include "config/controlstate.h"
+#include "config/settings.h"
+#include "config/windowplace.h"
+#include "criteria/criteria.h"
+#include "criteria/criteriaeditor.h"
+#include "criteria/criterionmarks.h"
+#include "diag/prompt.h"
+#include "settingsparts.h"
+#include "spot/bands.h"
 #include "colourbox.h"
 #include "colours.h"
 
@@ -19,7 +28,7 @@
 namespace kyv {
 
 namespace {
-// Where each switch of the core's table sits on the "Settings" page, with its hint.
+// Where each switch of the parts's table sits on the "Settings" page, with its hint.
 struct Placement
 {
     const char *group;
@@ -84,8 +93,8 @@ void addSwitches(SettingsPageContext &c, QGroupBox &box, const char *groupName)
         check->setObjectName(QString::fromLatin1(p.objectName));
         check->setToolTip(QString::fromLatin1(p.hint));
         const char *name = row->objectName;
-        QObject::connect(check, &QCheckBox::clicked, &box, [&core = c.core, name](bool on) { core.settingsEditor.setSwitch(name, on); });
-        c.showers << [check, &core = c.core, name] { check->setChecked(core.settingsEditor.switchState(name)); };
+        QObject::connect(check, &QCheckBox::clicked, &box, [&parts = c.parts, name](bool on) { parts.settingsEditor.setSwitch(name, on); });
+        c.showers << [check, &parts = c.parts, name] { check->setChecked(parts.settingsEditor.switchState(name)); };
         box.layout()->addWidget(check);
     }
 }
@@ -129,23 +138,23 @@ QSpinBox *spinBox(SettingsPageContext &c, QLayout &layout, const char *objectNam
 
 QWidget *buildSettingsPage(SettingsPageContext &c)
 {
-    ClusterCore &core = c.core;
-    SettingsEditor &e = core.settingsEditor;
+    SettingsParts &parts = c.parts;
+    SettingsEditor &e = parts.settingsEditor;
     QWidget *page = newPage("TabSheetSettings");
     auto *grid = new QGridLayout(page);
 
     QGroupBox *station = group(*page, QStringLiteral("My station"));
     station->layout()->addWidget(new QLabel(QStringLiteral("My call")));
-    auto *call = textBox(c, *station->layout(), "Edit6", [&core] { return core.settings.Mycall; },
+    auto *call = textBox(c, *station->layout(), "Edit6", [&parts] { return parts.settings.Mycall; },
                          [&e](const QString &t) { e.setMycall(t); });
     QObject::connect(call, &QLineEdit::textEdited, call, [call](const QString &t) {
         if (t != t.toUpper())
             call->setText(t.toUpper());
     });
     station->layout()->addWidget(new QLabel(QStringLiteral("My grid")));
-    textBox(c, *station->layout(), "Edit7", [&core] { return core.settings.Mygrid; }, [&e](const QString &t) { e.setMygrid(t); });
+    textBox(c, *station->layout(), "Edit7", [&parts] { return parts.settings.Mygrid; }, [&e](const QString &t) { e.setMygrid(t); });
     QGroupBox *cluster = group(*page, QStringLiteral("DXCluster"));
-    auto *connectText = textBox(c, *cluster->layout(), "Edit3", [&core] { return core.settings.DXclusterconnectedtxt; },
+    auto *connectText = textBox(c, *cluster->layout(), "Edit3", [&parts] { return parts.settings.DXclusterconnectedtxt; },
                                 [&e](const QString &t) { e.setConnectText(t); });
     connectText->setToolTip(QStringLiteral("Text at login"));
     connectText->setMaxLength(20);
@@ -165,13 +174,13 @@ QWidget *buildSettingsPage(SettingsPageContext &c)
         fontChoice->addButton(radio, fontChoice->buttons().size());
         fonts->layout()->addWidget(radio);
     }
-    QObject::connect(fontChoice, &QButtonGroup::idClicked, fonts, [&core, &dialog = c.dialog, fontChoice](int id) {
+    QObject::connect(fontChoice, &QButtonGroup::idClicked, fonts, [&parts, &dialog = c.dialog, fontChoice](int id) {
         const bool grids = id == 0;
-        const FontSetting old = grids ? core.controls.StringGridallFont : core.controls.Memo1Font;
+        const FontSetting old = grids ? parts.controls.StringGridallFont : parts.controls.Memo1Font;
         bool ok = false;
         const QFont font = QFontDialog::getFont(&ok, toQFont(old, grids ? FontSize::Points : FontSize::Pixels), &dialog);
         if (ok)
-            grids ? core.settingsEditor.setGridFont(fromQFont(font, old)) : core.settingsEditor.setMemoFont(fromQFont(font, old));
+            grids ? parts.settingsEditor.setGridFont(fromQFont(font, old)) : parts.settingsEditor.setMemoFont(fromQFont(font, old));
         // Choosing the same item again asks again.
         fontChoice->setExclusive(false);
         fontChoice->button(id)->setChecked(false);
@@ -181,22 +190,22 @@ QWidget *buildSettingsPage(SettingsPageContext &c)
     QGroupBox *timeout = group(*page, QStringLiteral("DX Cluster timeout override"));
     timeout->setToolTip(QStringLiteral("Reconnects after DXCluster time out"));
     addSwitches(c, *timeout, "DX Cluster timeout override");
-    spinBox(c, *timeout->layout(), "SpinEdit1", 1, 100, [&core] { return core.settings.dxtimeoutminutes; },
+    spinBox(c, *timeout->layout(), "SpinEdit1", 1, 100, [&parts] { return parts.settings.dxtimeoutminutes; },
             [&e](int v) { e.setDxtimeoutminutes(v); });
     timeout->layout()->addWidget(new QLabel(QStringLiteral("Minutes")));
     QGroupBox *lookFor = group(*page, QStringLiteral("Look for text"), QStringLiteral("GroupBoxLookfor"));
     lookFor->setToolTip(QStringLiteral("Makes look for text case sensistive"));
     addSwitches(c, *lookFor, "Look for text");
     QGroupBox *comments = group(*page, QStringLiteral("Search comments for"));
-    auto *commentBox = textBox(c, *comments->layout(), "editcomments", [&core] { return core.criteria.checkcommentstext; },
+    auto *commentBox = textBox(c, *comments->layout(), "editcomments", [&parts] { return parts.criteria.checkcommentstext; },
                                [&e](const QString &t) { e.setCheckcommentstext(t); });
     commentBox->setToolTip(QStringLiteral("Automatic if not empty, use '*' for every comment"));
     // A watched comment seen colours the box until the watch is acknowledged.
-    const auto showMark = [&core, commentBox] {
-        applyViewColours(*commentBox, core.marks.colour(CriterionBox::editcomments), clWindowText);
+    const auto showMark = [&parts, commentBox] {
+        applyViewColours(*commentBox, parts.marks.colour(CriterionBox::editcomments), clWindowText);
     };
     c.showers << showMark;
-    QObject::connect(&core.marks, &CriterionMarks::colourChanged, commentBox, [showMark](CriterionBox box) {
+    QObject::connect(&parts.marks, &CriterionMarks::colourChanged, commentBox, [showMark](CriterionBox box) {
         if (box == CriterionBox::editcomments)
             showMark();
     });
@@ -204,24 +213,24 @@ QWidget *buildSettingsPage(SettingsPageContext &c)
     commentBox->installEventFilter(&c.dialog);
     QGroupBox *mm = group(*page, QStringLiteral("TEXT in DX call"));
     addSwitches(c, *mm, "TEXT in DX call");
-    textBox(c, *mm->layout(), "Edit1", [&core] { return core.criteria.mmtext; }, [&e](const QString &t) { e.setMmtext(t); });
+    textBox(c, *mm->layout(), "Edit1", [&parts] { return parts.criteria.mmtext; }, [&e](const QString &t) { e.setMmtext(t); });
     for (const bool high : {false, true}) {
         QGroupBox *micro = group(*page, high ? QStringLiteral("Microwave High") : QStringLiteral("Microwave Low"));
         auto *box = textBox(c, *micro->layout(), high ? "Edit49" : "Edit48",
-                            [&core, high] { return QString::number(high ? core.bands.Microwave_freqH : core.bands.Microwave_freqL, 'g', 15); },
+                            [&parts, high] { return QString::number(high ? parts.bands.Microwave_freqH : parts.bands.Microwave_freqL, 'g', 15); },
                             {});
-        QObject::connect(box, &QLineEdit::textEdited, box, [box, &core, high](const QString &t) {
+        QObject::connect(box, &QLineEdit::textEdited, box, [box, &parts, high](const QString &t) {
             // A text that is no number keeps the setting and says so by its colour.
-            applyViewColours(*box, core.settingsEditor.setMicrowave(high, t) ? clWindow : core.settings.clError, clWindowText);
+            applyViewColours(*box, parts.settingsEditor.setMicrowave(high, t) ? clWindow : parts.settings.clError, clWindowText);
         });
         c.showers << [box] { applyViewColours(*box, clWindow, clWindowText); };
         micro->layout()->addWidget(new QLabel(QStringLiteral("kHz")));
     }
     QGroupBox *band = group(*page, QStringLiteral("FreqBand (kHz)"));
-    spinBox(c, *band->layout(), "SpinEdit2", -1000, 100000, [&core] { return core.criteria.freqbandwidth; },
+    spinBox(c, *band->layout(), "SpinEdit2", -1000, 100000, [&parts] { return parts.criteria.freqbandwidth; },
             [&e](int v) { e.setFreqbandwidth(v); });
     QGroupBox *hosts = group(*page, QStringLiteral("DXCluster Host file"));
-    auto *hostsBox = textBox(c, *hosts->layout(), "Edit2", [&core] { return core.settings.Hostsini; },
+    auto *hostsBox = textBox(c, *hosts->layout(), "Edit2", [&parts] { return parts.settings.Hostsini; },
                              [&e](const QString &t) { e.setHostsini(t); });
     hostsBox->installEventFilter(&c.dialog);
     hostsBox->setProperty("choosesHostsFile", true);
@@ -246,12 +255,12 @@ QWidget *buildSettingsPage(SettingsPageContext &c)
 
 QWidget *buildColoursPage(SettingsPageContext &c)
 {
-    ClusterCore &core = c.core;
+    SettingsParts &parts = c.parts;
     QWidget *page = newPage("TabSheetColours");
     auto *layout = new QHBoxLayout(page);
     auto *colours = new QGroupBox(QStringLiteral("Colours"));
     auto *columns = new QHBoxLayout(colours);
-    // Three columns, in the core table's order: backgrounds, the DX alert line, incoming lines.
+    // Three columns, in the parts table's order: backgrounds, the DX alert line, incoming lines.
     const int firsts[] = {0, 8, 15};
     const char *titles[] = {"Backgrounds", "DX alert line", "Incoming lines"};
     const auto rows = SettingsEditor::colours();
@@ -265,18 +274,18 @@ QWidget *buildColoursPage(SettingsPageContext &c)
             const char *name = row.objectName;
             if (qstrcmp(name, "Edit27") == 0)
                 box->setToolTip(QStringLiteral("Colour of call font when found in search"));
-            QObject::connect(box, &ColourBox::clicked, box, [&core, &dialog = c.dialog, box, name] {
+            QObject::connect(box, &ColourBox::clicked, box, [&parts, &dialog = c.dialog, box, name] {
                 if (qstrcmp(name, "Edit20") == 0) {
-                    core.settingsEditor.Edit20Click();
+                    parts.settingsEditor.Edit20Click();
                     return;
                 }
-                const QColor chosen = QColorDialog::getColor(toQColor(core.settingsEditor.colour(name), QPalette()), &dialog);
+                const QColor chosen = QColorDialog::getColor(toQColor(parts.settingsEditor.colour(name), QPalette()), &dialog);
                 if (!chosen.isValid())
                     return;
-                core.settingsEditor.setColour(name, fromQColor(chosen));
-                box->showColour(core.settingsEditor.colour(name));
+                parts.settingsEditor.setColour(name, fromQColor(chosen));
+                box->showColour(parts.settingsEditor.colour(name));
             });
-            c.showers << [&core, box, name] { box->showColour(core.settingsEditor.colour(name)); };
+            c.showers << [&parts, box, name] { box->showColour(parts.settingsEditor.colour(name)); };
             if (qstrcmp(name, "Edit35") == 0) {
                 auto *timers = new QGroupBox(QStringLiteral("Events/timers"));
                 (new QVBoxLayout(timers))->addWidget(box);
@@ -302,13 +311,12 @@ QWidget *buildColoursPage(SettingsPageContext &c)
     for (const auto &row : SettingsEditor::ports()) {
         ports->layout()->addWidget(new QLabel(QString::fromLatin1(row.group)));
         const char *name = row.objectName;
-        const auto text = row.text;
-        auto *box = textBox(c, *ports->layout(), name, [&core, text] { return text(core); }, {});
-        const auto colour = [&core, box] {
-            applyViewColours(*box, SettingsEditor::portTooShort(box->text()) ? core.settings.clError : clWindow, clWindowText);
+        auto *box = textBox(c, *ports->layout(), name, [&parts, name] { return parts.settingsEditor.port(name); }, {});
+        const auto colour = [&parts, box] {
+            applyViewColours(*box, SettingsEditor::portTooShort(box->text()) ? parts.settings.clError : clWindow, clWindowText);
         };
-        QObject::connect(box, &QLineEdit::textEdited, box, [&core, name, colour](const QString &t) {
-            core.settingsEditor.setPort(name, t);
+        QObject::connect(box, &QLineEdit::textEdited, box, [&parts, name, colour](const QString &t) {
+            parts.settingsEditor.setPort(name, t);
             colour();
         });
         c.showers << colour;
@@ -319,7 +327,7 @@ QWidget *buildColoursPage(SettingsPageContext &c)
 
 QWidget *buildSoundsPage(SettingsPageContext &c)
 {
-    ClusterCore &core = c.core;
+    SettingsParts &parts = c.parts;
     QWidget *page = newPage("TabSheetSounds");
     auto *outer = new QVBoxLayout(page);
     auto *files = new QGroupBox(QStringLiteral("Sound files"));
@@ -330,8 +338,8 @@ QWidget *buildSoundsPage(SettingsPageContext &c)
         box->setObjectName(QStringLiteral("Group") + QString::fromLatin1(row.objectName));
         auto *layout = new QVBoxLayout(box);
         const int slot = row.slot;
-        auto *edit = textBox(c, *layout, row.objectName, [&core, slot] { return core.settings.SoundFiles[size_t(slot)]; },
-                             [&core, slot](const QString &t) { core.settingsEditor.setSoundFile(slot, t); });
+        auto *edit = textBox(c, *layout, row.objectName, [&parts, slot] { return parts.settings.SoundFiles[size_t(slot)]; },
+                             [&parts, slot](const QString &t) { parts.settingsEditor.setSoundFile(slot, t); });
         edit->installEventFilter(&c.dialog);
         edit->setProperty("soundRow", n);
         grid->addWidget(box, n / 2, n % 2);

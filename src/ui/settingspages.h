@@ -8,13 +8,13 @@ class QWidget;
 
 namespace kyv {
 
-class ClusterCore;
+struct SettingsParts;
 
 // What the pages of the settings dialog share while they are built: each control adds the step
 // that shows its setting when the dialog is shown.
 struct SettingsPageContext
 {
-    ClusterCore &core;
+    SettingsParts &parts;
     QWidget &dialog;
     QList<std::function<void()>> &showers;
 };

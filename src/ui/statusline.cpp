@@ -1,6 +1,13 @@
 #include "statusline.h"
 
-#include "clustercore.h"
+#include "alerts/dxannouncer.h"
+#include "alerts/eventtimers.h"
+#include "base/sessionstate.h"
+#include "config/controlstate.h"
+#include "config/settings.h"
+#include "session/clustersession.h"
+#include "session/sessionclock.h"
+#include "session/statusclock.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -9,9 +16,9 @@
 
 namespace kyv {
 
-StatusLine::StatusLine(ClusterCore &core, QStatusBar &bar)
+StatusLine::StatusLine(Parts parts, QStatusBar &bar)
     : QObject(&bar)
-    , m_core(core)
+    , m_parts(parts)
 {
     m_clockLabel = new QLabel(QStringLiteral("UTC"));
     m_clockLabel->setObjectName(QStringLiteral("Labelsbtime"));
@@ -31,44 +38,43 @@ StatusLine::StatusLine(ClusterCore &core, QStatusBar &bar)
     m_timers->setToolTip(QStringLiteral("Enabled when timers or alarms set"));
     m_timers->installEventFilter(this);
     bar.addWidget(m_timers);
-    connect(&m_core.timers, &EventTimers::changed, this, &StatusLine::showTimers);
+    connect(&m_parts.timers, &EventTimers::changed, this, &StatusLine::showTimers);
     m_sessionStatus = new QLabel;
     m_sessionStatus->setObjectName(QStringLiteral("SessionStatus"));
     bar.addWidget(m_sessionStatus, 1);
     m_spot = new QLabel;
     m_spot->setObjectName(QStringLiteral("LabelSpotInfo"));
     bar.addWidget(m_spot);
-    connect(&m_core.cluster, &ClusterSession::statusChanged, this,
-            [this] { m_sessionStatus->setText(m_core.cluster.statusText()); });
+    connect(&m_parts.cluster, &ClusterSession::statusChanged, this,
+            [this] { m_sessionStatus->setText(m_parts.cluster.statusText()); });
     m_showPanel = new QCheckBox(QStringLiteral("Show DX Alert panel"));
     m_showPanel->setObjectName(QStringLiteral("DXAlert"));
     bar.addPermanentWidget(m_showPanel);
     connect(m_showPanel, &QCheckBox::clicked, this, [this](bool on) {
-        m_core.controls.DXAlert = on;
-        m_core.announcer.panelShown = on;
+        m_parts.announcer.setPanelShown(on);
         Q_EMIT panelSwitched();
     });
-    connect(&m_core.clockTicker, &SessionClock::ticked, this, &StatusLine::showClock);
-    connect(&m_core.cluster, &ClusterSession::toolbarChanged, this, &StatusLine::showClock);
+    connect(&m_parts.clockTicker, &SessionClock::ticked, this, &StatusLine::showClock);
+    connect(&m_parts.cluster, &ClusterSession::toolbarChanged, this, &StatusLine::showClock);
 }
 
 void StatusLine::refresh()
 {
-    m_showPanel->setChecked(m_core.controls.DXAlert);
+    m_showPanel->setChecked(m_parts.controls.DXAlert);
     showClock();
     showTimers();
 }
 
 void StatusLine::showClock()
 {
-    m_clockLabel->setText(m_core.statusClock.Labelsbtime);
+    m_clockLabel->setText(m_parts.statusClock.Labelsbtime);
     QFont clockFont = m_clockLabel->font();
-    clockFont.setBold(m_core.settings.flag_UTC_Font);
+    clockFont.setBold(m_parts.settings.flag_UTC_Font);
     m_clockLabel->setFont(clockFont);
-    m_uptimeLabel->setText(m_core.clockTicker.Labeluptime);
-    m_infoLabel->setText(m_core.statusClock.InfoLabel);
+    m_uptimeLabel->setText(m_parts.clockTicker.Labeluptime);
+    m_infoLabel->setText(m_parts.statusClock.InfoLabel);
     QFont infoFont = m_infoLabel->font();
-    infoFont.setBold(!m_core.session.connected && m_core.statusClock.InfoLabel == u"Disconnected");
+    infoFont.setBold(!m_parts.session.connected && m_parts.statusClock.InfoLabel == u"Disconnected");
     m_infoLabel->setFont(infoFont);
 }
 
@@ -79,8 +85,8 @@ void StatusLine::showSpot(const QString &text)
 
 void StatusLine::showTimers()
 {
-    m_timers->setEnabled(m_core.timers.timerevent);
-    m_timers->setText(m_core.timers.timerstring);
+    m_timers->setEnabled(m_parts.timers.timerevent);
+    m_timers->setText(m_parts.timers.timerstring);
 }
 
 bool StatusLine::eventFilter(QObject *watched, QEvent *event)
@@ -88,9 +94,9 @@ bool StatusLine::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::MouseButtonRelease)
         return false;
     if (watched == m_clockLabel)
-        m_core.clockTicker.LabelsbtimeClick();
+        m_parts.clockTicker.LabelsbtimeClick();
     else if (watched == m_infoLabel)
-        m_core.statusClock.resetSinceLastAlert();
+        m_parts.statusClock.resetSinceLastAlert();
     else if (watched == m_timers)
         Q_EMIT timersWanted();
     else

@@ -8,7 +8,14 @@ class QStatusBar;
 
 namespace kyv {
 
-class ClusterCore;
+class ClusterSession;
+class DxAnnouncer;
+class EventTimers;
+class SessionClock;
+struct ControlState;
+struct SessionState;
+struct Settings;
+struct StatusClock;
 
 // The status line: the UTC clock (a click turns bold on and off), the running time, the time
 // since the last alert (a click resets it), the session's state and "Show DX Alert panel".
@@ -16,7 +23,20 @@ class StatusLine : public QObject
 {
     Q_OBJECT
 public:
-    StatusLine(ClusterCore &core, QStatusBar &bar);
+    // What the status line shows and acts on.
+    struct Parts
+    {
+        DxAnnouncer &announcer;
+        SessionClock &clockTicker;
+        ClusterSession &cluster;
+        const ControlState &controls;
+        const SessionState &session;
+        const Settings &settings;
+        StatusClock &statusClock;
+        EventTimers &timers;
+    };
+
+    StatusLine(Parts parts, QStatusBar &bar);
 
     // Takes what the core holds after the settings were loaded.
     void refresh();
@@ -36,7 +56,7 @@ private:
     void showClock();
     void showTimers();
 
-    ClusterCore &m_core;
+    Parts m_parts;
     QLabel *m_clockLabel;
     QLabel *m_uptimeLabel;
     QLabel *m_infoLabel;

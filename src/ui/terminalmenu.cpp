@@ -1,6 +1,9 @@
 #include "terminalmenu.h"
 
-#include "clustercore.h"
+#include "app/windowcommands.h"
+#include "lines/textview.h"
+#include "link/logactions.h"
+#include "pages/pagefiles.h"
 #include "textlinesview.h"
 
 #include <QMenu>
@@ -9,10 +12,14 @@
 
 namespace kyv {
 
-TerminalMenu::TerminalMenu(TextLinesView &terminal, ClusterCore &core)
+TerminalMenu::TerminalMenu(TextLinesView &terminal, TextView &lines, LogActions &log, WindowCommands &commands,
+                           PageFiles &pages)
     : QObject(&terminal)
     , m_terminal(terminal)
-    , m_core(core)
+    , m_lines(lines)
+    , m_log(log)
+    , m_commands(commands)
+    , m_pages(pages)
 {
     terminal.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&terminal, &QWidget::customContextMenuRequested, this, &TerminalMenu::open);
@@ -21,7 +28,7 @@ TerminalMenu::TerminalMenu(TextLinesView &terminal, ClusterCore &core)
 void TerminalMenu::open(const QPoint &pos)
 {
     const QString selection = m_terminal.selectedText();
-    const QString copyCall = m_core.logActions.prepareTerminalMenu(selection);
+    const QString copyCall = m_log.prepareTerminalMenu(selection);
     const struct
     {
         QString caption;
@@ -30,12 +37,12 @@ void TerminalMenu::open(const QPoint &pos)
         bool enabled;
     } items[] = {
         {QStringLiteral("Copy"), "Copy1", [this] { m_terminal.copy(); }, !selection.isEmpty()},
-        {QStringLiteral("Find  Ctrl + F"), "Find3", [this] { m_core.commands.Find(); }, true},
+        {QStringLiteral("Find  Ctrl + F"), "Find3", [this] { m_commands.Find(); }, true},
         {QStringLiteral("Top"), "Top2", [this] { m_terminal.scrollToTop(); }, true},
         {QStringLiteral("Bottom"), "Bottom2", [this] { m_terminal.scrollToBottom(); }, true},
-        {QStringLiteral("Clear"), "Clear2", [this] { m_core.incoming2.clear(); }, true},
-        {QStringLiteral("Save page to file"), "Savetofile3", [this] { m_core.pages.Saveclick(); }, true},
-        {copyCall, "Copycalltolog1", [this] { m_core.logActions.Copycalltolog1(); }, true},
+        {QStringLiteral("Clear"), "Clear2", [this] { m_lines.clear(); }, true},
+        {QStringLiteral("Save page to file"), "Savetofile3", [this] { m_pages.Saveclick(); }, true},
+        {copyCall, "Copycalltolog1", [this] { m_log.Copycalltolog1(); }, true},
     };
     QMenu menu;
     menu.setObjectName(QStringLiteral("PopupMenuincoming2"));

@@ -4,7 +4,10 @@
 
 namespace kyv {
 
-class ClusterCore;
+class LogActions;
+class PageFiles;
+class TextView;
+class WindowCommands;
 class TextLinesView;
 
 // The terminal's pop-up menu, built from a table each time it opens.
@@ -12,13 +15,16 @@ class TerminalMenu : public QObject
 {
     Q_OBJECT
 public:
-    TerminalMenu(TextLinesView &terminal, ClusterCore &core);
+    TerminalMenu(TextLinesView &terminal, TextView &lines, LogActions &log, WindowCommands &commands, PageFiles &pages);
 
 private:
     void open(const QPoint &pos);
 
     TextLinesView &m_terminal;
-    ClusterCore &m_core;
+    TextView &m_lines;
+    LogActions &m_log;
+    WindowCommands &m_commands;
+    PageFiles &m_pages;
 };
 
 } // namespace kyv

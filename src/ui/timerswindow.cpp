@@ -1,6 +1,8 @@
 #include "timerswindow.h"
 
-#include "clustercore.h"
+#include "alerts/eventtimers.h"
+#include "config/settings.h"
+#include "config/windowplace.h"
 #include "placekeeper.h"
 #include "colours.h"
 
@@ -58,12 +60,13 @@ const Button kButtons[] = {
 };
 } // namespace
 
-TimersWindow::TimersWindow(ClusterCore &core, QWidget *parent)
+TimersWindow::TimersWindow(EventTimers &timers, const Settings &settings, WindowPlace &place, QWidget *parent)
     : QDialog(parent)
-    , m_core(core)
+    , m_timers(timers)
+    , m_settings(settings)
 {
     setObjectName(QStringLiteral("Formtimers"));
-    new PlaceKeeper(*this, core.controls.Formtimers);
+    new PlaceKeeper(*this, place);
     setWindowTitle(QStringLiteral("Events and Timers"));
     setModal(false);
     auto *layout = new QVBoxLayout(this);
@@ -74,7 +77,7 @@ TimersWindow::TimersWindow(ClusterCore &core, QWidget *parent)
     m_stayOnTop = new QCheckBox(QStringLiteral("Stay on Top"));
     m_stayOnTop->setObjectName(QStringLiteral("CBstayontop"));
     connect(m_stayOnTop, &QCheckBox::clicked, this, [this](bool on) {
-        m_core.timers.CBstayontop = on;
+        m_timers.CBstayontop = on;
         setWindowFlag(Qt::WindowStaysOnTopHint, on);
         show();
     });
@@ -86,11 +89,11 @@ TimersWindow::TimersWindow(ClusterCore &core, QWidget *parent)
         button->setToolTip(QString::fromLatin1(b.hint));
         button->setAutoDefault(false);
         const auto clicked = b.clicked;
-        connect(button, &QPushButton::clicked, this, [this, clicked] { clicked(*this, m_core.timers); });
+        connect(button, &QPushButton::clicked, this, [this, clicked] { clicked(*this, m_timers); });
         buttons->addWidget(button);
     }
     layout->addLayout(buttons);
-    connect(&m_core.timers, &EventTimers::changed, this, &TimersWindow::refresh);
+    connect(&m_timers, &EventTimers::changed, this, &TimersWindow::refresh);
     refresh();
 }
 
@@ -110,7 +113,7 @@ QWidget *TimersWindow::buildGroup(int g)
         spin->setRange(range.low, range.high);
         spin->setAutoFillBackground(true);
         // Only the operator's changes reach the reminders; the running count is shown by refresh().
-        connect(spin, &QSpinBox::valueChanged, this, [this, i](int value) { m_core.timers.setValue(Spin(i), value); });
+        connect(spin, &QSpinBox::valueChanged, this, [this, i](int value) { m_timers.setValue(Spin(i), value); });
         grid->addWidget(new QLabel(QString::fromLatin1(kSpins[i].caption)), 0, column);
         grid->addWidget(spin, 1, column++);
         m_spins << spin;
@@ -118,7 +121,7 @@ QWidget *TimersWindow::buildGroup(int g)
     auto *enabled = new QCheckBox(QStringLiteral("Enabled"));
     enabled->setObjectName(QString::fromLatin1(group.enabledName));
     connect(enabled, &QCheckBox::clicked, this, [this, g](bool on) {
-        g == 0 ? m_core.timers.CheckBox_timerClick(on) : m_core.timers.CheckBox_AlarmclockClick(on);
+        g == 0 ? m_timers.CheckBox_timerClick(on) : m_timers.CheckBox_AlarmclockClick(on);
     });
     (g == 0 ? m_countdownOn : m_alarmOn) = enabled;
     grid->addWidget(enabled, 2, 0, 1, column);
@@ -130,7 +133,7 @@ QWidget *TimersWindow::buildGroup(int g)
     choice->addButton(audio, 0);
     eventsLayout->addWidget(audio);
     connect(choice, &QButtonGroup::idClicked, this,
-            [this, g](int id) { (g == 0 ? m_core.timers.event_countdown : m_core.timers.event_alarmclock) = id; });
+            [this, g](int id) { (g == 0 ? m_timers.event_countdown : m_timers.event_alarmclock) = id; });
     m_eventTypes << choice;
     grid->addWidget(events, 3, 0, 1, column);
     return box;
@@ -138,13 +141,13 @@ QWidget *TimersWindow::buildGroup(int g)
 
 void TimersWindow::refresh()
 {
-    const EventTimers &t = m_core.timers;
+    const EventTimers &t = m_timers;
     for (int i = 0; i < m_spins.size(); ++i) {
         QSpinBox *spin = m_spins[i];
         const QSignalBlocker quiet(spin);
         spin->setValue(t.value(Spin(i)));
         const bool armed = i < 3 ? t.CheckBox_timer : t.CheckBox_Alarmclock;
-        applyViewColours(*spin, armed ? m_core.settings.cltimer : clWindow, clWindowText);
+        applyViewColours(*spin, armed ? m_settings.cltimer : clWindow, clWindowText);
     }
     m_countdownOn->setChecked(t.CheckBox_timer);
     m_alarmOn->setChecked(t.CheckBox_Alarmclock);
@@ -155,8 +158,8 @@ void TimersWindow::showEvent(QShowEvent *event)
 {
     setWindowTitle(QStringLiteral("Events and timers v 0.3.2"));
     for (int g = 0; g < 2; ++g) {
-        if (QAbstractButton *chosen = m_eventTypes[g]->button(g == 0 ? m_core.timers.event_countdown
-                                                                      : m_core.timers.event_alarmclock))
+        if (QAbstractButton *chosen = m_eventTypes[g]->button(g == 0 ? m_timers.event_countdown
+                                                                      : m_timers.event_alarmclock))
             chosen->setChecked(true);
     }
     refresh();

@@ -9,14 +9,16 @@ class QSpinBox;
 
 namespace kyv {
 
-class ClusterCore;
+class EventTimers;
+struct Settings;
+struct WindowPlace;
 
 // "Events and Timers": a countdown and a UTC alarm. Closing it leaves armed reminders running.
 class TimersWindow : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TimersWindow(ClusterCore &core, QWidget *parent = nullptr);
+    TimersWindow(EventTimers &timers, const Settings &settings, WindowPlace &place, QWidget *parent = nullptr);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -25,7 +27,8 @@ private:
     void refresh();
     QWidget *buildGroup(int group);
 
-    ClusterCore &m_core;
+    EventTimers &m_timers;
+    const Settings &m_settings;
     QList<QSpinBox *> m_spins;
     QCheckBox *m_countdownOn = nullptr;
     QCheckBox *m_alarmOn = nullptr;

@@ -1,6 +1,10 @@
 #include "viewevents.h"
 
-#include "clustercore.h"
+#include "app/windowcommands.h"
+#include "criteria/criteriaeditor.h"
+#include "grids/grids.h"
+#include "lines/linerouter.h"
+#include "pages/playback.h"
 #include "textlinesview.h"
 
 #include <QAbstractScrollArea>
@@ -9,9 +13,9 @@
 
 namespace kyv {
 
-ViewEvents::ViewEvents(ClusterCore &core, TextLinesView &terminal, TextLinesView &wwv, QObject *parent)
+ViewEvents::ViewEvents(Parts parts, TextLinesView &terminal, TextLinesView &wwv, QObject *parent)
     : QObject(parent)
-    , m_core(core)
+    , m_parts(parts)
     , m_terminal(terminal)
     , m_wwv(wwv)
 {
@@ -38,27 +42,27 @@ bool ViewEvents::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && m_escapes.contains(watched))
-            m_core.cluster.FlagPlayback = false;
+            m_parts.playback.stop();
         break;
     case QEvent::MouseButtonPress:
         // Any button: the grid pop-up's "Clear" acts on the grid last pressed.
         if (watched->parent() && watched->parent()->property("page").isValid())
-            m_core.commands.tabtoclear = watched->parent()->property("page").toInt();
+            m_parts.commands.tabtoclear = watched->parent()->property("page").toInt();
         break;
     case QEvent::MouseButtonDblClick:
         if (watched == m_terminal.viewport())
-            m_core.criteriaEditor.CopytoAlertcall1(m_core.grids.GridCall);
+            m_parts.criteriaEditor.CopytoAlertcall1(m_parts.grids.GridCall);
         break;
     case QEvent::Enter:
         if (watched == m_terminal.viewport()) {
             m_terminal.setSelectionShown(true);
-            m_core.switches.Pause_Flag2 = true;
+            m_parts.switches.Pause_Flag2 = true;
         }
         break;
     case QEvent::Leave:
         if (watched == m_terminal.viewport()) {
             m_terminal.setSelectionShown(m_terminal.hasFocus());
-            m_core.switches.Pause_Flag2 = false;
+            m_parts.switches.Pause_Flag2 = false;
             m_terminal.scrollToBottom();
         } else if (watched == &m_wwv) {
             m_wwv.scrollToBottom();

@@ -5,7 +5,11 @@
 
 namespace kyv {
 
-class ClusterCore;
+class CriteriaEditor;
+class Grids;
+class Playback;
+class WindowCommands;
+struct IntakeSwitches;
 class TextLinesView;
 
 // The main window's view events: Esc stops a playback, a pressed grid becomes the target of
@@ -15,7 +19,17 @@ class ViewEvents : public QObject
 {
     Q_OBJECT
 public:
-    ViewEvents(ClusterCore &core, TextLinesView &terminal, TextLinesView &wwv, QObject *parent = nullptr);
+    // What the views' events act on.
+    struct Parts
+    {
+        Playback &playback;
+        WindowCommands &commands;
+        CriteriaEditor &criteriaEditor;
+        const Grids &grids;
+        IntakeSwitches &switches;
+    };
+
+    ViewEvents(Parts parts, TextLinesView &terminal, TextLinesView &wwv, QObject *parent = nullptr);
 
     // Esc in these stops a playback.
     void watchForEscape(QObject &view);
@@ -26,7 +40,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    ClusterCore &m_core;
+    Parts m_parts;
     TextLinesView &m_terminal;
     TextLinesView &m_wwv;
     QList<QObject *> m_escapes;

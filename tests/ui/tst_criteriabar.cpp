@@ -19,7 +19,7 @@ using test::spotLine;
 namespace {
 struct Fixture : test::CoreFixture
 {
-    CriteriaBar bar{core};
+    CriteriaBar bar{{core.criteriaEditor, core.marks, core.criteria, core.settings}};
 
     Fixture()
     {
@@ -158,7 +158,7 @@ private Q_SLOTS:
     void bandPanelChoosesTheWatchedBand()
     {
         Fixture f;
-        BandPagePanel panel(f.core, 1);
+        BandPagePanel panel(f.core.criteriaEditor, f.core.criteria, f.core.settings, 1);
         panel.refresh();
         panel.show();
         QRadioButton *m20 = nullptr;
@@ -181,7 +181,7 @@ private Q_SLOTS:
     void combinationPanel()
     {
         Fixture f;
-        CombinationPanel panel(f.core);
+        CombinationPanel panel(f.core.criteriaEditor, f.core.criteria);
         panel.show();
         auto *band1 = panel.findChild<QCheckBox *>(QStringLiteral("CheckBox10"));
         auto *band2 = panel.findChild<QCheckBox *>(QStringLiteral("CheckBox11"));

@@ -14,7 +14,8 @@ namespace {
 struct Fixture : test::CoreFixture
 {
     RefreshTicker ticker;
-    DebugWindow window{core, ticker};
+    DebugWindow window{{core.debug, core.settings, core.settingsEditor, core.pages, core.link, core.controls.FormDebug},
+                       ticker};
 
     QCheckBox *box(const char *name) { return window.findChild<QCheckBox *>(QString::fromLatin1(name)); }
     QList<bool> sources()

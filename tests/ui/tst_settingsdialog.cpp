@@ -17,7 +17,8 @@ using namespace kyv;
 namespace {
 struct Fixture : test::CoreFixture
 {
-    SettingsDialog dialog{core};
+    SettingsDialog dialog{{core.settingsEditor, core.criteriaEditor, core.marks, core.settings, core.controls, core.criteria,
+                           core.bands, core.prompt, core.controls.FormSettings}};
 
     template<typename T>
     T *find(const char *name)

@@ -11,7 +11,7 @@ using namespace kyv;
 namespace {
 struct Fixture : test::SoundCore
 {
-    TimersWindow window{core};
+    TimersWindow window{core.timers, core.settings, core.controls.Formtimers};
 
     Fixture()
     {

@@ -139,4 +139,10 @@ void DxAnnouncer::frequencyEntered()
     Q_EMIT frequencyCriterionAsked();
 }
 
+void DxAnnouncer::setPanelShown(bool on)
+{
+    m_controls.DXAlert = on;
+    panelShown = on;
+}
+
 } // namespace kyv

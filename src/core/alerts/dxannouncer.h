@@ -44,6 +44,8 @@ public:
     bool DXalert1 = false;  // menu "Debug" > "Show" > "DX alert": each spot sent goes to the debug log
     // Shown while "Show DX Alert panel" is ticked, or after a logged contact that was not sent.
     bool panelShown = false;
+    // "Show DX Alert panel": the panel and the setting that keeps it.
+    void setPanelShown(bool on);
 Q_SIGNALS:
     void changed();
     // The top bar's frequency criterion is to apply again, as a choice in its box would.

@@ -252,6 +252,12 @@ void SettingsEditor::setBandColour(int slot, Colour colour)
     Q_EMIT changed(Effect::None);
 }
 
+QString SettingsEditor::port(const char *objectName) const
+{
+    const TextRow *row = findRow<TextRow>(kPorts, objectName);
+    return row ? row->text(m_core) : QString();
+}
+
 void SettingsEditor::setPort(const char *objectName, const QString &text)
 {
     if (const TextRow *row = findRow<TextRow>(kPorts, objectName))
@@ -380,6 +386,24 @@ void SettingsEditor::syncdigitalmodetabs()
 {
     m_core.bandParameters.syncdigitalmodetabs(m_core.tabs);
     Q_EMIT changed(Effect::DigitalMode);
+}
+
+void SettingsEditor::On1()
+{
+    setSwitch("CheckBox21", !switchState("CheckBox21"));
+}
+
+void SettingsEditor::Spotcounters1()
+{
+    setSwitch("CheckBox16", !switchState("CheckBox16"));
+}
+
+bool SettingsEditor::Reset1()
+{
+    if (!m_core.prompt.AskQuestion(QStringLiteral("KYV Cluster v  6.3.3"), QStringLiteral("Are you sure?"), false, clWindow))
+        return false;
+    m_core.Misc_initialisevariables();
+    return true;
 }
 
 bool SettingsEditor::Load(QString *error)

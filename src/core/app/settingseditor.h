@@ -100,6 +100,7 @@ public:
     void setBandColour(int slot, Colour colour);
 
     // A port box: its text is taken whatever it is; under 4 characters it shows the error colour.
+    QString port(const char *objectName) const;
     void setPort(const char *objectName, const QString &text);
     static bool portTooShort(const QString &text) { return text.size() < 4; }
     // The sound file of a slot: typed, or chosen through the file chooser (false on Cancel).
@@ -129,6 +130,13 @@ public:
     bool LoadBandFlags();
     QString Label8; // the band parameters file loaded last
     void syncdigitalmodetabs();
+
+    // "Debug" > "On" and "Window" > "Tabs" > "Spot counters": the switches turned over.
+    void On1();
+    void Spotcounters1();
+    // "Debug" > "Reset": every setting back to its default once the operator agrees; the file
+    // takes them at the next close. True when reset.
+    bool Reset1();
 
     // "Load" and "Save" of the button bar.
     bool Load(QString *error = nullptr);

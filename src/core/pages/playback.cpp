@@ -91,4 +91,9 @@ void Playback::end()
     Q_EMIT finished();
 }
 
+void Playback::stop()
+{
+    m_cluster.FlagPlayback = false;
+}
+
 } // namespace kyv

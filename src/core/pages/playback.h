@@ -29,6 +29,8 @@ public:
 
     // "Playback": asks for the file and starts.
     void Playback1Click();
+    // Esc in a view: the playback ends before its next line.
+    void stop();
     // Starts on a file; false with the reason when it cannot be read.
     bool start(const QString &fileName, QString *error = nullptr);
     bool isRunning() const { return m_file.isOpen(); }

@@ -61,6 +61,11 @@ void ClusterSession::Connect()
     connectAutomatically();
 }
 
+void ClusterSession::setHostText(const QString &text)
+{
+    m_controls.ComboBoxHost = text;
+}
+
 void ClusterSession::connectAutomatically()
 {
     const QString full = m_controls.ComboBoxHost;

@@ -79,6 +79,8 @@ public:
     // "Connecting to …", "Connected to …", "<host:port>: <reason>, retrying in <n> s".
     const QString &statusText() const { return m_status; }
     void hostBoxEnter();
+    // The host box's text as typed or chosen.
+    void setHostText(const QString &text);
     bool loadHostsFile();
     bool saveHostsFile(const QString &fileName, QString *error = nullptr);
     bool selectHostsFile(const QString &fileName);

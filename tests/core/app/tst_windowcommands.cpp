@@ -185,11 +185,11 @@ private Q_SLOTS:
             ClusterCore core{prompt, clock, dir.path()};
             core.settings.Mycall = QStringLiteral("G0TST");
             prompt.answer = false;
-            QVERIFY(!core.Reset1());
+            QVERIFY(!core.settingsEditor.Reset1());
             QCOMPARE(core.settings.Mycall, QStringLiteral("G0TST"));
             QCOMPARE(prompt.calls.last().prompt, QStringLiteral("Are you sure?"));
             prompt.answer = true;
-            QVERIFY(core.Reset1());
+            QVERIFY(core.settingsEditor.Reset1());
             QVERIFY(core.WriteINIData());
         }
         ClusterCore again{prompt, clock, dir.path()};
@@ -204,10 +204,10 @@ private Q_SLOTS:
         CoreFixture f;
         f.core.tabs.showPage(Page::All);
         const bool was = f.core.settings.Flag_debug;
-        f.core.On1();
+        f.core.settingsEditor.On1();
         QCOMPARE(f.core.settings.Flag_debug, !was);
         QCOMPARE(f.core.grids.StringGridall.columnWidth(int(GridColumn::MHz)) > 0, !was);
-        f.core.On1();
+        f.core.settingsEditor.On1();
         QCOMPARE(f.core.grids.StringGridall.columnWidth(int(GridColumn::MHz)) > 0, was);
     }
 

@@ -135,11 +135,11 @@ private Q_SLOTS:
     void spotCountersMenuSwitchesCounting()
     {
         CoreFixture f;
-        f.core.Spotcounters1();
+        f.core.settingsEditor.Spotcounters1();
         f.feed(spot("G0TST", "14025.0", "JA1XYZ", "1038"));
         QCOMPARE(f.core.tabs.tabhitcount[1], 0);
         QCOMPARE(f.core.tabs.caption(1), QStringLiteral("All"));
-        f.core.Spotcounters1();
+        f.core.settingsEditor.Spotcounters1();
         f.feed(spot("G0TST", "14025.0", "JA1XYZ", "1038"));
         QCOMPARE(f.core.tabs.caption(1), QStringLiteral("All [1]"));
     }

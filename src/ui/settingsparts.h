@@ -1,0 +1,30 @@
+#pragma once
+
+namespace kyv {
+
+class Bands;
+class CriteriaEditor;
+class CriterionMarks;
+class Prompt;
+class SettingsEditor;
+struct ControlState;
+struct Criteria;
+struct Settings;
+struct WindowPlace;
+
+// What the settings dialog and its pages show and change: the settings change through the
+// editor, the boxes only read the rest.
+struct SettingsParts
+{
+    SettingsEditor &settingsEditor;
+    CriteriaEditor &criteriaEditor;
+    CriterionMarks &marks;
+    const Settings &settings;
+    const ControlState &controls;
+    const Criteria &criteria;
+    const Bands &bands;
+    Prompt &prompt;
+    WindowPlace &place;
+};
+
+} // namespace kyv
