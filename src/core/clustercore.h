@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alerts/dxannouncer.h"
+#include "app/coreoperations.h"
 #include "alerts/eventtimers.h"
 #include "alerts/soundevents.h"
 #include "app/lifecycle.h"
@@ -46,7 +47,7 @@ class Clock;
 class Prompt;
 
 // The program's state and logic, one instance for the whole run. Windows show it and call it.
-class ClusterCore
+class ClusterCore : public CoreOperations
 {
 public:
     // folder: where the settings file and the lists live (the program's folder).
@@ -98,7 +99,7 @@ public:
     // Where a spotted station is (country, continent, zone, distance and bearing), for tooltips.
     QString describe(const QString &call, const QString &grid) const;
     // Reads the country file the settings name; a failure is one debug line and no countries.
-    void loadCountries();
+    void loadCountries() override;
     LogActions logActions{sender, spot, grids, ListBox1, settings, controls, criteria, marks, received};
 
     TelnetClient TnCnx10;
@@ -109,39 +110,42 @@ public:
     PageFiles pages{{incoming2, memoTo, MemoWWV, ListBox1, ListBox2}, grids, tabs, cluster, spot, settings, prompt, folder};
     Playback playback{intake, cluster, controls, folder};
     WindowCommands commands{{incoming2, memoTo, MemoWWV, ListBox1, ListBox2}, grids, tabs, cluster, settings, prompt};
-    Lifecycle lifecycle{*this};
-    SettingsEditor settingsEditor{*this};
+    Lifecycle lifecycle{{*this, controls, settings, session, announcer, timers, cluster, playback, listener, sender, link,
+                         clockTicker, tabs, pages, debug, prompt}};
+    SettingsEditor settingsEditor{{*this, settings, controls, criteria, bands, tabs, grids, marks, criteriaEditor, rescans,
+                                   bandParameters, sounds, sender, prompt, clock}};
 
     // The dialogs the core asks for file names through.
     void setFileChooser(FileChooser &chooser);
-    FileChooser &fileChooser() { return *m_chooser; }
+    FileChooser &fileChooser() override { return *m_chooser; }
+    const QString &programFolder() const override { return folder; }
 
     // At the first showing: the alert-call box takes the restored alert call...
-    void takeOverAlertCall();
+    void takeOverAlertCall() override;
     // ...and later the band selectors' and criterion boxes' reactions take over the other
     // restored criteria (captions, watched bands, pages rebuilt).
-    void takeOverCriteria();
+    void takeOverCriteria() override;
 
     // Opens the station-link port; false when it cannot be had.
-    bool openListener();
+    bool openListener() override;
     // The four notices that the program is closing.
-    void sendClosingNotices();
+    void sendClosingNotices() override;
 
     // Every setting back to its built-in default, in memory only.
-    void Misc_initialisevariables();
+    void Misc_initialisevariables() override;
     // Reads the settings file; a missing file leaves the defaults. False with a reason when it
     // cannot be read.
-    bool LoadINIData(QString *error = nullptr);
+    bool LoadINIData(QString *error = nullptr) override;
     // Writes the settings file; a failure leaves the old file whole and returns the reason.
-    bool WriteINIData(QString *error = nullptr);
+    bool WriteINIData(QString *error = nullptr) override;
     // The host list and the alert-call list, read at start when their files exist.
-    void loadLists();
-    bool saveLists(QString *error = nullptr);
+    void loadLists() override;
+    bool saveLists(QString *error = nullptr) override;
     // The page captions that follow the restored settings.
-    void applyStartCaptions();
+    void applyStartCaptions() override;
 
     QString settingsFilePath() const;
-    QString filePath(const QString &name) const;
+    QString filePath(const QString &name) const override;
 
     // The main window's caption, taken once at the first showing.
     QString setformcaption() const;

@@ -1,7 +1,21 @@
 #include "app/lifecycle.h"
 
-#include "clustercore.h"
+#include "alerts/dxannouncer.h"
+#include "alerts/eventtimers.h"
+#include "app/coreoperations.h"
+#include "base/sessionstate.h"
+#include "base/tabset.h"
+#include "config/controlstate.h"
+#include "config/settings.h"
+#include "diag/debuglog.h"
 #include "diag/prompt.h"
+#include "link/linkinterpreter.h"
+#include "link/udplistener.h"
+#include "link/udpsender.h"
+#include "pages/pagefiles.h"
+#include "pages/playback.h"
+#include "session/clustersession.h"
+#include "session/sessionclock.h"
 
 #include <QTimer>
 
@@ -11,34 +25,34 @@ namespace {
 const QString kErrorCaption = QStringLiteral("KYV Cluster error");
 }
 
-Lifecycle::Lifecycle(ClusterCore &core, QObject *parent)
+Lifecycle::Lifecycle(Parts parts, QObject *parent)
     : QObject(parent)
-    , m_core(core)
+    , m_parts(parts)
 {
 }
 
 void Lifecycle::FormShow()
 {
-    ClusterCore &c = m_core;
+    const Parts &c = m_parts;
     m_starting = true;
     m_windows->AdjustToolbarbuttons();
     m_windows->showSplash(true);
     QString error;
-    if (!c.LoadINIData(&error))
+    if (!c.operations.LoadINIData(&error))
         report(QStringLiteral("Settings not read: "), error, true);
     // "Auto alert" starts unticked whatever it was; the panel follows its check box.
     c.controls.CheckBox3 = false;
-    c.announcer.panelShown = c.controls.DXAlert;
+    c.announcer.setPanelShown(c.controls.DXAlert);
     c.timers.settingsLoaded();
-    c.loadCountries();
+    c.operations.loadCountries();
     m_windows->settingsLoaded();
-    c.loadLists();
-    c.takeOverAlertCall();
+    c.operations.loadLists();
+    c.operations.takeOverAlertCall();
     // The connection opens asynchronously; its notices go before the hellos below.
     if (c.settings.flag_DXClusterAutoconnect && !c.session.connected)
         c.cluster.connectAutomatically();
-    c.takeOverCriteria();
-    if (!c.openListener()) {
+    c.operations.takeOverCriteria();
+    if (!c.operations.openListener()) {
         const bool end = c.prompt.choose(kErrorCaption,
                                          QStringLiteral("Initializing UDP port ") + c.settings.PortCluster
                                              + QStringLiteral(": ") + c.listener.failure(),
@@ -65,7 +79,7 @@ void Lifecycle::FormShow()
         m_windows->showSplash(false);
         return;
     }
-    c.applyStartCaptions();
+    c.operations.applyStartCaptions();
     c.tabs.showPage(Page::Terminal);
     m_windows->criteriaShown();
     m_windows->focusTabs();
@@ -80,8 +94,8 @@ void Lifecycle::continueShowing()
         m_starting = false;
         return;
     }
-    m_core.link.announceAllive();
-    m_core.clockTicker.Timer1Timer();
+    m_parts.link.announceAllive();
+    m_parts.clockTicker.Timer1Timer();
     m_windows->showSplash(false);
     m_windows->started();
     m_starting = false;
@@ -91,25 +105,25 @@ void Lifecycle::continueShowing()
 bool Lifecycle::FormCloseQuery(bool ask)
 {
     // A playback ends even when the operator then stays.
-    m_core.cluster.FlagPlayback = false;
+    m_parts.playback.stop();
     return !ask
-        || m_core.prompt.AskQuestion(QStringLiteral("KYV Cluster v  6.3.3"), QStringLiteral("Are you sure?"), false,
+        || m_parts.prompt.AskQuestion(QStringLiteral("KYV Cluster v  6.3.3"), QStringLiteral("Are you sure?"), false,
                                      clWindow);
 }
 
 void Lifecycle::shutDown(bool interactive)
 {
-    ClusterCore &c = m_core;
+    const Parts &c = m_parts;
     m_closed = true;
-    c.cluster.FlagPlayback = false;
-    c.sendClosingNotices();
+    c.playback.stop();
+    c.operations.sendClosingNotices();
     m_windows->takeControls();
     QString error;
     if (c.settings.flagautosaveall && !c.pages.Saveall(&error))
         report(QStringLiteral("Pages not saved: "), error, interactive);
-    if (!c.WriteINIData(&error))
+    if (!c.operations.WriteINIData(&error))
         report(QStringLiteral("Settings not saved: "), error, interactive);
-    if (!c.saveLists(&error))
+    if (!c.operations.saveLists(&error))
         report(QStringLiteral("Lists not saved: "), error, interactive);
     c.clockTicker.stop();
 }
@@ -117,9 +131,9 @@ void Lifecycle::shutDown(bool interactive)
 void Lifecycle::report(const QString &what, const QString &reason, bool interactive)
 {
     qWarning("kyvcluster: %s", qPrintable(what + reason));
-    m_core.debug.Debugdisplay(6, QStringLiteral("Program"), what + reason);
+    m_parts.debug.Debugdisplay(6, QStringLiteral("Program"), what + reason);
     if (interactive)
-        m_core.prompt.showError(kErrorCaption, what + reason, m_core.settings.clError);
+        m_parts.prompt.showError(kErrorCaption, what + reason, m_parts.settings.clError);
 }
 
 } // namespace kyv

@@ -6,14 +6,50 @@
 
 namespace kyv {
 
-class ClusterCore;
+class ClusterSession;
+class CoreOperations;
+class DebugLog;
+class DxAnnouncer;
+class EventTimers;
+class LinkInterpreter;
+class PageFiles;
+class Playback;
+class Prompt;
+class SessionClock;
+class TabSet;
+class UdpListener;
+class UdpSender;
+struct ControlState;
+struct SessionState;
+struct Settings;
 
 // The program's start at the main window's first showing and its close.
 class Lifecycle : public QObject
 {
     Q_OBJECT
 public:
-    explicit Lifecycle(ClusterCore &core, QObject *parent = nullptr);
+    // The parts the start and the close set going, in their order.
+    struct Parts
+    {
+        CoreOperations &operations;
+        ControlState &controls;
+        const Settings &settings;
+        const SessionState &session;
+        DxAnnouncer &announcer;
+        EventTimers &timers;
+        ClusterSession &cluster;
+        Playback &playback;
+        UdpListener &listener;
+        UdpSender &sender;
+        LinkInterpreter &link;
+        SessionClock &clockTicker;
+        TabSet &tabs;
+        PageFiles &pages;
+        DebugLog &debug;
+        Prompt &prompt;
+    };
+
+    explicit Lifecycle(Parts parts, QObject *parent = nullptr);
 
     void setWindows(WindowSteps &windows) { m_windows = &windows; }
 
@@ -42,7 +78,7 @@ private:
     void continueShowing();
     void report(const QString &what, const QString &reason, bool interactive);
 
-    ClusterCore &m_core;
+    Parts m_parts;
     NoWindowSteps m_noWindows;
     WindowSteps *m_windows = &m_noWindows;
     bool m_starting = false;

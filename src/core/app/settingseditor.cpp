@@ -1,9 +1,22 @@
 #include "app/settingseditor.h"
 
-#include "clustercore.h"
+#include "alerts/soundevents.h"
+#include "app/coreoperations.h"
+#include "base/tabset.h"
+#include "config/bandparameters.h"
+#include "config/controlstate.h"
+#include "config/settings.h"
+#include "criteria/criteria.h"
+#include "criteria/criteriaeditor.h"
+#include "criteria/criterionmarks.h"
+#include "criteria/rescans.h"
+#include "diag/prompt.h"
+#include "grids/grids.h"
 #include "link/linkmessages.h"
-#include "spot/clock.h"
+#include "link/udpsender.h"
 #include "pages/filechooser.h"
+#include "spot/bands.h"
+#include "spot/clock.h"
 #include "spot/spottext.h"
 
 #include <QDir>
@@ -14,77 +27,77 @@ namespace kyv {
 
 namespace {
 using Effect = SettingsEditor::Effect;
-using C = ClusterCore;
+using C = SettingsEditor::Parts;
 
 const SettingsEditor::SwitchRow kSwitches[] = {
-    {"CheckBox1", "Sounds enabled", [](C &c) -> bool & { return c.settings.Flag_sound; }, Effect::None},
-    {"CheckBox10", "Alert call seen", [](C &c) -> bool & { return c.settings.flagsoundalertcallseen; }, Effect::None},
-    {"CheckBox11", "Digital mode spotted", [](C &c) -> bool & { return c.settings.flagsounddigitalmodeseen; }, Effect::None},
-    {"CheckBox12", "Filtered-1 spotted", [](C &c) -> bool & { return c.settings.flagsoundband1seen; }, Effect::BandSounds},
-    {"CheckBox13", "Filtered-2 spotted", [](C &c) -> bool & { return c.settings.flagsoundband2seen; }, Effect::BandSounds},
-    {"CheckBox17", " Dx px spotted ", [](C &c) -> bool & { return c.settings.flagsoundDXpxseen; }, Effect::None},
-    {"CheckBox8", "Look for text spotted", [](C &c) -> bool & { return c.settings.flagsoundlookfortextseen; }, Effect::None},
-    {"CheckBox9", "Spottered by PX ", [](C &c) -> bool & { return c.settings.flagsoundspotterpxseen; }, Effect::None},
-    {"CheckBox18", "Combo spotted", [](C &c) -> bool & { return c.settings.flagsoundcomboseen; }, Effect::None},
-    {"CheckBox19", "Frequency", [](C &c) -> bool & { return c.settings.flagsoundfrequencyseen; }, Effect::None},
-    {"Disconnectoverride", "Disconnect override", [](C &c) -> bool & { return c.settings.Flag_Disconnetoverride; },
+    {"CheckBox1", "Sounds enabled", [](const C &c) -> bool & { return c.settings.Flag_sound; }, Effect::None},
+    {"CheckBox10", "Alert call seen", [](const C &c) -> bool & { return c.settings.flagsoundalertcallseen; }, Effect::None},
+    {"CheckBox11", "Digital mode spotted", [](const C &c) -> bool & { return c.settings.flagsounddigitalmodeseen; }, Effect::None},
+    {"CheckBox12", "Filtered-1 spotted", [](const C &c) -> bool & { return c.settings.flagsoundband1seen; }, Effect::BandSounds},
+    {"CheckBox13", "Filtered-2 spotted", [](const C &c) -> bool & { return c.settings.flagsoundband2seen; }, Effect::BandSounds},
+    {"CheckBox17", " Dx px spotted ", [](const C &c) -> bool & { return c.settings.flagsoundDXpxseen; }, Effect::None},
+    {"CheckBox8", "Look for text spotted", [](const C &c) -> bool & { return c.settings.flagsoundlookfortextseen; }, Effect::None},
+    {"CheckBox9", "Spottered by PX ", [](const C &c) -> bool & { return c.settings.flagsoundspotterpxseen; }, Effect::None},
+    {"CheckBox18", "Combo spotted", [](const C &c) -> bool & { return c.settings.flagsoundcomboseen; }, Effect::None},
+    {"CheckBox19", "Frequency", [](const C &c) -> bool & { return c.settings.flagsoundfrequencyseen; }, Effect::None},
+    {"Disconnectoverride", "Disconnect override", [](const C &c) -> bool & { return c.settings.Flag_Disconnetoverride; },
      Effect::None},
-    {"CheckBox2", "Auto connect", [](C &c) -> bool & { return c.settings.flag_DXClusterAutoconnect; }, Effect::None},
-    {"CheckBox5", "Visible", [](C &c) -> bool & { return c.settings.Callspottedvisible; }, Effect::SidePanel},
-    {"CheckBox3", "Right", [](C &c) -> bool & { return c.settings.Callspottedright; }, Effect::SidePanel},
-    {"CheckBox22", "Allow Link>DX", [](C &c) -> bool & { return c.settings.flag_allowDXlinkAlert; }, Effect::None},
-    {"CheckBox7", "Auto log check", [](C &c) -> bool & { return c.settings.flagautologcheck; }, Effect::None},
-    {"CheckBox4", "Ignore call", [](C &c) -> bool & { return c.criteria.flagignorecall; }, Effect::None},
-    {"CheckBox21", "Debug", [](C &c) -> bool & { return c.settings.Flag_debug; }, Effect::Debug},
-    {"CheckBox6", "Digital mode", [](C &c) -> bool & { return c.bands.Flag_digitalmode; }, Effect::DigitalMode},
-    {"CheckBox16", "Spot counters", [](C &c) -> bool & { return c.settings.flagcountspots; }, Effect::Menu},
-    {"cbModesubmode", "Mode submode", [](C &c) -> bool & { return c.settings.flagmodeorsubmode; }, Effect::None},
-    {"CheckBoxtoandfromme", "To and from me", [](C &c) -> bool & { return c.criteria.flag_toandfromme; }, Effect::None},
-    {"CheckBoxHistory", "History when changing tab value", [](C &c) -> bool & { return c.criteria.Flag_history; },
+    {"CheckBox2", "Auto connect", [](const C &c) -> bool & { return c.settings.flag_DXClusterAutoconnect; }, Effect::None},
+    {"CheckBox5", "Visible", [](const C &c) -> bool & { return c.settings.Callspottedvisible; }, Effect::SidePanel},
+    {"CheckBox3", "Right", [](const C &c) -> bool & { return c.settings.Callspottedright; }, Effect::SidePanel},
+    {"CheckBox22", "Allow Link>DX", [](const C &c) -> bool & { return c.settings.flag_allowDXlinkAlert; }, Effect::None},
+    {"CheckBox7", "Auto log check", [](const C &c) -> bool & { return c.settings.flagautologcheck; }, Effect::None},
+    {"CheckBox4", "Ignore call", [](const C &c) -> bool & { return c.criteria.flagignorecall; }, Effect::None},
+    {"CheckBox21", "Debug", [](const C &c) -> bool & { return c.settings.Flag_debug; }, Effect::Debug},
+    {"CheckBox6", "Digital mode", [](const C &c) -> bool & { return c.bands.Flag_digitalmode; }, Effect::DigitalMode},
+    {"CheckBox16", "Spot counters", [](const C &c) -> bool & { return c.settings.flagcountspots; }, Effect::Menu},
+    {"cbModesubmode", "Mode submode", [](const C &c) -> bool & { return c.settings.flagmodeorsubmode; }, Effect::None},
+    {"CheckBoxtoandfromme", "To and from me", [](const C &c) -> bool & { return c.criteria.flag_toandfromme; }, Effect::None},
+    {"CheckBoxHistory", "History when changing tab value", [](const C &c) -> bool & { return c.criteria.Flag_history; },
      Effect::None},
-    {"CheckBox20", "Auto QSY to alert frequency", [](C &c) -> bool & { return c.criteria.flag_Autoqsy_tab; }, Effect::None},
-    {"CheckBox25", "Autosave all data", [](C &c) -> bool & { return c.settings.flagautosaveall; }, Effect::None},
-    {"CheckBox14", "Enabled", [](C &c) -> bool & { return c.settings.dxtimeoutoverride; }, Effect::None},
-    {"CheckBox15", "Case sensitive", [](C &c) -> bool & { return c.criteria.lookfortextCase; }, Effect::None},
-    {"CheckBox24", "Active", [](C &c) -> bool & { return c.criteria.flagalertonmm; }, Effect::None},
-    {"CheckBox26", "Send enabled", [](C &c) -> bool & { return c.settings.FlagUDPOK; }, Effect::None},
+    {"CheckBox20", "Auto QSY to alert frequency", [](const C &c) -> bool & { return c.criteria.flag_Autoqsy_tab; }, Effect::None},
+    {"CheckBox25", "Autosave all data", [](const C &c) -> bool & { return c.settings.flagautosaveall; }, Effect::None},
+    {"CheckBox14", "Enabled", [](const C &c) -> bool & { return c.settings.dxtimeoutoverride; }, Effect::None},
+    {"CheckBox15", "Case sensitive", [](const C &c) -> bool & { return c.criteria.lookfortextCase; }, Effect::None},
+    {"CheckBox24", "Active", [](const C &c) -> bool & { return c.criteria.flagalertonmm; }, Effect::None},
+    {"CheckBox26", "Send enabled", [](const C &c) -> bool & { return c.settings.FlagUDPOK; }, Effect::None},
 };
 
 const SettingsEditor::ColourRow kColours[] = {
-    {"ClusterIn", "All", [](C &c) -> Colour & { return c.settings.CLInWindow; }, true},
-    {"Edit25", "Digital mode", [](C &c) -> Colour & { return c.settings.ClDigitalmode; }, true},
-    {"Alertcall1", "Alert call", [](C &c) -> Colour & { return c.settings.CLDXAlertcall; }, true},
-    {"Lookfor1", "Look for text", [](C &c) -> Colour & { return c.settings.cllookfortext; }, true},
-    {"Clusterout", "Outgoing", [](C &c) -> Colour & { return c.settings.clOutWindow; }, true},
-    {"Errorprompt1", "Error prompt", [](C &c) -> Colour & { return c.settings.clError; }, true},
-    {"Spotted1", "Calls spotted", [](C &c) -> Colour & { return c.settings.CLcallsspotted; }, true},
-    {"Edit20", "DX spotters", [](C &c) -> Colour & { return c.settings.CLcallsspotted; }, false},
-    {"Edit12", "DX de", [](C &c) -> Colour & { return c.settings.ClDXAnnouncer; }, false},
-    {"Edit11", "Frequency", [](C &c) -> Colour & { return c.settings.clDXFrequency; }, false},
-    {"Edit10", "DX call", [](C &c) -> Colour & { return c.settings.clDXCall; }, false},
-    {"Edit9", "Comments", [](C &c) -> Colour & { return c.settings.clDXComment; }, false},
-    {"Edit8", "Time", [](C &c) -> Colour & { return c.settings.clDXTime; }, false},
-    {"Edit13", "Grid", [](C &c) -> Colour & { return c.settings.clDXGrid; }, false},
-    {"Edit35", "Enabled", [](C &c) -> Colour & { return c.settings.cltimer; }, false},
-    {"Edit14", "Alert call", [](C &c) -> Colour & { return c.settings.clalert; }, false},
-    {"Edit17", "Self spot", [](C &c) -> Colour & { return c.settings.clSelfspot; }, false},
-    {"Edit19", "Spotter call", [](C &c) -> Colour & { return c.settings.ClSpotter_Call; }, false},
-    {"Edit30", "DX px", [](C &c) -> Colour & { return c.settings.clDXpx; }, false},
-    {"Edit28", "Spotter px", [](C &c) -> Colour & { return c.settings.clspotter_px; }, false},
-    {"Edit15", "Ignore Spotter", [](C &c) -> Colour & { return c.settings.clignore; }, false},
-    {"Edit16", "WWV/WCY", [](C &c) -> Colour & { return c.settings.clWWV; }, false},
-    {"Edit27", "Search found", [](C &c) -> Colour & { return c.settings.clsearch; }, false},
+    {"ClusterIn", "All", [](const C &c) -> Colour & { return c.settings.CLInWindow; }, true},
+    {"Edit25", "Digital mode", [](const C &c) -> Colour & { return c.settings.ClDigitalmode; }, true},
+    {"Alertcall1", "Alert call", [](const C &c) -> Colour & { return c.settings.CLDXAlertcall; }, true},
+    {"Lookfor1", "Look for text", [](const C &c) -> Colour & { return c.settings.cllookfortext; }, true},
+    {"Clusterout", "Outgoing", [](const C &c) -> Colour & { return c.settings.clOutWindow; }, true},
+    {"Errorprompt1", "Error prompt", [](const C &c) -> Colour & { return c.settings.clError; }, true},
+    {"Spotted1", "Calls spotted", [](const C &c) -> Colour & { return c.settings.CLcallsspotted; }, true},
+    {"Edit20", "DX spotters", [](const C &c) -> Colour & { return c.settings.CLcallsspotted; }, false},
+    {"Edit12", "DX de", [](const C &c) -> Colour & { return c.settings.ClDXAnnouncer; }, false},
+    {"Edit11", "Frequency", [](const C &c) -> Colour & { return c.settings.clDXFrequency; }, false},
+    {"Edit10", "DX call", [](const C &c) -> Colour & { return c.settings.clDXCall; }, false},
+    {"Edit9", "Comments", [](const C &c) -> Colour & { return c.settings.clDXComment; }, false},
+    {"Edit8", "Time", [](const C &c) -> Colour & { return c.settings.clDXTime; }, false},
+    {"Edit13", "Grid", [](const C &c) -> Colour & { return c.settings.clDXGrid; }, false},
+    {"Edit35", "Enabled", [](const C &c) -> Colour & { return c.settings.cltimer; }, false},
+    {"Edit14", "Alert call", [](const C &c) -> Colour & { return c.settings.clalert; }, false},
+    {"Edit17", "Self spot", [](const C &c) -> Colour & { return c.settings.clSelfspot; }, false},
+    {"Edit19", "Spotter call", [](const C &c) -> Colour & { return c.settings.ClSpotter_Call; }, false},
+    {"Edit30", "DX px", [](const C &c) -> Colour & { return c.settings.clDXpx; }, false},
+    {"Edit28", "Spotter px", [](const C &c) -> Colour & { return c.settings.clspotter_px; }, false},
+    {"Edit15", "Ignore Spotter", [](const C &c) -> Colour & { return c.settings.clignore; }, false},
+    {"Edit16", "WWV/WCY", [](const C &c) -> Colour & { return c.settings.clWWV; }, false},
+    {"Edit27", "Search found", [](const C &c) -> Colour & { return c.settings.clsearch; }, false},
 };
 
 const SettingsEditor::TextRow kPorts[] = {
-    {"Edit64", "KYV Log", [](C &c) -> QString & { return c.settings.portLog; }},
-    {"Edit65", "KYV Cluster", [](C &c) -> QString & { return c.settings.PortCluster; }},
-    {"Edit66", "KYV Radio", [](C &c) -> QString & { return c.settings.portradio; }},
-    {"Edit67", "KYV Link", [](C &c) -> QString & { return c.settings.portLink; }},
-    {"Edit68", "KYV PSK", [](C &c) -> QString & { return c.settings.PortPSK; }},
-    {"Edit69", "KYV Editor", [](C &c) -> QString & { return c.settings.PortEditor; }},
-    {"Edit70", "WSJT", [](C &c) -> QString & { return c.settings.Portwsjt; }},
-    {"Edit51", "KYV Contest", [](C &c) -> QString & { return c.settings.Portcontest; }},
+    {"Edit64", "KYV Log", [](const C &c) -> QString & { return c.settings.portLog; }},
+    {"Edit65", "KYV Cluster", [](const C &c) -> QString & { return c.settings.PortCluster; }},
+    {"Edit66", "KYV Radio", [](const C &c) -> QString & { return c.settings.portradio; }},
+    {"Edit67", "KYV Link", [](const C &c) -> QString & { return c.settings.portLink; }},
+    {"Edit68", "KYV PSK", [](const C &c) -> QString & { return c.settings.PortPSK; }},
+    {"Edit69", "KYV Editor", [](const C &c) -> QString & { return c.settings.PortEditor; }},
+    {"Edit70", "WSJT", [](const C &c) -> QString & { return c.settings.Portwsjt; }},
+    {"Edit51", "KYV Contest", [](const C &c) -> QString & { return c.settings.Portcontest; }},
 };
 
 const SettingsEditor::SoundRow kSounds[] = {
@@ -126,28 +139,28 @@ std::span<const SettingsEditor::TextRow> SettingsEditor::ports() { return kPorts
 std::span<const SettingsEditor::SoundRow> SettingsEditor::sounds() { return kSounds; }
 std::span<const SettingsEditor::BandColourRow> SettingsEditor::bandColours() { return kBandColours; }
 
-SettingsEditor::SettingsEditor(ClusterCore &core, QObject *parent)
+SettingsEditor::SettingsEditor(Parts parts, QObject *parent)
     : QObject(parent)
-    , m_core(core)
+    , m_parts(parts)
 {
 }
 
 QString SettingsEditor::caption() const
 {
-    return m_core.settings.Mycall + QStringLiteral("'s KYV Cluster Settings v ") + QStringLiteral(" 6.3.3");
+    return m_parts.settings.Mycall + QStringLiteral("'s KYV Cluster Settings v ") + QStringLiteral(" 6.3.3");
 }
 
 QHash<QString, QString> SettingsEditor::shownCaptions() const
 {
-    const auto tab = [this](Page page) { return m_core.tabs.tabbednotebooktabstrings[size_t(page)]; };
-    const Criteria &c = m_core.criteria;
+    const auto tab = [this](Page page) { return m_parts.tabs.tabbednotebooktabstrings[size_t(page)]; };
+    const Criteria &c = m_parts.criteria;
     const QString spotted = QStringLiteral(" spotted");
     QHash<QString, QString> out;
     const auto both = [&out](const char *box, const char *sound, const QString &text) {
         out.insert(QString::fromLatin1(box), text);
         out.insert(QString::fromLatin1(sound), text);
     };
-    out.insert(QStringLiteral("CheckBox6"), m_core.bands.Str_Digital_mode);
+    out.insert(QStringLiteral("CheckBox6"), m_parts.bands.Str_Digital_mode);
     both("CheckBox8", "Edit5", c.Lookfor_String + spotted);
     both("CheckBox9", "Edit18", QStringLiteral("Spotted by ") + tab(Page::Prefix));
     both("CheckBox10", "Edit4", tab(Page::AlertCalls) + spotted);
@@ -157,7 +170,7 @@ QHash<QString, QString> SettingsEditor::shownCaptions() const
     both("CheckBox17", "Edit31", tab(Page::DXpx) + spotted);
     both("CheckBox19", "Edit33", tab(Page::Frequency) + spotted);
     out.insert(QStringLiteral("GroupBoxLookfor"), c.Lookfor_String);
-    out.insert(QStringLiteral("CheckBoxtoandfromme"), QStringLiteral("To and from ") + m_core.settings.Mycall);
+    out.insert(QStringLiteral("CheckBoxtoandfromme"), QStringLiteral("To and from ") + m_parts.settings.Mycall);
     out.insert(QStringLiteral("Alertcall1"), tab(Page::AlertCalls));
     out.insert(QStringLiteral("Lookfor1"), c.Lookfor_String);
     out.insert(QStringLiteral("Edit14"), c.DXAlertcall.isEmpty() ? QStringLiteral("Alert Call") : c.DXAlertcall);
@@ -167,24 +180,24 @@ QHash<QString, QString> SettingsEditor::shownCaptions() const
     out.insert(QStringLiteral("Edit19"), tab(Page::Spotter));
     out.insert(QStringLiteral("Edit28"), tab(Page::Prefix));
     out.insert(QStringLiteral("Edit30"), tab(Page::DXpx));
-    out.insert(QStringLiteral("Edit25"), m_core.bands.Str_Digital_mode);
+    out.insert(QStringLiteral("Edit25"), m_parts.bands.Str_Digital_mode);
     return out;
 }
 
 QStringList SettingsEditor::autoQsyItems() const
 {
-    const auto tab = [this](Page page) { return m_core.tabs.tabbednotebooktabstrings[size_t(page)]; };
-    const Criteria &c = m_core.criteria;
+    const auto tab = [this](Page page) { return m_parts.tabs.tabbednotebooktabstrings[size_t(page)]; };
+    const Criteria &c = m_parts.criteria;
     return {QStringLiteral("All"), tab(Page::DigitalMode), tab(Page::AlertCalls), tab(Page::Filtered1),
             tab(Page::Filtered2), c.Lookfor_String, tab(Page::DXpx), tab(Page::Prefix), tab(Page::Spotter),
-            QStringLiteral("Combo"), c.DXFreqstr + QStringLiteral(" kHz"), m_core.bands.ModeLow, m_core.bands.ModeHigh,
+            QStringLiteral("Combo"), c.DXFreqstr + QStringLiteral(" kHz"), m_parts.bands.ModeLow, m_parts.bands.ModeHigh,
             c.currentband1 + u'M'};
 }
 
 bool SettingsEditor::switchState(const char *objectName) const
 {
     const SwitchRow *row = findRow<SwitchRow>(kSwitches, objectName);
-    return row && row->flag(m_core);
+    return row && row->flag(m_parts);
 }
 
 void SettingsEditor::setSwitch(const char *objectName, bool on)
@@ -194,13 +207,13 @@ void SettingsEditor::setSwitch(const char *objectName, bool on)
         return;
     if (qstrcmp(objectName, "CheckBox1") == 0) {
         // The sound button shows the change through the sounds' own signal.
-        m_core.sounds.setSoundOn(on);
+        m_parts.sounds.setSoundOn(on);
         return;
     }
-    row->flag(m_core) = on;
+    row->flag(m_parts) = on;
     switch (row->effect) {
     case Effect::Debug:
-        m_core.grids.syncdisplayedgrid(Page(m_core.tabs.shownPage()));
+        m_parts.grids.syncdisplayedgrid(Page(m_parts.tabs.shownPage()));
         break;
     case Effect::DigitalMode:
         syncdigitalmodetabs();
@@ -209,14 +222,14 @@ void SettingsEditor::setSwitch(const char *objectName, bool on)
         break;
     }
     if (qstrcmp(objectName, "CheckBox22") == 0)
-        m_core.sender.SendUDPMessage(m_core.settings.portLink, LinkMessages::linkAllowSpots(on));
+        m_parts.sender.SendUDPMessage(m_parts.settings.portLink, LinkMessages::linkAllowSpots(on));
     Q_EMIT changed(row->effect);
 }
 
 Colour SettingsEditor::colour(const char *objectName) const
 {
     const ColourRow *row = findRow<ColourRow>(kColours, objectName);
-    return row ? row->colour(m_core) : clWindow;
+    return row ? row->colour(m_parts) : clWindow;
 }
 
 void SettingsEditor::setColour(const char *objectName, Colour colour)
@@ -224,58 +237,58 @@ void SettingsEditor::setColour(const char *objectName, Colour colour)
     const ColourRow *row = findRow<ColourRow>(kColours, objectName);
     if (!row || qstrcmp(objectName, "Edit20") == 0)
         return;
-    row->colour(m_core) = colour;
+    row->colour(m_parts) = colour;
     Q_EMIT changed(row->resync ? Effect::Colours : Effect::None);
 }
 
 void SettingsEditor::Edit20Click()
 {
-    m_core.prompt.showError(kProgramCaption, QStringLiteral("Function not ready"), clWindow);
+    m_parts.prompt.showError(kProgramCaption, QStringLiteral("Function not ready"), clWindow);
 }
 
 bool SettingsEditor::Randomize()
 {
-    if (!m_core.prompt.AskQuestion(kProgramCaption, QStringLiteral("Are you sure?"), false, clWindow))
+    if (!m_parts.prompt.AskQuestion(kProgramCaption, QStringLiteral("Are you sure?"), false, clWindow))
         return false;
-    QRandomGenerator random(quint32(m_core.clock.currentUtc().toMSecsSinceEpoch()));
-    for (size_t slot = 1; slot < m_core.settings.bandfontcolor.size(); ++slot)
-        m_core.settings.bandfontcolor[slot] = Colour(random.bounded(16777208));
+    QRandomGenerator random(quint32(m_parts.clock.currentUtc().toMSecsSinceEpoch()));
+    for (size_t slot = 1; slot < m_parts.settings.bandfontcolor.size(); ++slot)
+        m_parts.settings.bandfontcolor[slot] = Colour(random.bounded(16777208));
     Q_EMIT changed(Effect::None);
     return true;
 }
 
 void SettingsEditor::setBandColour(int slot, Colour colour)
 {
-    if (slot < 1 || slot >= int(m_core.settings.bandfontcolor.size()))
+    if (slot < 1 || slot >= int(m_parts.settings.bandfontcolor.size()))
         return;
-    m_core.settings.bandfontcolor[size_t(slot)] = colour;
+    m_parts.settings.bandfontcolor[size_t(slot)] = colour;
     Q_EMIT changed(Effect::None);
 }
 
 QString SettingsEditor::port(const char *objectName) const
 {
     const TextRow *row = findRow<TextRow>(kPorts, objectName);
-    return row ? row->text(m_core) : QString();
+    return row ? row->text(m_parts) : QString();
 }
 
 void SettingsEditor::setPort(const char *objectName, const QString &text)
 {
     if (const TextRow *row = findRow<TextRow>(kPorts, objectName))
-        row->text(m_core) = text;
+        row->text(m_parts) = text;
 }
 
 void SettingsEditor::setSoundFile(int slot, const QString &file)
 {
-    if (slot < 0 || slot >= int(m_core.settings.SoundFiles.size()))
+    if (slot < 0 || slot >= int(m_parts.settings.SoundFiles.size()))
         return;
-    m_core.settings.SoundFiles[size_t(slot)] = file;
+    m_parts.settings.SoundFiles[size_t(slot)] = file;
 }
 
 bool SettingsEditor::chooseSoundFile(const SoundRow &row)
 {
-    FileChooser &chooser = m_core.fileChooser();
-    const QString current = m_core.sounds.resolve(m_core.settings.SoundFiles[size_t(row.slot)]);
-    const QString chosen = chooser.openFileName(QString::fromLatin1(row.title), current.isEmpty() ? m_core.filePath(QStringLiteral("sounds")) : current,
+    FileChooser &chooser = m_parts.operations.fileChooser();
+    const QString current = m_parts.sounds.resolve(m_parts.settings.SoundFiles[size_t(row.slot)]);
+    const QString chosen = chooser.openFileName(QString::fromLatin1(row.title), current.isEmpty() ? m_parts.operations.filePath(QStringLiteral("sounds")) : current,
                                                 QString::fromLatin1(fileFilters), QStringLiteral("Sound files (*.mp3)"));
     if (chosen.isEmpty())
         return false;
@@ -285,8 +298,8 @@ bool SettingsEditor::chooseSoundFile(const SoundRow &row)
 
 bool SettingsEditor::chooseHostsFile()
 {
-    const QString chosen = m_core.fileChooser().openFileName(QStringLiteral("Select host file ?"),
-                                                             m_core.filePath(m_core.settings.Hostsini),
+    const QString chosen = m_parts.operations.fileChooser().openFileName(QStringLiteral("Select host file ?"),
+                                                             m_parts.operations.filePath(m_parts.settings.Hostsini),
                                                              QString::fromLatin1(fileFilters), QStringLiteral("INI files (*.ini)"));
     if (chosen.isEmpty())
         return false;
@@ -296,22 +309,22 @@ bool SettingsEditor::chooseHostsFile()
 
 void SettingsEditor::setMycall(const QString &call)
 {
-    m_core.settings.Mycall = call.toUpper();
-    m_core.criteria.myrootcall = Miscrootcall(m_core.settings.Mycall);
-    m_core.tabs.setBaseCaption(int(Page::Spottedme), m_core.criteria.myrootcall);
+    m_parts.settings.Mycall = call.toUpper();
+    m_parts.criteria.myrootcall = Miscrootcall(m_parts.settings.Mycall);
+    m_parts.tabs.setBaseCaption(int(Page::Spottedme), m_parts.criteria.myrootcall);
     Q_EMIT changed(Effect::Captions);
 }
 
-void SettingsEditor::setMygrid(const QString &grid) { m_core.settings.Mygrid = grid; }
-void SettingsEditor::setConnectText(const QString &text) { m_core.settings.DXclusterconnectedtxt = text.left(20); }
-void SettingsEditor::setMmtext(const QString &text) { m_core.criteria.mmtext = text; }
-void SettingsEditor::setHostsini(const QString &file) { m_core.settings.Hostsini = file; }
+void SettingsEditor::setMygrid(const QString &grid) { m_parts.settings.Mygrid = grid; }
+void SettingsEditor::setConnectText(const QString &text) { m_parts.settings.DXclusterconnectedtxt = text.left(20); }
+void SettingsEditor::setMmtext(const QString &text) { m_parts.criteria.mmtext = text; }
+void SettingsEditor::setHostsini(const QString &file) { m_parts.settings.Hostsini = file; }
 
 void SettingsEditor::setCheckcommentstext(const QString &text)
 {
-    m_core.criteria.checkcommentstext = text;
-    m_core.controls.WWFFAlert1 = !text.isEmpty();
-    m_core.marks.setColour(CriterionBox::editcomments, clWindow);
+    m_parts.criteria.checkcommentstext = text;
+    m_parts.controls.WWFFAlert1 = !text.isEmpty();
+    m_parts.marks.setColour(CriterionBox::editcomments, clWindow);
     Q_EMIT changed(Effect::Menu);
 }
 
@@ -324,30 +337,30 @@ bool SettingsEditor::setMicrowave(bool high, const QString &text)
     const double kHz = trimmed.toDouble(&ok);
     if (!ok)
         return false;
-    (high ? m_core.bands.Microwave_freqH : m_core.bands.Microwave_freqL) = kHz;
+    (high ? m_parts.bands.Microwave_freqH : m_parts.bands.Microwave_freqL) = kHz;
     return true;
 }
 
-void SettingsEditor::setDxtimeoutminutes(int minutes) { m_core.settings.dxtimeoutminutes = qBound(1, minutes, 100); }
-void SettingsEditor::setFreqbandwidth(int kHz) { m_core.criteriaEditor.setFreqbandwidth(kHz); }
-void SettingsEditor::setAutotuneoption(int item) { m_core.criteria.autotuneoption = qBound(0, item, 13); }
+void SettingsEditor::setDxtimeoutminutes(int minutes) { m_parts.settings.dxtimeoutminutes = qBound(1, minutes, 100); }
+void SettingsEditor::setFreqbandwidth(int kHz) { m_parts.criteriaEditor.setFreqbandwidth(kHz); }
+void SettingsEditor::setAutotuneoption(int item) { m_parts.criteria.autotuneoption = qBound(0, item, 13); }
 
 void SettingsEditor::setGridFont(const FontSetting &font)
 {
-    m_core.controls.StringGridallFont = font;
+    m_parts.controls.StringGridallFont = font;
     Q_EMIT changed(Effect::GridFont);
 }
 
 void SettingsEditor::setMemoFont(const FontSetting &font)
 {
-    m_core.controls.Memo1Font = font;
+    m_parts.controls.Memo1Font = font;
     Q_EMIT changed(Effect::MemoFont);
 }
 
 QList<QStringList> SettingsEditor::bandGridRows() const
 {
     QList<QStringList> rows{{QStringLiteral("Band"), QStringLiteral("Limit"), QStringLiteral("Lower"), QStringLiteral("Upper")}};
-    const Bands &b = m_core.bands;
+    const Bands &b = m_parts.bands;
     for (int k = 1; k <= b.number_of_bands && k < int(b.Band_data.size()); ++k) {
         const Band_Information &band = b.Band_data[size_t(k)];
         rows.append({band.Band_String, QString::number(band.High_Freq_Limit, 'f', 3), QString::number(band.ft8_lower, 'f', 3),
@@ -364,27 +377,27 @@ const QStringList &SettingsEditor::bandChoices()
 
 void SettingsEditor::setCurrentBand(const QString &band)
 {
-    m_core.criteria.currentband1 = band;
+    m_parts.criteria.currentband1 = band;
     Q_EMIT changed(Effect::BandGrid);
 }
 
 bool SettingsEditor::LoadBandFlags()
 {
-    const QString chosen = m_core.fileChooser().openFileName(QStringLiteral("Band parameters file ?"), m_core.folder,
+    const QString chosen = m_parts.operations.fileChooser().openFileName(QStringLiteral("Band parameters file ?"), m_parts.operations.programFolder(),
                                                              QString::fromLatin1(fileFilters), QStringLiteral("INI files (*.ini)"));
     if (chosen.isEmpty())
         return false;
-    m_core.bandParameters.LoadDigitalmodeparameters(chosen);
+    m_parts.bandParameters.LoadDigitalmodeparameters(chosen);
     Label8 = chosen;
     syncdigitalmodetabs();
-    m_core.rescans.reloaddigitalmodetab();
+    m_parts.rescans.reloaddigitalmodetab();
     Q_EMIT changed(Effect::BandGrid);
     return true;
 }
 
 void SettingsEditor::syncdigitalmodetabs()
 {
-    m_core.bandParameters.syncdigitalmodetabs(m_core.tabs);
+    m_parts.bandParameters.syncdigitalmodetabs(m_parts.tabs);
     Q_EMIT changed(Effect::DigitalMode);
 }
 
@@ -400,20 +413,20 @@ void SettingsEditor::Spotcounters1()
 
 bool SettingsEditor::Reset1()
 {
-    if (!m_core.prompt.AskQuestion(QStringLiteral("KYV Cluster v  6.3.3"), QStringLiteral("Are you sure?"), false, clWindow))
+    if (!m_parts.prompt.AskQuestion(QStringLiteral("KYV Cluster v  6.3.3"), QStringLiteral("Are you sure?"), false, clWindow))
         return false;
-    m_core.Misc_initialisevariables();
+    m_parts.operations.Misc_initialisevariables();
     return true;
 }
 
 bool SettingsEditor::Load(QString *error)
 {
-    if (!m_core.LoadINIData(error))
+    if (!m_parts.operations.LoadINIData(error))
         return false;
     // Spots are classified with the loaded criteria from now on; the boxes and captions say so.
-    m_core.takeOverAlertCall();
-    m_core.takeOverCriteria();
-    m_core.applyStartCaptions();
+    m_parts.operations.takeOverAlertCall();
+    m_parts.operations.takeOverCriteria();
+    m_parts.operations.applyStartCaptions();
     for (const Effect effect : {Effect::Colours, Effect::SidePanel, Effect::GridFont, Effect::MemoFont, Effect::Menu,
                                 Effect::Captions, Effect::DigitalMode, Effect::BandGrid, Effect::Criteria})
         Q_EMIT changed(effect);
@@ -422,7 +435,7 @@ bool SettingsEditor::Load(QString *error)
 
 bool SettingsEditor::Save(QString *error)
 {
-    return m_core.WriteINIData(error);
+    return m_parts.operations.WriteINIData(error);
 }
 
 } // namespace kyv

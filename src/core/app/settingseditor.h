@@ -12,7 +12,21 @@
 
 namespace kyv {
 
-class ClusterCore;
+class BandParameters;
+class Bands;
+class Clock;
+class CoreOperations;
+class CriteriaEditor;
+class CriterionMarks;
+class Grids;
+class Prompt;
+class Rescans;
+class SoundEvents;
+class TabSet;
+class UdpSender;
+struct ControlState;
+struct Criteria;
+struct Settings;
 
 // The settings dialog's changes: each control's value goes into its setting at once, and the
 // views that show the setting are told through changed().
@@ -37,25 +51,45 @@ public:
     };
     Q_ENUM(Effect)
 
+    // What the editor changes, and the program-wide steps "Load", "Save" and "Reset" take.
+    struct Parts
+    {
+        CoreOperations &operations;
+        Settings &settings;
+        ControlState &controls;
+        Criteria &criteria;
+        Bands &bands;
+        TabSet &tabs;
+        Grids &grids;
+        CriterionMarks &marks;
+        CriteriaEditor &criteriaEditor;
+        Rescans &rescans;
+        BandParameters &bandParameters;
+        SoundEvents &sounds;
+        UdpSender &sender;
+        Prompt &prompt;
+        const Clock &clock;
+    };
+
     struct SwitchRow
     {
         const char *objectName;
         const char *caption; // as designed; some are rewritten at each showing
-        bool &(*flag)(ClusterCore &);
+        bool &(*flag)(const Parts &);
         Effect effect;
     };
     struct ColourRow
     {
         const char *objectName;
         const char *caption;
-        Colour &(*colour)(ClusterCore &);
+        Colour &(*colour)(const Parts &);
         bool resync; // the main window's colours follow at once
     };
     struct TextRow
     {
         const char *objectName;
         const char *group;
-        QString &(*text)(ClusterCore &);
+        QString &(*text)(const Parts &);
     };
     struct SoundRow
     {
@@ -80,7 +114,7 @@ public:
         "Log files [Log] (*.log);;Log files [ADIF ] (*.adi);;Text files (*.txt);;All files (*);;INI files (*.ini);;"
         "Sys files (*.sys);;Sound files (*.mp3);;Sound files (*.wav)";
 
-    explicit SettingsEditor(ClusterCore &core, QObject *parent = nullptr);
+    explicit SettingsEditor(Parts parts, QObject *parent = nullptr);
 
     // The dialog's caption and the captions that carry a criterion's name, by objectName (a
     // sound box's name stands for its group).
@@ -146,7 +180,7 @@ Q_SIGNALS:
     void changed(SettingsEditor::Effect effect);
 
 private:
-    ClusterCore &m_core;
+    Parts m_parts;
 };
 
 } // namespace kyv

@@ -21,6 +21,22 @@ public:
 };
 } // namespace
 
+namespace {
+// "section/key" -> value of a settings file's text.
+QHash<QString, QString> iniValues(const QString &text)
+{
+    QHash<QString, QString> out;
+    QString section;
+    for (const QString &line : text.split(QStringLiteral("\r\n"))) {
+        if (line.startsWith(u'[') && line.endsWith(u']'))
+            section = line.mid(1, line.size() - 2);
+        else if (const qsizetype eq = line.indexOf(u'='); eq > 0)
+            out.insert(section + u'/' + line.left(eq), line.mid(eq + 1));
+    }
+    return out;
+}
+} // namespace
+
 class TestSettingsEditor : public QObject
 {
     Q_OBJECT
@@ -50,28 +66,76 @@ private Q_SLOTS:
         QVERIFY(f.core.criteria == criteria);
     }
 
+    // Each switch changes its own setting and nothing else: the settings file differs from
+    // before in that one key ("" for the switches that last for the run only).
     void eachSwitchChangesItsOwnSetting_data()
     {
         QTest::addColumn<QByteArray>("name");
-        for (const auto &row : SettingsEditor::switches())
-            QTest::newRow(row.objectName) << QByteArray(row.objectName);
+        QTest::addColumn<QString>("key");
+        const std::pair<const char *, const char *> rows[] = {
+            {"CheckBox1", "Sounds/Active"},
+            {"CheckBox10", "Sounds/Alert call seen"},
+            {"CheckBox11", "Sounds/Digital mode seen"},
+            {"CheckBox12", "Sounds/Filtered-1 seen"},
+            {"CheckBox13", "Sounds/Filtered-2 seen"},
+            {"CheckBox17", "Sounds/DX px seen"},
+            {"CheckBox8", "Sounds/Look for text seen"},
+            {"CheckBox9", "Sounds/Spotter PX call seen"},
+            {"CheckBox18", "Sounds/combo seen"},
+            {"CheckBox19", "Sounds/frequency seen"},
+            {"Disconnectoverride", "DXCluster/Disc override"},
+            {"CheckBox2", "DXCluster/Auto Connect"},
+            {"CheckBox5", "Calls spotted/Visible"},
+            {"CheckBox3", "Calls spotted/Right"},
+            {"CheckBox22", ""},
+            {"CheckBox7", "DXCluster/Auto log check"},
+            {"CheckBox4", "DXCluster/Ignore spot"},
+            {"CheckBox21", "Station/Debug"},
+            {"CheckBox6", ""},
+            {"CheckBox16", "DXCluster/Count spots"},
+            {"cbModesubmode", ""},
+            {"CheckBoxtoandfromme", ""},
+            {"CheckBoxHistory", ""},
+            {"CheckBox20", ""},
+            {"CheckBox25", "Pages/Autosave all"},
+            {"CheckBox14", "DX Cluster/timeout overide"},
+            {"CheckBox15", "DX Alert line/Look for text case"},
+            {"CheckBox24", ""},
+            {"CheckBox26", "UDP/Send enabled"},
+        };
+        QCOMPARE(qsizetype(std::size(rows)), qsizetype(SettingsEditor::switches().size()));
+        for (const auto &[name, key] : rows)
+            QTest::newRow(name) << QByteArray(name) << QString::fromLatin1(key);
     }
     void eachSwitchChangesItsOwnSetting()
     {
         QFETCH(QByteArray, name);
+        QFETCH(QString, key);
         test::LinkFixture f;
         f.core.settings.FlagUDPOK = false;
         SettingsEditor &e = f.core.settingsEditor;
-        const auto row = std::find_if(SettingsEditor::switches().begin(), SettingsEditor::switches().end(),
-                                       [&](const auto &r) { return name == r.objectName; });
-        const bool before = e.switchState(name.constData());
+        const auto written = [&](QHash<QString, QString> &values) {
+            QVERIFY(f.core.WriteINIData());
+            QFile file(f.core.settingsFilePath());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            values = iniValues(QString::fromLatin1(file.readAll()));
+        };
+        QHash<QString, QString> before, after;
+        written(before);
         const Settings settings = f.core.settings;
         const Criteria criteria = f.core.criteria;
         const bool digital = f.core.bands.Flag_digitalmode;
-        e.setSwitch(name.constData(), !before);
-        QCOMPARE(e.switchState(name.constData()), !before);
-        QCOMPARE(row->flag(f.core), !before);
-        row->flag(f.core) = before;
+        const bool was = e.switchState(name.constData());
+        e.setSwitch(name.constData(), !was);
+        QCOMPARE(e.switchState(name.constData()), !was);
+        written(after);
+        QStringList changed;
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            if (before.value(it.key()) != it.value())
+                changed << it.key();
+        }
+        QCOMPARE(changed, key.isEmpty() ? QStringList() : QStringList{key});
+        e.setSwitch(name.constData(), was);
         QVERIFY(f.core.settings == settings);
         QVERIFY(f.core.criteria == criteria);
         QCOMPARE(f.core.bands.Flag_digitalmode, digital);

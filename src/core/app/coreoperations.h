@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+namespace kyv {
+
+class FileChooser;
+
+// The operations that touch every part of the program at once: reading and writing the settings
+// and list files, taking the restored criteria over, the station link's port and goodbyes.
+class CoreOperations
+{
+public:
+    virtual ~CoreOperations() = default;
+
+    // Every setting back to its built-in default, in memory only.
+    virtual void Misc_initialisevariables() = 0;
+    // Reads the settings file; a missing file leaves the defaults. False with a reason when it
+    // cannot be read.
+    virtual bool LoadINIData(QString *error = nullptr) = 0;
+    // Writes the settings file; a failure leaves the old file whole and returns the reason.
+    virtual bool WriteINIData(QString *error = nullptr) = 0;
+    // The host list and the alert-call list, read at start when their files exist.
+    virtual void loadLists() = 0;
+    virtual bool saveLists(QString *error = nullptr) = 0;
+    // Reads the country file the settings name; a failure is one debug line and no countries.
+    virtual void loadCountries() = 0;
+    // At the first showing: the alert-call box takes the restored alert call...
+    virtual void takeOverAlertCall() = 0;
+    // ...and later the band selectors' and criterion boxes' reactions take over the other
+    // restored criteria (captions, watched bands, pages rebuilt).
+    virtual void takeOverCriteria() = 0;
+    // The page captions that follow the restored settings.
+    virtual void applyStartCaptions() = 0;
+    // Opens the station-link port; false when it cannot be had.
+    virtual bool openListener() = 0;
+    // The four notices that the program is closing.
+    virtual void sendClosingNotices() = 0;
+
+    // The dialogs file names are asked through, and the program's folder.
+    virtual FileChooser &fileChooser() = 0;
+    virtual QString filePath(const QString &name) const = 0;
+    virtual const QString &programFolder() const = 0;
+};
+
+} // namespace kyv
