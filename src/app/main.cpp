@@ -1,4 +1,5 @@
 #include "clustercore.h"
+#include "base/version.h"
 #include "artwork.h"
 #include "mainwindow.h"
 #include "programfolders.h"
@@ -15,7 +16,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KYV Cluster"));
-    QApplication::setApplicationVersion(QStringLiteral("6.3.3"));
+    QApplication::setApplicationVersion(kyv::programVersion());
     QApplication::setDesktopFileName(QStringLiteral("kyvcluster"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kyvcluster"), QIcon(kyv::mastPicture(64, 64, false))));
 

@@ -1,5 +1,6 @@
 #include "clustercore.h"
 
+#include "base/version.h"
 #include "config/inifile.h"
 #include "config/listfile.h"
 #include "criteria/cellrenderer.h"
@@ -252,7 +253,7 @@ void ClusterCore::loadCountries()
 
 QString ClusterCore::setformcaption() const
 {
-    return settings.Mycall + QStringLiteral("'s KYV Cluster v ") + QStringLiteral(" 6.3.3");
+    return settings.Mycall + QStringLiteral("'s KYV Cluster v  ") + programVersion();
 }
 
 } // namespace kyv

@@ -69,7 +69,7 @@ public:
     SpotState spot{clock};
     Bands bands{received, settings.clError};
     BandParameters bandParameters{bands, settings, debug, received};
-    SettingsFile settingsFile{settings, controls, criteria, bands, bandParameters};
+    SettingsFile settingsFile{{settings, controls, criteria, bands, bandParameters}};
     Grids grids{bands, received, settings};
     TabSet tabs{settings.flagcountspots};
     IntakeSwitches switches;

@@ -1,5 +1,6 @@
 #include "aboutbox.h"
 
+#include "base/version.h"
 #include "artwork.h"
 #include "config/windowplace.h"
 
@@ -71,7 +72,7 @@ void AboutBox::showEvent(QShowEvent *event)
 {
     m_ok->setVisible(!m_firstShowing);
     m_firstShowing = false;
-    m_version->setText(QStringLiteral("Version  6.3.3"));
+    m_version->setText(QStringLiteral("Version  ") + programVersion());
     QDialog::showEvent(event);
 }
 

@@ -1,5 +1,6 @@
 #include "app/lifecycle.h"
 
+#include "base/version.h"
 #include "alerts/dxannouncer.h"
 #include "alerts/eventtimers.h"
 #include "app/coreoperations.h"
@@ -107,7 +108,7 @@ bool Lifecycle::FormCloseQuery(bool ask)
     // A playback ends even when the operator then stays.
     m_parts.playback.stop();
     return !ask
-        || m_parts.prompt.AskQuestion(QStringLiteral("KYV Cluster v  6.3.3"), QStringLiteral("Are you sure?"), false,
+        || m_parts.prompt.AskQuestion(programCaption(), QStringLiteral("Are you sure?"), false,
                                      clWindow);
 }
 

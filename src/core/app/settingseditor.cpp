@@ -1,5 +1,6 @@
 #include "app/settingseditor.h"
 
+#include "base/version.h"
 #include "alerts/soundevents.h"
 #include "app/coreoperations.h"
 #include "base/tabset.h"
@@ -130,7 +131,7 @@ const Row *findRow(std::span<const Row> rows, const char *objectName)
     return nullptr;
 }
 
-const QString kProgramCaption = QStringLiteral("KYV Cluster v  6.3.3");
+const QString kProgramCaption = programCaption();
 } // namespace
 
 std::span<const SettingsEditor::SwitchRow> SettingsEditor::switches() { return kSwitches; }
@@ -147,7 +148,7 @@ SettingsEditor::SettingsEditor(Parts parts, QObject *parent)
 
 QString SettingsEditor::caption() const
 {
-    return m_parts.settings.Mycall + QStringLiteral("'s KYV Cluster Settings v ") + QStringLiteral(" 6.3.3");
+    return m_parts.settings.Mycall + QStringLiteral("'s KYV Cluster Settings v  ") + programVersion();
 }
 
 QHash<QString, QString> SettingsEditor::shownCaptions() const
@@ -413,7 +414,7 @@ void SettingsEditor::Spotcounters1()
 
 bool SettingsEditor::Reset1()
 {
-    if (!m_parts.prompt.AskQuestion(QStringLiteral("KYV Cluster v  6.3.3"), QStringLiteral("Are you sure?"), false, clWindow))
+    if (!m_parts.prompt.AskQuestion(kProgramCaption, QStringLiteral("Are you sure?"), false, clWindow))
         return false;
     m_parts.operations.Misc_initialisevariables();
     return true;

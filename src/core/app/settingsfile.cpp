@@ -1,422 +1,540 @@
 #include "settingsfile.h"
 
-#include "criteria/criteria.h"
-
 #include "config/bandparameters.h"
 #include "config/controlstate.h"
 #include "config/inifile.h"
 #include "config/settings.h"
+#include "criteria/criteria.h"
 #include "spot/bands.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <variant>
 
 namespace kyv {
 
 namespace {
-const QString DXCluster = QStringLiteral("DXCluster");
-const QString CallsSpotted = QStringLiteral("Calls spotted");
-const QString SpotterCall = QStringLiteral("Spotter Call");
-const QString Filtered1 = QStringLiteral("Filtered-1");
-const QString Filtered2 = QStringLiteral("Filtered-2");
-const QString CustomCommands = QStringLiteral("Custom commands");
-const QString Combo = QStringLiteral("Combo");
-const QString Sounds = QStringLiteral("Sounds");
-const QString Colours = QStringLiteral("Colours");
-const QString DXAlertLine = QStringLiteral("DX Alert line");
-const QString DigitalMode = QStringLiteral("Digital mode");
-const QString Timers = QStringLiteral("Timers");
-const QString UDP = QStringLiteral("UDP");
-const QString Internet = QStringLiteral("Internet");
-const QString Debug = QStringLiteral("Debug");
 
-QString s(const char *text)
-{
-    return QString::fromLatin1(text);
-}
+using Parts = SettingsFile::Parts;
+using Field = std::variant<std::monostate, QString *, int *, bool *, Colour *, double *, FontSetting *, MenuLink *>;
 
-// The [Sounds] file keys with their slots in the sound table, in the order of the load.
-struct SoundKey
-{
-    const char *key;
-    int slot;
+// How a key is read and written beyond its field's type.
+enum class Codec : quint8 {
+    Plain,
+    WriteOnly,      // for other programs: written, never read
+    FirstTwenty,    // read as its first 20 characters
+    FontWithSize,   // a font group with its "size" key
+    CustomCommands, // "SH/DX,SH/U": the two commands, split at a comma past the start
+    BandParameters, // the digital-mode keys of [DX Alert], read by the band parameters
 };
-constexpr SoundKey kSoundKeys[] = {
-    {"DX Alert", 12}, {"Look for text", 26}, {"Spotter Px", 28}, {"Digital mode", 27}, {"Band1", 43},
-    {"Band2", 44},    {"Event", 11},         {"70cM", 29},       {"2M", 30},           {"4M", 31},
-    {"6M", 32},       {"10M", 33},           {"12M", 34},        {"15M", 35},          {"17M", 36},
-    {"20M", 37},      {"30M", 38},           {"40M", 39},        {"60M", 40},          {"80M", 41},
-    {"160M", 42},     {"DXpx", 15},          {"Combo", 5},       {"frequency", 45}};
 
-constexpr const char *kBandColourKeys[] = {"160M colour", "80M colour", "60M colour", "40M colour",
-                                           "30M colour",  "20M colour", "17M colour", "15M colour",
-                                           "12M colour",  "10M colour", "6M colour",  "4M colour",
-                                           "2M colour",   "70cM colour", "1.2M colour", "8M colour"};
+constexpr int noSave = 0;
 
-QString urlKey(int i)
+// One key of the file: where it stands, the option it holds, and its place in the save (the
+// load goes in the table's order). A font's key is the prefix of its group's keys.
+struct Key
 {
-    return QStringLiteral("URL") + QString::number(i);
+    const char *section;
+    const char *key;
+    Field (*field)(Parts &) = nullptr;
+    Codec codec = Codec::Plain;
+    int save = noSave;
+};
+
+// clang-format off
+constexpr Key kKeys[] = {
+    {.section = "DXCluster", .key = "width",
+     .field = [](Parts &p) -> Field { return &p.controls.FormCluster.width; }, .save = 1},
+    {.section = "DXCluster", .key = "height",
+     .field = [](Parts &p) -> Field { return &p.controls.FormCluster.height; }, .save = 2},
+    {.section = "DXCluster", .key = "top",
+     .field = [](Parts &p) -> Field { return &p.controls.FormCluster.top; }, .save = 3},
+    {.section = "DXCluster", .key = "left",
+     .field = [](Parts &p) -> Field { return &p.controls.FormCluster.left; }, .save = 4},
+    {.section = "DXCluster", .key = "InWindow color",
+     .field = [](Parts &p) -> Field { return &p.settings.CLInWindow; }, .save = 5},
+    {.section = "DXCluster", .key = "OutWindow Color",
+     .field = [](Parts &p) -> Field { return &p.settings.clOutWindow; }, .save = 6},
+    {.section = "DXCluster", .key = "Outwindow height",
+     .field = [](Parts &p) -> Field { return &p.controls.GroupBox7Height; }, .save = 7},
+    {.section = "DXCluster", .key = "Memo Font.",
+     .field = [](Parts &p) -> Field { return &p.controls.Memo1Font; }, .save = 8},
+    {.section = "DXCluster", .key = "Grid Font.",
+     .field = [](Parts &p) -> Field { return &p.controls.StringGridallFont; }, .codec = Codec::FontWithSize, .save = 9},
+    {.section = "DXCluster", .key = "Disc override",
+     .field = [](Parts &p) -> Field { return &p.settings.Flag_Disconnetoverride; }, .save = 10},
+    {.section = "DXCluster", .key = "UTC Bold",
+     .field = [](Parts &p) -> Field { return &p.settings.flag_UTC_Font; }, .save = 22},
+    {.section = "DXCluster", .key = "Host",
+     .field = [](Parts &p) -> Field { return &p.controls.ComboBoxHost; }, .save = 19},
+    {.section = "DXCluster", .key = "Text in DX call",
+     .field = [](Parts &p) -> Field { return &p.criteria.mmtext; }, .save = 20},
+    {.section = "Calls spotted", .key = "Font.",
+     .field = [](Parts &p) -> Field { return &p.controls.ListBox1Font; }, .save = 30},
+    {.section = "Spotter Call", .key = "Font.",
+     .field = [](Parts &p) -> Field { return &p.controls.ListBox2Font; }, .save = 33},
+    {.section = "DXCluster", .key = "DX Alert",
+     .field = [](Parts &p) -> Field { return &p.controls.DXAlert; }, .save = 11},
+    {.section = "DXCluster", .key = "Filtered band-1",
+     .field = [](Parts &p) -> Field { return &p.criteria.RadioGroup1; }, .save = 12},
+    {.section = "DXCluster", .key = "Filtered band-2",
+     .field = [](Parts &p) -> Field { return &p.criteria.RadioGroup2; }, .save = 13},
+    {.section = "DXCluster", .key = "Ignore spotter",
+     .field = [](Parts &p) -> Field { return &p.criteria.ComboBoxignoreDXspotter; }, .save = 14},
+    {.section = "DXCluster", .key = "Spotter Prefix",
+     .field = [](Parts &p) -> Field { return &p.criteria.SpotterPrefix; }, .save = 15},
+    {.section = "DXCluster", .key = "Spotter Call",
+     .field = [](Parts &p) -> Field { return &p.criteria.Spotter_Call; }, .save = 16},
+    {.section = "DXCluster", .key = "DX px", .field = [](Parts &p) -> Field { return &p.criteria.DXpx; }, .save = 17},
+    {.section = "DXCluster", .key = "Frequency",
+     .field = [](Parts &p) -> Field { return &p.criteria.comboboxfrequency; }, .save = 18},
+    {.section = "DXCluster", .key = "Freq bandwidth",
+     .field = [](Parts &p) -> Field { return &p.criteria.freqbandwidth; }, .save = 21},
+    {.section = "Calls spotted", .key = "Right",
+     .field = [](Parts &p) -> Field { return &p.settings.Callspottedright; }, .save = 31},
+    {.section = "Calls spotted", .key = "Visible",
+     .field = [](Parts &p) -> Field { return &p.settings.Callspottedvisible; }, .save = 32},
+    {.section = "Filtered-1", .key = "Autoreset",
+     .field = [](Parts &p) -> Field { return &p.criteria.CheckBox6; }, .save = 34},
+    {.section = "Filtered-2", .key = "Autoreset",
+     .field = [](Parts &p) -> Field { return &p.criteria.CheckBox7; }, .save = 36},
+    {.section = "Filtered-1", .key = "Autoclear",
+     .field = [](Parts &p) -> Field { return &p.criteria.CheckBox16; }, .save = 35},
+    {.section = "Filtered-2", .key = "Autoclear",
+     .field = [](Parts &p) -> Field { return &p.criteria.CheckBox17; }, .save = 37},
+    {.section = "Custom commands", .key = "Custom commands", .codec = Codec::CustomCommands, .save = 38},
+    {.section = "Custom commands", .key = "Custom cmd",
+     .field = [](Parts &p) -> Field { return &p.settings.Commandstringcustom; }},
+    {.section = "Combo", .key = "itsadigitalmode",
+     .field = [](Parts &p) -> Field { return &p.criteria.combination.CheckBox8; }, .save = 39},
+    {.section = "Combo", .key = "DXAlertcall",
+     .field = [](Parts &p) -> Field { return &p.criteria.combination.CheckBox9; }, .save = 40},
+    {.section = "Combo", .key = "DX_Filterfreq1",
+     .field = [](Parts &p) -> Field { return &p.criteria.combination.CheckBox10; }, .save = 41},
+    {.section = "Combo", .key = "DX_Filterfreq2",
+     .field = [](Parts &p) -> Field { return &p.criteria.combination.CheckBox11; }, .save = 42},
+    {.section = "Combo", .key = "Lookfor_String",
+     .field = [](Parts &p) -> Field { return &p.criteria.combination.CheckBox12; }, .save = 43},
+    {.section = "Combo", .key = "DXpx",
+     .field = [](Parts &p) -> Field { return &p.criteria.combination.CheckBox13; }, .save = 44},
+    {.section = "Combo", .key = "Spotter_Call",
+     .field = [](Parts &p) -> Field { return &p.criteria.combination.CheckBox14; }, .save = 45},
+    {.section = "Combo", .key = "SpotterPrefix",
+     .field = [](Parts &p) -> Field { return &p.criteria.combination.CheckBox15; }, .save = 46},
+    {.section = "Beacons", .key = "Auto alert",
+     .field = [](Parts &p) -> Field { return &p.criteria.combination.CheckBox13; }, .save = 47},
+    {.section = "Auto log", .key = "Add TU",
+     .field = [](Parts &p) -> Field { return &p.controls.CheckBoxTU; }, .save = 48},
+    {.section = "Files", .key = "DXCluster Host file",
+     .field = [](Parts &p) -> Field { return &p.settings.Hostsini; }, .save = 52},
+    {.section = "DXCluster", .key = "Auto Connect",
+     .field = [](Parts &p) -> Field { return &p.settings.flag_DXClusterAutoconnect; }, .save = 23},
+    {.section = "DXCluster", .key = "Connect text",
+     .field = [](Parts &p) -> Field { return &p.settings.DXclusterconnectedtxt; },
+     .codec = Codec::FirstTwenty,
+     .save = 24},
+    {.section = "DXCluster", .key = "Look for text",
+     .field = [](Parts &p) -> Field { return &p.criteria.Lookfor_String; }, .save = 25},
+    {.section = "DXCluster", .key = "Ignore spot",
+     .field = [](Parts &p) -> Field { return &p.criteria.flagignorecall; }, .save = 26},
+    {.section = "DXCluster", .key = "Auto log check",
+     .field = [](Parts &p) -> Field { return &p.settings.flagautologcheck; }, .save = 27},
+    {.section = "DXCluster", .key = "Count spots",
+     .field = [](Parts &p) -> Field { return &p.settings.flagcountspots; }, .save = 28},
+    {.section = "DXCluster", .key = "Check comment text",
+     .field = [](Parts &p) -> Field { return &p.criteria.checkcommentstext; }, .save = 29},
+    {.section = "Station", .key = "Mycall", .field = [](Parts &p) -> Field { return &p.settings.Mycall; }, .save = 49},
+    {.section = "Station", .key = "Mygrid", .field = [](Parts &p) -> Field { return &p.settings.Mygrid; }, .save = 50},
+    {.section = "Station", .key = "Debug",
+     .field = [](Parts &p) -> Field { return &p.settings.Flag_debug; }, .save = 51},
+    {.section = "Sounds", .key = "Active",
+     .field = [](Parts &p) -> Field { return &p.settings.Flag_sound; }, .save = 53},
+    {.section = "Sounds", .key = "DX Alert",
+     .field = [](Parts &p) -> Field { return &p.settings.SoundFiles[12]; }, .save = 54},
+    {.section = "Sounds", .key = "Look for text",
+     .field = [](Parts &p) -> Field { return &p.settings.SoundFiles[26]; }, .save = 55},
+    {.section = "Sounds", .key = "Spotter Px",
+     .field = [](Parts &p) -> Field { return &p.settings.SoundFiles[28]; }, .save = 56},
+    {.section = "Sounds", .key = "Digital mode",
+     .field = [](Parts &p) -> Field { return &p.settings.SoundFiles[27]; }, .save = 57},
+    {.section = "Sounds", .key = "Band1",
+     .field = [](Parts &p) -> Field { return &p.settings.SoundFiles[43]; }, .save = 58},
+    {.section = "Sounds", .key = "Band2",
+     .field = [](Parts &p) -> Field { return &p.settings.SoundFiles[44]; }, .save = 59},
+    {.section = "Sounds", .key = "Event",
+     .field = [](Parts &p) -> Field { return &p.settings.SoundFiles[11]; }, .save = 60},
+    {.section = "Sounds", .key = "70cM",
+     .field = [](Parts &p) -> Field { return &p.settings.SoundFiles[29]; }, .save = 61},
+    {.section = "Sounds", .key = "2M",
+     .field = [](Parts &p) -> Field { return &p.settings.SoundFiles[30]; }, .save = 62},
+    {.section = "Sounds", .key = "4M",
+     .field = [](Parts &p) -> Field { return &p.settings.SoundFiles[31]; }, .save = 63},
+    {.section = "Sounds", .key = "6M",
+     .field = [](Parts &p) -> Field { return &p.settings.SoundFiles[32]; }, .save = 64},
+    {.section = "Sounds", .key = "10M",
+     .field = [](Parts &p) -> Field { return &p.settings.SoundFiles[33]; }, .save = 65},
+    {.section = "Sounds", .key = "12M",
+     .field = [](Parts &p) -> Field { return &p.settings.SoundFiles[34]; }, .save = 66},
+    {.section = "Sounds", .key = "15M",
+     .field = [](Parts &p) -> Field { return &p.settings.SoundFiles[35]; }, .save = 67},
+    {.section = "Sounds", .key = "17M",
+     .field = [](Parts &p) -> Field { return &p.settings.SoundFiles[36]; }, .save = 68},
+    {.section = "Sounds", .key = "20M",
+     .field = [](Parts &p) -> Field { return &p.settings.SoundFiles[37]; }, .save = 69},
+    {.section = "Sounds", .key = "30M",
+     .field = [](Parts &p) -> Field { return &p.settings.SoundFiles[38]; }, .save = 70},
+    {.section = "Sounds", .key = "40M",
+     .field = [](Parts &p) -> Field { return &p.settings.SoundFiles[39]; }, .save = 71},
+    {.section = "Sounds", .key = "60M",
+     .field = [](Parts &p) -> Field { return &p.settings.SoundFiles[40]; }, .save = 72},
+    {.section = "Sounds", .key = "80M",
+     .field = [](Parts &p) -> Field { return &p.settings.SoundFiles[41]; }, .save = 73},
+    {.section = "Sounds", .key = "160M",
+     .field = [](Parts &p) -> Field { return &p.settings.SoundFiles[42]; }, .save = 74},
+    {.section = "Sounds", .key = "DXpx",
+     .field = [](Parts &p) -> Field { return &p.settings.SoundFiles[15]; }, .save = 75},
+    {.section = "Sounds", .key = "Combo",
+     .field = [](Parts &p) -> Field { return &p.settings.SoundFiles[5]; }, .save = 76},
+    {.section = "Sounds", .key = "frequency",
+     .field = [](Parts &p) -> Field { return &p.settings.SoundFiles[45]; }, .save = 77},
+    {.section = "Sounds", .key = "Alert call seen",
+     .field = [](Parts &p) -> Field { return &p.settings.flagsoundalertcallseen; }, .save = 78},
+    {.section = "Sounds", .key = "Spotter PX call seen",
+     .field = [](Parts &p) -> Field { return &p.settings.flagsoundspotterpxseen; }, .save = 79},
+    {.section = "Sounds", .key = "Digital mode seen",
+     .field = [](Parts &p) -> Field { return &p.settings.flagsounddigitalmodeseen; }, .save = 80},
+    {.section = "Sounds", .key = "Look for text seen",
+     .field = [](Parts &p) -> Field { return &p.settings.flagsoundlookfortextseen; }, .save = 81},
+    {.section = "Sounds", .key = "Filtered-1 seen",
+     .field = [](Parts &p) -> Field { return &p.settings.flagsoundband1seen; }, .save = 82},
+    {.section = "Sounds", .key = "Filtered-2 seen",
+     .field = [](Parts &p) -> Field { return &p.settings.flagsoundband2seen; }, .save = 83},
+    {.section = "Sounds", .key = "DX px seen",
+     .field = [](Parts &p) -> Field { return &p.settings.flagsoundDXpxseen; }, .save = 84},
+    {.section = "Sounds", .key = "combo seen",
+     .field = [](Parts &p) -> Field { return &p.settings.flagsoundcomboseen; }, .save = 85},
+    {.section = "Sounds", .key = "frequency seen",
+     .field = [](Parts &p) -> Field { return &p.settings.flagsoundfrequencyseen; }, .save = 86},
+    {.section = "Dialogue", .key = "Top",
+     .field = [](Parts &p) -> Field { return &p.controls.FormUserdialog.top; }, .save = 87},
+    {.section = "Dialogue", .key = "left",
+     .field = [](Parts &p) -> Field { return &p.controls.FormUserdialog.left; }, .save = 88},
+    {.section = "Settings", .key = "top",
+     .field = [](Parts &p) -> Field { return &p.controls.FormSettings.top; }, .save = 89},
+    {.section = "Settings", .key = "left",
+     .field = [](Parts &p) -> Field { return &p.controls.FormSettings.left; }, .save = 90},
+    {.section = "About", .key = "top", .field = [](Parts &p) -> Field { return &p.controls.AboutBox.top; }, .save = 91},
+    {.section = "About", .key = "left",
+     .field = [](Parts &p) -> Field { return &p.controls.AboutBox.left; }, .save = 92},
+    {.section = "Colours", .key = "Digital mode",
+     .field = [](Parts &p) -> Field { return &p.settings.ClDigitalmode; }, .save = 93},
+    {.section = "Colours", .key = "DX Alert call",
+     .field = [](Parts &p) -> Field { return &p.settings.CLDXAlertcall; }, .save = 94},
+    {.section = "Colours", .key = "Error prompt",
+     .field = [](Parts &p) -> Field { return &p.settings.clError; }, .save = 96},
+    {.section = "Colours", .key = "Calls spotted",
+     .field = [](Parts &p) -> Field { return &p.settings.CLcallsspotted; }, .save = 97},
+    {.section = "Colours", .key = "Alert call",
+     .field = [](Parts &p) -> Field { return &p.settings.clalert; }, .save = 99},
+    {.section = "Colours", .key = "Ignore spotter",
+     .field = [](Parts &p) -> Field { return &p.settings.clignore; }, .save = 100},
+    {.section = "Colours", .key = "look for text",
+     .field = [](Parts &p) -> Field { return &p.settings.cllookfortext; }, .save = 101},
+    {.section = "Colours", .key = "Call spotter",
+     .field = [](Parts &p) -> Field { return &p.settings.ClSpotter_Call; }, .save = 98},
+    {.section = "Colours", .key = "DX Spotter PX",
+     .field = [](Parts &p) -> Field { return &p.settings.clspotter_px; }, .save = 104},
+    {.section = "Colours", .key = "WWV WCY", .field = [](Parts &p) -> Field { return &p.settings.clWWV; }, .save = 102},
+    {.section = "Colours", .key = "Self spotted",
+     .field = [](Parts &p) -> Field { return &p.settings.clSelfspot; }, .save = 103},
+    {.section = "Colours", .key = "Search found",
+     .field = [](Parts &p) -> Field { return &p.settings.clsearch; }, .save = 106},
+    {.section = "DX Alert line", .key = "DX de",
+     .field = [](Parts &p) -> Field { return &p.settings.ClDXAnnouncer; }, .save = 110},
+    {.section = "Colours", .key = "Digital mode tab",
+     .field = [](Parts &p) -> Field { return &p.settings.ClDigitalmode; }, .save = 105},
+    {.section = "Colours", .key = "DX px", .field = [](Parts &p) -> Field { return &p.settings.clDXpx; }, .save = 107},
+    {.section = "Colours", .key = "timer enabled",
+     .field = [](Parts &p) -> Field { return &p.settings.cltimer; }, .save = 108},
+    {.section = "Colours", .key = "active beacon",
+     .field = [](Parts &p) -> Field { return &p.settings.clbeacon; }, .save = 109},
+    {.section = "Colours", .key = "New one",
+     .field = [](Parts &p) -> Field { return &p.settings.CLnewone; }, .codec = Codec::WriteOnly, .save = 95},
+    {.section = "DX Alert line", .key = "DX frequency",
+     .field = [](Parts &p) -> Field { return &p.settings.clDXFrequency; }, .save = 111},
+    {.section = "DX Alert line", .key = "DX call",
+     .field = [](Parts &p) -> Field { return &p.settings.clDXCall; }, .save = 112},
+    {.section = "DX Alert line", .key = "DX comment",
+     .field = [](Parts &p) -> Field { return &p.settings.clDXComment; }, .save = 113},
+    {.section = "DX Alert line", .key = "DX time",
+     .field = [](Parts &p) -> Field { return &p.settings.clDXTime; }, .save = 114},
+    {.section = "DX Alert line", .key = "Grid",
+     .field = [](Parts &p) -> Field { return &p.settings.clDXGrid; }, .save = 115},
+    {.section = "DX Alert line", .key = "Look for text case",
+     .field = [](Parts &p) -> Field { return &p.criteria.lookfortextCase; }, .save = 116},
+    {.section = "Radio", .key = "Autotuneoption",
+     .field = [](Parts &p) -> Field { return &p.criteria.autotuneoption; }, .save = 117},
+    {.section = "Digital mode", .key = "160M colour",
+     .field = [](Parts &p) -> Field { return &p.settings.bandfontcolor[1]; }, .save = 118},
+    {.section = "Digital mode", .key = "80M colour",
+     .field = [](Parts &p) -> Field { return &p.settings.bandfontcolor[2]; }, .save = 119},
+    {.section = "Digital mode", .key = "60M colour",
+     .field = [](Parts &p) -> Field { return &p.settings.bandfontcolor[3]; }, .save = 120},
+    {.section = "Digital mode", .key = "40M colour",
+     .field = [](Parts &p) -> Field { return &p.settings.bandfontcolor[4]; }, .save = 121},
+    {.section = "Digital mode", .key = "30M colour",
+     .field = [](Parts &p) -> Field { return &p.settings.bandfontcolor[5]; }, .save = 122},
+    {.section = "Digital mode", .key = "20M colour",
+     .field = [](Parts &p) -> Field { return &p.settings.bandfontcolor[6]; }, .save = 123},
+    {.section = "Digital mode", .key = "17M colour",
+     .field = [](Parts &p) -> Field { return &p.settings.bandfontcolor[7]; }, .save = 124},
+    {.section = "Digital mode", .key = "15M colour",
+     .field = [](Parts &p) -> Field { return &p.settings.bandfontcolor[8]; }, .save = 125},
+    {.section = "Digital mode", .key = "12M colour",
+     .field = [](Parts &p) -> Field { return &p.settings.bandfontcolor[9]; }, .save = 126},
+    {.section = "Digital mode", .key = "10M colour",
+     .field = [](Parts &p) -> Field { return &p.settings.bandfontcolor[10]; }, .save = 127},
+    {.section = "Digital mode", .key = "6M colour",
+     .field = [](Parts &p) -> Field { return &p.settings.bandfontcolor[11]; }, .save = 128},
+    {.section = "Digital mode", .key = "4M colour",
+     .field = [](Parts &p) -> Field { return &p.settings.bandfontcolor[12]; }, .save = 129},
+    {.section = "Digital mode", .key = "2M colour",
+     .field = [](Parts &p) -> Field { return &p.settings.bandfontcolor[13]; }, .save = 130},
+    {.section = "Digital mode", .key = "70cM colour",
+     .field = [](Parts &p) -> Field { return &p.settings.bandfontcolor[14]; }, .save = 131},
+    {.section = "Digital mode", .key = "1.2M colour",
+     .field = [](Parts &p) -> Field { return &p.settings.bandfontcolor[15]; }, .save = 132},
+    {.section = "Digital mode", .key = "8M colour",
+     .field = [](Parts &p) -> Field { return &p.settings.bandfontcolor[16]; }, .save = 133},
+    {.section = "DX Cluster", .key = "timeout overide",
+     .field = [](Parts &p) -> Field { return &p.settings.dxtimeoutoverride; }, .save = 134},
+    {.section = "DX Cluster", .key = "timeout minutes",
+     .field = [](Parts &p) -> Field { return &p.settings.dxtimeoutminutes; }, .save = 135},
+    {.section = "Timers", .key = "Top",
+     .field = [](Parts &p) -> Field { return &p.controls.Formtimers.top; }, .save = 136},
+    {.section = "Timers", .key = "left",
+     .field = [](Parts &p) -> Field { return &p.controls.Formtimers.left; }, .save = 137},
+    {.section = "Timers", .key = "Periodic autoqsy min",
+     .field = [](Parts &p) -> Field { return &p.settings.Autoqsymin; }, .save = 138},
+    {.section = "Timers", .key = "Periodic autoqsy secs",
+     .field = [](Parts &p) -> Field { return &p.settings.Autoqsysecs; }, .save = 139},
+    {.section = "Timers", .key = "Periodic auto QSY alarm",
+     .field = [](Parts &p) -> Field { return &p.settings.flag_Autoqsy_alarm; }, .save = 140},
+    {.section = "Timers", .key = "UTC hours",
+     .field = [](Parts &p) -> Field { return &p.controls.SpinEdit4; }, .save = 141},
+    {.section = "Timers", .key = "UTC min",
+     .field = [](Parts &p) -> Field { return &p.controls.SpinEdit5; }, .save = 142},
+    {.section = "Timers", .key = "countdown hours",
+     .field = [](Parts &p) -> Field { return &p.settings.DEfaultspinedit1value; }, .save = 143},
+    {.section = "Timers", .key = "countdown mins",
+     .field = [](Parts &p) -> Field { return &p.settings.Defaultspinedit2value; }, .save = 144},
+    {.section = "Timers", .key = "countdown secs",
+     .field = [](Parts &p) -> Field { return &p.settings.Defaultspinedit3value; }, .save = 145},
+    {.section = "DX Alert", .key = "", .codec = Codec::BandParameters},
+    {.section = "UDP", .key = "PortCluster",
+     .field = [](Parts &p) -> Field { return &p.settings.PortCluster; }, .save = 146},
+    {.section = "UDP", .key = "PortEditor",
+     .field = [](Parts &p) -> Field { return &p.settings.PortEditor; }, .save = 147},
+    {.section = "UDP", .key = "Portwsjt", .field = [](Parts &p) -> Field { return &p.settings.Portwsjt; }, .save = 148},
+    {.section = "UDP", .key = "portLink", .field = [](Parts &p) -> Field { return &p.settings.portLink; }, .save = 149},
+    {.section = "UDP", .key = "PortPSK", .field = [](Parts &p) -> Field { return &p.settings.PortPSK; }, .save = 150},
+    {.section = "UDP", .key = "PortLog", .field = [](Parts &p) -> Field { return &p.settings.portLog; }, .save = 151},
+    {.section = "UDP", .key = "Portradio",
+     .field = [](Parts &p) -> Field { return &p.settings.portradio; }, .save = 152},
+    {.section = "UDP", .key = "Send enabled",
+     .field = [](Parts &p) -> Field { return &p.settings.FlagUDPOK; }, .save = 153},
+    {.section = "AutoQSY", .key = "QSY Band",
+     .field = [](Parts &p) -> Field { return &p.criteria.currentband1; }, .save = 154},
+    {.section = "Internet", .key = "URL0",
+     .field = [](Parts &p) -> Field { return &p.settings.links[0]; }, .codec = Codec::WriteOnly, .save = 155},
+    {.section = "Internet", .key = "URL1",
+     .field = [](Parts &p) -> Field { return &p.settings.links[1]; }, .save = 156},
+    {.section = "Internet", .key = "URL2",
+     .field = [](Parts &p) -> Field { return &p.settings.links[2]; }, .save = 157},
+    {.section = "Internet", .key = "URL3",
+     .field = [](Parts &p) -> Field { return &p.settings.links[3]; }, .save = 158},
+    {.section = "Internet", .key = "URL4",
+     .field = [](Parts &p) -> Field { return &p.settings.links[4]; }, .save = 159},
+    {.section = "Internet", .key = "URL5",
+     .field = [](Parts &p) -> Field { return &p.settings.links[5]; }, .save = 160},
+    {.section = "Internet", .key = "URL6",
+     .field = [](Parts &p) -> Field { return &p.settings.links[6]; }, .save = 161},
+    {.section = "Internet", .key = "URL7",
+     .field = [](Parts &p) -> Field { return &p.settings.links[7]; }, .save = 162},
+    {.section = "Internet", .key = "URL8",
+     .field = [](Parts &p) -> Field { return &p.settings.links[8]; }, .save = 163},
+    {.section = "Internet", .key = "URL9",
+     .field = [](Parts &p) -> Field { return &p.settings.links[9]; }, .save = 164},
+    {.section = "Internet", .key = "URL10",
+     .field = [](Parts &p) -> Field { return &p.settings.links[10]; }, .save = 165},
+    {.section = "Internet", .key = "URL11",
+     .field = [](Parts &p) -> Field { return &p.settings.links[11]; }, .save = 166},
+    {.section = "Internet", .key = "URL12",
+     .field = [](Parts &p) -> Field { return &p.settings.links[12]; }, .save = 167},
+    {.section = "Internet", .key = "URL13",
+     .field = [](Parts &p) -> Field { return &p.settings.links[13]; }, .save = 168},
+    {.section = "Debug", .key = "Top",
+     .field = [](Parts &p) -> Field { return &p.controls.FormDebug.top; }, .save = 169},
+    {.section = "Debug", .key = "left",
+     .field = [](Parts &p) -> Field { return &p.controls.FormDebug.left; }, .save = 170},
+    {.section = "Debug", .key = "radio",
+     .field = [](Parts &p) -> Field { return &p.settings.debugradiointerface; }, .save = 171},
+    {.section = "Microwaves", .key = "Low",
+     .field = [](Parts &p) -> Field { return &p.bands.Microwave_freqL; }, .save = 172},
+    {.section = "Microwaves", .key = "High",
+     .field = [](Parts &p) -> Field { return &p.bands.Microwave_freqH; }, .save = 173},
+    {.section = "Rig", .key = "Enabled",
+     .field = [](Parts &p) -> Field { return &p.settings.rigEnabled; }, .save = 174},
+    {.section = "Rig", .key = "Host", .field = [](Parts &p) -> Field { return &p.settings.rigHost; }, .save = 175},
+    {.section = "Rig", .key = "Port", .field = [](Parts &p) -> Field { return &p.settings.rigPort; }, .save = 176},
+    {.section = "Country", .key = "File", .field = [](Parts &p) -> Field { return &p.settings.ctyFile; }, .save = 177},
+    {.section = "Pages", .key = "Autosave all",
+     .field = [](Parts &p) -> Field { return &p.settings.flagautosaveall; }, .save = 178},
+};
+// clang-format on
+
+constexpr bool eachKeyOnce()
+{
+    for (size_t i = 0; i < std::size(kKeys); ++i) {
+        for (size_t j = i + 1; j < std::size(kKeys); ++j) {
+            if (std::string_view(kKeys[i].section) == kKeys[j].section && std::string_view(kKeys[i].key) == kKeys[j].key)
+                return false;
+            if (kKeys[i].save != noSave && kKeys[i].save == kKeys[j].save)
+                return false;
+        }
+    }
+    return true;
 }
+static_assert(eachKeyOnce(), "a key stands twice in the table, or two keys share a place in the save");
+
+// The table's rows in the order of the save.
+const std::vector<const Key *> &saveOrder()
+{
+    static const std::vector<const Key *> order = [] {
+        std::vector<const Key *> out;
+        for (const Key &k : kKeys) {
+            if (k.save != noSave)
+                out.push_back(&k);
+        }
+        std::sort(out.begin(), out.end(), [](const Key *a, const Key *b) { return a->save < b->save; });
+        return out;
+    }();
+    return order;
+}
+
+QString text(const char *latin1)
+{
+    return QString::fromLatin1(latin1);
+}
+
 } // namespace
 
-SettingsFile::SettingsFile(Settings &settings, ControlState &controls, Criteria &criteria, Bands &bands,
-                           BandParameters &bandParameters)
-    : m_settings(settings)
-    , m_controls(controls)
-    , m_criteria(criteria)
-    , m_bands(bands)
-    , m_bandParameters(bandParameters)
+SettingsFile::SettingsFile(Parts parts)
+    : m_parts(parts)
 {
-}
-
-void SettingsFile::build()
-{
-    if (!m_entries.empty())
-        return;
-    buildLoadOrder();
-    buildSaveOrder();
-}
-
-void SettingsFile::add(const QString &section, const QString &key, ValueRef value)
-{
-    m_entries.push_back({section, key, value, {}, {}});
-}
-
-void SettingsFile::addFont(const QString &section, const QString &prefix, FontSetting &font, bool withSize)
-{
-    const auto key = [prefix](const char *part) { return prefix + QString::fromLatin1(part); };
-    Entry e{section, key("name"), {}, {}, {}};
-    e.load = [this, section, key, &font, withSize](const IniFile &ini) {
-        font.name = ini.ReadString(section, key("name"), font.name);
-        font.color = Colour(ini.ReadInteger(section, key("color"), qint32(font.color)));
-        font.height = ini.ReadInteger(section, key("height"), font.height);
-        if (withSize)
-            font.size = ini.ReadInteger(section, key("size"), font.size);
-        font.style = ini.ReadInteger(section, key("style"), m_lastStyle);
-        m_lastStyle = font.style;
-    };
-    e.save = [this, section, key, &font, withSize](IniFile &ini) {
-        ini.WriteString(section, key("name"), font.name);
-        ini.WriteInteger(section, key("color"), qint32(font.color));
-        ini.WriteInteger(section, key("height"), font.height);
-        if (withSize)
-            ini.WriteInteger(section, key("size"), font.size);
-        ini.WriteInteger(section, key("style"), font.style);
-        m_lastStyle = font.style;
-    };
-    m_entries.push_back(std::move(e));
-}
-
-void SettingsFile::buildLoadOrder()
-{
-    Settings &st = m_settings;
-    ControlState &ct = m_controls;
-    Criteria &cr = m_criteria;
-    add(DXCluster, s("width"), &ct.FormCluster.width);
-    add(DXCluster, s("height"), &ct.FormCluster.height);
-    add(DXCluster, s("top"), &ct.FormCluster.top);
-    add(DXCluster, s("left"), &ct.FormCluster.left);
-    add(DXCluster, s("InWindow color"), &st.CLInWindow);
-    add(DXCluster, s("OutWindow Color"), &st.clOutWindow);
-    add(DXCluster, s("Outwindow height"), &ct.GroupBox7Height);
-    addFont(DXCluster, s("Memo Font."), ct.Memo1Font, false);
-    addFont(DXCluster, s("Grid Font."), ct.StringGridallFont, true);
-    add(DXCluster, s("Disc override"), &st.Flag_Disconnetoverride);
-    add(DXCluster, s("UTC Bold"), &st.flag_UTC_Font);
-    add(DXCluster, s("Host"), &ct.ComboBoxHost);
-    add(DXCluster, s("Text in DX call"), &cr.mmtext);
-    addFont(CallsSpotted, s("Font."), ct.ListBox1Font, false);
-    addFont(SpotterCall, s("Font."), ct.ListBox2Font, false);
-    add(DXCluster, s("DX Alert"), &ct.DXAlert);
-    add(DXCluster, s("Filtered band-1"), &cr.RadioGroup1);
-    add(DXCluster, s("Filtered band-2"), &cr.RadioGroup2);
-    add(DXCluster, s("Ignore spotter"), &cr.ComboBoxignoreDXspotter);
-    add(DXCluster, s("Spotter Prefix"), &cr.SpotterPrefix);
-    add(DXCluster, s("Spotter Call"), &cr.Spotter_Call);
-    add(DXCluster, s("DX px"), &cr.DXpx);
-    add(DXCluster, s("Frequency"), &cr.comboboxfrequency);
-    add(DXCluster, s("Freq bandwidth"), &cr.freqbandwidth);
-    add(CallsSpotted, s("Right"), &st.Callspottedright);
-    add(CallsSpotted, s("Visible"), &st.Callspottedvisible);
-    add(Filtered1, s("Autoreset"), &cr.CheckBox6);
-    add(Filtered2, s("Autoreset"), &cr.CheckBox7);
-    add(Filtered1, s("Autoclear"), &cr.CheckBox16);
-    add(Filtered2, s("Autoclear"), &cr.CheckBox17);
-
-    Entry commands{CustomCommands, CustomCommands, {}, {}, {}};
-    commands.load = [&st](const IniFile &ini) {
-        st.commandstringsh = ini.ReadString(CustomCommands, CustomCommands, st.commandstringsh);
-        const qsizetype comma = st.commandstringsh.indexOf(u',');
-        if (comma > 0) {
-            st.commandstringshdx = st.commandstringsh.left(comma);
-            st.commandstringshusrs = st.commandstringsh.mid(comma + 1);
-        }
-    };
-    commands.save = [&st](IniFile &ini) {
-        ini.WriteString(CustomCommands, CustomCommands, st.commandstringshdx + u',' + st.commandstringshusrs);
-    };
-    m_entries.push_back(std::move(commands));
-    Entry custom{CustomCommands, s("Custom cmd"), {}, {}, {}};
-    custom.load = [&st](const IniFile &ini) {
-        st.Commandstringcustom = ini.ReadString(CustomCommands, s("Custom cmd"), st.Commandstringcustom);
-    };
-    m_entries.push_back(std::move(custom));
-
-    add(Combo, s("itsadigitalmode"), &cr.combination.CheckBox8);
-    add(Combo, s("DXAlertcall"), &cr.combination.CheckBox9);
-    add(Combo, s("DX_Filterfreq1"), &cr.combination.CheckBox10);
-    add(Combo, s("DX_Filterfreq2"), &cr.combination.CheckBox11);
-    add(Combo, s("Lookfor_String"), &cr.combination.CheckBox12);
-    add(Combo, s("DXpx"), &cr.combination.CheckBox13);
-    add(Combo, s("Spotter_Call"), &cr.combination.CheckBox14);
-    add(Combo, s("SpotterPrefix"), &cr.combination.CheckBox15);
-    add(s("Beacons"), s("Auto alert"), &cr.combination.CheckBox13);
-    add(s("Auto log"), s("Add TU"), &ct.CheckBoxTU);
-    add(s("Files"), s("DXCluster Host file"), &st.Hostsini);
-
-    add(DXCluster, s("Auto Connect"), &st.flag_DXClusterAutoconnect);
-    Entry connect{DXCluster, s("Connect text"), {}, {}, {}};
-    connect.load = [&st](const IniFile &ini) {
-        st.DXclusterconnectedtxt = ini.ReadString(DXCluster, s("Connect text"), st.DXclusterconnectedtxt).left(20);
-    };
-    connect.save = [&st](IniFile &ini) { ini.WriteString(DXCluster, s("Connect text"), st.DXclusterconnectedtxt); };
-    m_entries.push_back(std::move(connect));
-    add(DXCluster, s("Look for text"), &cr.Lookfor_String);
-    add(DXCluster, s("Ignore spot"), &cr.flagignorecall);
-    add(DXCluster, s("Auto log check"), &st.flagautologcheck);
-    add(DXCluster, s("Count spots"), &st.flagcountspots);
-    add(DXCluster, s("Check comment text"), &cr.checkcommentstext);
-    add(s("Station"), s("Mycall"), &st.Mycall);
-    add(s("Station"), s("Mygrid"), &st.Mygrid);
-    add(s("Station"), s("Debug"), &st.Flag_debug);
-
-    add(Sounds, s("Active"), &st.Flag_sound);
-    for (const SoundKey &k : kSoundKeys)
-        add(Sounds, s(k.key), &st.SoundFiles[size_t(k.slot)]);
-    add(Sounds, s("Alert call seen"), &st.flagsoundalertcallseen);
-    add(Sounds, s("Spotter PX call seen"), &st.flagsoundspotterpxseen);
-    add(Sounds, s("Digital mode seen"), &st.flagsounddigitalmodeseen);
-    add(Sounds, s("Look for text seen"), &st.flagsoundlookfortextseen);
-    add(Sounds, s("Filtered-1 seen"), &st.flagsoundband1seen);
-    add(Sounds, s("Filtered-2 seen"), &st.flagsoundband2seen);
-    add(Sounds, s("DX px seen"), &st.flagsoundDXpxseen);
-    add(Sounds, s("combo seen"), &st.flagsoundcomboseen);
-    add(Sounds, s("frequency seen"), &st.flagsoundfrequencyseen);
-
-    add(s("Dialogue"), s("Top"), &ct.FormUserdialog.top);
-    add(s("Dialogue"), s("left"), &ct.FormUserdialog.left);
-    add(s("Settings"), s("top"), &ct.FormSettings.top);
-    add(s("Settings"), s("left"), &ct.FormSettings.left);
-    add(s("About"), s("top"), &ct.AboutBox.top);
-    add(s("About"), s("left"), &ct.AboutBox.left);
-
-    add(Colours, s("Digital mode"), &st.ClDigitalmode);
-    add(Colours, s("DX Alert call"), &st.CLDXAlertcall);
-    add(Colours, s("Error prompt"), &st.clError);
-    add(Colours, s("Calls spotted"), &st.CLcallsspotted);
-    add(Colours, s("Alert call"), &st.clalert);
-    add(Colours, s("Ignore spotter"), &st.clignore);
-    add(Colours, s("look for text"), &st.cllookfortext);
-    add(Colours, s("Call spotter"), &st.ClSpotter_Call);
-    add(Colours, s("DX Spotter PX"), &st.clspotter_px);
-    add(Colours, s("WWV WCY"), &st.clWWV);
-    add(Colours, s("Self spotted"), &st.clSelfspot);
-    add(Colours, s("Search found"), &st.clsearch);
-    add(DXAlertLine, s("DX de"), &st.ClDXAnnouncer);
-    add(Colours, s("Digital mode tab"), &st.ClDigitalmode);
-    add(Colours, s("DX px"), &st.clDXpx);
-    add(Colours, s("timer enabled"), &st.cltimer);
-    add(Colours, s("active beacon"), &st.clbeacon);
-    Entry newOne{Colours, s("New one"), {}, {}, {}};
-    newOne.save = [&st](IniFile &ini) { ini.WriteInteger(Colours, s("New one"), qint32(st.CLnewone)); };
-    m_entries.push_back(std::move(newOne));
-    add(DXAlertLine, s("DX frequency"), &st.clDXFrequency);
-    add(DXAlertLine, s("DX call"), &st.clDXCall);
-    add(DXAlertLine, s("DX comment"), &st.clDXComment);
-    add(DXAlertLine, s("DX time"), &st.clDXTime);
-    add(DXAlertLine, s("Grid"), &st.clDXGrid);
-    add(DXAlertLine, s("Look for text case"), &cr.lookfortextCase);
-    add(s("Radio"), s("Autotuneoption"), &cr.autotuneoption);
-    for (size_t i = 0; i < std::size(kBandColourKeys); ++i)
-        add(DigitalMode, s(kBandColourKeys[i]), &st.bandfontcolor[i + 1]);
-    add(s("DX Cluster"), s("timeout overide"), &st.dxtimeoutoverride);
-    add(s("DX Cluster"), s("timeout minutes"), &st.dxtimeoutminutes);
-    add(Timers, s("Top"), &ct.Formtimers.top);
-    add(Timers, s("left"), &ct.Formtimers.left);
-    add(Timers, s("Periodic autoqsy min"), &st.Autoqsymin);
-    add(Timers, s("Periodic autoqsy secs"), &st.Autoqsysecs);
-    add(Timers, s("Periodic auto QSY alarm"), &st.flag_Autoqsy_alarm);
-    add(Timers, s("UTC hours"), &ct.SpinEdit4);
-    add(Timers, s("UTC min"), &ct.SpinEdit5);
-    add(Timers, s("countdown hours"), &st.DEfaultspinedit1value);
-    add(Timers, s("countdown mins"), &st.Defaultspinedit2value);
-    add(Timers, s("countdown secs"), &st.Defaultspinedit3value);
-
-    Entry dxAlert{s("DX Alert"), QString(), {}, {}, {}};
-    dxAlert.load = [this](const IniFile &ini) { m_bandParameters.loaddigitalmodestuff(ini); };
-    m_entries.push_back(std::move(dxAlert));
-
-    add(UDP, s("PortCluster"), &st.PortCluster);
-    add(UDP, s("PortEditor"), &st.PortEditor);
-    add(UDP, s("Portwsjt"), &st.Portwsjt);
-    add(UDP, s("portLink"), &st.portLink);
-    add(UDP, s("PortPSK"), &st.PortPSK);
-    add(UDP, s("PortLog"), &st.portLog);
-    add(UDP, s("Portradio"), &st.portradio);
-    add(UDP, s("Send enabled"), &st.FlagUDPOK);
-    add(s("AutoQSY"), s("QSY Band"), &cr.currentband1);
-
-    for (int i = 0; i <= 13; ++i) {
-        MenuLink &link = st.links[size_t(i)];
-        Entry url{Internet, urlKey(i), {}, {}, {}};
-        if (i > 0) {
-            url.load = [i, &link](const IniFile &ini) {
-                const QString value = ini.ReadString(Internet, urlKey(i), QString());
-                if (value.isEmpty())
-                    return;
-                const qsizetype comma = value.indexOf(u',');
-                link.caption = comma < 0 ? QString() : value.left(comma);
-                link.address = comma < 0 ? value : value.mid(comma + 1);
-            };
-        }
-        url.save = [i, &link](IniFile &ini) { ini.WriteString(Internet, urlKey(i), link.caption + u',' + link.address); };
-        m_entries.push_back(std::move(url));
-    }
-
-    add(Debug, s("Top"), &ct.FormDebug.top);
-    add(Debug, s("left"), &ct.FormDebug.left);
-    add(Debug, s("radio"), &st.debugradiointerface);
-    add(s("Microwaves"), s("Low"), &m_bands.Microwave_freqL);
-    add(s("Microwaves"), s("High"), &m_bands.Microwave_freqH);
-    add(s("Rig"), s("Enabled"), &st.rigEnabled);
-    add(s("Rig"), s("Host"), &st.rigHost);
-    add(s("Rig"), s("Port"), &st.rigPort);
-    add(s("Country"), s("File"), &st.ctyFile);
-    add(s("Pages"), s("Autosave all"), &st.flagautosaveall);
-}
-
-const SettingsFile::Entry *SettingsFile::find(const QString &section, const QString &key) const
-{
-    for (const Entry &e : m_entries) {
-        if (e.section == section && e.key == key)
-            return &e;
-    }
-    return nullptr;
-}
-
-void SettingsFile::saveEntry(const QString &section, const QString &key)
-{
-    const Entry *e = find(section, key);
-    Q_ASSERT_X(e, "SettingsFile", qPrintable(section + u'/' + key));
-    if (e)
-        m_saveOrder.push_back(e);
-}
-
-void SettingsFile::saveSection(const QString &section)
-{
-    for (const Entry &e : m_entries) {
-        if (e.section == section)
-            m_saveOrder.push_back(&e);
-    }
-}
-
-void SettingsFile::buildSaveOrder()
-{
-    for (const char *key : {"width", "height", "top", "left", "InWindow color", "OutWindow Color", "Outwindow height",
-                            "Memo Font.name", "Grid Font.name", "Disc override"})
-        saveEntry(DXCluster, s(key));
-    saveEntry(CallsSpotted, s("Font.name"));
-    saveEntry(SpotterCall, s("Font.name"));
-    saveEntry(CallsSpotted, s("Right"));
-    saveEntry(CallsSpotted, s("Visible"));
-    for (const char *key : {"DX Alert", "Filtered band-1", "Filtered band-2", "Ignore spotter", "Spotter Prefix",
-                            "Spotter Call", "DX px", "Frequency", "Host", "Text in DX call", "Freq bandwidth"})
-        saveEntry(DXCluster, s(key));
-    saveEntry(Filtered1, s("Autoreset"));
-    saveEntry(Filtered2, s("Autoreset"));
-    saveEntry(Filtered1, s("Autoclear"));
-    saveEntry(Filtered2, s("Autoclear"));
-    saveEntry(CustomCommands, CustomCommands);
-    saveSection(Combo);
-    saveSection(s("Beacons"));
-    saveSection(s("Auto log"));
-    for (const char *key : {"UTC Bold", "Auto Connect", "Connect text", "Look for text", "Ignore spot",
-                            "Auto log check", "Count spots", "Check comment text"})
-        saveEntry(DXCluster, s(key));
-    saveSection(s("Station"));
-    saveSection(s("Files"));
-    saveSection(Sounds);
-    saveSection(s("Dialogue"));
-    saveSection(s("Settings"));
-    saveSection(s("About"));
-    for (const char *key : {"Digital mode", "DX Alert call", "New one", "Error prompt", "Calls spotted",
-                            "Call spotter", "Alert call", "Ignore spotter", "look for text", "WWV WCY",
-                            "Self spotted", "DX Spotter PX", "Digital mode tab", "Search found", "DX px",
-                            "timer enabled", "active beacon"})
-        saveEntry(Colours, s(key));
-    for (const char *key : {"DX de", "DX frequency", "DX call", "DX comment", "DX time", "Grid", "Look for text case"})
-        saveEntry(DXAlertLine, s(key));
-    saveSection(s("Radio"));
-    saveSection(DigitalMode);
-    saveSection(s("DX Cluster"));
-    saveSection(Timers);
-    saveSection(UDP);
-    saveSection(s("AutoQSY"));
-    saveSection(Internet);
-    saveSection(Debug);
-    saveSection(s("Microwaves"));
-    saveSection(s("Rig"));
-    saveSection(s("Country"));
-    saveSection(s("Pages"));
 }
 
 QStringList SettingsFile::sectionsInSaveOrder()
 {
-    build();
     QStringList out;
-    for (const Entry *e : m_saveOrder) {
-        if (!out.contains(e->section))
-            out << e->section;
+    for (const Key *k : saveOrder()) {
+        if (const QString section = text(k->section); !out.contains(section))
+            out << section;
     }
     return out;
 }
 
 void SettingsFile::LoadINIData(const IniFile &ini)
 {
-    build();
-    for (const Entry &e : m_entries) {
-        if (e.load) {
-            e.load(ini);
+    for (const Key &k : kKeys) {
+        const QString section = text(k.section);
+        const QString key = text(k.key);
+        switch (k.codec) {
+        case Codec::WriteOnly:
+            continue;
+        case Codec::BandParameters:
+            m_parts.bandParameters.loaddigitalmodestuff(ini);
+            continue;
+        case Codec::CustomCommands: {
+            Settings &st = m_parts.settings;
+            st.commandstringsh = ini.ReadString(section, key, st.commandstringsh);
+            const qsizetype comma = st.commandstringsh.indexOf(u',');
+            if (comma > 0) {
+                st.commandstringshdx = st.commandstringsh.left(comma);
+                st.commandstringshusrs = st.commandstringsh.mid(comma + 1);
+            }
             continue;
         }
-        if (auto *const *p = std::get_if<QString *>(&e.value))
-            **p = ini.ReadString(e.section, e.key, **p);
-        else if (auto *const *p = std::get_if<int *>(&e.value))
-            **p = ini.ReadInteger(e.section, e.key, **p);
-        else if (auto *const *p = std::get_if<bool *>(&e.value))
-            **p = ini.ReadBool(e.section, e.key, **p);
-        else if (auto *const *p = std::get_if<Colour *>(&e.value))
-            **p = Colour(ini.ReadInteger(e.section, e.key, qint32(**p)));
-        else if (auto *const *p = std::get_if<double *>(&e.value))
-            **p = ini.ReadFloat(e.section, e.key, **p);
+        default:
+            break;
+        }
+        const Field field = k.field(m_parts);
+        if (QString *const *value = std::get_if<QString *>(&field)) {
+            **value = ini.ReadString(section, key, **value);
+            if (k.codec == Codec::FirstTwenty)
+                **value = (*value)->left(20);
+        } else if (int *const *number = std::get_if<int *>(&field)) {
+            **number = ini.ReadInteger(section, key, **number);
+        } else if (bool *const *flag = std::get_if<bool *>(&field)) {
+            **flag = ini.ReadBool(section, key, **flag);
+        } else if (Colour *const *colour = std::get_if<Colour *>(&field)) {
+            **colour = Colour(ini.ReadInteger(section, key, qint32(**colour)));
+        } else if (double *const *real = std::get_if<double *>(&field)) {
+            **real = ini.ReadFloat(section, key, **real);
+        } else if (FontSetting *const *font = std::get_if<FontSetting *>(&field)) {
+            FontSetting &f = **font;
+            f.name = ini.ReadString(section, key + QStringLiteral("name"), f.name);
+            f.color = Colour(ini.ReadInteger(section, key + QStringLiteral("color"), qint32(f.color)));
+            f.height = ini.ReadInteger(section, key + QStringLiteral("height"), f.height);
+            if (k.codec == Codec::FontWithSize)
+                f.size = ini.ReadInteger(section, key + QStringLiteral("size"), f.size);
+            f.style = ini.ReadInteger(section, key + QStringLiteral("style"), m_lastStyle);
+            m_lastStyle = f.style;
+        } else if (MenuLink *const *link = std::get_if<MenuLink *>(&field)) {
+            const QString both = ini.ReadString(section, key, QString());
+            if (both.isEmpty())
+                continue;
+            const qsizetype comma = both.indexOf(u',');
+            (*link)->caption = comma < 0 ? QString() : both.left(comma);
+            (*link)->address = comma < 0 ? both : both.mid(comma + 1);
+        }
     }
 }
 
 void SettingsFile::WriteINIData(IniFile &ini)
 {
-    build();
-    for (const Entry *e : m_saveOrder) {
-        if (e->save) {
-            e->save(ini);
+    for (const Key *k : saveOrder()) {
+        const QString section = text(k->section);
+        const QString key = text(k->key);
+        if (k->codec == Codec::CustomCommands) {
+            const Settings &st = m_parts.settings;
+            ini.WriteString(section, key, st.commandstringshdx + u',' + st.commandstringshusrs);
             continue;
         }
-        if (const auto *p = std::get_if<QString *>(&e->value))
-            ini.WriteString(e->section, e->key, **p);
-        else if (const auto *p = std::get_if<int *>(&e->value))
-            ini.WriteInteger(e->section, e->key, **p);
-        else if (const auto *p = std::get_if<bool *>(&e->value))
-            ini.WriteBool(e->section, e->key, **p);
-        else if (const auto *p = std::get_if<Colour *>(&e->value))
-            ini.WriteInteger(e->section, e->key, qint32(**p));
-        else if (const auto *p = std::get_if<double *>(&e->value))
-            ini.WriteFloat(e->section, e->key, **p);
+        const Field field = k->field(m_parts);
+        if (QString *const *value = std::get_if<QString *>(&field)) {
+            ini.WriteString(section, key, **value);
+        } else if (int *const *number = std::get_if<int *>(&field)) {
+            ini.WriteInteger(section, key, **number);
+        } else if (bool *const *flag = std::get_if<bool *>(&field)) {
+            ini.WriteBool(section, key, **flag);
+        } else if (Colour *const *colour = std::get_if<Colour *>(&field)) {
+            ini.WriteInteger(section, key, qint32(**colour));
+        } else if (double *const *real = std::get_if<double *>(&field)) {
+            ini.WriteFloat(section, key, **real);
+        } else if (FontSetting *const *font = std::get_if<FontSetting *>(&field)) {
+            const FontSetting &f = **font;
+            ini.WriteString(section, key + QStringLiteral("name"), f.name);
+            ini.WriteInteger(section, key + QStringLiteral("color"), qint32(f.color));
+            ini.WriteInteger(section, key + QStringLiteral("height"), f.height);
+            if (k->codec == Codec::FontWithSize)
+                ini.WriteInteger(section, key + QStringLiteral("size"), f.size);
+            ini.WriteInteger(section, key + QStringLiteral("style"), f.style);
+            m_lastStyle = f.style;
+        } else if (MenuLink *const *link = std::get_if<MenuLink *>(&field)) {
+            ini.WriteString(section, key, (*link)->caption + u',' + (*link)->address);
+        }
     }
 }
 

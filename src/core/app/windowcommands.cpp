@@ -1,5 +1,6 @@
 #include "windowcommands.h"
 
+#include "base/version.h"
 #include "config/settings.h"
 #include "desktop.h"
 #include "diag/prompt.h"
@@ -65,7 +66,7 @@ void WindowCommands::Clearall1()
 
 bool WindowCommands::confirmClearAll()
 {
-    if (!m_prompt.AskQuestion(QStringLiteral("KYV Cluster v  6.3.3"), QStringLiteral("Are you sure?"), false, clWindow))
+    if (!m_prompt.AskQuestion(programCaption(), QStringLiteral("Are you sure?"), false, clWindow))
         return false;
     Clearall1();
     return true;

@@ -44,7 +44,8 @@ bool isPrompt(QStringView fragment)
     return !body.isEmpty() && (body.back() == u'>' || body.back() == u':') && !beginsKnownLine(fragment);
 }
 
-// Sets the busy flag for one piece of work and drains what queued up meanwhile.
+// Marks one piece of work as under way, even when it ends early; what queued up meanwhile is
+// drained by the caller once the scope is gone.
 class BusyScope
 {
 public:
