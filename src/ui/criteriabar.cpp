@@ -3,6 +3,7 @@
 #include "config/settings.h"
 #include "criteria/criteria.h"
 #include "criteria/criteriaeditor.h"
+#include "criteria/criterionboxes.h"
 #include "colours.h"
 #include "criteria/spottests.h"
 
@@ -43,21 +44,6 @@ const BoxKind kBoxes[] = {
      "Filters spots on this frequency (exact match)"},
 };
 
-// What the box holds at start, from the criteria.
-QString textOf(const Criteria &c, CriterionBox id)
-{
-    switch (id) {
-    case CriterionBox::ComboBoxalertcall: return c.DXAlertcall;
-    case CriterionBox::ComboBox1: return c.Lookfor_String;
-    case CriterionBox::Edit3: return c.DXpx;
-    case CriterionBox::Edit1: return c.SpotterPrefix;
-    case CriterionBox::Editspotter_call: return c.Spotter_Call;
-    case CriterionBox::ComboBoxignoreDXspotter: return c.ComboBoxignoreDXspotter;
-    case CriterionBox::comboboxfrequency: return c.comboboxfrequency;
-    case CriterionBox::editcomments: break;
-    }
-    return {};
-}
 } // namespace
 
 QLineEdit *CriteriaBar::Box::lineEdit() const
@@ -163,7 +149,7 @@ void CriteriaBar::refresh()
 {
     fillLists();
     for (const Box &box : m_boxes)
-        setBoxText(box.id, textOf(m_parts.criteria, box.id));
+        setBoxText(box.id, m_parts.criteria.*criterionBox(box.id).text);
     for (const Box &box : m_boxes)
         showColour(box.id);
 }

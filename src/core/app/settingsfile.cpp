@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace kyv {
@@ -394,15 +395,22 @@ constexpr Key kKeys[] = {
 };
 // clang-format on
 
+// Sorted first, so that the compiler's checking stays within its limits.
 constexpr bool eachKeyOnce()
 {
-    for (size_t i = 0; i < std::size(kKeys); ++i) {
-        for (size_t j = i + 1; j < std::size(kKeys); ++j) {
-            if (std::string_view(kKeys[i].section) == kKeys[j].section && std::string_view(kKeys[i].key) == kKeys[j].key)
-                return false;
-            if (kKeys[i].save != noSave && kKeys[i].save == kKeys[j].save)
-                return false;
-        }
+    std::array<const Key *, std::size(kKeys)> rows{};
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = &kKeys[i];
+    const auto name = [](const Key *k) { return std::pair(std::string_view(k->section), std::string_view(k->key)); };
+    std::sort(rows.begin(), rows.end(), [&](const Key *a, const Key *b) { return name(a) < name(b); });
+    for (size_t i = 1; i < rows.size(); ++i) {
+        if (name(rows[i - 1]) == name(rows[i]))
+            return false;
+    }
+    std::sort(rows.begin(), rows.end(), [](const Key *a, const Key *b) { return a->save < b->save; });
+    for (size_t i = 1; i < rows.size(); ++i) {
+        if (rows[i]->save != noSave && rows[i - 1]->save == rows[i]->save)
+            return false;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "criteriaeditor.h"
 
 #include "config/settings.h"
+#include "criterionboxes.h"
 #include "diag/prompt.h"
 #include "criteria.h"
 #include "grids/grids.h"
@@ -33,19 +34,6 @@ void complete(QStringList &list, const QString &text, bool sorted)
         list.append(text);
 }
 
-// The box whose colour a page's tab acknowledges.
-std::optional<CriterionBox> boxOfPage(Page page)
-{
-    switch (page) {
-    case Page::AlertCalls: return CriterionBox::ComboBoxalertcall;
-    case Page::LookFor: return CriterionBox::ComboBox1;
-    case Page::DXpx: return CriterionBox::Edit3;
-    case Page::Prefix: return CriterionBox::Edit1;
-    case Page::Spotter: return CriterionBox::Editspotter_call;
-    case Page::IgnoreDXSpotter: return CriterionBox::ComboBoxignoreDXspotter;
-    default: return std::nullopt;
-    }
-}
 } // namespace
 
 CriteriaEditor::CriteriaEditor(Criteria &criteria, CriterionMarks &marks, Rescans &rescans, Grids &grids,
@@ -91,114 +79,63 @@ void CriteriaEditor::setCaption(Page page, const QString &caption, const char *f
 
 void CriteriaEditor::textChanged(CriterionBox box, const QString &text)
 {
-    Criteria &c = m_criteria;
-    const QString trimmed = text.trimmed();
-    int comboBox = 0;
-    switch (box) {
-    case CriterionBox::ComboBoxalertcall:
-        c.DXAlertcall = trimmed;
-        m_marks.setColour(box, clWindow);
-        setCaption(Page::AlertCalls, c.DXAlertcall, "Alert calls");
-        m_tabs.Zerotabcount(Page::AlertCalls);
-        comboBox = 9;
-        break;
-    case CriterionBox::ComboBox1:
-        c.Lookfor_String = trimmed;
-        m_marks.setColour(box, clWindow);
-        comboBox = 12;
-        break;
-    case CriterionBox::Edit3:
-        c.DXpx = trimmed;
-        m_marks.setColour(box, clWindow);
-        comboBox = 13;
-        break;
-    case CriterionBox::Edit1:
-        c.SpotterPrefix = trimmed;
-        m_marks.setColour(box, clWindow);
-        comboBox = 15;
-        break;
-    case CriterionBox::Editspotter_call:
-        c.Spotter_Call = trimmed; // the colour stays until the page or the pointer acknowledges it
-        comboBox = 14;
-        break;
-    case CriterionBox::ComboBoxignoreDXspotter:
-        m_marks.setColour(box, clWindow);
-        c.ComboBoxignoreDXspotter = text;
-        c.ignoreDXspotter = trimmed;
-        m_tabs.Zerotabcount(Page::IgnoreDXSpotter);
-        break;
-    case CriterionBox::comboboxfrequency:
-        m_marks.setColour(box, clWindow);
-        c.comboboxfrequency = text;
-        c.DXFreqstr = trimmed.left(trimmed.indexOf(u'.') < 0 ? trimmed.size() : trimmed.indexOf(u'.'));
-        break;
-    case CriterionBox::editcomments:
+    if (box == CriterionBox::editcomments)
         return;
-    }
-    if (comboBox) {
-        m_captions[comboBox - 8] = trimmed;
-        Q_EMIT combinationCaptionChanged(comboBox);
+    Criteria &c = m_criteria;
+    const CriterionBoxRow &row = criterionBox(box);
+    const QString trimmed = text.trimmed();
+    if (row.typingClearsColour)
+        m_marks.setColour(box, clWindow);
+    if (row.text != row.criterion)
+        c.*row.text = text;
+    // The watched frequency is whole kHz: what follows a point is left out.
+    const qsizetype point = trimmed.indexOf(u'.');
+    c.*row.criterion = box == CriterionBox::comboboxfrequency && point >= 0 ? trimmed.left(point) : trimmed;
+    if (box == CriterionBox::ComboBoxalertcall)
+        setCaption(row.page, c.*row.criterion, row.emptyCaption);
+    if (box == CriterionBox::ComboBoxalertcall || box == CriterionBox::ComboBoxignoreDXspotter)
+        m_tabs.Zerotabcount(row.page);
+    if (row.comboBox) {
+        m_captions[row.comboBox - 8] = trimmed;
+        Q_EMIT combinationCaptionChanged(row.comboBox);
     }
     Q_EMIT changed();
 }
 
 void CriteriaEditor::apply(CriterionBox box, const QString &text)
 {
-    Criteria &c = m_criteria;
     m_marks.setColour(box, clWindow);
-    const auto front = [this](Page page) {
-        m_tabs.Zerotabcount(page);
-        if (m_criteria.flag_Autoqsy_tab)
-            m_tabs.showPage(page);
-    };
+    if (box == CriterionBox::editcomments)
+        return;
+    Criteria &c = m_criteria;
+    const CriterionBoxRow &row = criterionBox(box);
     switch (box) {
     case CriterionBox::ComboBoxalertcall:
         if (c.alertCalls.add(text.trimmed()))
             Q_EMIT changed();
-        setCaption(Page::AlertCalls, c.DXAlertcall, "Alert calls");
-        front(Page::AlertCalls);
-        m_rescans.extracttotab(m_grids.StringGridalertcall, Page::AlertCalls, GridColumn::Call, c.DXAlertcall, true);
         break;
     case CriterionBox::ComboBox1:
-        setCaption(Page::LookFor, c.Lookfor_String, "Look for");
         complete(c.ComboBox1Items, c.Lookfor_String, true);
-        front(Page::LookFor);
-        m_rescans.extracttotab(m_grids.StringGridlookfor, Page::LookFor, GridColumn::Comments, c.Lookfor_String, false);
-        break;
-    case CriterionBox::Edit3:
-        setCaption(Page::DXpx, c.DXpx, "Dx px");
-        front(Page::DXpx);
-        m_rescans.extracttotab(m_grids.StringGriddxpx, Page::DXpx, GridColumn::Call, c.DXpx, false);
-        break;
-    case CriterionBox::Edit1:
-        setCaption(Page::Prefix, c.SpotterPrefix, "Spotter Px");
-        front(Page::Prefix);
-        m_rescans.extracttotab(m_grids.StringGridspotterprefix, Page::Prefix, GridColumn::WhoHeardIt, c.SpotterPrefix,
-                               false);
-        break;
-    case CriterionBox::Editspotter_call:
-        setCaption(Page::Spotter, c.Spotter_Call, "Spotter Call");
-        front(Page::Spotter);
-        m_rescans.extracttotab(m_grids.stringgridspottercall, Page::Spotter, GridColumn::WhoHeardIt, c.Spotter_Call,
-                               true);
         break;
     case CriterionBox::ComboBoxignoreDXspotter:
         complete(c.ComboBoxignoreDXspotterItems, text, false);
-        setCaption(Page::IgnoreDXSpotter, text, "Ignore DX Spotter");
-        front(Page::IgnoreDXSpotter);
-        m_rescans.extracttotab(m_grids.StringGridignoredxspottercall, Page::IgnoreDXSpotter, GridColumn::WhoHeardIt,
-                               c.ignoreDXspotter, true);
         break;
     case CriterionBox::comboboxfrequency:
         c.DXFreqstr = text;
-        setCaption(Page::Frequency, c.DXFreqstr, "Frequency");
         complete(c.comboboxfrequencyItems, text, true);
-        front(Page::Frequency);
-        m_rescans.reloadfrequencytab();
         break;
-    case CriterionBox::editcomments:
-        return;
+    default:
+        break;
     }
+    // The ignore page is named by the text as typed.
+    setCaption(row.page, box == CriterionBox::ComboBoxignoreDXspotter ? text : c.*row.criterion, row.emptyCaption);
+    m_tabs.Zerotabcount(row.page);
+    if (c.flag_Autoqsy_tab)
+        m_tabs.showPage(row.page);
+    if (box == CriterionBox::comboboxfrequency)
+        m_rescans.reloadfrequencytab();
+    else
+        m_rescans.extracttotab(m_grids.*row.grid, row.page, row.column, c.*row.criterion, row.wholeText);
     Q_EMIT changed();
 }
 
@@ -333,8 +270,7 @@ void CriteriaEditor::Spotercall1(const QString &GridCall)
         return;
     Q_EMIT boxTextSet(CriterionBox::Editspotter_call, GridCall);
     textChanged(CriterionBox::Editspotter_call, GridCall);
-    m_rescans.extracttotab(m_grids.stringgridspottercall, Page::Spotter, GridColumn::WhoHeardIt,
-                           m_criteria.Spotter_Call, false);
+    rescanByStart(CriterionBox::Editspotter_call);
 }
 
 void CriteriaEditor::IgnoreDXspotter1(const QString &GridCall)
@@ -343,8 +279,13 @@ void CriteriaEditor::IgnoreDXspotter1(const QString &GridCall)
         return;
     Q_EMIT boxTextSet(CriterionBox::ComboBoxignoreDXspotter, GridCall);
     textChanged(CriterionBox::ComboBoxignoreDXspotter, GridCall);
-    m_rescans.extracttotab(m_grids.StringGridignoredxspottercall, Page::IgnoreDXSpotter, GridColumn::WhoHeardIt,
-                           m_criteria.ignoreDXspotter, false);
+    rescanByStart(CriterionBox::ComboBoxignoreDXspotter);
+}
+
+void CriteriaEditor::rescanByStart(CriterionBox box)
+{
+    const CriterionBoxRow &row = criterionBox(box);
+    m_rescans.extracttotab(m_grids.*row.grid, row.page, row.column, m_criteria.*row.criterion, false);
 }
 
 } // namespace kyv

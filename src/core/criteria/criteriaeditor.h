@@ -85,6 +85,8 @@ Q_SIGNALS:
 
 private:
     void setCaption(Page page, const QString &caption, const char *fallback);
+    // The box's page rebuilt from the spots whose cell starts with its criterion.
+    void rescanByStart(CriterionBox box);
 
     Criteria &m_criteria;
     CriterionMarks &m_marks;

@@ -2,6 +2,7 @@
 
 #include "activitylist.h"
 #include "config/settings.h"
+#include "criteria/criterionboxes.h"
 #include "criteria/criterionmarks.h"
 #include "criteria/spottests.h"
 #include "grids/grids.h"
@@ -74,7 +75,6 @@ struct SpotClassifier::Step
     // When set, the flag takes this result hit or not, rather than the step's.
     Test flagTest = nullptr;
     CriterionBox box = CriterionBox::ComboBoxalertcall;
-    Colour Settings::*colour = nullptr;
     SpotGrid Grids::*grid = nullptr;
 };
 
@@ -90,75 +90,78 @@ const SpotClassifier::Step *steps(size_t *count)
 {
     static const SpotClassifier::Step table[] = {
         // 1 ignored spotter (two empty texts are equal)
-        {[](Ctx &x) { return isIgnoredSpotter(x.c, x.s.DX_Who_heardit); }, Page::IgnoreDXSpotter,
-         {A::Colour, A::Forward, A::Append, A::Count, A::ClearFlags, A::Stop}, noOption, noSound, nullptr, nullptr,
-         nullptr, CriterionBox::ComboBoxignoreDXspotter, &Settings::clignore, &Grids::StringGridignoredxspottercall},
+        {.test = [](Ctx &x) { return isIgnoredSpotter(x.c, x.s.DX_Who_heardit); }, .page = Page::IgnoreDXSpotter,
+         .acts = {A::Colour, A::Forward, A::Append, A::Count, A::ClearFlags, A::Stop},
+         .box = CriterionBox::ComboBoxignoreDXspotter, .grid = &Grids::StringGridignoredxspottercall},
         // 2 spots without a call, when so chosen
-        {[](Ctx &x) { return isIgnoredCall(x.c, x.s.DX_Call); }, Page::Terminal, {A::ClearFlags, A::Stop}},
+        {.test = [](Ctx &x) { return isIgnoredCall(x.c, x.s.DX_Call); }, .page = Page::Terminal,
+         .acts = {A::ClearFlags, A::Stop}},
         // 3
-        {always, Page::Terminal, {A::ActivityLists}},
+        {.test = always, .page = Page::Terminal, .acts = {A::ActivityLists}},
         // 4, 5 watched bands
-        {[](Ctx &x) { return onWatchedBand(x.c.DX_Filterfreq1, x.s.DX_freq_string); }, Page::Filtered1,
-         {A::Forward, A::Append, A::Tune, A::Count, A::Sound}, 3, 43, &Settings::flagsoundband1seen,
-         &MatchFlags::MS_DX_Filterfreq1, nullptr, {}, nullptr, &Grids::StringGridfiltered1},
-        {[](Ctx &x) { return onWatchedBand(x.c.DX_Filterfreq2, x.s.DX_freq_string); }, Page::Filtered2,
-         {A::Forward, A::Append, A::Tune, A::Count, A::Sound}, 4, 44, &Settings::flagsoundband2seen,
-         &MatchFlags::MS_DX_Filterfreq2, nullptr, {}, nullptr, &Grids::StringGridfiltered2},
+        {.test = [](Ctx &x) { return onWatchedBand(x.c.DX_Filterfreq1, x.s.DX_freq_string); }, .page = Page::Filtered1,
+         .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Sound}, .tuneOption = 3, .sound = 43,
+         .soundSwitch = &Settings::flagsoundband1seen, .flag = &MatchFlags::MS_DX_Filterfreq1,
+         .grid = &Grids::StringGridfiltered1},
+        {.test = [](Ctx &x) { return onWatchedBand(x.c.DX_Filterfreq2, x.s.DX_freq_string); }, .page = Page::Filtered2,
+         .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Sound}, .tuneOption = 4, .sound = 44,
+         .soundSwitch = &Settings::flagsoundband2seen, .flag = &MatchFlags::MS_DX_Filterfreq2,
+         .grid = &Grids::StringGridfiltered2},
         // 6 "All": appended and counted already
-        {always, Page::All, {A::ForwardAll}},
+        {.test = always, .page = Page::All, .acts = {A::ForwardAll}},
         // 7 digital mode, by the band table or by its name in the line
-        {[](Ctx &x) { return x.byBand() || namesDigitalMode(x.line, x.bands.Str_Digital_mode); }, Page::DigitalMode,
-         {A::Forward, A::Append, A::Count, A::Sound, A::Tune}, 1, 27, &Settings::flagsounddigitalmodeseen,
-         &MatchFlags::MS_itsadigitalmode, [](Ctx &x) { return x.byBand(); }, {}, nullptr,
-         &Grids::StringGriddigitalmode},
+        {.test = [](Ctx &x) { return x.byBand() || namesDigitalMode(x.line, x.bands.Str_Digital_mode); },
+         .page = Page::DigitalMode, .acts = {A::Forward, A::Append, A::Count, A::Sound, A::Tune}, .tuneOption = 1,
+         .sound = 27, .soundSwitch = &Settings::flagsounddigitalmodeseen, .flag = &MatchFlags::MS_itsadigitalmode,
+         .flagTest = [](Ctx &x) { return x.byBand(); }, .grid = &Grids::StringGriddigitalmode},
         // 8 watched frequency
-        {[](Ctx &x) { return watchesFrequency(x.c, x.s.DX_freq_string); }, Page::Frequency,
-         {A::Forward, A::Append, A::Tune, A::Count, A::Colour, A::Sound}, 10, 45, &Settings::flagsoundfrequencyseen,
-         nullptr, nullptr, CriterionBox::comboboxfrequency, &Settings::clDXFrequency, &Grids::StringGridfrequency},
+        {.test = [](Ctx &x) { return watchesFrequency(x.c, x.s.DX_freq_string); }, .page = Page::Frequency,
+         .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Colour, A::Sound}, .tuneOption = 10, .sound = 45,
+         .soundSwitch = &Settings::flagsoundfrequencyseen, .box = CriterionBox::comboboxfrequency,
+         .grid = &Grids::StringGridfrequency},
         // 9 watched spotter
-        {[](Ctx &x) { return isSpotterCall(x.c, x.s.DX_Who_heardit); }, Page::Spotter,
-         {A::Forward, A::Append, A::Tune, A::Count, A::Colour}, 8, noSound, nullptr,
-         &MatchFlags::MS_Spotter_Call, nullptr, CriterionBox::Editspotter_call, &Settings::ClSpotter_Call,
-         &Grids::stringgridspottercall},
+        {.test = [](Ctx &x) { return isSpotterCall(x.c, x.s.DX_Who_heardit); }, .page = Page::Spotter,
+         .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Colour}, .tuneOption = 8,
+         .flag = &MatchFlags::MS_Spotter_Call, .box = CriterionBox::Editspotter_call,
+         .grid = &Grids::stringgridspottercall},
         // 10 self spot
-        {[](Ctx &x) { return isSelfSpot(x.s); }, Page::SelfSpot, {A::Forward, A::Append, A::Count}, noOption, noSound,
-         nullptr, nullptr, nullptr, {}, nullptr, &Grids::StringGridselfspot},
+        {.test = [](Ctx &x) { return isSelfSpot(x.s); }, .page = Page::SelfSpot,
+         .acts = {A::Forward, A::Append, A::Count}, .grid = &Grids::StringGridselfspot},
         // 11 alert calls
-        {[](Ctx &x) { return DXAlertcallspotted(x.c, x.s.DX_Call); }, Page::AlertCalls,
-         {A::Colour, A::Forward, A::Append, A::Tune, A::Count, A::LogCheck, A::Sound}, 2,
-         12, &Settings::flagsoundalertcallseen, &MatchFlags::MS_DXAlertcall, nullptr, CriterionBox::ComboBoxalertcall,
-         &Settings::CLDXAlertcall, &Grids::StringGridalertcall},
+        {.test = [](Ctx &x) { return DXAlertcallspotted(x.c, x.s.DX_Call); }, .page = Page::AlertCalls,
+         .acts = {A::Colour, A::Forward, A::Append, A::Tune, A::Count, A::LogCheck, A::Sound}, .tuneOption = 2,
+         .sound = 12, .soundSwitch = &Settings::flagsoundalertcallseen, .flag = &MatchFlags::MS_DXAlertcall,
+         .box = CriterionBox::ComboBoxalertcall, .grid = &Grids::StringGridalertcall},
         // 12 the operator spotted, or spotting when so chosen
-        {[](Ctx &x) { return isSpottedMe(x.c, x.s); }, Page::Spottedme, {A::Forward, A::Append, A::Count}, noOption,
-         noSound, nullptr, nullptr, nullptr, {}, nullptr, &Grids::StringGridspottedme},
+        {.test = [](Ctx &x) { return isSpottedMe(x.c, x.s); }, .page = Page::Spottedme,
+         .acts = {A::Forward, A::Append, A::Count}, .grid = &Grids::StringGridspottedme},
         // 13 DX prefix
-        {[](Ctx &x) { return hasDxPrefix(x.c, x.s.DX_Call); }, Page::DXpx,
-         {A::Forward, A::Colour, A::Append, A::Tune, A::Count, A::Sound}, 6, 15,
-         &Settings::flagsoundDXpxseen, &MatchFlags::MS_DXpx, nullptr, CriterionBox::Edit3, &Settings::clDXpx,
-         &Grids::StringGriddxpx},
+        {.test = [](Ctx &x) { return hasDxPrefix(x.c, x.s.DX_Call); }, .page = Page::DXpx,
+         .acts = {A::Forward, A::Colour, A::Append, A::Tune, A::Count, A::Sound}, .tuneOption = 6, .sound = 15,
+         .soundSwitch = &Settings::flagsoundDXpxseen, .flag = &MatchFlags::MS_DXpx, .box = CriterionBox::Edit3,
+         .grid = &Grids::StringGriddxpx},
         // 14 microwaves
-        {[](Ctx &x) { return isMicrowave(x.bands, x.s.DX_freq_string); }, Page::Micro,
-         {A::Forward, A::Append, A::Count}, noOption, noSound, nullptr, nullptr, nullptr, {}, nullptr,
-         &Grids::StringGridmicrowaves},
+        {.test = [](Ctx &x) { return isMicrowave(x.bands, x.s.DX_freq_string); }, .page = Page::Micro,
+         .acts = {A::Forward, A::Append, A::Count}, .grid = &Grids::StringGridmicrowaves},
         // 15 spotter prefix
-        {[](Ctx &x) { return hasSpotterPrefix(x.c, x.s.DX_Who_heardit); }, Page::Prefix,
-         {A::Forward, A::Append, A::Tune, A::Count, A::Colour, A::Sound}, 7, 28,
-         &Settings::flagsoundspotterpxseen, &MatchFlags::MS_SpotterPrefix, nullptr, CriterionBox::Edit1,
-         &Settings::clspotter_px, &Grids::StringGridspotterprefix},
+        {.test = [](Ctx &x) { return hasSpotterPrefix(x.c, x.s.DX_Who_heardit); }, .page = Page::Prefix,
+         .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Colour, A::Sound}, .tuneOption = 7, .sound = 28,
+         .soundSwitch = &Settings::flagsoundspotterpxseen, .flag = &MatchFlags::MS_SpotterPrefix,
+         .box = CriterionBox::Edit1, .grid = &Grids::StringGridspotterprefix},
         // 16 look-for text in the whole line
-        {[](Ctx &x) { return holdsLookFor(x.c, x.line); }, Page::LookFor,
-         {A::Colour, A::Forward, A::Append, A::Tune, A::Count, A::Sound}, 5, 26,
-         &Settings::flagsoundlookfortextseen, &MatchFlags::MS_Lookfor_String, nullptr, CriterionBox::ComboBox1,
-         &Settings::cllookfortext, &Grids::StringGridlookfor},
+        {.test = [](Ctx &x) { return holdsLookFor(x.c, x.line); }, .page = Page::LookFor,
+         .acts = {A::Colour, A::Forward, A::Append, A::Tune, A::Count, A::Sound}, .tuneOption = 5, .sound = 26,
+         .soundSwitch = &Settings::flagsoundlookfortextseen, .flag = &MatchFlags::MS_Lookfor_String,
+         .box = CriterionBox::ComboBox1, .grid = &Grids::StringGridlookfor},
         // 17 comment watch
-        {[](Ctx &x) { return commentWatched(x.c, x.s.DX_comment); }, Page::Terminal, {A::CommentWatch}, noOption,
-         noSound, nullptr, nullptr, nullptr, CriterionBox::editcomments, &Settings::Clcallfound},
+        {.test = [](Ctx &x) { return commentWatched(x.c, x.s.DX_comment); }, .page = Page::Terminal,
+         .acts = {A::CommentWatch}, .box = CriterionBox::editcomments},
         // 18 combination of the ticked criteria
-        {[](Ctx &x) { return combinationHolds(x.c.combination, x.flags); }, Page::Combo,
-         {A::Forward, A::Append, A::Count, A::Sound, A::Tune}, 9, 5, &Settings::flagsoundcomboseen, nullptr, nullptr,
-         {}, nullptr, &Grids::StringGridcombo},
+        {.test = [](Ctx &x) { return combinationHolds(x.c.combination, x.flags); }, .page = Page::Combo,
+         .acts = {A::Forward, A::Append, A::Count, A::Sound, A::Tune}, .tuneOption = 9, .sound = 5,
+         .soundSwitch = &Settings::flagsoundcomboseen, .grid = &Grids::StringGridcombo},
         // 19 tuning by mode or band
-        {always, Page::Terminal, {A::TuneByMode}},
+        {.test = always, .page = Page::Terminal, .acts = {A::TuneByMode}},
     };
     *count = std::size(table);
     return table;
@@ -232,7 +235,7 @@ void SpotClassifier::hit(const Step &step, Context &x)
                 Q_EMIT soundAsked(step.sound);
             break;
         case Act::Colour:
-            m_marks.setColour(step.box, m_settings.*step.colour);
+            m_marks.setColour(step.box, m_settings.*criterionBox(step.box).hitColour);
             break;
         case Act::LogCheck:
             if (m_settings.flagautologcheck) {
@@ -252,7 +255,7 @@ void SpotClassifier::hit(const Step &step, Context &x)
         case Act::CommentWatch:
             m_bands.MISC_determineband(x.s.DX_freq_string);
             Q_EMIT commentSeen(x.s.DX_Call, m_bands.bandstring, x.s.DX_comment.trimmed());
-            m_marks.setColour(step.box, m_settings.*step.colour);
+            m_marks.setColour(step.box, m_settings.*criterionBox(step.box).hitColour);
             break;
         case Act::TuneByMode: {
             const QString &mode = m_bands.currentmode;

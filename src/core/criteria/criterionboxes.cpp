@@ -1,0 +1,69 @@
+#include "criterionboxes.h"
+
+#include "config/settings.h"
+#include "criteria.h"
+#include "grids/grids.h"
+
+#include <array>
+
+namespace kyv {
+
+namespace {
+using C = Criteria;
+using G = GridColumn;
+
+// In the order of CriterionBox.
+constexpr std::array<CriterionBoxRow, criterionBoxCount> kRows{{
+    {.box = CriterionBox::ComboBoxalertcall, .text = &C::DXAlertcall, .criterion = &C::DXAlertcall,
+     .page = Page::AlertCalls, .emptyCaption = "Alert calls", .comboBox = 9, .grid = &Grids::StringGridalertcall,
+     .column = G::Call, .wholeText = true, .hitColour = &Settings::CLDXAlertcall},
+    {.box = CriterionBox::ComboBox1, .text = &C::Lookfor_String, .criterion = &C::Lookfor_String, .page = Page::LookFor,
+     .emptyCaption = "Look for", .comboBox = 12, .grid = &Grids::StringGridlookfor, .column = G::Comments,
+     .hitColour = &Settings::cllookfortext},
+    {.box = CriterionBox::Edit3, .text = &C::DXpx, .criterion = &C::DXpx, .page = Page::DXpx, .emptyCaption = "Dx px",
+     .comboBox = 13, .grid = &Grids::StringGriddxpx, .column = G::Call, .hitColour = &Settings::clDXpx},
+    {.box = CriterionBox::Edit1, .text = &C::SpotterPrefix, .criterion = &C::SpotterPrefix, .page = Page::Prefix,
+     .emptyCaption = "Spotter Px", .comboBox = 15, .grid = &Grids::StringGridspotterprefix, .column = G::WhoHeardIt,
+     .hitColour = &Settings::clspotter_px},
+    {.box = CriterionBox::Editspotter_call, .text = &C::Spotter_Call, .criterion = &C::Spotter_Call,
+     .page = Page::Spotter, .emptyCaption = "Spotter Call", .comboBox = 14, .grid = &Grids::stringgridspottercall,
+     .column = G::WhoHeardIt, .wholeText = true, .typingClearsColour = false, .hitColour = &Settings::ClSpotter_Call},
+    {.box = CriterionBox::ComboBoxignoreDXspotter, .text = &C::ComboBoxignoreDXspotter, .criterion = &C::ignoreDXspotter,
+     .page = Page::IgnoreDXSpotter, .emptyCaption = "Ignore DX Spotter", .grid = &Grids::StringGridignoredxspottercall,
+     .column = G::WhoHeardIt, .wholeText = true, .hitColour = &Settings::clignore},
+    {.box = CriterionBox::comboboxfrequency, .text = &C::comboboxfrequency, .criterion = &C::DXFreqstr,
+     .page = Page::Frequency, .emptyCaption = "Frequency", .grid = &Grids::StringGridfrequency,
+     .column = G::Frequency, .hitColour = &Settings::clDXFrequency},
+    {.box = CriterionBox::editcomments, .text = &C::checkcommentstext, .criterion = &C::checkcommentstext,
+     .hitColour = &Settings::Clcallfound},
+}};
+
+constexpr bool inBoxOrder()
+{
+    for (size_t i = 0; i < kRows.size(); ++i) {
+        if (kRows[i].box != CriterionBox(i))
+            return false;
+    }
+    return true;
+}
+static_assert(inBoxOrder(), "the rows stand in the order of CriterionBox");
+} // namespace
+
+const CriterionBoxRow &criterionBox(CriterionBox box)
+{
+    return kRows[size_t(box)];
+}
+
+std::optional<CriterionBox> boxOfPage(Page page)
+{
+    // The frequency's colour is acknowledged by the pointer alone.
+    if (page == Page::Terminal || page == Page::Frequency)
+        return std::nullopt;
+    for (const CriterionBoxRow &row : kRows) {
+        if (row.page == page)
+            return row.box;
+    }
+    return std::nullopt;
+}
+
+} // namespace kyv
