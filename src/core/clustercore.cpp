@@ -68,7 +68,12 @@ void ClusterCore::wireSpotPath()
     QObject::connect(&TnCnx10, &TelnetClient::sessionClosed, &intake, &LineIntake::endOfStream);
     QObject::connect(&intake, &LineIntake::blockReceived, &cluster, &ClusterSession::autoLoginCheck);
     QObject::connect(&router, &LineRouter::lineReceived, &clockTicker, &SessionClock::lineReceived);
+    QObject::connect(&clockTicker, &SessionClock::secondStarted, &cluster, &ClusterSession::tick);
     QObject::connect(&clockTicker, &SessionClock::secondPassed, &timers, &EventTimers::Timer_decrement);
+    QObject::connect(&clockTicker, &SessionClock::secondPassed, &link, [this] {
+        if (session.connected)
+            link.showlanlinkstatus(QStringLiteral("KYVCluster"), 3);
+    });
 
     // Handed over whether or not sending is on: rigctld tunes from what is handed over.
     const auto tune = [this](const QString &frequency) {

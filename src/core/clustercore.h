@@ -105,7 +105,7 @@ public:
     TelnetClient TnCnx10;
     ClusterSession cluster{TnCnx10, settings, controls, session, statusClock, tabs, sender, debug, received, folder};
     EventTimers timers{sounds, settings, controls};
-    SessionClock clockTicker{clock, statusClock, spot, session, cluster, link, settings, switches, debug};
+    SessionClock clockTicker{clock, statusClock, spot, session, cluster, settings, switches, debug};
     DxAnnouncer announcer{controls, settings, session, cluster, link, debug, received};
     PageFiles pages{{incoming2, memoTo, MemoWWV, ListBox1, ListBox2}, grids, tabs, cluster, spot, settings, prompt, folder};
     Playback playback{intake, cluster, controls, folder};

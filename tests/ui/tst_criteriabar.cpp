@@ -88,9 +88,8 @@ private Q_SLOTS:
         auto *alerts = f.box<QComboBox>("ComboBoxalertcall");
         f.bar.refresh();
         f.feed(spotLine("G0TST", "14026.0", "W1AW", ""));
-        QTest::qWait(50);
+        QTRY_COMPARE(f.base(alerts->lineEdit()), QColor(Qt::green));
         QCOMPARE(alerts->currentText(), QStringLiteral("K1ABC"));
-        QCOMPARE(f.base(alerts->lineEdit()), QColor(Qt::green));
         QCOMPARE(f.core.tabs.tabbednotebooktabstrings[size_t(Page::AlertCalls)], QStringLiteral("K1ABC"));
         QLineEdit *line = alerts->lineEdit();
         if (how == 0)

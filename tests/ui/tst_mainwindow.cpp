@@ -142,6 +142,7 @@ private Q_SLOTS:
             {&f.core.classifier, QMetaMethod::fromSignal(&SpotClassifier::logCheckAsked)},
             {&f.core.classifier, QMetaMethod::fromSignal(&SpotClassifier::soundAsked)},
             {&f.core.classifier, QMetaMethod::fromSignal(&SpotClassifier::commentSeen)},
+            {&f.core.clockTicker, QMetaMethod::fromSignal(&SessionClock::secondStarted)},
             {&f.core.clockTicker, QMetaMethod::fromSignal(&SessionClock::secondPassed)},
             {&f.core.clockTicker, QMetaMethod::fromSignal(&SessionClock::soundAsked)},
             {&f.core.link, QMetaMethod::fromSignal(&LinkInterpreter::nodeLineAsked)},

@@ -4,7 +4,6 @@
 #include "config/settings.h"
 #include "diag/debuglog.h"
 #include "lines/linerouter.h"
-#include "link/linkinterpreter.h"
 #include "base/sessionstate.h"
 #include "spot/clock.h"
 #include "spot/spotstate.h"
@@ -20,7 +19,7 @@ QString two(int n)
 } // namespace
 
 SessionClock::SessionClock(const Clock &clock, StatusClock &status, SpotState &spot, const SessionState &session,
-                           ClusterSession &cluster, LinkInterpreter &link, Settings &settings,
+                           ClusterSession &cluster, Settings &settings,
                            const IntakeSwitches &switches, DebugLog &debug, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
@@ -28,7 +27,6 @@ SessionClock::SessionClock(const Clock &clock, StatusClock &status, SpotState &s
     , m_spot(spot)
     , m_session(session)
     , m_cluster(cluster)
-    , m_link(link)
     , m_settings(settings)
     , m_switches(switches)
     , m_debug(debug)
@@ -41,11 +39,10 @@ void SessionClock::Timer1Timer()
 {
     update_time();
     // The session's second first: a retry the watchdog starts below waits its full pause.
-    m_cluster.tick();
+    Q_EMIT secondStarted();
     if (m_session.connected) {
         m_status.InfoLabel = Timesincealert();
         infoBold = false;
-        m_link.showlanlinkstatus(QStringLiteral("KYVCluster"), 3);
     } else {
         m_status.InfoLabel = QStringLiteral("Disconnected");
         infoBold = true;

@@ -8,7 +8,6 @@ namespace kyv {
 class Clock;
 class ClusterSession;
 class DebugLog;
-class LinkInterpreter;
 class SpotState;
 struct IntakeSwitches;
 struct SessionState;
@@ -22,7 +21,7 @@ class SessionClock : public QObject
     Q_OBJECT
 public:
     SessionClock(const Clock &clock, StatusClock &status, SpotState &spot, const SessionState &session,
-                 ClusterSession &cluster, LinkInterpreter &link, Settings &settings,
+                 ClusterSession &cluster, Settings &settings,
                  const IntakeSwitches &switches, DebugLog &debug, QObject *parent = nullptr);
 
     void start() { m_timer.start(); }
@@ -41,6 +40,8 @@ public:
     bool optionsVisible = false; // the DX alert panel's "Options" group
 
 Q_SIGNALS:
+    // Once a second, before the watchdog looks: the session's own second.
+    void secondStarted();
     // Once a second, after the clock texts are new: the event timers count down from here.
     void secondPassed(const QString &hhmm);
     void ticked();
@@ -54,7 +55,6 @@ private:
     SpotState &m_spot;
     const SessionState &m_session;
     ClusterSession &m_cluster;
-    LinkInterpreter &m_link;
     Settings &m_settings;
     const IntakeSwitches &m_switches;
     DebugLog &m_debug;

@@ -35,6 +35,15 @@ struct AnnounceFixture
         return loggedIn && core.session.loggedIn;
     }
     void contact(const QByteArray &message) { core.link.Datagramarrived(message); }
+    // What the node has received by the time a marker line sent now arrives: everything sent
+    // before it, and nothing is left in flight.
+    QByteArray receivedBeforeMarker()
+    {
+        core.cluster.Telnetsendstring(QStringLiteral("MARKER"), false);
+        if (!QTest::qWaitFor([&] { return received.endsWith("MARKER\n"); }, 5000))
+            return "no marker";
+        return received.chopped(7);
+    }
 };
 } // namespace
 
@@ -81,8 +90,7 @@ private Q_SLOTS:
         f.prompt.answer = false;
         f.core.announcer.Send();
         QCOMPARE(f.prompt.calls.last().Question, QStringLiteral("Enter a frequency in kHz)"));
-        QTest::qWait(50);
-        QCOMPARE(f.received, QByteArray("Dx G0TST 7012.5 \n"));
+        QCOMPARE(f.receivedBeforeMarker(), QByteArray("Dx G0TST 7012.5 \n"));
     }
 
     void loggedContactIsSentOrShown_data()
@@ -110,8 +118,7 @@ private Q_SLOTS:
         f.core.controls.CheckBox3 = autoAlert;
         f.core.controls.CheckBoxTU = true;
         f.contact(message);
-        QTest::qWait(100);
-        QCOMPARE(f.received, sent);
+        QCOMPARE(f.receivedBeforeMarker(), sent);
         QCOMPARE(f.core.announcer.panelShown, shown);
         QCOMPARE(f.core.controls.ComboBoxcall, QStringLiteral("K1ABC"));
     }

@@ -1,6 +1,7 @@
 #include "../link/linkfixture.h"
 
 #include <QFile>
+#include <QMetaEnum>
 #include <QSignalSpy>
 
 using namespace kyv;
@@ -143,44 +144,90 @@ private Q_SLOTS:
 
     // Some switches reach further: the link program hears about "Allow Link>DX", the digital
     // page takes its name, the debug columns follow.
+    void switchesWithEffects_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<QByteArray>("seen");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Allow Link>DX on") << QByteArray("CheckBox22") << true << QByteArray("link") << "KYVLink,2,X,OK";
+        QTest::newRow("Allow Link>DX off") << QByteArray("CheckBox22") << false << QByteArray("link") << "KYVLink,2,X,NO";
+        QTest::newRow("digital mode off") << QByteArray("CheckBox6") << false << QByteArray("digital page")
+                                          << "Digital mode";
+        QTest::newRow("digital mode on") << QByteArray("CheckBox6") << true << QByteArray("digital page") << "FT8";
+        QTest::newRow("debug") << QByteArray("CheckBox21") << true << QByteArray("effects") << "Debug";
+        QTest::newRow("sounds") << QByteArray("CheckBox1") << true << QByteArray("sound flag") << "1";
+    }
     void switchesWithEffects()
     {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, on);
+        QFETCH(QByteArray, seen);
+        QFETCH(QString, expected);
         test::LinkFixture f;
         SettingsEditor &e = f.core.settingsEditor;
         QSignalSpy changed(&e, &SettingsEditor::changed);
-        e.setSwitch("CheckBox22", true);
-        e.setSwitch("CheckBox22", false);
-        QCOMPARE(f.sent(2), (QStringList{"KYVLink,2,X,OK", "KYVLink,2,X,NO"}));
-        e.setSwitch("CheckBox6", false);
-        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[int(Page::DigitalMode)], QStringLiteral("Digital mode"));
-        e.setSwitch("CheckBox6", true);
-        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[int(Page::DigitalMode)], QStringLiteral("FT8"));
+        e.setSwitch(name.constData(), on);
+        QString actual;
+        if (seen == "link") {
+            actual = f.sent(1).value(0);
+        } else if (seen == "digital page") {
+            actual = f.core.tabs.tabbednotebooktabstrings[int(Page::DigitalMode)];
+        } else if (seen == "effects") {
+            for (const QVariantList &signal : changed)
+                actual += QString::fromLatin1(QMetaEnum::fromType<Effect>().valueToKey(int(signal.at(0).value<Effect>())));
+        } else if (seen == "sound flag") {
+            actual = QString::number(f.core.settings.Flag_sound);
+        }
+        QCOMPARE(actual, expected);
         QVERIFY(f.core.settings.Callspottedright);
-        e.setSwitch("CheckBox21", true);
-        QVERIFY(changed.contains(QVariantList{QVariant::fromValue(Effect::Debug)}));
-        e.setSwitch("CheckBox1", true);
-        QVERIFY(f.core.settings.Flag_sound);
     }
 
+    void textsAndNumbers_data()
+    {
+        QTest::addColumn<QByteArray>("edit");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("callsign in capitals") << QByteArray("Mycall") << "N0CALL-7";
+        QTest::newRow("the root call names the My Call page") << QByteArray("Mycall page") << "N0CALL";
+        QTest::newRow("no negative band width") << QByteArray("Freqbandwidth") << "0";
+        QTest::newRow("connect text of 20 at most") << QByteArray("ConnectText") << "20";
+        QTest::newRow("a short port is kept") << QByteArray("Port") << "223";
+        QTest::newRow("comment watch ticks the alert") << QByteArray("Checkcommentstext") << "1";
+        QTest::newRow("no comment watch unticks it") << QByteArray("Checkcommentstext empty") << "0";
+    }
     void textsAndNumbers()
     {
+        QFETCH(QByteArray, edit);
+        QFETCH(QString, expected);
         test::LinkFixture f;
         SettingsEditor &e = f.core.settingsEditor;
-        e.setMycall(QStringLiteral("n0call-7"));
-        QCOMPARE(f.core.settings.Mycall, QStringLiteral("N0CALL-7"));
-        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[int(Page::Spottedme)], QStringLiteral("N0CALL"));
-        e.setFreqbandwidth(-3);
-        QCOMPARE(f.core.criteria.freqbandwidth, 0);
-        e.setConnectText(QString(30, u'x'));
-        QCOMPARE(f.core.settings.DXclusterconnectedtxt.size(), 20);
-        e.setPort("Edit70", QStringLiteral("223"));
-        QCOMPARE(f.core.settings.Portwsjt, QStringLiteral("223"));
-        QVERIFY(SettingsEditor::portTooShort(f.core.settings.Portwsjt));
+        const Settings &st = f.core.settings;
+        QString actual;
+        if (edit.startsWith("Mycall")) {
+            e.setMycall(QStringLiteral("n0call-7"));
+            actual = edit == "Mycall" ? st.Mycall : f.core.tabs.tabbednotebooktabstrings[int(Page::Spottedme)];
+        } else if (edit == "Freqbandwidth") {
+            e.setFreqbandwidth(-3);
+            actual = QString::number(f.core.criteria.freqbandwidth);
+        } else if (edit == "ConnectText") {
+            e.setConnectText(QString(30, u'x'));
+            actual = QString::number(st.DXclusterconnectedtxt.size());
+        } else if (edit == "Port") {
+            e.setPort("Edit70", QStringLiteral("223"));
+            actual = st.Portwsjt;
+        } else if (edit.startsWith("Checkcommentstext")) {
+            e.setCheckcommentstext(QStringLiteral("POTA"));
+            if (edit.endsWith("empty"))
+                e.setCheckcommentstext(QString());
+            actual = QString::number(f.core.controls.WWFFAlert1);
+        }
+        QCOMPARE(actual, expected);
+    }
+
+    void shortPortsShowTheError()
+    {
+        QVERIFY(SettingsEditor::portTooShort(QStringLiteral("223")));
         QVERIFY(!SettingsEditor::portTooShort(QStringLiteral("2237")));
-        e.setCheckcommentstext(QStringLiteral("POTA"));
-        QVERIFY(f.core.controls.WWFFAlert1);
-        e.setCheckcommentstext(QString());
-        QVERIFY(!f.core.controls.WWFFAlert1);
     }
 
     // A sound box's chooser starts with its title on the slot's file; Cancel keeps the slot.

@@ -186,8 +186,10 @@ private Q_SLOTS:
         for (int i = 0; i < 10; ++i)
             s.SendUDPMessage(f.peer.port(), contestForward(QString::number(i), QStringLiteral("7074.0")), Traffic::Spot);
         QTRY_VERIFY(s.isIdle());
-        QTest::qWait(50);
-        const int sent = int(f.peer.datagrams.size());
+        // A marker sent behind them arrives after every one that went.
+        s.SendUDPMessage(f.peer.port(), QStringLiteral("MARKER"), Traffic::First);
+        QTRY_VERIFY(!f.peer.bodies().isEmpty() && f.peer.bodies().last() == QStringLiteral("MARKER"));
+        const int sent = int(f.peer.datagrams.size()) - 1;
         QVERIFY2(sent >= 1 && sent < 10, qPrintable(QString::number(sent)));
         QCOMPARE(s.staleDropped(), 10 - sent);
         // What went, went in order and within the limit of its queueing.

@@ -324,16 +324,23 @@ private Q_SLOTS:
         QTRY_COMPARE(f.core.cluster.phase(), SessionPhase::AwaitingLogin);
         f.core.settings.flag_DXClusterAutoconnect = autoConnect;
         f.core.settings.DXclusterconnectedtxt = connectText;
+        // What the node has when a marker sent behind it arrives, markers left out.
+        const auto beforeMarker = [&] {
+            const qsizetype markers = mute.received().count(QStringLiteral("MARKER")) + 1;
+            f.core.TnCnx10.send("MARKER\n");
+            if (!QTest::qWaitFor([&] { return mute.received().count(QStringLiteral("MARKER")) == markers; }, 5000))
+                return QStringList{QStringLiteral("no marker")};
+            QStringList lines = mute.received();
+            lines.removeAll(QStringLiteral("MARKER"));
+            return lines;
+        };
         f.core.cluster.autoLoginCheck(block);
         QCOMPARE(f.core.session.loggedIn, logsIn);
-        if (logsIn)
-            QTRY_COMPARE(mute.received(), QStringList{call});
-        QTest::qWait(50);
-        QCOMPARE(mute.received().isEmpty(), !logsIn);
+        const QStringList sent = logsIn ? QStringList{call} : QStringList();
+        QCOMPARE(beforeMarker(), sent);
         // Once logged in, a later prompt-like block sends nothing more.
         f.core.cluster.autoLoginCheck(block);
-        QTest::qWait(50);
-        QVERIFY(mute.received().size() <= 1);
+        QCOMPARE(beforeMarker(), sent);
     }
 
     // The session's life against scripted nodes, with one host and with a live second host in
@@ -485,11 +492,11 @@ private Q_SLOTS:
         f.core.controls.ComboBoxfrequency1 = QStringLiteral("14025.0");
         f.core.announcer.Send();
         QCOMPARE(f.prompt.errors.size(), 1);
-        QTest::qWait(100);
-        QVERIFY(f.node.received().isEmpty());
 
+        // The login typed by hand is the first the node hears: nothing above went out.
         QVERIFY(f.core.cluster.Memo1Enter(QStringLiteral("g0tst\r\nSET/PAGE 0")));
         QTRY_VERIFY(f.terminalHas(QStringLiteral("Hello G0TST SET/PAGE 0")));
+        QCOMPARE(f.node.received().value(0), QStringLiteral("g0tst SET/PAGE 0"));
         QVERIFY(f.core.session.loggedIn);
         f.core.cluster.ShowDX();
         f.core.announcer.pasteComment(QStringLiteral("Tnx QSO\nSET/PAGE 0\t\x07"));
