@@ -90,16 +90,16 @@ void ClusterCore::wireSpotPath()
                                   Traffic::Spot);
     });
     QObject::connect(&classifier, &SpotClassifier::commentSeen, &sender,
-            [this](const QString &call, const QString &band, const QString &comment) {
-                sender.SendUDPMessage(settings.portLog, LinkMessages::logCommentSeen(call, band, comment),
-                                      Traffic::Spot);
-            });
+                     [this](const QString &call, const QString &band, const QString &comment) {
+                         sender.SendUDPMessage(settings.portLog, LinkMessages::logCommentSeen(call, band, comment),
+                                               Traffic::Spot);
+                     });
     QObject::connect(&intake, &LineIntake::soundAsked, &sounds, &SoundEvents::Playsound);
     QObject::connect(&classifier, &SpotClassifier::soundAsked, &sounds, &SoundEvents::Playsound);
     QObject::connect(&clockTicker, &SessionClock::soundAsked, &sounds, &SoundEvents::Playsound);
 
     QObject::connect(&link, &LinkInterpreter::nodeLineAsked, &cluster,
-            [this](const QString &line) { cluster.Telnetsendstring(line, true); });
+                     [this](const QString &line) { cluster.Telnetsendstring(line, true); });
     QObject::connect(&link, &LinkInterpreter::loggedContactArrived, &announcer, &DxAnnouncer::loggedContactAlert);
     QObject::connect(&link, &LinkInterpreter::spotSendAsked, &announcer, &DxAnnouncer::Send);
 }
