@@ -13,7 +13,7 @@ struct Criteria;
 struct Settings;
 
 // Reads and writes every option in the settings file, key by key in the fixed orders of the
-// load and of the save (one table in the source gives each key's place in both). Every read
+// load and of the save (settingskeys.cpp gives each key's place in both). Every read
 // passes the option's current value as its default, so a missing or unreadable key leaves it as
 // it was.
 class SettingsFile

@@ -14,11 +14,6 @@ void SpotState::setSpot(const CurrentSpot &spot)
     m_spot = spot;
 }
 
-void SpotState::ParseDXalert(QStringView linestring)
-{
-    setSpot(kyv::ParseDXalert(linestring));
-}
-
 QDate SpotState::utcToday() const
 {
     return m_clock.currentUtc().toUTC().date();

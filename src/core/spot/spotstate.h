@@ -42,7 +42,6 @@ public:
 
     const CurrentSpot &spot() const { return m_spot; }
     void setSpot(const CurrentSpot &spot);
-    void ParseDXalert(QStringView linestring);
 
     void Misc_makedatestring();
     // The clock's UTC date now.
