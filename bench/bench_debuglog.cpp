@@ -28,7 +28,7 @@ double perLine(ClusterCore &core, int count)
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < count; ++i) {
-        core.debug.Debugdisplay(6, QStringLiteral("UDP in"), QStringLiteral("KYVLog,KYVCluster,0,ON message %1").arg(i));
+        core.debug().Debugdisplay(6, QStringLiteral("UDP in"), QStringLiteral("KYVLog,KYVCluster,0,ON message %1").arg(i));
         if (i % 1000 == 0)
             QCoreApplication::processEvents();
     }
@@ -45,10 +45,10 @@ int main(int argc, char **argv)
     bench::SilentPrompt prompt;
     bench::FixedClock clock;
     ClusterCore core(prompt, clock, dir.path());
-    core.settings.Flag_debug = true;
-    core.debug.CheckBox9 = true;
+    core.settings().Flag_debug = true;
+    core.debug().CheckBox9 = true;
     RefreshTicker ticker;
-    DebugWindow window({core.debug, core.settings, core.settingsEditor, core.pages, core.link, core.controls.FormDebug}, ticker);
+    DebugWindow window({core.debug(), core.settings(), core.settingsEditor(), core.pages(), core.link(), core.controls().FormDebug}, ticker);
     window.show();
     const double empty = perLine(core, 10000);
     perLine(core, DebugLog::keptLines);

@@ -85,7 +85,7 @@ size_t heapInUse()
 // a watched frequency, both bands and a combination.
 void setCriteria(ClusterCore &core)
 {
-    Criteria &c = core.criteria;
+    Criteria &c = core.criteria();
     QStringList alerts;
     for (int i = 0; i < 1000; ++i) {
         const int n = i * 15;
@@ -107,18 +107,18 @@ int rescanFigures()
     bench::SilentPrompt prompt;
     bench::FixedClock clock;
     ClusterCore core(prompt, clock);
-    core.criteria.autotuneoption = -1;
-    core.criteria.Lookfor_String.clear();
+    core.criteria().autotuneoption = -1;
+    core.criteria().Lookfor_String.clear();
     for (const QByteArray &b : makeBlocks(1000000))
-        core.intake.TnCnx10DataAvailable(b);
-    core.intake.flushFragment();
-    const int rows = core.grids.StringGridall.rowCount() - 2;
+        core.intake().TnCnx10DataAvailable(b);
+    core.intake().flushFragment();
+    const int rows = core.grids().StringGridall.rowCount() - 2;
     QElapsedTimer timer;
     timer.start();
-    core.rescans.extracttotab(core.grids.StringGridalertcall, Page::AlertCalls, GridColumn::Call,
-                              core.grids.StringGridall.cell(int(GridColumn::Call), 1), true);
+    core.rescans().extracttotab(core.grids().StringGridalertcall, Page::AlertCalls, GridColumn::Call,
+                              core.grids().StringGridall.cell(int(GridColumn::Call), 1), true);
     const double ms = timer.nsecsElapsed() / 1e6;
-    std::printf("rescan: %d rows scanned, %d copied\n", rows, core.grids.StringGridalertcall.rowCount() - 2);
+    std::printf("rescan: %d rows scanned, %d copied\n", rows, core.grids().StringGridalertcall.rowCount() - 2);
     std::printf("rescan: %.0f ms per 1M rows\n", ms * 1e6 / rows);
     return 0;
 }
@@ -144,13 +144,13 @@ int main(int argc, char *argv[])
         QElapsedTimer timer;
         timer.start();
         for (const QByteArray &b : blocks)
-            core.intake.TnCnx10DataAvailable(b);
-        core.intake.flushFragment();
+            core.intake().TnCnx10DataAvailable(b);
+        core.intake().flushFragment();
         const double seconds = timer.nsecsElapsed() / 1e9;
-        const int stored = core.grids.StringGridall.rowCount() - 2;
+        const int stored = core.grids().StringGridall.rowCount() - 2;
         const size_t after = heapInUse();
         std::printf("core: %d rows in \"All\", %lld terminal lines, %.3f s\n", stored,
-                    qlonglong(core.incoming2.lines().size()), seconds);
+                    qlonglong(core.incoming2().lines().size()), seconds);
         std::printf("intake: %.0f spots/s, %.0f bytes/spot\n", spots / seconds, double(after - before) / stored);
     } else {
         QTemporaryDir folder;
@@ -158,7 +158,7 @@ int main(int argc, char *argv[])
         QFile::link(QStringLiteral(KYV_SOUNDS), folder.filePath(QStringLiteral("sounds")));
         UserDialog dialog;
         ClusterCore core(dialog, clock, folder.path());
-        core.settings.PortCluster = QStringLiteral("0");
+        core.settings().PortCluster = QStringLiteral("0");
         setCriteria(core);
         MainWindow window(core, dialog);
         window.show();
@@ -166,10 +166,10 @@ int main(int argc, char *argv[])
         QElapsedTimer timer;
         timer.start();
         for (const QByteArray &b : blocks) {
-            core.intake.TnCnx10DataAvailable(b);
+            core.intake().TnCnx10DataAvailable(b);
             QApplication::processEvents();
         }
-        core.intake.flushFragment();
+        core.intake().flushFragment();
         QApplication::processEvents();
         const double seconds = timer.nsecsElapsed() / 1e9;
         std::printf("intake-ui: %.0f spots/s\n", spots / seconds);

@@ -57,9 +57,9 @@ int queueFigures()
         while (sibling.hasPendingDatagrams())
             received << QString::fromLatin1(sibling.receiveDatagram().data().mid(11).chopped(2));
     });
-    core.settings.PortCluster = QStringLiteral("0");
-    core.settings.FlagUDPOK = true;
-    core.settings.portLog = core.settings.portradio = core.settings.portLink = core.settings.Portcontest =
+    core.settings().PortCluster = QStringLiteral("0");
+    core.settings().FlagUDPOK = true;
+    core.settings().portLog = core.settings().portradio = core.settings().portLink = core.settings().Portcontest =
         QString::number(sibling.localPort());
     if (!core.openListener()) {
         std::printf("listener did not open\n");
@@ -67,39 +67,39 @@ int queueFigures()
     }
     // Each spot tunes, looks up and names the call; the contest program gets every spot too.
     const auto spots = [&core](int first, int count) {
-        core.intake.TnCnx10DataAvailable(spotBlock(first, count));
+        core.intake().TnCnx10DataAvailable(spotBlock(first, count));
         for (int i = first; i < first + count; ++i)
-            core.sender.SendUDPMessage(core.settings.Portcontest,
+            core.sender().SendUDPMessage(core.settings().Portcontest,
                                        LinkMessages::contestForward(QStringLiteral("K%1AA").arg(i), QStringLiteral("14025.0")),
                                        Traffic::Spot);
     };
     spots(0, 40);
     waitFor([] { return false; }, 300); // the block's traffic is under way
-    const size_t waiting = core.sender.pending();
-    sibling.writeDatagram("KYVLog,KYVCluster,0,HELLO\r\n", QHostAddress::LocalHost, core.listener.port());
+    const size_t waiting = core.sender().pending();
+    sibling.writeDatagram("KYVLog,KYVCluster,0,HELLO\r\n", QHostAddress::LocalHost, core.listener().port());
     const qint64 answered = waitFor([&] { return received.contains(QStringLiteral("KYVLog,0,DIS")); }, 60000);
     std::printf("queue: hello answered after %lld ms with %zu spot messages waiting\n",
                 static_cast<long long>(answered), waiting);
 
     // A burst's forwards pile up; a tuning must not wait behind them.
-    core.sender.dropSpotTraffic();
-    waitFor([&] { return core.sender.isIdle(); }, 5000);
+    core.sender().dropSpotTraffic();
+    waitFor([&] { return core.sender().isIdle(); }, 5000);
     for (int i = 0; i < 10000; ++i)
-        core.sender.SendUDPMessage(core.settings.Portcontest,
+        core.sender().SendUDPMessage(core.settings().Portcontest,
                                    LinkMessages::contestForward(QStringLiteral("B%1").arg(i), QStringLiteral("7074.0")),
                                    Traffic::Spot);
-    const size_t backlog = core.sender.pending();
-    core.sender.SendUDPMessage(core.settings.portradio, LinkMessages::radioTune(QStringLiteral("7012.5")), Traffic::Spot);
+    const size_t backlog = core.sender().pending();
+    core.sender().SendUDPMessage(core.settings().portradio, LinkMessages::radioTune(QStringLiteral("7012.5")), Traffic::Spot);
     const qint64 tuned = waitFor([&] { return received.contains(QStringLiteral("KYVRadio,F,7012.5")); }, 60000);
     std::printf("tune after backlog: %lld ms (%zu forwards waiting)\n", static_cast<long long>(tuned), backlog);
-    core.sender.dropSpotTraffic();
-    waitFor([&] { return core.sender.isIdle(); }, 5000);
+    core.sender().dropSpotTraffic();
+    waitFor([&] { return core.sender().isIdle(); }, 5000);
 
     spots(100, 90);
-    const size_t beforeClose = core.sender.pending();
+    const size_t beforeClose = core.sender().pending();
     received.clear();
     core.sendClosingNotices();
-    const qint64 closed = waitFor([&] { return core.sender.isIdle(); }, 60000);
+    const qint64 closed = waitFor([&] { return core.sender().isIdle(); }, 60000);
     waitFor([] { return false; }, 50);
     std::printf("queue: close with %zu messages waiting took %lld ms and sent %lld of the four OFF notices\n",
                 beforeClose, static_cast<long long>(closed),
@@ -116,12 +116,12 @@ int main(int argc, char *argv[])
     bench::SilentPrompt prompt;
     bench::FixedClock clock;
     ClusterCore core(prompt, clock, folder.path());
-    core.settings.PortCluster = QStringLiteral("0");
+    core.settings().PortCluster = QStringLiteral("0");
     if (!core.openListener()) {
         std::printf("listener did not open\n");
         return 1;
     }
-    const quint16 port = core.listener.port();
+    const quint16 port = core.listener().port();
     QUdpSocket out;
     QRandomGenerator gen(7);
     static const char *valid[] = {"KYVRadio,KYVCluster,0,ON\r\n", "KYVLog,KYVCluster,0,OFF\r\n",
@@ -148,12 +148,12 @@ int main(int argc, char *argv[])
     // Take up what is still waiting, until nothing more comes.
     QElapsedTimer quiet;
     quiet.start();
-    quint64 seen = core.link.datagramsInterpreted;
+    quint64 seen = core.link().datagramsInterpreted;
     qint64 lastProgress = timer.elapsed();
     while (quiet.elapsed() < 200) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (core.link.datagramsInterpreted != seen) {
-            seen = core.link.datagramsInterpreted;
+        if (core.link().datagramsInterpreted != seen) {
+            seen = core.link().datagramsInterpreted;
             lastProgress = timer.elapsed();
             quiet.restart();
         }
@@ -161,7 +161,7 @@ int main(int argc, char *argv[])
     const double seconds = qMax<qint64>(1, lastProgress) / 1000.0;
     const double grown = double(mallinfo2().uordblks) - double(heapBefore);
     std::printf("link: sent %d, interpreted %llu, heap grown %.0f KiB\n", sent,
-                static_cast<unsigned long long>(core.link.datagramsInterpreted), grown / 1024);
-    std::printf("link: %.0f messages/s\n", double(core.link.datagramsInterpreted) / seconds);
+                static_cast<unsigned long long>(core.link().datagramsInterpreted), grown / 1024);
+    std::printf("link: %.0f messages/s\n", double(core.link().datagramsInterpreted) / seconds);
     return queueFigures();
 }

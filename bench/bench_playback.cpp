@@ -52,8 +52,8 @@ int main(int argc, char *argv[])
     bench::FixedClock clock;
     UserDialog dialog;
     ClusterCore core(dialog, clock, folder.path());
-    core.settings.PortCluster = QStringLiteral("0");
-    core.criteria.autotuneoption = -1;
+    core.settings().PortCluster = QStringLiteral("0");
+    core.criteria().autotuneoption = -1;
     MainWindow window(core, dialog);
     window.show();
     QApplication::processEvents();
@@ -66,18 +66,18 @@ int main(int argc, char *argv[])
         maxStall = qMax(maxStall, sinceTurn.elapsed());
         sinceTurn.restart();
     });
-    QSignalSpy finished(&core.playback, &Playback::finished);
+    QSignalSpy finished(&core.playback(), &Playback::finished);
     QElapsedTimer timer;
     timer.start();
-    if (!core.playback.start(session))
+    if (!core.playback().start(session))
         return 1;
     sinceTurn.start();
     turn.start();
     while (finished.isEmpty())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double seconds = timer.nsecsElapsed() / 1e9;
-    std::printf("played %lld lines in %.1f s, %d rows in \"All\"\n", qlonglong(core.playback.linesPlayed()), seconds,
-                core.grids.StringGridall.rowCount() - 2);
-    std::printf("playback: %.0f lines/s, max stall %lld ms\n", core.playback.linesPlayed() / seconds, qlonglong(maxStall));
+    std::printf("played %lld lines in %.1f s, %d rows in \"All\"\n", qlonglong(core.playback().linesPlayed()), seconds,
+                core.grids().StringGridall.rowCount() - 2);
+    std::printf("playback: %.0f lines/s, max stall %lld ms\n", core.playback().linesPlayed() / seconds, qlonglong(maxStall));
     return 0;
 }

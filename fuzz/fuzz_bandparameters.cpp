@@ -15,9 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ClusterCore &core = fuzz::FuzzCore::reused();
     IniFile ini;
     ini.loadText(QString::fromLatin1(reinterpret_cast<const char *>(data), qsizetype(size)));
-    core.bandParameters.loaddigitalmodestuff(ini);
-    core.bandParameters.syncdigitalmodetabs(core.tabs);
-    Bands &bands = core.bands;
+    core.bandParameters().loaddigitalmodestuff(ini);
+    core.bandParameters().syncdigitalmodetabs(core.tabs());
+    Bands &bands = core.bands();
     for (const Band_Information &band : bands.Band_data) {
         FUZZ_REQUIRE(std::isfinite(band.High_Freq_Limit));
         FUZZ_REQUIRE(std::isfinite(band.ft8_lower));

@@ -32,7 +32,7 @@ struct Result
 Result run(int program, const QByteArray &stream, const std::vector<Cut> &cuts)
 {
     ClusterCore &core = fuzz::FuzzCore::reused(program);
-    LineIntake &intake = core.intake;
+    LineIntake &intake = core.intake();
     qsizetype from = 0;
     for (const Cut &cut : cuts) {
         intake.TnCnx10DataAvailable(stream.mid(from, cut.at - from));
@@ -44,10 +44,10 @@ Result run(int program, const QByteArray &stream, const std::vector<Cut> &cuts)
     intake.flushFragment();
 
     Result r;
-    r.terminal = core.incoming2.lines();
+    r.terminal = core.incoming2().lines();
     for (const QString &line : std::as_const(r.terminal))
         FUZZ_REQUIRE(line.size() <= LineIntake::maxFragment);
-    const SpotGrid &all = core.grids.StringGridall;
+    const SpotGrid &all = core.grids().StringGridall;
     for (int row = 1; row < all.rowCount(); ++row) {
         QString cells;
         for (int col = 0; col < all.columnCount(); ++col)

@@ -22,28 +22,28 @@ bool mayCarryLocator(const QByteArray &datagram)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     ClusterCore &core = fuzz::FuzzCore::reused();
-    core.settings.FlagUDPOK = true;
+    core.settings().FlagUDPOK = true;
     // Nobody listens there; nothing leaves while the run has no event loop anyway.
-    core.settings.portLog = core.settings.portradio = core.settings.portLink = core.settings.Portcontest =
+    core.settings().portLog = core.settings().portradio = core.settings().portLink = core.settings().Portcontest =
         QStringLiteral("9");
-    core.settings.flag_allowDXlinkAlert = (size % 2) == 1;
+    core.settings().flag_allowDXlinkAlert = (size % 2) == 1;
     // The program starts each input alike: the file it would write then is known after the first.
     static QString written[2];
-    QString &fileBefore = written[core.settings.flag_allowDXlinkAlert ? 1 : 0];
+    QString &fileBefore = written[core.settings().flag_allowDXlinkAlert ? 1 : 0];
     if (fileBefore.isEmpty())
         fileBefore = fuzz::writtenSettings(core);
-    const QString gridBefore = core.settings.Mygrid;
+    const QString gridBefore = core.settings().Mygrid;
     for (const QByteArray &datagram : fuzz::split(data, size, fuzz::cutMarker)) {
-        Settings before = core.settings;
-        core.link.Datagramarrived(datagram);
-        FUZZ_REQUIRE(core.sender.pending() <= UdpSender::queueLimit);
-        for (QChar ch : std::as_const(core.settings.Mygrid))
+        Settings before = core.settings();
+        core.link().Datagramarrived(datagram);
+        FUZZ_REQUIRE(core.sender().pending() <= UdpSender::queueLimit);
+        for (QChar ch : std::as_const(core.settings().Mygrid))
             FUZZ_REQUIRE(ch.unicode() >= 32 && ch.unicode() != 127);
         if (mayCarryLocator(datagram))
-            before.Mygrid = core.settings.Mygrid;
-        FUZZ_REQUIRE(core.settings == before);
+            before.Mygrid = core.settings().Mygrid;
+        FUZZ_REQUIRE(core.settings() == before);
     }
-    core.settings.Mygrid = gridBefore;
+    core.settings().Mygrid = gridBefore;
     FUZZ_REQUIRE(fuzz::writtenSettings(core) == fileBefore);
     return 0;
 }

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_REQUIRE(again.text() == raw.text());
 
     ClusterCore &core = fuzz::FuzzCore::reused();
-    core.settingsFile.LoadINIData(raw);
+    core.settingsFile().LoadINIData(raw);
     // Written over a file of the defaults: the same keys in the same order as a new file.
     static const IniFile defaultsFile = [] {
         IniFile ini;
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return ini;
     }();
     IniFile written = defaultsFile;
-    core.settingsFile.WriteINIData(written);
+    core.settingsFile().WriteINIData(written);
     const QString once = written.text();
     FUZZ_REQUIRE(shape(once) == defaultShape);
 
@@ -71,8 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // file it came from, as the program saves, nothing changes.
     IniFile reread;
     reread.loadText(once);
-    core.settingsFile.LoadINIData(reread);
-    core.settingsFile.WriteINIData(reread);
+    core.settingsFile().LoadINIData(reread);
+    core.settingsFile().WriteINIData(reread);
     FUZZ_REQUIRE(reread.text() == once);
     return 0;
 }

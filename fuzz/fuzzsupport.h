@@ -64,13 +64,13 @@ struct FuzzCore
         p->prompt.notices.clear();
         p->prompt.errors.clear();
         ClusterCore &core = p->core;
-        core.TnCnx10.close();
-        core.intake.endOfStream();
+        core.TnCnx10().close();
+        core.intake().endOfStream();
         core.Misc_initialisevariables();
-        core.spot.setSpot(CurrentSpot{});
-        core.router.forgetLastSpot();
-        core.commands.Clearall1();
-        core.sender.dropAll();
+        core.spot().setSpot(CurrentSpot{});
+        core.router().forgetLastSpot();
+        core.commands().Clearall1();
+        core.sender().dropAll();
         return core;
     }
 };
@@ -79,7 +79,7 @@ struct FuzzCore
 inline QString writtenSettings(ClusterCore &core)
 {
     IniFile ini;
-    core.settingsFile.WriteINIData(ini);
+    core.settingsFile().WriteINIData(ini);
     return ini.text();
 }
 

@@ -21,8 +21,8 @@ struct SoundCore
     SoundCore()
     {
         linkSounds(dir.path());
-        core.sounds.setPlayer(player);
-        core.settings.Flag_sound = true;
+        core.sounds().setPlayer(player);
+        core.settings().Flag_sound = true;
     }
 };
 

@@ -32,8 +32,8 @@ int main(int argc, char *argv[])
     kyv::SystemClock clock;
     kyv::UserDialog prompt;
     kyv::ClusterCore core(prompt, clock, folder);
-    core.sounds.setShippedFolder(folders.sounds);
-    prompt.setPlace(&core.controls.FormUserdialog);
+    core.sounds().setShippedFolder(folders.sounds);
+    prompt.setPlace(&core.controls().FormUserdialog);
     kyv::MainWindow window(core, prompt);
     kyv::SignalCloser closer;
     QObject::connect(&closer, &kyv::SignalCloser::closeRequested, &window, &kyv::MainWindow::closeWithoutAsking);

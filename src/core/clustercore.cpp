@@ -17,9 +17,9 @@ const QString kAlertCallsFile = QStringLiteral("AlercallsFile.txt");
 }
 
 ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
-    : prompt(prompt_)
-    , clock(clock_)
-    , folder(folder_.isEmpty() ? QDir::currentPath() : folder_)
+    : m_prompt(prompt_)
+    , m_clock(clock_)
+    , m_folder(folder_.isEmpty() ? QDir::currentPath() : folder_)
 {
     Misc_initialisevariables();
     // The captions the pages show until the settings are loaded.
@@ -33,90 +33,90 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
         {Page::To, "To"},                 {Page::WWV, "WCY-WWV"},
         {Page::Spottedme, "My Call"}};
     for (const auto &[page, caption] : first)
-        tabs.setBaseCaption(page, QString::fromLatin1(caption));
+        m_tabs.setBaseCaption(page, QString::fromLatin1(caption));
 
     wireSpotPath();
     for (int p = int(Page::All); p < pageCount; ++p) {
         const Page page = Page(p);
-        if (SpotGrid *grid = grids.gridOfPage(page)) {
+        if (SpotGrid *grid = m_grids.gridOfPage(page)) {
             grid->setCallTip([this](const SpotRow &row) {
                 return describe(row.cell(int(GridColumn::Call)), row.cell(int(GridColumn::Grid)));
             });
             grid->setLook([this, page](const SpotRow &row, int column, int rowNumber) {
-                return Stringriddrawcell(row, column, rowNumber, page, criteria, settings, bands);
+                return Stringriddrawcell(row, column, rowNumber, page, m_criteria, m_settings, m_bands);
             });
         }
     }
     // Every radio message also tunes the radio through rigctld when that is set up.
-    QObject::connect(&sender, &UdpSender::messageGiven, &rig, [this](const QString &port, const QString &text) {
+    QObject::connect(&m_sender, &UdpSender::messageGiven, &m_rig, [this](const QString &port, const QString &text) {
         static const QString tune = LinkMessages::radioTune(QString());
-        if (port == settings.portradio && text.startsWith(tune))
-            rig.tune(text.mid(tune.size()));
+        if (port == m_settings.portradio && text.startsWith(tune))
+            m_rig.tune(text.mid(tune.size()));
     });
-    QObject::connect(&criteriaEditor, &CriteriaEditor::tabListChanged, &link, &LinkInterpreter::Createandsendlistoftabs);
-    QObject::connect(&announcer, &DxAnnouncer::frequencyCriterionAsked, &criteriaEditor, [this] {
-        const QString frequency = criteria.comboboxfrequency; // a copy: choosing rewrites it
-        criteriaEditor.choose(CriterionBox::comboboxfrequency, frequency);
+    QObject::connect(&m_criteriaEditor, &CriteriaEditor::tabListChanged, &m_link, &LinkInterpreter::Createandsendlistoftabs);
+    QObject::connect(&m_announcer, &DxAnnouncer::frequencyCriterionAsked, &m_criteriaEditor, [this] {
+        const QString frequency = m_criteria.comboboxfrequency; // a copy: choosing rewrites it
+        m_criteriaEditor.choose(CriterionBox::comboboxfrequency, frequency);
     });
     // After the block being handled: the login's line follows the prompt that brought it.
-    QObject::connect(&cluster, &ClusterSession::stateLine, &incoming2, &TextView::append, Qt::QueuedConnection);
+    QObject::connect(&m_cluster, &ClusterSession::stateLine, &m_incoming2, &TextView::append, Qt::QueuedConnection);
 }
 
 void ClusterCore::wireSpotPath()
 {
-    QObject::connect(&TnCnx10, &TelnetClient::dataAvailable, &intake, &LineIntake::TnCnx10DataAvailable);
-    QObject::connect(&TnCnx10, &TelnetClient::sessionClosed, &intake, &LineIntake::endOfStream);
-    QObject::connect(&intake, &LineIntake::blockReceived, &cluster, &ClusterSession::autoLoginCheck);
-    QObject::connect(&router, &LineRouter::lineReceived, &clockTicker, &SessionClock::lineReceived);
-    QObject::connect(&clockTicker, &SessionClock::secondStarted, &cluster, &ClusterSession::tick);
-    QObject::connect(&clockTicker, &SessionClock::secondPassed, &timers, &EventTimers::Timer_decrement);
-    QObject::connect(&clockTicker, &SessionClock::secondPassed, &link, [this] {
-        if (session.connected)
-            link.showlanlinkstatus(QStringLiteral("KYVCluster"), 3);
+    QObject::connect(&m_TnCnx10, &TelnetClient::dataAvailable, &m_intake, &LineIntake::TnCnx10DataAvailable);
+    QObject::connect(&m_TnCnx10, &TelnetClient::sessionClosed, &m_intake, &LineIntake::endOfStream);
+    QObject::connect(&m_intake, &LineIntake::blockReceived, &m_cluster, &ClusterSession::autoLoginCheck);
+    QObject::connect(&m_router, &LineRouter::lineReceived, &m_clockTicker, &SessionClock::lineReceived);
+    QObject::connect(&m_clockTicker, &SessionClock::secondStarted, &m_cluster, &ClusterSession::tick);
+    QObject::connect(&m_clockTicker, &SessionClock::secondPassed, &m_timers, &EventTimers::Timer_decrement);
+    QObject::connect(&m_clockTicker, &SessionClock::secondPassed, &m_link, [this] {
+        if (m_session.connected)
+            m_link.showlanlinkstatus(QStringLiteral("KYVCluster"), 3);
     });
 
     // Handed over whether or not sending is on: rigctld tunes from what is handed over.
     const auto tune = [this](const QString &frequency) {
-        sender.SendUDPMessage(settings.portradio, LinkMessages::radioTune(frequency), Traffic::Spot);
+        m_sender.SendUDPMessage(m_settings.portradio, LinkMessages::radioTune(frequency), Traffic::Spot);
     };
-    QObject::connect(&router, &LineRouter::tuneAsked, &sender, tune);
-    QObject::connect(&classifier, &SpotClassifier::tuneAsked, &sender, tune);
-    const auto logCheck = [this] { logActions.SendCalltoLog(false); };
-    QObject::connect(&router, &LineRouter::logCheckAsked, &sender, logCheck);
-    QObject::connect(&classifier, &SpotClassifier::logCheckAsked, &sender, logCheck);
-    QObject::connect(&classifier, &SpotClassifier::hitForwarded, &sender, [this](Page page, const CurrentSpot &hit) {
-        if (link.ContestFilterTab == int(page))
-            sender.SendUDPMessage(settings.Portcontest, LinkMessages::contestForward(hit.DX_Call, hit.DX_freq_string),
+    QObject::connect(&m_router, &LineRouter::tuneAsked, &m_sender, tune);
+    QObject::connect(&m_classifier, &SpotClassifier::tuneAsked, &m_sender, tune);
+    const auto logCheck = [this] { m_logActions.SendCalltoLog(false); };
+    QObject::connect(&m_router, &LineRouter::logCheckAsked, &m_sender, logCheck);
+    QObject::connect(&m_classifier, &SpotClassifier::logCheckAsked, &m_sender, logCheck);
+    QObject::connect(&m_classifier, &SpotClassifier::hitForwarded, &m_sender, [this](Page page, const CurrentSpot &hit) {
+        if (m_link.ContestFilterTab == int(page))
+            m_sender.SendUDPMessage(m_settings.Portcontest, LinkMessages::contestForward(hit.DX_Call, hit.DX_freq_string),
                                   Traffic::Spot);
     });
-    QObject::connect(&classifier, &SpotClassifier::commentSeen, &sender,
+    QObject::connect(&m_classifier, &SpotClassifier::commentSeen, &m_sender,
                      [this](const QString &call, const QString &band, const QString &comment) {
-                         sender.SendUDPMessage(settings.portLog, LinkMessages::logCommentSeen(call, band, comment),
+                         m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::logCommentSeen(call, band, comment),
                                                Traffic::Spot);
                      });
-    QObject::connect(&intake, &LineIntake::soundAsked, &sounds, &SoundEvents::Playsound);
-    QObject::connect(&classifier, &SpotClassifier::soundAsked, &sounds, &SoundEvents::Playsound);
-    QObject::connect(&clockTicker, &SessionClock::soundAsked, &sounds, &SoundEvents::Playsound);
+    QObject::connect(&m_intake, &LineIntake::soundAsked, &m_sounds, &SoundEvents::Playsound);
+    QObject::connect(&m_classifier, &SpotClassifier::soundAsked, &m_sounds, &SoundEvents::Playsound);
+    QObject::connect(&m_clockTicker, &SessionClock::soundAsked, &m_sounds, &SoundEvents::Playsound);
 
-    QObject::connect(&link, &LinkInterpreter::nodeLineAsked, &cluster,
-                     [this](const QString &line) { cluster.Telnetsendstring(line, true); });
-    QObject::connect(&link, &LinkInterpreter::loggedContactArrived, &announcer, &DxAnnouncer::loggedContactAlert);
-    QObject::connect(&link, &LinkInterpreter::spotSendAsked, &announcer, &DxAnnouncer::Send);
+    QObject::connect(&m_link, &LinkInterpreter::nodeLineAsked, &m_cluster,
+                     [this](const QString &line) { m_cluster.Telnetsendstring(line, true); });
+    QObject::connect(&m_link, &LinkInterpreter::loggedContactArrived, &m_announcer, &DxAnnouncer::loggedContactAlert);
+    QObject::connect(&m_link, &LinkInterpreter::spotSendAsked, &m_announcer, &DxAnnouncer::Send);
 }
 
 void ClusterCore::setFileChooser(FileChooser &chooser)
 {
     m_chooser = &chooser;
-    pages.setFileChooser(chooser);
-    playback.setFileChooser(chooser);
+    m_pages.setFileChooser(chooser);
+    m_playback.setFileChooser(chooser);
 }
 
 void ClusterCore::takeOverCriteria()
 {
     // Nobody may be there at start: a missing sound is a notice, and the start goes on.
-    ReceivingPrompt::Scope unattended(received);
-    CriteriaEditor &e = criteriaEditor;
-    const Criteria &c = criteria;
+    ReceivingPrompt::Scope unattended(m_received);
+    CriteriaEditor &e = m_criteriaEditor;
+    const Criteria &c = m_criteria;
     e.selectBand(1, c.RadioGroup1);
     e.selectBand(2, c.RadioGroup2);
     const QString ignore = c.ComboBoxignoreDXspotter;
@@ -130,28 +130,28 @@ void ClusterCore::takeOverCriteria()
 
 void ClusterCore::takeOverAlertCall()
 {
-    criteriaEditor.apply(CriterionBox::ComboBoxalertcall, criteria.DXAlertcall);
+    m_criteriaEditor.apply(CriterionBox::ComboBoxalertcall, m_criteria.DXAlertcall);
 }
 
 bool ClusterCore::openListener()
 {
-    return listener.open(settings.PortCluster);
+    return m_listener.open(m_settings.PortCluster);
 }
 
 void ClusterCore::sendClosingNotices()
 {
     using LinkMessages::Program;
     // What the spots asked for no longer matters; the goodbyes must go out before the end.
-    sender.dropSpotTraffic();
-    sender.SendUDPMessage(settings.portLog, LinkMessages::closing(Program::Log), Traffic::First);
-    sender.SendUDPMessage(settings.portradio, LinkMessages::closing(Program::Radio), Traffic::First);
-    sender.SendUDPMessage(settings.portLink, LinkMessages::closing(Program::Link), Traffic::First);
-    sender.SendUDPMessage(settings.Portcontest, LinkMessages::closing(Program::Contest), Traffic::First);
+    m_sender.dropSpotTraffic();
+    m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::closing(Program::Log), Traffic::First);
+    m_sender.SendUDPMessage(m_settings.portradio, LinkMessages::closing(Program::Radio), Traffic::First);
+    m_sender.SendUDPMessage(m_settings.portLink, LinkMessages::closing(Program::Link), Traffic::First);
+    m_sender.SendUDPMessage(m_settings.Portcontest, LinkMessages::closing(Program::Contest), Traffic::First);
 }
 
 QString ClusterCore::filePath(const QString &name) const
 {
-    return QDir(folder).absoluteFilePath(name);
+    return QDir(m_folder).absoluteFilePath(name);
 }
 
 QString ClusterCore::settingsFilePath() const
@@ -163,24 +163,24 @@ void ClusterCore::Misc_initialisevariables()
 {
     // The host list's file stays: the list read from it is written back to it at close.
     Settings fresh;
-    fresh.Hostsini = std::move(settings.Hostsini);
-    settings = std::move(fresh);
-    criteria.resetOptions();
-    bands.Default_Digital_Mode = QStringLiteral("FT8");
-    bands.ModeLow = QStringLiteral("CW");
-    bands.ModeHigh = QStringLiteral("SSB");
-    bands.bandstring.clear();
-    bands.Microwave_freqL = 144000;
-    bands.Microwave_freqH = 999000000;
-    criteria.myrootcall = settings.Mycall;
-    spot.His_call.clear();
-    CurrentSpot s = spot.spot();
+    fresh.Hostsini = std::move(m_settings.Hostsini);
+    m_settings = std::move(fresh);
+    m_criteria.resetOptions();
+    m_bands.Default_Digital_Mode = QStringLiteral("FT8");
+    m_bands.ModeLow = QStringLiteral("CW");
+    m_bands.ModeHigh = QStringLiteral("SSB");
+    m_bands.bandstring.clear();
+    m_bands.Microwave_freqL = 144000;
+    m_bands.Microwave_freqH = 999000000;
+    m_criteria.myrootcall = m_settings.Mycall;
+    m_spot.His_call.clear();
+    CurrentSpot s = m_spot.spot();
     s.DX_comment.clear();
-    spot.setSpot(s);
-    spot.Filedatestring.clear();
-    spot.MISC_ResetRunningtime();
-    spot.MiSc_ClearMSFlags();
-    tabs.resetBaseCaptions({{1, QStringLiteral("All")}, {2, QStringLiteral("Digital mode")},
+    m_spot.setSpot(s);
+    m_spot.Filedatestring.clear();
+    m_spot.MISC_ResetRunningtime();
+    m_spot.MiSc_ClearMSFlags();
+    m_tabs.resetBaseCaptions({{1, QStringLiteral("All")}, {2, QStringLiteral("Digital mode")},
                             {3, QStringLiteral("Alert call")}, {6, QStringLiteral("Look for")},
                             {8, QStringLiteral("Self spot")}, {9, QStringLiteral("Spotter Px")},
                             {10, QStringLiteral("Spotter call")}, {11, QStringLiteral("Ignore call")},
@@ -192,7 +192,7 @@ bool ClusterCore::LoadINIData(QString *error)
     IniFile ini(settingsFilePath());
     if (!ini.load(error))
         return false;
-    settingsFile.LoadINIData(ini);
+    m_settingsFile.LoadINIData(ini);
     return true;
 }
 
@@ -202,24 +202,24 @@ bool ClusterCore::WriteINIData(QString *error)
     IniFile ini(settingsFilePath());
     if (!ini.load(error))
         return false;
-    settingsFile.WriteINIData(ini);
+    m_settingsFile.WriteINIData(ini);
     for (const QString &key : ini.cleanedKeys())
-        debug.Debugdisplay(6, QStringLiteral("Settings"), QStringLiteral("Control characters left out of ") + key);
+        m_debug.Debugdisplay(6, QStringLiteral("Settings"), QStringLiteral("Control characters left out of ") + key);
     return ini.save(error);
 }
 
 void ClusterCore::loadLists()
 {
-    if (QFile::exists(filePath(settings.Hostsini)))
-        controls.ComboBoxHostItems = readListFile(filePath(settings.Hostsini));
+    if (QFile::exists(filePath(m_settings.Hostsini)))
+        m_controls.ComboBoxHostItems = readListFile(filePath(m_settings.Hostsini));
     if (QFile::exists(filePath(kAlertCallsFile)))
-        criteria.alertCalls.setItems(readListFile(filePath(kAlertCallsFile)));
+        m_criteria.alertCalls.setItems(readListFile(filePath(kAlertCallsFile)));
 }
 
 bool ClusterCore::saveLists(QString *error)
 {
-    return writeListFile(filePath(settings.Hostsini), controls.ComboBoxHostItems, error)
-        && writeListFile(filePath(kAlertCallsFile), criteria.alertCalls.items(), error);
+    return writeListFile(filePath(m_settings.Hostsini), m_controls.ComboBoxHostItems, error)
+        && writeListFile(filePath(kAlertCallsFile), m_criteria.alertCalls.items(), error);
 }
 
 void ClusterCore::applyStartCaptions()
@@ -227,38 +227,38 @@ void ClusterCore::applyStartCaptions()
     const auto orElse = [](const QString &text, const char *fallback) {
         return text.isEmpty() ? QString::fromLatin1(fallback) : text;
     };
-    criteria.myrootcall = Miscrootcall(settings.Mycall);
-    bands.Str_Digital_mode = orElse(bands.Default_Digital_Mode.left(12), "Digital mode");
-    tabs.setBaseCaption(Page::Spottedme, criteria.myrootcall);
-    tabs.setBaseCaption(Page::AlertCalls, criteria.DXAlertcall);
-    tabs.setBaseCaption(Page::LookFor, orElse(criteria.Lookfor_String, "Look for"));
-    tabs.setBaseCaption(Page::Prefix, orElse(criteria.SpotterPrefix, "Spotter Px"));
-    tabs.setBaseCaption(Page::Spotter, orElse(criteria.Spotter_Call, "Spotter call"));
-    tabs.setBaseCaption(Page::IgnoreDXSpotter, orElse(criteria.ComboBoxignoreDXspotter, "Ignore DX spotter"));
-    tabs.setBaseCaption(Page::DXpx, orElse(criteria.DXpx, "DX Px"));
-    tabs.setBaseCaption(Page::DigitalMode, bands.Str_Digital_mode);
-    tabs.setBaseCaption(Page::Combo, QStringLiteral("Combo"));
-    tabs.setBaseCaption(Page::Frequency, orElse(criteria.comboboxfrequency, "Frequency"));
-    criteriaEditor.showRestoredCaptions();
+    m_criteria.myrootcall = Miscrootcall(m_settings.Mycall);
+    m_bands.Str_Digital_mode = orElse(m_bands.Default_Digital_Mode.left(12), "Digital mode");
+    m_tabs.setBaseCaption(Page::Spottedme, m_criteria.myrootcall);
+    m_tabs.setBaseCaption(Page::AlertCalls, m_criteria.DXAlertcall);
+    m_tabs.setBaseCaption(Page::LookFor, orElse(m_criteria.Lookfor_String, "Look for"));
+    m_tabs.setBaseCaption(Page::Prefix, orElse(m_criteria.SpotterPrefix, "Spotter Px"));
+    m_tabs.setBaseCaption(Page::Spotter, orElse(m_criteria.Spotter_Call, "Spotter call"));
+    m_tabs.setBaseCaption(Page::IgnoreDXSpotter, orElse(m_criteria.ComboBoxignoreDXspotter, "Ignore DX spotter"));
+    m_tabs.setBaseCaption(Page::DXpx, orElse(m_criteria.DXpx, "DX Px"));
+    m_tabs.setBaseCaption(Page::DigitalMode, m_bands.Str_Digital_mode);
+    m_tabs.setBaseCaption(Page::Combo, QStringLiteral("Combo"));
+    m_tabs.setBaseCaption(Page::Frequency, orElse(m_criteria.comboboxfrequency, "Frequency"));
+    m_criteriaEditor.showRestoredCaptions();
 }
 
 QString ClusterCore::describe(const QString &call, const QString &grid) const
 {
-    return describeSpot(countries, settings.Mygrid, call, grid);
+    return describeSpot(m_countries, m_settings.Mygrid, call, grid);
 }
 
 void ClusterCore::loadCountries()
 {
     QString error;
-    if (!countries.load(settings.ctyFile, &error)) {
-        countries = CountryFile{};
-        debug.Debugdisplay(6, QStringLiteral("Country"), error);
+    if (!m_countries.load(m_settings.ctyFile, &error)) {
+        m_countries = CountryFile{};
+        m_debug.Debugdisplay(6, QStringLiteral("Country"), error);
     }
 }
 
 QString ClusterCore::setformcaption() const
 {
-    return settings.Mycall + QStringLiteral("'s KYV Cluster v  ") + programVersion();
+    return m_settings.Mycall + QStringLiteral("'s KYV Cluster v  ") + programVersion();
 }
 
 } // namespace kyv

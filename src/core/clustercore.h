@@ -55,70 +55,104 @@ public:
     ClusterCore(const ClusterCore &) = delete;
     ClusterCore &operator=(const ClusterCore &) = delete;
 
-    Prompt &prompt;
-    Clock &clock;
-    const QString folder;
+    // The parts of the program, for the windows that show them and the tests.
+    Prompt &prompt() const { return m_prompt; }
+    Clock &clock() const { return m_clock; }
+    const QString &folder() const { return m_folder; }
+    Settings &settings() { return m_settings; }
+    const Settings &settings() const { return m_settings; }
+    ControlState &controls() { return m_controls; }
+    const ControlState &controls() const { return m_controls; }
+    Criteria &criteria() { return m_criteria; }
+    const Criteria &criteria() const { return m_criteria; }
+    StatusClock &statusClock() { return m_statusClock; }
+    const StatusClock &statusClock() const { return m_statusClock; }
+    DebugLog &debug() { return m_debug; }
+    const DebugLog &debug() const { return m_debug; }
+    ReceivingPrompt &received() { return m_received; }
+    const ReceivingPrompt &received() const { return m_received; }
+    SpotState &spot() { return m_spot; }
+    const SpotState &spot() const { return m_spot; }
+    Bands &bands() { return m_bands; }
+    const Bands &bands() const { return m_bands; }
+    BandParameters &bandParameters() { return m_bandParameters; }
+    const BandParameters &bandParameters() const { return m_bandParameters; }
+    SettingsFile &settingsFile() { return m_settingsFile; }
+    const SettingsFile &settingsFile() const { return m_settingsFile; }
+    Grids &grids() { return m_grids; }
+    const Grids &grids() const { return m_grids; }
+    TabSet &tabs() { return m_tabs; }
+    const TabSet &tabs() const { return m_tabs; }
+    IntakeSwitches &switches() { return m_switches; }
+    const IntakeSwitches &switches() const { return m_switches; }
+    TextView &incoming2() { return m_incoming2; }
+    const TextView &incoming2() const { return m_incoming2; }
+    TextView &memoTo() { return m_memoTo; }
+    const TextView &memoTo() const { return m_memoTo; }
+    TextView &MemoWWV() { return m_MemoWWV; }
+    const TextView &MemoWWV() const { return m_MemoWWV; }
+    ActivityList &ListBox1() { return m_ListBox1; }
+    const ActivityList &ListBox1() const { return m_ListBox1; }
+    ActivityList &ListBox2() { return m_ListBox2; }
+    const ActivityList &ListBox2() const { return m_ListBox2; }
+    CriterionMarks &marks() { return m_marks; }
+    const CriterionMarks &marks() const { return m_marks; }
+    Rescans &rescans() { return m_rescans; }
+    const Rescans &rescans() const { return m_rescans; }
+    SoundEvents &sounds() { return m_sounds; }
+    const SoundEvents &sounds() const { return m_sounds; }
+    CriteriaEditor &criteriaEditor() { return m_criteriaEditor; }
+    const CriteriaEditor &criteriaEditor() const { return m_criteriaEditor; }
+    SpotClassifier &classifier() { return m_classifier; }
+    const SpotClassifier &classifier() const { return m_classifier; }
+    LineRouter &router() { return m_router; }
+    const LineRouter &router() const { return m_router; }
+    LineIntake &intake() { return m_intake; }
+    const LineIntake &intake() const { return m_intake; }
+    SessionState &session() { return m_session; }
+    const SessionState &session() const { return m_session; }
+    UdpSender &sender() { return m_sender; }
+    const UdpSender &sender() const { return m_sender; }
+    LinkInterpreter &link() { return m_link; }
+    const LinkInterpreter &link() const { return m_link; }
+    UdpListener &listener() { return m_listener; }
+    const UdpListener &listener() const { return m_listener; }
+    RigControl &rig() { return m_rig; }
+    const RigControl &rig() const { return m_rig; }
+    CountryFile &countries() { return m_countries; }
+    const CountryFile &countries() const { return m_countries; }
+    LogActions &logActions() { return m_logActions; }
+    const LogActions &logActions() const { return m_logActions; }
+    TelnetClient &TnCnx10() { return m_TnCnx10; }
+    const TelnetClient &TnCnx10() const { return m_TnCnx10; }
+    ClusterSession &cluster() { return m_cluster; }
+    const ClusterSession &cluster() const { return m_cluster; }
+    EventTimers &timers() { return m_timers; }
+    const EventTimers &timers() const { return m_timers; }
+    SessionClock &clockTicker() { return m_clockTicker; }
+    const SessionClock &clockTicker() const { return m_clockTicker; }
+    DxAnnouncer &announcer() { return m_announcer; }
+    const DxAnnouncer &announcer() const { return m_announcer; }
+    PageFiles &pages() { return m_pages; }
+    const PageFiles &pages() const { return m_pages; }
+    Playback &playback() { return m_playback; }
+    const Playback &playback() const { return m_playback; }
+    WindowCommands &commands() { return m_commands; }
+    const WindowCommands &commands() const { return m_commands; }
+    Lifecycle &lifecycle() { return m_lifecycle; }
+    const Lifecycle &lifecycle() const { return m_lifecycle; }
+    SettingsEditor &settingsEditor() { return m_settingsEditor; }
+    const SettingsEditor &settingsEditor() const { return m_settingsEditor; }
 
-    Settings settings;
-    ControlState controls;
-    Criteria criteria;
-    StatusClock statusClock;
-    DebugLog debug{settings.debugSources(), statusClock.STR_systemtime};
-    // What the subsystems ask through: never modal while received input is handled.
-    ReceivingPrompt received{prompt, debug};
-    SpotState spot{clock};
-    Bands bands{received, settings.clError};
-    BandParameters bandParameters{bands, settings, debug, received};
-    SettingsFile settingsFile{{settings, controls, criteria, bands, bandParameters}};
-    Grids grids{bands, received, settings};
-    TabSet tabs{settings.flagcountspots};
-    IntakeSwitches switches;
-
-    TextView incoming2{QStringLiteral("incoming2")};
-    TextView memoTo{QStringLiteral("memoTo")};
-    TextView MemoWWV{QStringLiteral("MemoWWV")};
-    ActivityList ListBox1{QStringLiteral("ListBox1")}; // "Calls spotted"
-    ActivityList ListBox2{QStringLiteral("ListBox2")}; // "DX spotters"
-
-    CriterionMarks marks;
-    Rescans rescans{grids, tabs, criteria, bands};
-    // Sounds played for hits are asked about through `received`: never modal.
-    SoundEvents sounds{settings, received, folder};
-    CriteriaEditor criteriaEditor{criteria, marks, rescans, grids, tabs, settings, received,
-                                  [this](const QString &file) { return sounds.exists(file); }};
-    SpotClassifier classifier{spot, grids, tabs, ListBox1, ListBox2, criteria, marks, bands, settings};
-    LineRouter router{{incoming2, MemoWWV, memoTo}, spot, grids, tabs, classifier, debug, settings, criteria, switches};
-    LineIntake intake{router, debug, settings, switches, received};
-
-    SessionState session;
-    UdpSender sender{settings, debug, received};
-    LinkInterpreter link{sender, settings, controls, session, tabs, debug, received};
-    UdpListener listener{link, debug};
-    RigControl rig{settings, bands, debug};
-    CountryFile countries;
     // Where a spotted station is (country, continent, zone, distance and bearing), for tooltips.
     QString describe(const QString &call, const QString &grid) const;
     // Reads the country file the settings name; a failure is one debug line and no countries.
     void loadCountries() override;
-    LogActions logActions{sender, spot, grids, ListBox1, settings, controls, criteria, marks, received};
-
-    TelnetClient TnCnx10;
-    ClusterSession cluster{TnCnx10, settings, controls, session, statusClock, tabs, sender, debug, received, folder};
-    EventTimers timers{sounds, settings, controls};
-    SessionClock clockTicker{clock, statusClock, spot, session, cluster, settings, switches, debug};
-    DxAnnouncer announcer{controls, settings, session, cluster, link, debug, received};
-    PageFiles pages{{incoming2, memoTo, MemoWWV, ListBox1, ListBox2}, grids, tabs, cluster, spot, settings, prompt, folder};
-    Playback playback{intake, cluster, controls, folder};
-    WindowCommands commands{{incoming2, memoTo, MemoWWV, ListBox1, ListBox2}, grids, tabs, cluster, settings, prompt};
-    Lifecycle lifecycle{{*this, controls, settings, session, announcer, timers, cluster, playback, listener, sender, link,
-                         clockTicker, tabs, pages, debug, prompt}};
-    SettingsEditor settingsEditor{{*this, settings, controls, criteria, bands, tabs, grids, marks, criteriaEditor, rescans,
-                                   bandParameters, sounds, sender, prompt, clock}};
 
     // The dialogs the core asks for file names through.
     void setFileChooser(FileChooser &chooser);
     FileChooser &fileChooser() override { return *m_chooser; }
-    const QString &programFolder() const override { return folder; }
+    const QString &programFolder() const override { return m_folder; }
 
     // At the first showing: the alert-call box takes the restored alert call...
     void takeOverAlertCall() override;
@@ -153,6 +187,62 @@ public:
 private:
     // The signals along the spot path and the station link, each to the part that answers it.
     void wireSpotPath();
+
+    Prompt &m_prompt;
+    Clock &m_clock;
+    const QString m_folder;
+
+    Settings m_settings;
+    ControlState m_controls;
+    Criteria m_criteria;
+    StatusClock m_statusClock;
+    DebugLog m_debug{m_settings.debugSources(), m_statusClock.STR_systemtime};
+    // What the subsystems ask through: never modal while received input is handled.
+    ReceivingPrompt m_received{m_prompt, m_debug};
+    SpotState m_spot{m_clock};
+    Bands m_bands{m_received, m_settings.clError};
+    BandParameters m_bandParameters{m_bands, m_settings, m_debug, m_received};
+    SettingsFile m_settingsFile{{m_settings, m_controls, m_criteria, m_bands, m_bandParameters}};
+    Grids m_grids{m_bands, m_received, m_settings};
+    TabSet m_tabs{m_settings.flagcountspots};
+    IntakeSwitches m_switches;
+
+    TextView m_incoming2{QStringLiteral("incoming2")};
+    TextView m_memoTo{QStringLiteral("memoTo")};
+    TextView m_MemoWWV{QStringLiteral("MemoWWV")};
+    ActivityList m_ListBox1{QStringLiteral("ListBox1")}; // "Calls spotted"
+    ActivityList m_ListBox2{QStringLiteral("ListBox2")}; // "DX spotters"
+
+    CriterionMarks m_marks;
+    Rescans m_rescans{m_grids, m_tabs, m_criteria, m_bands};
+    // Sounds played for hits are asked about through `received`: never modal.
+    SoundEvents m_sounds{m_settings, m_received, m_folder};
+    CriteriaEditor m_criteriaEditor{m_criteria, m_marks, m_rescans, m_grids, m_tabs, m_settings, m_received,
+                                  [this](const QString &file) { return m_sounds.exists(file); }};
+    SpotClassifier m_classifier{m_spot, m_grids, m_tabs, m_ListBox1, m_ListBox2, m_criteria, m_marks, m_bands, m_settings};
+    LineRouter m_router{{m_incoming2, m_MemoWWV, m_memoTo}, m_spot, m_grids, m_tabs, m_classifier, m_debug, m_settings, m_criteria, m_switches};
+    LineIntake m_intake{m_router, m_debug, m_settings, m_switches, m_received};
+
+    SessionState m_session;
+    UdpSender m_sender{m_settings, m_debug, m_received};
+    LinkInterpreter m_link{m_sender, m_settings, m_controls, m_session, m_tabs, m_debug, m_received};
+    UdpListener m_listener{m_link, m_debug};
+    RigControl m_rig{m_settings, m_bands, m_debug};
+    CountryFile m_countries;
+    LogActions m_logActions{m_sender, m_spot, m_grids, m_ListBox1, m_settings, m_controls, m_criteria, m_marks, m_received};
+
+    TelnetClient m_TnCnx10;
+    ClusterSession m_cluster{m_TnCnx10, m_settings, m_controls, m_session, m_statusClock, m_tabs, m_sender, m_debug, m_received, m_folder};
+    EventTimers m_timers{m_sounds, m_settings, m_controls};
+    SessionClock m_clockTicker{m_clock, m_statusClock, m_spot, m_session, m_cluster, m_settings, m_switches, m_debug};
+    DxAnnouncer m_announcer{m_controls, m_settings, m_session, m_cluster, m_link, m_debug, m_received};
+    PageFiles m_pages{{m_incoming2, m_memoTo, m_MemoWWV, m_ListBox1, m_ListBox2}, m_grids, m_tabs, m_cluster, m_spot, m_settings, m_prompt, m_folder};
+    Playback m_playback{m_intake, m_cluster, m_controls, m_folder};
+    WindowCommands m_commands{{m_incoming2, m_memoTo, m_MemoWWV, m_ListBox1, m_ListBox2}, m_grids, m_tabs, m_cluster, m_settings, m_prompt};
+    Lifecycle m_lifecycle{{*this, m_controls, m_settings, m_session, m_announcer, m_timers, m_cluster, m_playback, m_listener, m_sender, m_link,
+                         m_clockTicker, m_tabs, m_pages, m_debug, m_prompt}};
+    SettingsEditor m_settingsEditor{{*this, m_settings, m_controls, m_criteria, m_bands, m_tabs, m_grids, m_marks, m_criteriaEditor, m_rescans,
+                                   m_bandParameters, m_sounds, m_sender, m_prompt, m_clock}};
 
     NoFileChooser m_noChooser;
     FileChooser *m_chooser = &m_noChooser;

@@ -15,6 +15,7 @@
 #include "dxalertpanel.h"
 #include "lanlinkpanel.h"
 #include "outgoingbox.h"
+#include "pagetabs.h"
 #include "pageswitcher.h"
 #include "qtsoundplayer.h"
 #include "sessionbar.h"
@@ -53,53 +54,21 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     setObjectName(QStringLiteral("FormCluster"));
     setWindowTitle(QStringLiteral("KYV Cluster"));
 
-    m_core.sounds.setPlayer(*new QtSoundPlayer(this));
+    m_core.sounds().setPlayer(*new QtSoundPlayer(this));
     m_core.setFileChooser(m_fileChooser);
-    m_core.commands.setDesktop(m_desktop);
-    m_core.lifecycle.setWindows(*this);
-    connect(&core.link, &LinkInterpreter::focusTaken, this, &MainWindow::clearFocus);
-    connect(&core.cluster, &ClusterSession::focusTaken, this, &MainWindow::clearFocus);
+    m_core.commands().setDesktop(m_desktop);
+    m_core.lifecycle().setWindows(*this);
+    connect(&core.link(), &LinkInterpreter::focusTaken, this, &MainWindow::clearFocus);
+    connect(&core.cluster(), &ClusterSession::focusTaken, this, &MainWindow::clearFocus);
     m_ticker = new RefreshTicker(this);
-    connect(m_ticker, &RefreshTicker::tick, this, &MainWindow::refresh);
-    m_tabs = new QTabWidget;
-    m_tabs->setObjectName(QStringLiteral("TabbedNotebook1"));
-    m_tabs->setUsesScrollButtons(true);
-    for (int page = 0; page < pageCount; ++page) {
-        QWidget *view = nullptr;
-        if (page == int(Page::Terminal)) {
-            m_terminal = new TextLinesView(core.incoming2, *m_ticker, [this] { return !m_core.switches.Pause_Flag2; });
-            m_textViews << m_terminal;
-            view = m_terminal;
-        } else if (page == int(Page::To) || page == int(Page::WWV)) {
-            auto *memo = new TextLinesView(page == int(Page::To) ? core.memoTo : core.MemoWWV, *m_ticker);
-            if (page == int(Page::WWV))
-                m_wwv = memo;
-            m_textViews << memo;
-            view = memo;
-        } else {
-            auto *grid = new SpotGridView(*core.grids.gridOfPage(Page(page)), core.grids, *m_ticker);
-            m_gridViews << grid;
-            grid->setProperty("page", page);
-            view = withPanel(grid, Page(page));
-        }
-        m_tabs->addTab(view, core.tabs.caption(page));
-    }
-    connect(&core.tabs, &TabSet::captionChanged, this, [this](int page) {
-        m_dirtyCaptions.insert(page);
-        scheduleRefresh();
-    });
-    connect(&core.tabs, &TabSet::pageShown, m_tabs, &QTabWidget::setCurrentIndex);
-    // A click on the tab set tells the contest program the tabs as they are now.
-    connect(m_tabs, &QTabWidget::tabBarClicked, this,
-            [this](int page) { m_core.criteriaEditor.tabClicked(Page(page)); });
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int page) {
-        m_core.tabs.showPage(page);
-        m_core.grids.syncdisplayedgrid(Page(page));
-    });
+    m_tabs = new PageTabs({core.grids(), core.tabs(), core.criteriaEditor(), core.criteria(), core.settings(), core.switches(),
+                           core.incoming2(), core.memoTo(), core.MemoWWV()},
+                          *m_ticker);
+    m_terminal = &m_tabs->terminal();
 
     m_outgoing = new QGroupBox(QStringLiteral("Outgoing"));
     m_outgoing->setObjectName(QStringLiteral("GroupBox7"));
-    auto *outgoingBox = new OutgoingBox(core.cluster, core.pages);
+    auto *outgoingBox = new OutgoingBox(core.cluster(), core.pages());
     m_memo1 = outgoingBox->history();
     m_memo1Edit = outgoingBox->editor();
     auto *outLayout = new QVBoxLayout(m_outgoing);
@@ -107,72 +76,72 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     outLayout->addWidget(outgoingBox);
 
     auto *topBar = new QHBoxLayout;
-    m_sessionBar = new SessionBar({core.cluster, core.controls, core.prompt, core.session, core.settings, core.sounds});
+    m_sessionBar = new SessionBar({core.cluster(), core.controls(), core.prompt(), core.session(), core.settings(), core.sounds()});
     topBar->addWidget(m_sessionBar, 1);
-    topBar->addWidget(new LanLinkPanel(core.link, core.rig));
+    topBar->addWidget(new LanLinkPanel(core.link(), core.rig()));
 
     auto *left = new QWidget;
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->addLayout(topBar);
-    m_criteriaBar = new CriteriaBar({core.criteriaEditor, core.marks, core.criteria, core.settings});
+    m_criteriaBar = new CriteriaBar({core.criteriaEditor(), core.marks(), core.criteria(), core.settings()});
     leftLayout->addWidget(m_criteriaBar);
     leftLayout->addWidget(m_tabs, 1);
-    m_dxAlertPanel = new DxAlertPanel({core.announcer, core.controls, core.logActions, core.session, core.settings, core.cluster,
-                                       core.clockTicker, core.link});
+    m_dxAlertPanel = new DxAlertPanel({core.announcer(), core.controls(), core.logActions(), core.session(), core.settings(), core.cluster(),
+                                       core.clockTicker(), core.link()});
     leftLayout->addWidget(m_dxAlertPanel);
     leftLayout->addWidget(m_outgoing);
 
     m_splitter = new QSplitter(Qt::Horizontal);
     m_splitter->setObjectName(QStringLiteral("Splitter2"));
     m_splitter->addWidget(left);
-    m_activity = new ActivityPanel(core.ListBox1, core.ListBox2, core.pages, *m_ticker);
+    m_activity = new ActivityPanel(core.ListBox1(), core.ListBox2(), core.pages(), *m_ticker);
     m_listViews = m_activity->views();
     m_splitter->addWidget(m_activity);
     m_splitter->setStretchFactor(0, 1);
     setCentralWidget(m_splitter);
     buildMenus();
-    m_statusLine = new StatusLine({core.announcer, core.clockTicker, core.cluster, core.controls, core.session, core.settings,
-                                   core.statusClock, core.timers},
+    m_statusLine = new StatusLine({core.announcer(), core.clockTicker(), core.cluster(), core.controls(), core.session(), core.settings(),
+                                   core.statusClock(), core.timers()},
                                   *statusBar());
     connect(m_statusLine, &StatusLine::panelSwitched, m_dxAlertPanel, &DxAlertPanel::refresh);
-    m_timers = new TimersWindow(core.timers, core.settings, core.controls.Formtimers, this);
+    m_timers = new TimersWindow(core.timers(), core.settings(), core.controls().Formtimers, this);
     m_debugWindow = new DebugWindow(
-        {core.debug, core.settings, core.settingsEditor, core.pages, core.link, core.controls.FormDebug}, *m_ticker, this);
-    m_settingsDialog = new SettingsDialog({core.settingsEditor, core.criteriaEditor, core.marks, core.settings, core.controls,
-                                           core.criteria, core.bands, core.prompt, core.controls.FormSettings},
+        {core.debug(), core.settings(), core.settingsEditor(), core.pages(), core.link(), core.controls().FormDebug}, *m_ticker, this);
+    m_settingsDialog = new SettingsDialog({core.settingsEditor(), core.criteriaEditor(), core.marks(), core.settings(), core.controls(),
+                                           core.criteria(), core.bands(), core.prompt(), core.controls().FormSettings},
                                           this);
     connect(m_debugWindow, &DebugWindow::settingsWanted, m_settingsDialog, &SettingsDialog::OpenSettingsPanel);
     connect(m_sessionBar, &SessionBar::settingsWanted, m_settingsDialog, &SettingsDialog::OpenSettingsPanel);
     connect(m_criteriaBar, &CriteriaBar::setdf, m_settingsDialog, &SettingsDialog::setdf);
-    connect(&core.settingsEditor, &SettingsEditor::changed, this, &MainWindow::settingsChanged);
-    for (SpotGridView *view : std::as_const(m_gridViews)) {
+    connect(&core.settingsEditor(), &SettingsEditor::changed, this, &MainWindow::settingsChanged);
+    for (SpotGridView *view : m_tabs->gridViews()) {
         connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
             m_statusLine->showSpot(current.siblingAtColumn(int(GridColumn::Call)).data(Qt::ToolTipRole).toString());
         });
     }
     connect(m_statusLine, &StatusLine::timersWanted, this, [this] { showWindow(*m_timers); });
     auto *switcher = new PageSwitcher(*m_tabs);
-    connect(switcher, &PageSwitcher::chosen, this, [this](int page) { m_core.criteriaEditor.tabClicked(Page(page)); });
-    auto *events = new ViewEvents({core.playback, core.commands, core.criteriaEditor, core.grids, core.switches}, *m_terminal,
-                                  *m_wwv, this);
+    connect(switcher, &PageSwitcher::chosen, this, [this](int page) { m_core.criteriaEditor().tabClicked(Page(page)); });
+    auto *events = new ViewEvents({core.playback(), core.commands(), core.criteriaEditor(), core.grids(), core.switches()}, *m_terminal,
+                                  m_tabs->wwv(), this);
     for (QObject *view : std::initializer_list<QObject *>{m_memo1, m_memo1Edit})
         events->watchForEscape(*view);
-    for (TextLinesView *view : std::as_const(m_textViews))
+    for (TextLinesView *view : m_tabs->textViews())
         events->watchForEscape(*view);
-    for (SpotGridView *grid : std::as_const(m_gridViews))
+    for (SpotGridView *grid : m_tabs->gridViews())
         events->watchGrid(*grid, grid->property("page").toInt());
 
-    m_about = new AboutBox(core.controls.AboutBox, this);
+    m_about = new AboutBox(core.controls().AboutBox, this);
     applyControls();
     // Until the settings place them, the prompt, the about box and the other windows stand over
     // the main window.
     m_prompt.centreOver(*this);
     const QRect main = frameGeometry();
-    const std::pair<QWidget *, WindowPlace *> windows[] = {{m_about, &core.controls.AboutBox},
-                                                           {m_settingsDialog, &core.controls.FormSettings},
-                                                           {m_timers, &core.controls.Formtimers},
-                                                           {m_debugWindow, &core.controls.FormDebug}};
+    const std::pair<QWidget *, WindowPlace *> windows[] = {{m_about, &core.controls().AboutBox},
+                                                           {m_settingsDialog, &core.controls().FormSettings},
+                                                           {m_timers, &core.controls().Formtimers},
+                                                           {m_debugWindow, &core.controls().FormDebug}};
     for (const auto &[window, place] : windows) {
         window->adjustSize();
         place->left = qMax(0, main.left() + (main.width() - window->width()) / 2);
@@ -180,51 +149,32 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     }
 }
 
-QWidget *MainWindow::withPanel(SpotGridView *grid, Page page)
+QTabWidget *MainWindow::tabs() const
 {
-    QWidget *panel = nullptr;
-    if (page == Page::Filtered1 || page == Page::Filtered2) {
-        auto *bands = new BandPagePanel(m_core.criteriaEditor, m_core.criteria, m_core.settings,
-                                        page == Page::Filtered1 ? 1 : 2);
-        m_bandPanels << bands;
-        panel = bands;
-    } else if (page == Page::Combo) {
-        m_combination = new CombinationPanel(m_core.criteriaEditor, m_core.criteria);
-        panel = m_combination;
-    } else {
-        return grid;
-    }
-    auto *sheet = new QWidget;
-    sheet->setObjectName(QStringLiteral("TabSheet%1").arg(int(page)));
-    auto *layout = new QHBoxLayout(sheet);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(grid, 1);
-    layout->addWidget(panel);
-    return sheet;
+    return m_tabs;
 }
 
 void MainWindow::buildMenus()
 {
     ClusterCore &c = m_core;
-    const DebugMenu::Parts debug{c.settings, c.switches, c.commands, c.announcer, c.link, c.settingsEditor};
-    const MainMenu::Parts parts{c.pages,    c.playback, c.logActions, c.commands, c.tabs,  c.settings,
-                                c.criteria, c.controls, c.link,     c.prompt,   c.folder, debug};
+    const DebugMenu::Parts debug{c.settings(), c.switches(), c.commands(), c.announcer(), c.link(), c.settingsEditor()};
+    const MainMenu::Parts parts{c.pages(),    c.playback(), c.logActions(), c.commands(), c.tabs(),  c.settings(),
+                                c.criteria(), c.controls(), c.link(),     c.prompt(),   c.folder(), debug};
     m_menu = new MainMenu(*this, parts,
                           {[this] { close(); },
                            [this] {
-                               m_about->move(m_core.controls.AboutBox.left, m_core.controls.AboutBox.top);
+                               m_about->move(m_core.controls().AboutBox.left, m_core.controls().AboutBox.top);
                                m_about->exec();
                            },
                            [this](bool on) {
                                setWindowFlag(Qt::WindowStaysOnTopHint, on);
                                show();
                            },
-                           [this] { m_core.commands.Find(); },
+                           [this] { m_core.commands().Find(); },
                            [this] { m_settingsDialog->OpenSettingsPanel(); },
                            [this] { showWindow(*m_debugWindow); },
                            [this] { showWindow(*m_timers); }});
-    connect(&m_core.commands, &WindowCommands::foundInTerminal, this, [this](qsizetype line, qsizetype column, qsizetype length) {
+    connect(&m_core.commands(), &WindowCommands::foundInTerminal, this, [this](qsizetype line, qsizetype column, qsizetype length) {
         m_tabs->setCurrentIndex(int(Page::Terminal));
         m_terminal->select(line, column, length);
     });
@@ -233,11 +183,11 @@ void MainWindow::buildMenus()
 
 void MainWindow::buildPopupMenus()
 {
-    LogActions &actions = m_core.logActions;
-    for (SpotGridView *view : std::as_const(m_gridViews))
-        new GridMenu(*view, {m_core.logActions, m_core.criteriaEditor, m_core.grids, m_core.commands, m_core.announcer,
-                             m_core.pages, m_core.settings});
-    new TerminalMenu(*m_terminal, m_core.incoming2, m_core.logActions, m_core.commands, m_core.pages);
+    LogActions &actions = m_core.logActions();
+    for (SpotGridView *view : m_tabs->gridViews())
+        new GridMenu(*view, {m_core.logActions(), m_core.criteriaEditor(), m_core.grids(), m_core.commands(), m_core.announcer(),
+                             m_core.pages(), m_core.settings()});
+    new TerminalMenu(*m_terminal, m_core.incoming2(), m_core.logActions(), m_core.commands(), m_core.pages());
     connect(m_listViews[0], &QAbstractItemView::clicked, this,
             [&actions](const QModelIndex &index) { actions.ListBox1Click(index.row()); });
 }
@@ -248,7 +198,7 @@ void MainWindow::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    m_core.lifecycle.FormShow();
+    m_core.lifecycle().FormShow();
 }
 
 void MainWindow::showSplash(bool shown)
@@ -257,7 +207,7 @@ void MainWindow::showSplash(bool shown)
         m_about->hide();
         return;
     }
-    m_about->move(m_core.controls.AboutBox.left, m_core.controls.AboutBox.top);
+    m_about->move(m_core.controls().AboutBox.left, m_core.controls().AboutBox.top);
     m_about->show();
 }
 
@@ -270,7 +220,7 @@ void MainWindow::settingsLoaded()
 {
     applyControls();
     setWindowTitle(m_core.setformcaption());
-    m_menu->showDebugMenu(m_core.settings.Flag_debug);
+    m_menu->showDebugMenu(m_core.settings().Flag_debug);
     m_statusLine->refresh();
     m_dxAlertPanel->refresh();
     m_menu->refresh();
@@ -281,7 +231,7 @@ void MainWindow::settingsLoaded()
 void MainWindow::criteriaShown()
 {
     m_criteriaBar->refresh();
-    for (BandPagePanel *panel : std::as_const(m_bandPanels))
+    for (BandPagePanel *panel : m_tabs->bandPanels())
         panel->refresh();
     m_sessionBar->refresh();
 }
@@ -309,10 +259,10 @@ void MainWindow::settingsChanged(SettingsEditor::Effect effect)
         SyncColors();
         break;
     case Effect::DigitalMode:
-        m_combination->refresh();
+        m_tabs->combination().refresh();
         break;
     case Effect::BandSounds:
-        for (BandPagePanel *panel : std::as_const(m_bandPanels))
+        for (BandPagePanel *panel : m_tabs->bandPanels())
             panel->refresh();
         break;
     case Effect::Debug:
@@ -362,8 +312,8 @@ void MainWindow::showWindow(QWidget &window)
 
 void MainWindow::CallsspottedLeftRight()
 {
-    m_activity->setVisible(m_core.settings.Callspottedvisible);
-    const int at = m_core.settings.Callspottedright ? 1 : 0;
+    m_activity->setVisible(m_core.settings().Callspottedvisible);
+    const int at = m_core.settings().Callspottedright ? 1 : 0;
     if (m_splitter->indexOf(m_activity) != at)
         m_splitter->insertWidget(at, m_activity);
     m_splitter->setStretchFactor(m_splitter->indexOf(m_activity), 0);
@@ -375,7 +325,7 @@ void MainWindow::closeWithoutAsking()
     m_askOnClose = false;
     // Whatever the operator was being asked is answered Cancel, and nothing more is asked; the
     // close follows once those dialogs' own event loops have returned.
-    m_core.lifecycle.abandon();
+    m_core.lifecycle().abandon();
     bool waiting = m_prompt.isVisible();
     m_prompt.abandon();
     if (QWidget *popup = QApplication::activePopupWidget()) {
@@ -400,7 +350,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (m_closing) {
         // Closing already: done once the goodbye notices are out, or after a few seconds.
-        if (!m_core.sender.isIdle() && !m_finished) {
+        if (!m_core.sender().isIdle() && !m_finished) {
             event->ignore();
             return;
         }
@@ -409,13 +359,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
         Q_EMIT finished();
         return;
     }
-    if (!m_core.lifecycle.FormCloseQuery(m_askOnClose)) {
+    if (!m_core.lifecycle().FormCloseQuery(m_askOnClose)) {
         event->ignore();
         return;
     }
     m_closing = true;
-    m_core.lifecycle.shutDown(m_askOnClose);
-    if (m_core.sender.isIdle()) {
+    m_core.lifecycle().shutDown(m_askOnClose);
+    if (m_core.sender().isIdle()) {
         m_finished = true;
         event->accept();
         Q_EMIT finished();
@@ -423,7 +373,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     event->ignore();
     hide();
-    connect(&m_core.sender, &UdpSender::drained, this, &QWidget::close);
+    connect(&m_core.sender(), &UdpSender::drained, this, &QWidget::close);
     QTimer::singleShot(3000, this, [this] {
         m_finished = true;
         close();
@@ -432,7 +382,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::applyControls()
 {
-    const ControlState &c = m_core.controls;
+    const ControlState &c = m_core.controls();
     if (c.FormCluster.width > 0 && c.FormCluster.height > 0) {
         // Placed by its inside, as it is saved: the frame's size is not known before the window
         // manager has framed it, so a place by the frame's corner would creep at every start.
@@ -448,38 +398,38 @@ void MainWindow::applyControls()
 
 void MainWindow::takeControls()
 {
-    WindowPlace &place = m_core.controls.FormCluster;
+    WindowPlace &place = m_core.controls().FormCluster;
     const QRect g = normalGeometry();
     place = {g.top(), g.left(), g.width(), g.height()};
 }
 
 void MainWindow::setmemofonts()
 {
-    const QFont font = toQFont(m_core.controls.Memo1Font);
+    const QFont font = toQFont(m_core.controls().Memo1Font);
     m_memo1->setFont(font);
     m_memo1Edit->setFont(font);
-    for (TextLinesView *view : std::as_const(m_textViews))
+    for (TextLinesView *view : m_tabs->textViews())
         view->setFont(font);
 }
 
 void MainWindow::setgridfonts()
 {
-    const QFont font = toQFont(m_core.controls.StringGridallFont, FontSize::Points);
-    for (SpotGridView *view : std::as_const(m_gridViews)) {
+    const QFont font = toQFont(m_core.controls().StringGridallFont, FontSize::Points);
+    for (SpotGridView *view : m_tabs->gridViews()) {
         view->setFont(font);
         view->grid().setAppearance(view->palette(), font,
-                                   toQColor(m_core.controls.StringGridallFont.color, view->palette()));
+                                   toQColor(m_core.controls().StringGridallFont.color, view->palette()));
     }
 }
 
 void MainWindow::SyncColors()
 {
-    const Settings &s = m_core.settings;
-    const Colour text = m_core.controls.Memo1Font.color;
+    const Settings &s = m_core.settings();
+    const Colour text = m_core.controls().Memo1Font.color;
     applyViewColours(*m_terminal, s.CLInWindow, text);
     applyViewColours(*m_memo1, s.clOutWindow, text);
     applyViewColours(*m_memo1Edit, s.clOutWindow, text);
-    for (TextLinesView *view : std::as_const(m_textViews)) {
+    for (TextLinesView *view : m_tabs->textViews()) {
         if (view != m_terminal)
             applyViewColours(*view, s.clOutWindow, text);
     }
@@ -487,26 +437,10 @@ void MainWindow::SyncColors()
         applyViewColours(*view, s.CLcallsspotted, clWindowText);
 }
 
-void MainWindow::scheduleRefresh()
-{
-    m_refreshWanted = true;
-    m_ticker->request();
-}
-
-void MainWindow::refresh()
-{
-    if (!m_refreshWanted)
-        return;
-    m_refreshWanted = false;
-    for (int page : std::as_const(m_dirtyCaptions))
-        m_tabs->setTabText(page, m_core.tabs.caption(page));
-    m_dirtyCaptions.clear();
-}
-
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (activatedWithoutClick(*this, *event) && !m_core.lifecycle.starting())
+    if (activatedWithoutClick(*this, *event) && !m_core.lifecycle().starting())
         clearFocus();
 }
 

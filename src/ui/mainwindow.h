@@ -6,7 +6,6 @@
 #include "qtfilechooser.h"
 
 #include <QMainWindow>
-#include <QSet>
 
 class QCheckBox;
 class QGroupBox;
@@ -27,6 +26,7 @@ class DebugWindow;
 class SettingsDialog;
 class CombinationPanel;
 class MainMenu;
+class PageTabs;
 class DxAlertPanel;
 class SessionBar;
 class ActivityListView;
@@ -46,7 +46,7 @@ class MainWindow : public QMainWindow, private WindowSteps
 public:
     MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent = nullptr);
 
-    QTabWidget *tabs() const { return m_tabs; }
+    QTabWidget *tabs() const;
     AboutBox *aboutBox() const { return m_about; }
 
 public Q_SLOTS:
@@ -63,8 +63,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // A grid page; the watched-band and combination pages get their panels beside the grid.
-    QWidget *withPanel(SpotGridView *grid, Page page);
     void buildMenus();
     void buildPopupMenus();
     void showSplash(bool shown) override;
@@ -86,17 +84,12 @@ private:
     void setmemofonts();
     void setgridfonts();
     void SyncColors();
-    void scheduleRefresh();
-    void refresh();
 
     ClusterCore &m_core;
     UserDialog &m_prompt;
     AboutBox *m_about = nullptr;
-    QTabWidget *m_tabs = nullptr;
+    PageTabs *m_tabs = nullptr;
     TextLinesView *m_terminal = nullptr;
-    TextLinesView *m_wwv = nullptr;
-    QList<TextLinesView *> m_textViews;
-    QList<SpotGridView *> m_gridViews;
     QList<ActivityListView *> m_listViews;
     QGroupBox *m_outgoing = nullptr;
     QPlainTextEdit *m_memo1 = nullptr;
@@ -111,18 +104,14 @@ private:
     QtDesktop m_desktop;
     SessionBar *m_sessionBar = nullptr;
     CriteriaBar *m_criteriaBar = nullptr;
-    QList<BandPagePanel *> m_bandPanels;
     DxAlertPanel *m_dxAlertPanel = nullptr;
     StatusLine *m_statusLine = nullptr;
     TimersWindow *m_timers = nullptr;
     DebugWindow *m_debugWindow = nullptr;
     SettingsDialog *m_settingsDialog = nullptr;
-    CombinationPanel *m_combination = nullptr;
     QSplitter *m_splitter = nullptr;
     ActivityPanel *m_activity = nullptr;
-    QSet<int> m_dirtyCaptions;
     RefreshTicker *m_ticker = nullptr;
-    bool m_refreshWanted = false;
 };
 
 } // namespace kyv

@@ -19,11 +19,11 @@ using test::spotLine;
 namespace {
 struct Fixture : test::CoreFixture
 {
-    CriteriaBar bar{{core.criteriaEditor, core.marks, core.criteria, core.settings}};
+    CriteriaBar bar{{core.criteriaEditor(), core.marks(), core.criteria(), core.settings()}};
 
     Fixture()
     {
-        core.criteria.autotuneoption = -1;
+        core.criteria().autotuneoption = -1;
         feed(spotLine("G0TST", "14025.0", "K1ABC", "CQ") + spotLine("DL0TST", "7025.0", "JA1XYZ", "tnx"));
         bar.refresh();
         bar.show();
@@ -61,11 +61,11 @@ private Q_SLOTS:
         px->setFocus();
         QTest::keyClicks(px, QStringLiteral("k1"));
         QCOMPARE(px->text(), QStringLiteral("K1"));
-        QCOMPARE(f.core.criteria.DXpx, QStringLiteral("K1"));
-        QCOMPARE(f.core.grids.StringGriddxpx.rowCount(), 2); // nothing yet: only new spots
+        QCOMPARE(f.core.criteria().DXpx, QStringLiteral("K1"));
+        QCOMPARE(f.core.grids().StringGriddxpx.rowCount(), 2); // nothing yet: only new spots
         QTest::keyClick(px, Qt::Key_Return);
-        QCOMPARE(f.core.grids.StringGriddxpx.rowCount(), 3);
-        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[size_t(Page::DXpx)], QStringLiteral("K1"));
+        QCOMPARE(f.core.grids().StringGriddxpx.rowCount(), 3);
+        QCOMPARE(f.core.tabs().tabbednotebooktabstrings[size_t(Page::DXpx)], QStringLiteral("K1"));
     }
 
     // A hit colours the alert-call box and changes neither its text nor the criterion nor page 3's
@@ -81,16 +81,16 @@ private Q_SLOTS:
     {
         QFETCH(int, how);
         Fixture f;
-        f.core.settings.CLDXAlertcall = clLime;
-        f.core.criteria.alertCalls.setItems({QStringLiteral("K1ABC"), QStringLiteral("W1AW")});
-        f.core.criteriaEditor.textChanged(CriterionBox::ComboBoxalertcall, QStringLiteral("K1ABC"));
-        f.core.criteriaEditor.apply(CriterionBox::ComboBoxalertcall, QStringLiteral("K1ABC"));
+        f.core.settings().CLDXAlertcall = clLime;
+        f.core.criteria().alertCalls.setItems({QStringLiteral("K1ABC"), QStringLiteral("W1AW")});
+        f.core.criteriaEditor().textChanged(CriterionBox::ComboBoxalertcall, QStringLiteral("K1ABC"));
+        f.core.criteriaEditor().apply(CriterionBox::ComboBoxalertcall, QStringLiteral("K1ABC"));
         auto *alerts = f.box<QComboBox>("ComboBoxalertcall");
         f.bar.refresh();
         f.feed(spotLine("G0TST", "14026.0", "W1AW", ""));
         QTRY_COMPARE(f.base(alerts->lineEdit()), QColor(Qt::green));
         QCOMPARE(alerts->currentText(), QStringLiteral("K1ABC"));
-        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[size_t(Page::AlertCalls)], QStringLiteral("K1ABC"));
+        QCOMPARE(f.core.tabs().tabbednotebooktabstrings[size_t(Page::AlertCalls)], QStringLiteral("K1ABC"));
         QLineEdit *line = alerts->lineEdit();
         if (how == 0)
             QTest::keyClick(line, Qt::Key_Return);
@@ -98,23 +98,23 @@ private Q_SLOTS:
             QTest::mouseClick(line, Qt::LeftButton);
         else
             QTest::mouseDClick(line, Qt::LeftButton);
-        QCOMPARE(f.core.criteria.DXAlertcall, QStringLiteral("K1ABC"));
+        QCOMPARE(f.core.criteria().DXAlertcall, QStringLiteral("K1ABC"));
         QCOMPARE(alerts->currentText(), QStringLiteral("K1ABC"));
         // Applying rebuilds page 3 from All: the K1ABC spot of the fixture, not the W1AW one.
-        QCOMPARE(f.core.grids.StringGridalertcall.rowCount(), 3);
-        QCOMPARE(f.core.grids.StringGridalertcall.cell(int(GridColumn::Call), 1), QStringLiteral("K1ABC"));
+        QCOMPARE(f.core.grids().StringGridalertcall.rowCount(), 3);
+        QCOMPARE(f.core.grids().StringGridalertcall.cell(int(GridColumn::Call), 1), QStringLiteral("K1ABC"));
         // What the operator typed is what a click applies.
         line->selectAll();
         QTest::keyClicks(line, QStringLiteral("ja1xyz"));
         QTest::mouseClick(line, Qt::LeftButton);
-        QCOMPARE(f.core.criteria.DXAlertcall, QStringLiteral("JA1XYZ"));
+        QCOMPARE(f.core.criteria().DXAlertcall, QStringLiteral("JA1XYZ"));
     }
 
     // A choice from the alert-call list is typed text applied at once.
     void listChoiceApplies()
     {
         Fixture f;
-        f.core.criteria.alertCalls.setItems({QStringLiteral("JA1XYZ"), QStringLiteral("K1ABC")});
+        f.core.criteria().alertCalls.setItems({QStringLiteral("JA1XYZ"), QStringLiteral("K1ABC")});
         f.bar.refresh();
         auto *alerts = f.box<QComboBox>("ComboBoxalertcall");
         QCOMPARE(alerts->count(), 2);
@@ -123,8 +123,8 @@ private Q_SLOTS:
         QTRY_VERIFY(alerts->view()->isVisible());
         QTest::keyClick(alerts->view(), Qt::Key_Down);
         QTest::keyClick(alerts->view(), Qt::Key_Return);
-        QTRY_COMPARE(f.core.criteria.DXAlertcall, alerts->currentText());
-        QCOMPARE(f.core.grids.StringGridalertcall.rowCount(), 3);
+        QTRY_COMPARE(f.core.criteria().DXAlertcall, alerts->currentText());
+        QCOMPARE(f.core.grids().StringGridalertcall.rowCount(), 3);
     }
 
     // A hit colours the box; pointing at it sets it back. A frequency that is no number shows
@@ -132,8 +132,8 @@ private Q_SLOTS:
     void colours()
     {
         Fixture f;
-        f.core.settings.cllookfortext = clLime;
-        f.core.settings.clError = clRed;
+        f.core.settings().cllookfortext = clLime;
+        f.core.settings().clError = clRed;
         auto *lookFor = f.box<QComboBox>("ComboBox1");
         const QColor window = f.base(lookFor->lineEdit());
         f.feed(spotLine("G0TST", "21025.0", "W1AW", "CQ"));
@@ -151,13 +151,13 @@ private Q_SLOTS:
         QTest::keyClick(freq, Qt::Key_Backspace);
         QTest::keyClicks(freq, QStringLiteral("074"));
         QCOMPARE(f.base(freq->lineEdit()), window);
-        QCOMPARE(f.core.criteria.DXFreqstr, QStringLiteral("14074"));
+        QCOMPARE(f.core.criteria().DXFreqstr, QStringLiteral("14074"));
     }
 
     void bandPanelChoosesTheWatchedBand()
     {
         Fixture f;
-        BandPagePanel panel(f.core.criteriaEditor, f.core.criteria, f.core.settings, 1);
+        BandPagePanel panel(f.core.criteriaEditor(), f.core.criteria(), f.core.settings(), 1);
         panel.refresh();
         panel.show();
         QRadioButton *m20 = nullptr;
@@ -168,11 +168,11 @@ private Q_SLOTS:
         auto *clear = panel.findChild<QCheckBox *>(QStringLiteral("CheckBox16"));
         QVERIFY(clear);
         clear->click();
-        QVERIFY(f.core.criteria.CheckBox16);
+        QVERIFY(f.core.criteria().CheckBox16);
         m20->click();
-        QCOMPARE(f.core.criteria.DX_Filterfreq1, 14);
-        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[size_t(Page::Filtered1)], QStringLiteral("20M"));
-        QCOMPARE(f.core.grids.StringGridfiltered1.rowCount(), 3);
+        QCOMPARE(f.core.criteria().DX_Filterfreq1, 14);
+        QCOMPARE(f.core.tabs().tabbednotebooktabstrings[size_t(Page::Filtered1)], QStringLiteral("20M"));
+        QCOMPARE(f.core.grids().StringGridfiltered1.rowCount(), 3);
     }
 
     // Ticks follow the core (the pairs exclude each other), captions follow the criteria, and
@@ -180,7 +180,7 @@ private Q_SLOTS:
     void combinationPanel()
     {
         Fixture f;
-        CombinationPanel panel(f.core.criteriaEditor, f.core.criteria);
+        CombinationPanel panel(f.core.criteriaEditor(), f.core.criteria());
         panel.show();
         auto *band1 = panel.findChild<QCheckBox *>(QStringLiteral("CheckBox10"));
         auto *band2 = panel.findChild<QCheckBox *>(QStringLiteral("CheckBox11"));
@@ -193,11 +193,11 @@ private Q_SLOTS:
         QVERIFY(!band1->isChecked());
         QVERIFY(band2->isChecked());
         band2->click();
-        f.core.criteriaEditor.textChanged(CriterionBox::Edit3, QStringLiteral("JA"));
+        f.core.criteriaEditor().textChanged(CriterionBox::Edit3, QStringLiteral("JA"));
         QCOMPARE(px->text(), QStringLiteral("JA"));
         px->click();
         rescan->click();
-        QCOMPARE(f.core.grids.StringGridcombo.rowCount(), 3);
+        QCOMPARE(f.core.grids().StringGridcombo.rowCount(), 3);
 
         // "Clear all" unticks every box.
         band1->click();
@@ -205,7 +205,7 @@ private Q_SLOTS:
         QVERIFY(clearAll);
         clearAll->click();
         QVERIFY(!band1->isChecked() && !px->isChecked());
-        QCOMPARE(f.core.criteria.combination.CheckBox10 || f.core.criteria.combination.CheckBox13, false);
+        QCOMPARE(f.core.criteria().combination.CheckBox10 || f.core.criteria().combination.CheckBox13, false);
     }
 };
 

@@ -14,7 +14,7 @@ namespace {
 struct Fixture : test::CoreFixture
 {
     RefreshTicker ticker;
-    DebugWindow window{{core.debug, core.settings, core.settingsEditor, core.pages, core.link, core.controls.FormDebug},
+    DebugWindow window{{core.debug(), core.settings(), core.settingsEditor(), core.pages(), core.link(), core.controls().FormDebug},
                        ticker};
 
     QCheckBox *box(const char *name) { return window.findChild<QCheckBox *>(QString::fromLatin1(name)); }
@@ -35,7 +35,7 @@ private Q_SLOTS:
     void switchesShowAndSetTheFilters()
     {
         Fixture f;
-        f.core.settings.Flag_debug = true;
+        f.core.settings().Flag_debug = true;
         f.window.show();
         QCOMPARE(f.window.windowTitle(), QStringLiteral("KYVCluster : Test and debugging 0.4.7"));
         QVERIFY(f.box("CheckBox1")->isChecked());
@@ -43,29 +43,29 @@ private Q_SLOTS:
         QCOMPARE(f.sources(), (QList<bool>{true, true, true, true, true, false}));
         f.box("radio1")->click();
         QCOMPARE(f.sources(), (QList<bool>{false, true, true, false, true, false}));
-        QVERIFY(f.core.debug.Log1 && !f.core.debug.radio1);
+        QVERIFY(f.core.debug().Log1 && !f.core.debug().radio1);
         f.box("None1")->click();
         QCOMPARE(f.sources(), (QList<bool>{false, false, false, false, false, true}));
         f.box("CheckBox9")->click();
-        QVERIFY(f.core.debug.CheckBox9);
+        QVERIFY(f.core.debug().CheckBox9);
         f.box("CheckBox1")->click();
-        QVERIFY(!f.core.settings.Flag_debug);
+        QVERIFY(!f.core.settings().Flag_debug);
     }
 
     // The view follows the log while the window is hidden too; "Hide" leaves the logging on.
     void viewFollowsTheLog()
     {
         Fixture f;
-        f.core.settings.Flag_debug = true;
-        f.core.debug.CheckBox9 = true;
+        f.core.settings().Flag_debug = true;
+        f.core.debug().CheckBox9 = true;
         auto *view = f.window.findChild<TextLinesView *>(QStringLiteral("Memo11"));
         QVERIFY(view);
-        f.core.debug.Debugdisplay(6, QStringLiteral("Telnet"), QStringLiteral("Connected"));
+        f.core.debug().Debugdisplay(6, QStringLiteral("Telnet"), QStringLiteral("Connected"));
         f.window.show();
         QCOMPARE(view->lineCount(), 1);
         f.window.findChild<QAction *>(QStringLiteral("Hide1"))->trigger();
         QVERIFY(!f.window.isVisible());
-        f.core.debug.Debugdisplay(6, QStringLiteral("Telnet"), QStringLiteral("Disconnected"));
+        f.core.debug().Debugdisplay(6, QStringLiteral("Telnet"), QStringLiteral("Disconnected"));
         QCOMPARE(view->lineCount(), 2);
         QSignalSpy wanted(&f.window, &DebugWindow::settingsWanted);
         f.window.findChild<QAction *>(QStringLiteral("Settings1"))->trigger();

@@ -79,7 +79,7 @@ struct WindowFixture
     // Any free port: tests run side by side.
     WindowFixture()
     {
-        core.settings.PortCluster = QStringLiteral("0");
+        core.settings().PortCluster = QStringLiteral("0");
         test::linkSounds(dir.path());
     }
 
@@ -132,32 +132,32 @@ private Q_SLOTS:
             return (sender.*(&Receivers::receivers))(name.constData()) > 0;
         };
         const std::pair<const QObject *, QMetaMethod> requests[] = {
-            {&f.core.intake, QMetaMethod::fromSignal(&LineIntake::blockReceived)},
-            {&f.core.intake, QMetaMethod::fromSignal(&LineIntake::soundAsked)},
-            {&f.core.router, QMetaMethod::fromSignal(&LineRouter::lineReceived)},
-            {&f.core.router, QMetaMethod::fromSignal(&LineRouter::tuneAsked)},
-            {&f.core.router, QMetaMethod::fromSignal(&LineRouter::logCheckAsked)},
-            {&f.core.classifier, QMetaMethod::fromSignal(&SpotClassifier::hitForwarded)},
-            {&f.core.classifier, QMetaMethod::fromSignal(&SpotClassifier::tuneAsked)},
-            {&f.core.classifier, QMetaMethod::fromSignal(&SpotClassifier::logCheckAsked)},
-            {&f.core.classifier, QMetaMethod::fromSignal(&SpotClassifier::soundAsked)},
-            {&f.core.classifier, QMetaMethod::fromSignal(&SpotClassifier::commentSeen)},
-            {&f.core.clockTicker, QMetaMethod::fromSignal(&SessionClock::secondStarted)},
-            {&f.core.clockTicker, QMetaMethod::fromSignal(&SessionClock::secondPassed)},
-            {&f.core.clockTicker, QMetaMethod::fromSignal(&SessionClock::soundAsked)},
-            {&f.core.link, QMetaMethod::fromSignal(&LinkInterpreter::nodeLineAsked)},
-            {&f.core.link, QMetaMethod::fromSignal(&LinkInterpreter::loggedContactArrived)},
-            {&f.core.link, QMetaMethod::fromSignal(&LinkInterpreter::spotSendAsked)},
-            {&f.core.announcer, QMetaMethod::fromSignal(&DxAnnouncer::frequencyCriterionAsked)},
+            {&f.core.intake(), QMetaMethod::fromSignal(&LineIntake::blockReceived)},
+            {&f.core.intake(), QMetaMethod::fromSignal(&LineIntake::soundAsked)},
+            {&f.core.router(), QMetaMethod::fromSignal(&LineRouter::lineReceived)},
+            {&f.core.router(), QMetaMethod::fromSignal(&LineRouter::tuneAsked)},
+            {&f.core.router(), QMetaMethod::fromSignal(&LineRouter::logCheckAsked)},
+            {&f.core.classifier(), QMetaMethod::fromSignal(&SpotClassifier::hitForwarded)},
+            {&f.core.classifier(), QMetaMethod::fromSignal(&SpotClassifier::tuneAsked)},
+            {&f.core.classifier(), QMetaMethod::fromSignal(&SpotClassifier::logCheckAsked)},
+            {&f.core.classifier(), QMetaMethod::fromSignal(&SpotClassifier::soundAsked)},
+            {&f.core.classifier(), QMetaMethod::fromSignal(&SpotClassifier::commentSeen)},
+            {&f.core.clockTicker(), QMetaMethod::fromSignal(&SessionClock::secondStarted)},
+            {&f.core.clockTicker(), QMetaMethod::fromSignal(&SessionClock::secondPassed)},
+            {&f.core.clockTicker(), QMetaMethod::fromSignal(&SessionClock::soundAsked)},
+            {&f.core.link(), QMetaMethod::fromSignal(&LinkInterpreter::nodeLineAsked)},
+            {&f.core.link(), QMetaMethod::fromSignal(&LinkInterpreter::loggedContactArrived)},
+            {&f.core.link(), QMetaMethod::fromSignal(&LinkInterpreter::spotSendAsked)},
+            {&f.core.announcer(), QMetaMethod::fromSignal(&DxAnnouncer::frequencyCriterionAsked)},
         };
         for (const auto &[sender, signal] : requests)
             QVERIFY2(answered(*sender, signal), signal.methodSignature().constData());
         // Enter in the DX alert panel's frequency box reaches the criteria.
-        f.core.criteriaEditor.textChanged(CriterionBox::comboboxfrequency, QStringLiteral("14074.5"));
+        f.core.criteriaEditor().textChanged(CriterionBox::comboboxfrequency, QStringLiteral("14074.5"));
         auto *frequency = f.window.findChild<QComboBox *>(QStringLiteral("ComboBoxfrequency1"));
         QVERIFY(frequency);
         QTest::keyClick(frequency->lineEdit(), Qt::Key_Return);
-        QCOMPARE(f.core.criteria.DXFreqstr, QStringLiteral("14074.5"));
+        QCOMPARE(f.core.criteria().DXFreqstr, QStringLiteral("14074.5"));
     }
 
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
@@ -180,7 +180,7 @@ private Q_SLOTS:
         QCOMPARE(tabs->widget(14)->objectName(), QStringLiteral("memoTo"));
         QVERIFY(window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1")));
 
-        core.intake.TnCnx10DataAvailable(
+        core.intake().TnCnx10DataAvailable(
             "DX de G0TST:     14025.0  JA1XYZ       cq test tnx                    1038Z JO62\a\a\r\n"
             "WWV de VE7CC <12>:   SFI=113, A=18, K=2\r\n"
             "To ALL de DL5ML: hello\r\n"
@@ -207,8 +207,8 @@ private Q_SLOTS:
 
         // Selecting a cell records the call for the menu commands.
         all->setCurrentIndex(all->model()->index(1, 3));
-        QCOMPARE(core.grids.GridCall, QStringLiteral("JA1XYZ"));
-        QCOMPARE(core.grids.whichgrid, &core.grids.StringGridall);
+        QCOMPARE(core.grids().GridCall, QStringLiteral("JA1XYZ"));
+        QCOMPARE(core.grids().whichgrid, &core.grids().StringGridall);
     }
 
     // The terminal follows new lines unless the pointer rests on it; words can be picked and copied.
@@ -223,13 +223,13 @@ private Q_SLOTS:
         QByteArray lines;
         for (int i = 0; i < 500; ++i)
             lines += "line " + QByteArray::number(i) + " <DL0TST>: text\r\n";
-        core.intake.TnCnx10DataAvailable(lines);
+        core.intake().TnCnx10DataAvailable(lines);
         QTRY_COMPARE(terminal->firstVisibleLine() + terminal->visibleLineCount(), 500);
 
-        core.switches.Pause_Flag2 = true;
+        core.switches().Pause_Flag2 = true;
         const int first = terminal->firstVisibleLine();
         QSignalSpy ticks(window.findChild<RefreshTicker *>(), &RefreshTicker::tick);
-        core.intake.TnCnx10DataAvailable("one more\r\n");
+        core.intake().TnCnx10DataAvailable("one more\r\n");
         QVERIFY(ticks.wait());
         QCOMPARE(terminal->firstVisibleLine(), first);
         QCOMPARE(terminal->lineCount(), 501);
@@ -258,8 +258,8 @@ private Q_SLOTS:
             lines += "line " + QByteArray::number(i) + "\r\nWWV de VE7CC <18>: SFI=150 " + QByteArray::number(i) + "\r\n";
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(terminal->viewport(), &enter);
-        QVERIFY(f.core.switches.Pause_Flag2);
-        f.core.intake.TnCnx10DataAvailable(lines);
+        QVERIFY(f.core.switches().Pause_Flag2);
+        f.core.intake().TnCnx10DataAvailable(lines);
         f.window.tabs()->setCurrentIndex(int(Page::WWV));
         QTRY_VERIFY(wwv->lineCount() == 300);
         wwv->scrollToTop();
@@ -269,7 +269,7 @@ private Q_SLOTS:
         f.window.tabs()->setCurrentIndex(int(Page::Terminal));
         terminal->scrollToTop();
         QCoreApplication::sendEvent(terminal->viewport(), &leave);
-        QVERIFY(!f.core.switches.Pause_Flag2);
+        QVERIFY(!f.core.switches().Pause_Flag2);
         QCOMPARE(terminal->firstVisibleLine() + terminal->visibleLineCount(), int(terminal->lineCount()));
     }
 
@@ -307,12 +307,12 @@ private Q_SLOTS:
         QVERIFY(typing);
         typing->setFocus();
         QTRY_VERIFY(typing->hasFocus());
-        f.core.link.Datagramarrived("KYVLog,KYVCluster,0,ON\r\n");
+        f.core.link().Datagramarrived("KYVLog,KYVCluster,0,ON\r\n");
         QVERIFY(!typing->hasFocus());
         typing->setFocus();
-        f.core.controls.ComboBoxHost = QStringLiteral("127.0.0.1:1");
-        f.core.settings.Mycall = QStringLiteral("G0TST");
-        f.core.cluster.Connect();
+        f.core.controls().ComboBoxHost = QStringLiteral("127.0.0.1:1");
+        f.core.settings().Mycall = QStringLiteral("G0TST");
+        f.core.cluster().Connect();
         QVERIFY(!typing->hasFocus());
     }
 
@@ -327,16 +327,16 @@ private Q_SLOTS:
         hosts.write("localhost:7300\r\n");
         hosts.close();
         QVERIFY(f.showExposed());
-        QCOMPARE(f.core.settings.Mycall, QStringLiteral("G0TST-2"));
+        QCOMPARE(f.core.settings().Mycall, QStringLiteral("G0TST-2"));
         QCOMPARE(f.setUp.declined, 0);
-        QCOMPARE(f.core.controls.ComboBoxHostItems, QStringList{QStringLiteral("localhost:7300")});
+        QCOMPARE(f.core.controls().ComboBoxHostItems, QStringList{QStringLiteral("localhost:7300")});
         QTRY_COMPARE(f.window.tabs()->tabText(16), QStringLiteral("G0TST"));
         QCOMPARE(f.window.tabs()->tabText(6), QStringLiteral("IOTA"));
         QCOMPARE(f.window.size(), QSize(1000, 640));
         QVERIFY(!f.window.aboutBox()->isVisible());
 
         // Cancel keeps the program running and writes nothing.
-        f.core.settings.portLog = QStringLiteral("7001");
+        f.core.settings().portLog = QStringLiteral("7001");
         QTimer::singleShot(0, [&] { QTRY_VERIFY(f.prompt.isVisible()); f.prompt.reject(); });
         QVERIFY(!f.window.close());
         QVERIFY(f.window.isVisible());
@@ -370,7 +370,7 @@ private Q_SLOTS:
                  (QStringList{"JA", "DL", "G0ABC", "FT8"}));
 
         QVERIFY(f.writeSettings("[Station]\nMycall=G0TST\n[DXCluster]\nDX px=VK\nLook for text=IOTA\n"));
-        QVERIFY(f.core.settingsEditor.Load());
+        QVERIFY(f.core.settingsEditor().Load());
         auto *px = f.window.findChild<QLineEdit *>(QStringLiteral("Edit3"));
         auto *lookFor = f.window.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
         QVERIFY(px && lookFor);
@@ -380,7 +380,7 @@ private Q_SLOTS:
         QTRY_COMPARE(f.window.tabs()->tabText(int(Page::LookFor)), QStringLiteral("IOTA"));
         QTRY_COMPARE(f.window.tabs()->tabText(int(Page::DXpx)), QStringLiteral("VK"));
 
-        f.core.settingsEditor.setMycall(QStringLiteral("n0new"));
+        f.core.settingsEditor().setMycall(QStringLiteral("n0new"));
         QCOMPARE(f.window.windowTitle(), QStringLiteral("N0NEW's KYV Cluster v  6.3.3"));
     }
 
@@ -388,7 +388,7 @@ private Q_SLOTS:
     {
         WindowFixture f;
         QVERIFY(f.showExposed());
-        f.core.settings.Mycall = QStringLiteral("K1ABC");
+        f.core.settings().Mycall = QStringLiteral("K1ABC");
         f.window.closeWithoutAsking();
         QVERIFY(!f.window.isVisible());
         QFile ini(f.core.settingsFilePath());
@@ -404,7 +404,7 @@ private Q_SLOTS:
         WindowFixture f;
         QVERIFY(f.writeSettings("[UDP]\nSend enabled=1\nPortLog=" + peer.port().toLatin1() + "\nPortradio="
                                 + peer.port().toLatin1() + "\nportLink=" + peer.port().toLatin1() + "\n"));
-        f.core.settings.Portcontest = peer.port();
+        f.core.settings().Portcontest = peer.port();
         QVERIFY(f.showExposed());
         // The band selectors take over their bands first, each telling the contest program the tabs.
         QTRY_COMPARE_WITH_TIMEOUT(peer.bodies().size(), 6, 3000);
@@ -427,7 +427,7 @@ private Q_SLOTS:
         QVERIFY(log);
         QCOMPARE(log->text(), QStringLiteral("L"));
         QCOMPARE(log->palette().color(QPalette::Base), QColor(Qt::red));
-        f.core.link.Datagramarrived("KYVLog,KYVCluster,0,ON");
+        f.core.link().Datagramarrived("KYVLog,KYVCluster,0,ON");
         QCOMPARE(log->palette().color(QPalette::Base), QColor(0, 255, 0));
         QTest::keyClicks(log, QStringLiteral("x"));
         QCOMPARE(log->text(), QStringLiteral("L"));
@@ -435,7 +435,7 @@ private Q_SLOTS:
         QVERIFY(rig);
         QCOMPARE(rig->text(), QStringLiteral("H"));
         QCOMPARE(rig->palette().color(QPalette::Base), QColor(Qt::red));
-        Q_EMIT f.core.rig.stateChanged(true);
+        Q_EMIT f.core.rig().stateChanged(true);
         QCOMPARE(rig->palette().color(QPalette::Base), QColor(0, 255, 0));
     }
 
@@ -490,7 +490,7 @@ private Q_SLOTS:
         QUdpSocket taken;
         QVERIFY(taken.bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress));
         WindowFixture f;
-        f.core.settings.PortCluster = QString::number(taken.localPort());
+        f.core.settings().PortCluster = QString::number(taken.localPort());
         SignalCloser closer;
         QObject::connect(&closer, &SignalCloser::closeRequested, &f.window, &MainWindow::closeWithoutAsking);
         QSignalSpy finished(&f.window, &MainWindow::finished);
@@ -511,13 +511,13 @@ private Q_SLOTS:
     {
         WindowFixture f;
         QVERIFY(f.showExposed());
-        f.core.intake.TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
+        f.core.intake().TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
         auto *calls = f.window.findChild<QAbstractItemView *>(QStringLiteral("ListBox1"));
         QVERIFY(calls);
-        f.core.spot.His_call.clear();
+        f.core.spot().His_call.clear();
         const QRect cell = calls->visualRect(calls->model()->index(0, 0));
         QTest::mouseClick(calls->viewport(), Qt::LeftButton, {}, cell.center());
-        QCOMPARE(f.core.spot.His_call, QStringLiteral("JA1XYZ"));
+        QCOMPARE(f.core.spot().His_call, QStringLiteral("JA1XYZ"));
     }
 
     // The button row follows the session: connect to the sample node, log in by itself, log off.
@@ -536,12 +536,12 @@ private Q_SLOTS:
         QVERIFY(!disconnectButton->isVisible());
         QVERIFY(!showDx->isEnabled());
         QCOMPARE(showDx->text(), QStringLiteral("SH/DX"));
-        f.core.settings.flag_DXClusterAutoconnect = true;
+        f.core.settings().flag_DXClusterAutoconnect = true;
         QTest::mouseClick(connectButton, Qt::LeftButton);
         QTRY_VERIFY(disconnectButton->isVisible());
         QVERIFY(!connectButton->isVisible());
         QTRY_COMPARE(node.userCount(), 1);
-        QTRY_VERIFY(!f.core.incoming2.lines().filter(QStringLiteral("Hello G0TST")).isEmpty());
+        QTRY_VERIFY(!f.core.incoming2().lines().filter(QStringLiteral("Hello G0TST")).isEmpty());
         QVERIFY(showDx->isEnabled());
         auto *status = f.window.findChild<QLabel *>(QStringLiteral("SessionStatus"));
         QCOMPARE(status->text(), QStringLiteral("Logged in to 127.0.0.1:") + QString::number(node.port()) + " as G0TST");
@@ -554,8 +554,8 @@ private Q_SLOTS:
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(edit->text(), QString());
-        QTRY_VERIFY(!f.core.incoming2.lines().filter(QStringLiteral("Callsigns connected")).isEmpty());
-        QVERIFY(f.core.incoming2.lines().filter(QStringLiteral("Invalid")).isEmpty());
+        QTRY_VERIFY(!f.core.incoming2().lines().filter(QStringLiteral("Callsigns connected")).isEmpty());
+        QVERIFY(f.core.incoming2().lines().filter(QStringLiteral("Invalid")).isEmpty());
         QTest::keyClick(edit, Qt::Key_Up);
         QCOMPARE(edit->text(), QStringLiteral("sh/u"));
         QTest::keyClick(edit, Qt::Key_Down);
@@ -592,7 +592,7 @@ private Q_SLOTS:
             QByteArray block;
             for (int i = from; i < from + count; ++i)
                 block += "DX de G0TST:     14025.0  K" + QByteArray::number(i) + "AA         cq   1038Z\r\n";
-            f.core.intake.TnCnx10DataAvailable(block);
+            f.core.intake().TnCnx10DataAvailable(block);
         };
         QScrollBar *bar = all->verticalScrollBar();
         feed(0, 100);
@@ -631,9 +631,9 @@ private Q_SLOTS:
     {
         WindowFixture f;
         QVERIFY(f.showExposed());
-        f.core.intake.TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
-        f.core.grids.AddDXalertlinetostringrid(f.core.grids.StringGridlookfor, f.core.grids.StringGridall.row(1));
-        f.core.intake.TnCnx10DataAvailable("DX de G0TST:      7025.0  K1ABC        cq                             1039Z\r\n");
+        f.core.intake().TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
+        f.core.grids().AddDXalertlinetostringrid(f.core.grids().StringGridlookfor, f.core.grids().StringGridall.row(1));
+        f.core.intake().TnCnx10DataAvailable("DX de G0TST:      7025.0  K1ABC        cq                             1039Z\r\n");
         auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("StringGridall"));
         auto *lookFor = f.window.findChild<SpotGridView *>(QStringLiteral("StringGridlookfor"));
         QVERIFY(all && lookFor);
@@ -643,13 +643,13 @@ private Q_SLOTS:
                               view->visualRect(view->model()->index(row, 3)).center());
         };
         click(all, 2);
-        QCOMPARE(f.core.grids.GridCall, QStringLiteral("K1ABC"));
+        QCOMPARE(f.core.grids().GridCall, QStringLiteral("K1ABC"));
         click(lookFor, 1);
-        QCOMPARE(f.core.grids.GridCall, QStringLiteral("JA1XYZ"));
-        QCOMPARE(f.core.grids.whichgrid, &f.core.grids.StringGridlookfor);
+        QCOMPARE(f.core.grids().GridCall, QStringLiteral("JA1XYZ"));
+        QCOMPARE(f.core.grids().whichgrid, &f.core.grids().StringGridlookfor);
         click(all, 2);
-        QCOMPARE(f.core.grids.GridCall, QStringLiteral("K1ABC"));
-        QCOMPARE(f.core.grids.whichgrid, &f.core.grids.StringGridall);
+        QCOMPARE(f.core.grids().GridCall, QStringLiteral("K1ABC"));
+        QCOMPARE(f.core.grids().whichgrid, &f.core.grids().StringGridall);
     }
 
     // A right click on a grid's call offers the copy into a criterion, which rebuilds its page.
@@ -657,7 +657,7 @@ private Q_SLOTS:
     {
         WindowFixture f;
         QVERIFY(f.showExposed());
-        f.core.intake.TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
+        f.core.intake().TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
         auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("StringGridall"));
         f.window.tabs()->setCurrentWidget(all);
         const QRect spotter = all->visualRect(all->model()->index(1, int(GridColumn::WhoHeardIt)));
@@ -672,8 +672,8 @@ private Q_SLOTS:
         });
         QContextMenuEvent click(QContextMenuEvent::Mouse, spotter.center(), all->viewport()->mapToGlobal(spotter.center()));
         QApplication::sendEvent(all->viewport(), &click);
-        QTRY_COMPARE(f.core.criteria.Spotter_Call, QStringLiteral("G0TST"));
-        QCOMPARE(f.core.grids.stringgridspottercall.rowCount(), 3);
+        QTRY_COMPARE(f.core.criteria().Spotter_Call, QStringLiteral("G0TST"));
+        QCOMPARE(f.core.grids().stringgridspottercall.rowCount(), 3);
         auto *box = f.window.findChild<QLineEdit *>(QStringLiteral("Editspotter_call"));
         QVERIFY(box);
         QCOMPARE(box->text(), QStringLiteral("G0TST"));
@@ -685,12 +685,12 @@ private Q_SLOTS:
     {
         WindowFixture f;
         QVERIFY(f.showExposed());
-        f.core.intake.TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
+        f.core.intake().TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
         const QList<SpotGridView *> views = f.window.findChildren<SpotGridView *>();
         QCOMPARE(views.size(), 15);
         for (SpotGridView *view : views)
             view->grid().Gridsetdebugcolumnwiths(true);
-        f.core.settings.Flag_debug = false;
+        f.core.settings().Flag_debug = false;
         const auto debugHidden = [](SpotGridView *view) {
             return view->isColumnHidden(int(GridColumn::MHz)) && view->isColumnHidden(int(GridColumn::Digital));
         };
@@ -704,9 +704,9 @@ private Q_SLOTS:
         }
         auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("StringGridall"));
         f.window.tabs()->setCurrentWidget(all);
-        f.core.grids.SortStringGrid(&f.core.grids.StringGridall, 3);
+        f.core.grids().SortStringGrid(&f.core.grids().StringGridall, 3);
         QVERIFY(debugHidden(all));
-        f.core.grids.StringGridall.ClearGrid();
+        f.core.grids().StringGridall.ClearGrid();
         QVERIFY(debugHidden(all));
         QVERIFY(!all->isColumnHidden(int(GridColumn::Call)));
     }
@@ -745,14 +745,14 @@ private Q_SLOTS:
         auto *edit = f.window.findChild<QLineEdit *>(QStringLiteral("Memo1Edit"));
         QVERIFY(edit);
         edit->setFocus();
-        f.core.tabs.Autoswitchautoreset1 = f.core.tabs.Autoswitchtabs1 = true;
-        f.core.marks.setColour(CriterionBox::ComboBox1, clLime);
-        QSignalSpy tabList(&f.core.criteriaEditor, &CriteriaEditor::tabListChanged);
+        f.core.tabs().Autoswitchautoreset1 = f.core.tabs().Autoswitchtabs1 = true;
+        f.core.marks().setColour(CriterionBox::ComboBox1, clLime);
+        QSignalSpy tabList(&f.core.criteriaEditor(), &CriteriaEditor::tabListChanged);
         QTest::keyClick(edit, key.key(), key.keyboardModifiers());
         QCOMPARE(tabs->currentIndex(), 5 + by);
         QCOMPARE(tabList.count(), 1);
-        QVERIFY(!f.core.tabs.Autoswitchtabs1);
-        QCOMPARE(f.core.marks.colour(CriterionBox::ComboBox1), by > 0 ? clWindow : clLime);
+        QVERIFY(!f.core.tabs().Autoswitchtabs1);
+        QCOMPARE(f.core.marks().colour(CriterionBox::ComboBox1), by > 0 ? clWindow : clLime);
         tabs->setCurrentIndex(0);
         QTest::keyClick(edit, key.key(), key.keyboardModifiers());
         QCOMPARE(tabs->currentIndex(), by > 0 ? 1 : 17);
@@ -769,9 +769,9 @@ private Q_SLOTS:
         QVERIFY(right && left);
         QTRY_VERIFY(right->isVisible());
         tabs->setCurrentIndex(2);
-        f.core.intake.TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
+        f.core.intake().TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
         QTRY_COMPARE(tabs->tabText(1), QStringLiteral("All [1]"));
-        QSignalSpy tabList(&f.core.criteriaEditor, &CriteriaEditor::tabListChanged);
+        QSignalSpy tabList(&f.core.criteriaEditor(), &CriteriaEditor::tabListChanged);
         QTest::mouseClick(right, Qt::LeftButton);
         QCOMPARE(tabs->currentIndex(), 3);
         QCOMPARE(tabList.count(), 1);
@@ -788,14 +788,14 @@ private Q_SLOTS:
         auto *custom = f.window.findChild<QComboBox *>(QStringLiteral("Cbcustomcmd"));
         QVERIFY(custom);
         QCOMPARE(custom->toolTip(), QStringLiteral("Available once logged in to the cluster"));
-        f.core.settings.flag_DXClusterAutoconnect = true;
+        f.core.settings().flag_DXClusterAutoconnect = true;
         QTest::mouseClick(f.window.findChild<QPushButton *>(QStringLiteral("TBconnect")), Qt::LeftButton);
-        QTRY_VERIFY(!f.core.incoming2.lines().filter(QStringLiteral("Hello G0TST")).isEmpty());
+        QTRY_VERIFY(!f.core.incoming2().lines().filter(QStringLiteral("Hello G0TST")).isEmpty());
         QTRY_VERIFY(custom->isEnabled());
         QCOMPARE(custom->toolTip(), QStringLiteral("Command you use often, double click to transmit"));
         custom->setCurrentText(QStringLiteral("sh/u"));
         QTest::mouseDClick(custom->lineEdit(), Qt::LeftButton);
-        QTRY_VERIFY(!f.core.incoming2.lines().filter(QStringLiteral("Callsigns connected")).isEmpty());
+        QTRY_VERIFY(!f.core.incoming2().lines().filter(QStringLiteral("Callsigns connected")).isEmpty());
         QCOMPARE(custom->currentText(), QStringLiteral("SH/U"));
 
         // Only Enter, a double click or a choice from the list sends: leaving the box does not,
@@ -810,7 +810,7 @@ private Q_SLOTS:
         f.window.findChild<QLineEdit *>(QStringLiteral("Memo1Edit"))->setFocus();
         // "SH/DX" marks how far the node has read.
         const auto marked = [&](int marks) {
-            f.core.cluster.ShowDX();
+            f.core.cluster().ShowDX();
             return QTest::qWaitFor([&] { return n.node.received().count(QStringLiteral("SH/DX")) == marks; });
         };
         QVERIFY(marked(1));
@@ -833,11 +833,11 @@ private Q_SLOTS:
         QVERIFY(sound && sound->isVisible());
         QVERIFY(sound->isChecked());
         QTest::mouseClick(sound, Qt::LeftButton);
-        QVERIFY(!f.core.settings.Flag_sound);
+        QVERIFY(!f.core.settings().Flag_sound);
         QVERIFY(!sound->isChecked());
         QTest::mouseClick(sound, Qt::LeftButton);
-        QVERIFY(f.core.settings.Flag_sound);
-        f.core.sounds.setSoundOn(false);
+        QVERIFY(f.core.settings().Flag_sound);
+        f.core.sounds().setSoundOn(false);
         QVERIFY(!sound->isChecked());
 
         const auto action = [&](const char *name) {
@@ -850,14 +850,14 @@ private Q_SLOTS:
         QVERIFY(trace->isChecked());
         automatic->trigger();
         length->trigger();
-        QVERIFY(f.core.switches.Autoaudioeventalarms1 && f.core.switches.Linelenght1);
+        QVERIFY(f.core.switches().Autoaudioeventalarms1 && f.core.switches().Linelenght1);
         automatic->trigger();
-        QVERIFY(!f.core.switches.Linelenght1);
+        QVERIFY(!f.core.switches().Linelenght1);
         QVERIFY(!length->isChecked());
         length->trigger();
         trace->trigger(); // the length sound follows the automatic alarms again
-        QVERIFY(!f.core.switches.Linenumbers1);
-        QVERIFY(!f.core.switches.Linelenght1 && !length->isChecked());
+        QVERIFY(!f.core.switches().Linenumbers1);
+        QVERIFY(!f.core.switches().Linelenght1 && !length->isChecked());
     }
 
     // The menus come from one table: File saves every page; Find keeps its shortcut while its menu
@@ -866,7 +866,7 @@ private Q_SLOTS:
     {
         WindowFixture f;
         QVERIFY(f.showExposed());
-        f.core.intake.TnCnx10DataAvailable("DX de G0TST:     14074.0  K1ABC        FT8                            1038Z\r\n");
+        f.core.intake().TnCnx10DataAvailable("DX de G0TST:     14074.0  K1ABC        FT8                            1038Z\r\n");
         QCOMPARE(f.window.windowTitle(), QStringLiteral("CALLSIGN's KYV Cluster v  6.3.3")); // no settings file: the default call
         QCOMPARE(f.setUp.declined, 1); // a first run offers the settings
         const auto action = [&](const char *name) { return f.window.findChild<QAction *>(QString::fromLatin1(name)); };
@@ -883,28 +883,28 @@ private Q_SLOTS:
         action("SaveAll1")->trigger();
         QCOMPARE(QDir(f.dir.path()).entryList({QStringLiteral("20* *")}, QDir::Files).size(), 18);
 
-        f.core.criteria.checkcommentstext = QStringLiteral("POTA");
+        f.core.criteria().checkcommentstext = QStringLiteral("POTA");
         Q_EMIT f.window.findChild<QMenu *>(QStringLiteral("Scenarios1"))->aboutToShow();
         QCOMPARE(action("WWFFAlert1")->text(), QStringLiteral("POTA alert"));
         QVERIFY(!action("DXfreq1")->isChecked());
         action("DXfreq1")->trigger();
-        QVERIFY(f.core.switches.DXfreq1);
+        QVERIFY(f.core.switches().DXfreq1);
 
-        QVERIFY(action("Spotcounters1")->isChecked() == f.core.settings.flagcountspots);
+        QVERIFY(action("Spotcounters1")->isChecked() == f.core.settings().flagcountspots);
         action("Spotcounters1")->trigger();
-        QCOMPARE(action("Spotcounters1")->isChecked(), f.core.settings.flagcountspots);
+        QCOMPARE(action("Spotcounters1")->isChecked(), f.core.settings().flagcountspots);
 
         f.window.tabs()->setCurrentIndex(int(Page::DigitalMode));
         auto *grid = qobject_cast<SpotGridView *>(f.window.tabs()->currentWidget());
         QVERIFY(grid);
         QTest::mousePress(grid->viewport(), Qt::RightButton, {}, QPoint(5, 5));
-        QCOMPARE(f.core.commands.tabtoclear, int(Page::DigitalMode));
-        f.core.cluster.FlagPlayback = true;
+        QCOMPARE(f.core.commands().tabtoclear, int(Page::DigitalMode));
+        f.core.cluster().FlagPlayback = true;
         QTest::keyClick(grid, Qt::Key_Escape);
-        QVERIFY(!f.core.cluster.FlagPlayback);
+        QVERIFY(!f.core.cluster().FlagPlayback);
         QTimer::singleShot(0, [&] { QTRY_VERIFY(f.prompt.isVisible()); f.prompt.accept(); });
         action("Clearall1")->trigger();
-        QCOMPARE(f.core.grids.StringGridall.rowCount(), 2);
+        QCOMPARE(f.core.grids().StringGridall.rowCount(), 2);
     }
 
     // A call cell tells where the station is; selecting its row says it in the status bar. A
@@ -918,9 +918,9 @@ private Q_SLOTS:
         cty.close();
         QVERIFY(f.writeSettings("[Station]\nMygrid=JN47\n[Country]\nFile=" + cty.fileName().toUtf8() + "\n"));
         QVERIFY(f.showExposed());
-        f.core.intake.TnCnx10DataAvailable("DX de G0TST:     14025.0  W1AW         cq                             1038Z\r\n"
+        f.core.intake().TnCnx10DataAvailable("DX de G0TST:     14025.0  W1AW         cq                             1038Z\r\n"
                                            "DX de G0TST:     14025.0  ZZ9ZZ        cq                             1039Z\r\n");
-        const SpotGrid &all = f.core.grids.StringGridall;
+        const SpotGrid &all = f.core.grids().StringGridall;
         const QModelIndex call = all.index(1, int(GridColumn::Call));
         QCOMPARE(call.data().toString(), QStringLiteral("W1AW"));
         QVERIFY2(call.data(Qt::ToolTipRole).toString().startsWith(u"United States, NA, CQ 5, "),
@@ -948,7 +948,7 @@ private Q_SLOTS:
         auto *band = dialog->findChild<QSpinBox *>(QStringLiteral("SpinEdit2"));
         QCOMPARE(band->value(), 5);
         band->setValue(12);
-        QCOMPARE(f.core.criteria.freqbandwidth, 12);
+        QCOMPARE(f.core.criteria().freqbandwidth, 12);
     }
 
     void hitOnAnotherPageBringsItToFrontWhenAsked()
@@ -956,11 +956,11 @@ private Q_SLOTS:
         WindowFixture f;
         ClusterCore &core = f.core;
         MainWindow &window = f.window;
-        core.tabs.Autoswitchtabs1 = true;
-        core.intake.TnCnx10DataAvailable("WCY de DK0WCY-1 <17> : K=2\r\n");
+        core.tabs().Autoswitchtabs1 = true;
+        core.intake().TnCnx10DataAvailable("WCY de DK0WCY-1 <17> : K=2\r\n");
         QCOMPARE(window.tabs()->currentIndex(), 15);
         window.tabs()->setCurrentIndex(1);
-        QCOMPARE(core.tabs.shownPage(), 1);
+        QCOMPARE(core.tabs().shownPage(), 1);
     }
 };
 

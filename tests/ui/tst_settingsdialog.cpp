@@ -17,8 +17,8 @@ using namespace kyv;
 namespace {
 struct Fixture : test::CoreFixture
 {
-    SettingsDialog dialog{{core.settingsEditor, core.criteriaEditor, core.marks, core.settings, core.controls, core.criteria,
-                           core.bands, core.prompt, core.controls.FormSettings}};
+    SettingsDialog dialog{{core.settingsEditor(), core.criteriaEditor(), core.marks(), core.settings(), core.controls(), core.criteria(),
+                           core.bands(), core.prompt(), core.controls().FormSettings}};
 
     template<typename T>
     T *find(const char *name)
@@ -35,10 +35,10 @@ private Q_SLOTS:
     void openingAndClosingChangesNothing()
     {
         Fixture f;
-        f.core.settings.flag_DXClusterAutoconnect = true;
-        f.core.settings.Flag_Disconnetoverride = false;
-        const Settings settings = f.core.settings;
-        const Criteria criteria = f.core.criteria;
+        f.core.settings().flag_DXClusterAutoconnect = true;
+        f.core.settings().Flag_Disconnetoverride = false;
+        const Settings settings = f.core.settings();
+        const Criteria criteria = f.core.criteria();
         f.dialog.OpenSettingsPanel();
         QCOMPARE(f.dialog.windowTitle(), QStringLiteral("CALLSIGN's KYV Cluster Settings v  6.3.3"));
         QCOMPARE(f.find<QTabWidget>("TabbedNotebook1")->currentIndex(), 1);
@@ -49,23 +49,23 @@ private Q_SLOTS:
         QCOMPARE(f.find<QSpinBox>("SpinEdit2")->value(), 5);
         f.find<QPushButton>("SpeedButton1")->click();
         QVERIFY(!f.dialog.isVisible());
-        QVERIFY(f.core.settings == settings);
-        QVERIFY(f.core.criteria == criteria);
+        QVERIFY(f.core.settings() == settings);
+        QVERIFY(f.core.criteria() == criteria);
     }
 
     void controlsWriteTheirSettings()
     {
         Fixture f;
-        f.core.settings.clError = clRed;
+        f.core.settings().clError = clRed;
         f.dialog.OpenSettingsPanel();
         f.find<QCheckBox>("CheckBox25")->click();
-        QVERIFY(f.core.settings.flagautosaveall);
-        QVERIFY(!f.core.settings.flag_DXClusterAutoconnect);
+        QVERIFY(f.core.settings().flagautosaveall);
+        QVERIFY(!f.core.settings().flag_DXClusterAutoconnect);
 
         QLineEdit *wsjt = f.find<QLineEdit>("Edit70");
         wsjt->clear();
         QTest::keyClicks(wsjt, QStringLiteral("223"));
-        QCOMPARE(f.core.settings.Portwsjt, QStringLiteral("223"));
+        QCOMPARE(f.core.settings().Portwsjt, QStringLiteral("223"));
         QCOMPARE(wsjt->palette().color(QPalette::Base), QColor(Qt::red));
         QTest::keyClicks(wsjt, QStringLiteral("7"));
         QCOMPARE(wsjt->palette().color(QPalette::Base), f.dialog.palette().color(QPalette::Base));
@@ -73,17 +73,17 @@ private Q_SLOTS:
         QLineEdit *call = f.find<QLineEdit>("Edit6");
         call->clear();
         QTest::keyClicks(call, QStringLiteral("N0CALL-7"));
-        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[int(Page::Spottedme)], QStringLiteral("N0CALL"));
+        QCOMPARE(f.core.tabs().tabbednotebooktabstrings[int(Page::Spottedme)], QStringLiteral("N0CALL"));
 
         QSpinBox *band = f.find<QSpinBox>("SpinEdit2");
         band->setValue(-3);
         QCOMPARE(band->value(), 0);
-        QCOMPARE(f.core.criteria.freqbandwidth, 0);
+        QCOMPARE(f.core.criteria().freqbandwidth, 0);
 
         QLineEdit *low = f.find<QLineEdit>("Edit48");
         low->clear();
         QTest::keyClicks(low, QStringLiteral("12x"));
-        QCOMPARE(f.core.bands.Microwave_freqL, 12.0);
+        QCOMPARE(f.core.bands().Microwave_freqL, 12.0);
         QCOMPARE(low->palette().color(QPalette::Base), QColor(Qt::red));
     }
 
@@ -102,14 +102,14 @@ private Q_SLOTS:
         }
         QVERIFY(row40 > 0);
         Q_EMIT grid->cellClicked(row40, 2);
-        QCOMPARE(f.core.criteria.currentband1, QStringLiteral("40"));
+        QCOMPARE(f.core.criteria().currentband1, QStringLiteral("40"));
         QCOMPARE(grid->item(row40, 2)->background().color(), QColor(Qt::yellow));
         QCOMPARE(grid->item(row40 - 1, 2)->background().color(), f.dialog.palette().color(QPalette::Base));
         const QList<QRadioButton *> items = f.find<QGroupBox>("RadioGroup2")->findChildren<QRadioButton *>();
         QCOMPARE(items.size(), 14);
         QCOMPARE(items[13]->text(), QStringLiteral("40M"));
         items[5]->click();
-        QCOMPARE(f.core.criteria.autotuneoption, 5);
+        QCOMPARE(f.core.criteria().autotuneoption, 5);
     }
 
     // While open the dialog follows the main window: a band chosen, a page's sound box ticked.
@@ -119,9 +119,9 @@ private Q_SLOTS:
         f.dialog.OpenSettingsPanel();
         auto *band1 = f.find<QCheckBox>("CheckBox12");
         QVERIFY(!band1->isChecked());
-        f.core.criteriaEditor.selectBand(1, 9);
+        f.core.criteriaEditor().selectBand(1, 9);
         QCOMPARE(band1->text(), QStringLiteral("20M spotted"));
-        f.core.criteriaEditor.setBandSound(1, true);
+        f.core.criteriaEditor().setBandSound(1, true);
         QVERIFY(band1->isChecked());
         QTest::keyClicks(f.find<QLineEdit>("Edit6"), QStringLiteral("7"));
         QCOMPARE(f.dialog.windowTitle(), QStringLiteral("CALLSIGN7's KYV Cluster Settings v  6.3.3"));
@@ -133,15 +133,15 @@ private Q_SLOTS:
     void commentWatchMarksItsBox()
     {
         Fixture f;
-        f.core.settings.Clcallfound = clLime;
-        f.core.criteria.checkcommentstext = QStringLiteral("*");
+        f.core.settings().Clcallfound = clLime;
+        f.core.criteria().checkcommentstext = QStringLiteral("*");
         f.dialog.OpenSettingsPanel();
         auto *box = f.find<QLineEdit>("editcomments");
         const QColor window = f.dialog.palette().color(QPalette::Base);
         QCOMPARE(box->palette().color(QPalette::Base), window);
         f.feed(test::spotLine("G0TST", "14025.0", "K1ABC", "WWFF ONFF-0001"));
         QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::green));
-        f.core.logActions.WWFFAlert1Click();
+        f.core.logActions().WWFFAlert1Click();
         QCOMPARE(box->palette().color(QPalette::Base), window);
         f.feed(test::spotLine("G0TST", "14025.0", "K1ABC", "WWFF ONFF-0002"));
         QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::green));

@@ -9,7 +9,7 @@ using Spin = EventTimers::Spin;
 namespace {
 struct Fixture : test::SoundCore
 {
-    EventTimers &t = core.timers;
+    EventTimers &t = core.timers();
     void seconds(int n, const QString &utc = QStringLiteral("1200"))
     {
         for (int i = 0; i < n; ++i)
@@ -21,7 +21,7 @@ struct Fixture : test::SoundCore
     }
     QString eventSound() const
     {
-        return QFileInfo(QString(core.settings.SoundFiles[EventTimers::eventSound]).replace(u'\\', u'/')).fileName();
+        return QFileInfo(QString(core.settings().SoundFiles[EventTimers::eventSound]).replace(u'\\', u'/')).fileName();
     }
 };
 } // namespace
@@ -127,10 +127,10 @@ private Q_SLOTS:
         f.t.setValue(Spin::SpinEdit2, 2);
         f.t.setValue(Spin::SpinEdit3, 30);
         f.t.CheckBox_timerClick(true);
-        QCOMPARE(f.core.settings.Defaultspinedit2value, 2);
-        QCOMPARE(f.core.settings.Defaultspinedit3value, 30);
-        f.core.controls.SpinEdit4 = 7;
-        f.core.controls.SpinEdit5 = 99;
+        QCOMPARE(f.core.settings().Defaultspinedit2value, 2);
+        QCOMPARE(f.core.settings().Defaultspinedit3value, 30);
+        f.core.controls().SpinEdit4 = 7;
+        f.core.controls().SpinEdit5 = 99;
         f.t.settingsLoaded();
         QCOMPARE(f.t.value(Spin::SpinEdit5), 59);
         QCOMPARE(f.t.alarmtime_string, QStringLiteral("0759"));
@@ -163,14 +163,14 @@ private Q_SLOTS:
     void silentOrMissingSound()
     {
         Fixture f;
-        f.core.settings.Flag_sound = false;
+        f.core.settings().Flag_sound = false;
         f.t.setValue(Spin::SpinEdit3, 1);
         f.t.CheckBox_timerClick(true);
         f.seconds(1);
         QVERIFY(f.player.played.isEmpty());
         QVERIFY(!f.t.CheckBox_timer);
-        f.core.settings.Flag_sound = true;
-        f.core.settings.SoundFiles[EventTimers::eventSound] = QStringLiteral("sounds\\gone.mp3");
+        f.core.settings().Flag_sound = true;
+        f.core.settings().SoundFiles[EventTimers::eventSound] = QStringLiteral("sounds\\gone.mp3");
         f.t.CheckBox_timerClick(true);
         f.seconds(1);
         QVERIFY(!f.t.CheckBox_timer);

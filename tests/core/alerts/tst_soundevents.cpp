@@ -28,8 +28,8 @@ struct Fixture
             QFile f(dir.filePath(QStringLiteral("sounds/") + QString::fromLatin1(name)));
             f.open(QIODevice::WriteOnly);
         }
-        core.sounds.setPlayer(player);
-        core.settings.Flag_sound = true;
+        core.sounds().setPlayer(player);
+        core.settings().Flag_sound = true;
     }
 };
 } // namespace
@@ -41,10 +41,10 @@ private Q_SLOTS:
     void soundsOffPlayAndAskNothing()
     {
         Fixture f;
-        f.core.settings.Flag_sound = false;
-        f.core.sounds.Playsound(12);
-        f.core.sounds.Playsound(3); // its file is missing
-        f.core.sounds.soundeventalarm(3);
+        f.core.settings().Flag_sound = false;
+        f.core.sounds().Playsound(12);
+        f.core.sounds().Playsound(3); // its file is missing
+        f.core.sounds().soundeventalarm(3);
         QVERIFY(f.player.played.isEmpty());
         QVERIFY(f.prompt.calls.isEmpty());
     }
@@ -54,11 +54,11 @@ private Q_SLOTS:
     void codesPlayTheirFiles()
     {
         Fixture f;
-        f.core.sounds.Playsound(12);
+        f.core.sounds().Playsound(12);
         f.player.end();
-        f.core.sounds.Playsound(7);
+        f.core.sounds().Playsound(7);
         QCOMPARE(f.player.played, (QStringList{"dx.mp3", "dx.mp3"}));
-        QCOMPARE(f.core.sounds.resolve(QStringLiteral("sounds\\dx.mp3")), f.dir.filePath(QStringLiteral("sounds/dx.mp3")));
+        QCOMPARE(f.core.sounds().resolve(QStringLiteral("sounds\\dx.mp3")), f.dir.filePath(QStringLiteral("sounds/dx.mp3")));
     }
 
     void missingFilesAreSaid_data()
@@ -78,25 +78,25 @@ private Q_SLOTS:
         QFETCH(QString, text);
         Fixture f;
         if (how == 0)
-            f.core.sounds.Playsound(3);
+            f.core.sounds().Playsound(3);
         else if (how == 1)
-            f.core.sounds.soundeventalarm(3);
+            f.core.sounds().soundeventalarm(3);
         else
-            f.core.sounds.PlaySoundFile(QStringLiteral("sounds\\qtc.mp3"));
+            f.core.sounds().PlaySoundFile(QStringLiteral("sounds\\qtc.mp3"));
         QCOMPARE(f.prompt.errors.size(), 1);
         QCOMPARE(f.prompt.errors[0].Question, caption);
         QCOMPARE(f.prompt.errors[0].prompt, text);
         QVERIFY(f.player.played.isEmpty());
-        QVERIFY(f.core.settings.Flag_sound);
+        QVERIFY(f.core.settings().Flag_sound);
     }
 
     // A burst of hits: one sound plays, the newest request waits, older waiting ones are dropped.
     void burstPlaysOneAtATime()
     {
         Fixture f;
-        f.core.sounds.Playsound(12);
-        f.core.sounds.Playsound(15);
-        f.core.sounds.Playsound(26);
+        f.core.sounds().Playsound(12);
+        f.core.sounds().Playsound(15);
+        f.core.sounds().Playsound(26);
         QCOMPARE(f.player.played, QStringList{"dx.mp3"});
         f.player.end();
         QCOMPARE(f.player.played, (QStringList{"dx.mp3", "alert.mp3"}));
@@ -108,11 +108,11 @@ private Q_SLOTS:
     {
         Fixture f;
         f.player.fails = true;
-        f.core.sounds.Playsound(12);
-        QVERIFY(!f.core.settings.Flag_sound);
+        f.core.sounds().Playsound(12);
+        QVERIFY(!f.core.settings().Flag_sound);
         QCOMPARE(f.prompt.errors.size(), 1);
         QCOMPARE(f.prompt.errors[0].Question, QStringLiteral("Sound card problem"));
-        f.core.sounds.Playsound(12);
+        f.core.sounds().Playsound(12);
         QCOMPARE(f.prompt.errors.size(), 1);
     }
 
@@ -125,11 +125,11 @@ private Q_SLOTS:
         QDir(shipped.path()).mkdir(QStringLiteral("sounds"));
         for (const char *name : {"dx.mp3", "20M.mp3"})
             QFile(shipped.filePath(QStringLiteral("sounds/") + QString::fromLatin1(name))).open(QIODevice::WriteOnly);
-        f.core.sounds.setShippedFolder(shipped.path());
-        QCOMPARE(f.core.sounds.resolve(QStringLiteral("sounds\\20M.mp3")), shipped.filePath(QStringLiteral("sounds/20M.mp3")));
-        QCOMPARE(f.core.sounds.resolve(QStringLiteral("\\sounds\\dx.mp3")), f.dir.filePath(QStringLiteral("sounds/dx.mp3")));
-        QCOMPARE(f.core.sounds.resolve(QStringLiteral("sounds\\none.mp3")), f.dir.filePath(QStringLiteral("sounds/none.mp3")));
-        f.core.sounds.Playsound(37); // "20M"
+        f.core.sounds().setShippedFolder(shipped.path());
+        QCOMPARE(f.core.sounds().resolve(QStringLiteral("sounds\\20M.mp3")), shipped.filePath(QStringLiteral("sounds/20M.mp3")));
+        QCOMPARE(f.core.sounds().resolve(QStringLiteral("\\sounds\\dx.mp3")), f.dir.filePath(QStringLiteral("sounds/dx.mp3")));
+        QCOMPARE(f.core.sounds().resolve(QStringLiteral("sounds\\none.mp3")), f.dir.filePath(QStringLiteral("sounds/none.mp3")));
+        f.core.sounds().Playsound(37); // "20M"
         QCOMPARE(f.player.played, QStringList{"20M.mp3"});
         QVERIFY(f.prompt.calls.isEmpty());
     }
@@ -138,19 +138,19 @@ private Q_SLOTS:
     void switchingSoundsIsSaid()
     {
         Fixture f;
-        QSignalSpy switched(&f.core.sounds, &SoundEvents::soundSwitched);
-        f.core.sounds.Playsound(12);
-        f.core.sounds.Playsound(15);
-        QVERIFY(!f.core.sounds.waiting().isEmpty());
-        f.core.sounds.Button1Click();
-        QVERIFY(!f.core.settings.Flag_sound);
-        QVERIFY(f.core.sounds.waiting().isEmpty());
+        QSignalSpy switched(&f.core.sounds(), &SoundEvents::soundSwitched);
+        f.core.sounds().Playsound(12);
+        f.core.sounds().Playsound(15);
+        QVERIFY(!f.core.sounds().waiting().isEmpty());
+        f.core.sounds().Button1Click();
+        QVERIFY(!f.core.settings().Flag_sound);
+        QVERIFY(f.core.sounds().waiting().isEmpty());
         f.player.end();
         QCOMPARE(f.player.played.size(), 1);
-        f.core.sounds.Button1Click();
-        QVERIFY(f.core.settings.Flag_sound);
+        f.core.sounds().Button1Click();
+        QVERIFY(f.core.settings().Flag_sound);
         f.player.fails = true;
-        f.core.sounds.Playsound(12);
+        f.core.sounds().Playsound(12);
         QCOMPARE(switched.count(), 3);
         QCOMPARE(switched.at(0).at(0).toBool(), false);
         QCOMPARE(switched.at(1).at(0).toBool(), true);
@@ -162,12 +162,12 @@ private Q_SLOTS:
     void hitsPlayTheirSounds()
     {
         Fixture f;
-        f.core.criteria.alertCalls.setItems({QStringLiteral("K1ABC")});
-        f.core.settings.flagsoundalertcallseen = true;
-        f.core.intake.TnCnx10DataAvailable(test::spotLine("G0TST", "14025.0", "K1ABC", ""));
+        f.core.criteria().alertCalls.setItems({QStringLiteral("K1ABC")});
+        f.core.settings().flagsoundalertcallseen = true;
+        f.core.intake().TnCnx10DataAvailable(test::spotLine("G0TST", "14025.0", "K1ABC", ""));
         QCOMPARE(f.player.played, QStringList{"dx.mp3"});
-        f.core.settings.SoundFiles[12] = QStringLiteral("sounds\\gone.mp3");
-        f.core.intake.TnCnx10DataAvailable(test::spotLine("G0TST", "14026.0", "K1ABC", ""));
+        f.core.settings().SoundFiles[12] = QStringLiteral("sounds\\gone.mp3");
+        f.core.intake().TnCnx10DataAvailable(test::spotLine("G0TST", "14026.0", "K1ABC", ""));
         QVERIFY(f.prompt.calls.isEmpty());
         QCOMPARE(f.prompt.notices.size(), 1);
         QCOMPARE(f.prompt.notices[0].prompt, QStringLiteral("sounds\\gone.mp3 Does not exist"));

@@ -34,7 +34,7 @@ struct StartFixture : test::LinkFixture
 
     StartFixture()
     {
-        core.lifecycle.setWindows(windows);
+        core.lifecycle().setWindows(windows);
         test::linkSounds(dir.path());
     }
 
@@ -54,8 +54,8 @@ struct StartFixture : test::LinkFixture
     }
     bool start()
     {
-        QSignalSpy started(&core.lifecycle, &Lifecycle::startedUp);
-        core.lifecycle.FormShow();
+        QSignalSpy started(&core.lifecycle(), &Lifecycle::startedUp);
+        core.lifecycle().FormShow();
         return started.count() == 0 && started.wait(2000);
     }
     static QStringList hellosIn(QStringList sent)
@@ -81,7 +81,7 @@ private Q_SLOTS:
     {
         StartFixture f;
         QVERIFY(f.writeSettings(f.autoConnect() + "[Station]\nMycall=N0CALL-7\n[DXCluster]\nLook for text=CQ\n"));
-        f.core.settings.Portcontest = f.peer.port();
+        f.core.settings().Portcontest = f.peer.port();
         QVERIFY(f.start());
         QCOMPARE(f.windows.steps, (QStringList{"buttons", "splash", "settings shown", "criteria shown", "tabs focused",
                                                "splash gone", "started"}));
@@ -92,12 +92,12 @@ private Q_SLOTS:
         QVERIFY(sent[3].startsWith("KYVContest,8,T,18,"));
         QCOMPARE(StartFixture::hellosIn(sent.mid(4)), StartFixture::hellos());
         QVERIFY(sent.contains("KYVLog,3,A,CON"));
-        QVERIFY(f.core.listener.isOpen());
-        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[int(Page::Spottedme)], QStringLiteral("N0CALL"));
-        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[int(Page::LookFor)], QStringLiteral("CQ"));
-        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[int(Page::Prefix)], QStringLiteral("Spotter Px"));
-        QCOMPARE(f.core.tabs.shownPage(), int(Page::Terminal));
-        QVERIFY(!f.core.controls.CheckBox3);
+        QVERIFY(f.core.listener().isOpen());
+        QCOMPARE(f.core.tabs().tabbednotebooktabstrings[int(Page::Spottedme)], QStringLiteral("N0CALL"));
+        QCOMPARE(f.core.tabs().tabbednotebooktabstrings[int(Page::LookFor)], QStringLiteral("CQ"));
+        QCOMPARE(f.core.tabs().tabbednotebooktabstrings[int(Page::Prefix)], QStringLiteral("Spotter Px"));
+        QCOMPARE(f.core.tabs().shownPage(), int(Page::Terminal));
+        QVERIFY(!f.core.controls().CheckBox3);
     }
 
     // With no callsign the automatic connection asks nobody and connects all the same; while the
@@ -119,7 +119,7 @@ private Q_SLOTS:
         QVERIFY(sentWhileAsked.contains(QStringLiteral("KYVLog,0,CON")));
         QVERIFY(!sentWhileAsked.contains(QStringLiteral("KYVLog,0,HELLO")));
         QCOMPARE(StartFixture::hellosIn(f.sent(8)), StartFixture::hellos());
-        QVERIFY(f.core.cluster.wantsSession());
+        QVERIFY(f.core.cluster().wantsSession());
     }
 
     void setUpNowOnlyWithoutCallAndLocator_data()
@@ -146,7 +146,7 @@ private Q_SLOTS:
         if (!station.isEmpty())
             QVERIFY(f.writeSettings(station));
         else
-            f.core.settings.PortCluster = QStringLiteral("0");
+            f.core.settings().PortCluster = QStringLiteral("0");
         f.prompt.answer = answer;
         QVERIFY(f.start());
         const bool wasAsked = std::any_of(f.prompt.calls.cbegin(), f.prompt.calls.cend(), [](const test::PromptCall &c) {
@@ -167,9 +167,9 @@ private Q_SLOTS:
         QCOMPARE(f.prompt.notices.size(), 1);
         QCOMPARE(f.prompt.notices.first().prompt, QStringLiteral("gone\\17M.mp3 not found!"));
         QCOMPARE(StartFixture::hellosIn(f.sent(4)), StartFixture::hellos());
-        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[int(Page::Filtered1)].left(3), QStringLiteral("17M"));
+        QCOMPARE(f.core.tabs().tabbednotebooktabstrings[int(Page::Filtered1)].left(3), QStringLiteral("17M"));
         // Chosen by the operator, the same is asked as usual.
-        f.core.criteriaEditor.selectBand(1, 8);
+        f.core.criteriaEditor().selectBand(1, 8);
         QCOMPARE(f.prompt.errors.size(), 1);
     }
 
@@ -187,8 +187,8 @@ private Q_SLOTS:
         StartFixture f;
         QVERIFY(f.writeSettings(QByteArray(), taken.localPort()));
         f.prompt.choice = endProgram;
-        QSignalSpy started(&f.core.lifecycle, &Lifecycle::startedUp);
-        f.core.lifecycle.FormShow();
+        QSignalSpy started(&f.core.lifecycle(), &Lifecycle::startedUp);
+        f.core.lifecycle().FormShow();
         QCOMPARE(f.prompt.choices.size(), 1);
         QCOMPARE(f.prompt.choices.first().Question, QStringLiteral("KYV Cluster error"));
         QVERIFY(f.prompt.choices.first().prompt.startsWith("Initializing UDP port " + QString::number(taken.localPort())));
@@ -203,11 +203,11 @@ private Q_SLOTS:
     {
         StartFixture f;
         QVERIFY(f.writeSettings("[Station]\nMycall=\nMygrid=\n"));
-        f.prompt.whileOpen = [&] { f.core.lifecycle.abandon(); };
-        QSignalSpy started(&f.core.lifecycle, &Lifecycle::startedUp);
-        f.core.lifecycle.FormShow();
+        f.prompt.whileOpen = [&] { f.core.lifecycle().abandon(); };
+        QSignalSpy started(&f.core.lifecycle(), &Lifecycle::startedUp);
+        f.core.lifecycle().FormShow();
         QVERIFY(!started.wait(100));
-        QVERIFY(!f.core.lifecycle.starting());
+        QVERIFY(!f.core.lifecycle().starting());
         QVERIFY(!f.windows.steps.contains("settings dialog"));
         QCOMPARE(f.windows.steps.last(), QStringLiteral("splash gone"));
     }
@@ -224,16 +224,16 @@ private Q_SLOTS:
         StartFixture f;
         QVERIFY(f.start());
         const qsizetype hellos = f.sent(4).size();
-        f.core.cluster.FlagPlayback = true;
+        f.core.cluster().FlagPlayback = true;
         f.prompt.answer = answer;
         QFile::remove(f.core.settingsFilePath());
-        f.core.settings.Mycall = QStringLiteral("K1ABC");
-        const bool closing = f.core.lifecycle.FormCloseQuery(true);
+        f.core.settings().Mycall = QStringLiteral("K1ABC");
+        const bool closing = f.core.lifecycle().FormCloseQuery(true);
         QCOMPARE(closing, answer);
         QCOMPARE(f.prompt.calls.last().prompt, QStringLiteral("Are you sure?"));
-        QVERIFY(!f.core.cluster.FlagPlayback);
+        QVERIFY(!f.core.cluster().FlagPlayback);
         if (closing)
-            f.core.lifecycle.shutDown(true);
+            f.core.lifecycle().shutDown(true);
         const QStringList sent = f.sent(int(hellos) + (answer ? 4 : 0)).mid(hellos);
         const QStringList goodbyes{"KYVLog,0,OFF", "KYVRadio,0,OFF", "KYVLink,0,OFF", "KYVContest,0,OFF"};
         QCOMPARE(sent, answer ? goodbyes : QStringList());

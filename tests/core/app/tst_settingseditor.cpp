@@ -46,25 +46,25 @@ private Q_SLOTS:
     void showingChangesNoSetting()
     {
         test::LinkFixture f;
-        const Settings settings = f.core.settings;
-        const Criteria criteria = f.core.criteria;
-        SettingsEditor &e = f.core.settingsEditor;
+        const Settings settings = f.core.settings();
+        const Criteria criteria = f.core.criteria();
+        SettingsEditor &e = f.core.settingsEditor();
         QCOMPARE(e.caption(), QStringLiteral("CALLSIGN's KYV Cluster Settings v  6.3.3"));
         const QHash<QString, QString> captions = e.shownCaptions();
         QCOMPARE(captions.value("CheckBox8"), QStringLiteral("CQ spotted"));
         QCOMPARE(captions.value("Edit5"), QStringLiteral("CQ spotted"));
         QCOMPARE(captions.value("CheckBoxtoandfromme"), QStringLiteral("To and from CALLSIGN"));
         QCOMPARE(captions.value("Edit14"), QStringLiteral("N0CALL"));
-        f.core.criteria.currentband1 = QStringLiteral("40");
+        f.core.criteria().currentband1 = QStringLiteral("40");
         const QStringList items = e.autoQsyItems();
         QCOMPARE(items.size(), 14);
         QCOMPARE(items[0], QStringLiteral("All"));
         QCOMPARE(items[13], QStringLiteral("40M"));
         for (const auto &row : SettingsEditor::switches())
             e.switchState(row.objectName);
-        f.core.criteria.currentband1.clear();
-        QVERIFY(f.core.settings == settings);
-        QVERIFY(f.core.criteria == criteria);
+        f.core.criteria().currentband1.clear();
+        QVERIFY(f.core.settings() == settings);
+        QVERIFY(f.core.criteria() == criteria);
     }
 
     // Each switch changes its own setting and nothing else: the settings file differs from
@@ -113,8 +113,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, name);
         QFETCH(QString, key);
         test::LinkFixture f;
-        f.core.settings.FlagUDPOK = false;
-        SettingsEditor &e = f.core.settingsEditor;
+        f.core.settings().FlagUDPOK = false;
+        SettingsEditor &e = f.core.settingsEditor();
         const auto written = [&](QHash<QString, QString> &values) {
             QVERIFY(f.core.WriteINIData());
             QFile file(f.core.settingsFilePath());
@@ -123,9 +123,9 @@ private Q_SLOTS:
         };
         QHash<QString, QString> before, after;
         written(before);
-        const Settings settings = f.core.settings;
-        const Criteria criteria = f.core.criteria;
-        const bool digital = f.core.bands.Flag_digitalmode;
+        const Settings settings = f.core.settings();
+        const Criteria criteria = f.core.criteria();
+        const bool digital = f.core.bands().Flag_digitalmode;
         const bool was = e.switchState(name.constData());
         e.setSwitch(name.constData(), !was);
         QCOMPARE(e.switchState(name.constData()), !was);
@@ -137,9 +137,9 @@ private Q_SLOTS:
         }
         QCOMPARE(changed, key.isEmpty() ? QStringList() : QStringList{key});
         e.setSwitch(name.constData(), was);
-        QVERIFY(f.core.settings == settings);
-        QVERIFY(f.core.criteria == criteria);
-        QCOMPARE(f.core.bands.Flag_digitalmode, digital);
+        QVERIFY(f.core.settings() == settings);
+        QVERIFY(f.core.criteria() == criteria);
+        QCOMPARE(f.core.bands().Flag_digitalmode, digital);
     }
 
     // Some switches reach further: the link program hears about "Allow Link>DX", the digital
@@ -165,22 +165,22 @@ private Q_SLOTS:
         QFETCH(QByteArray, seen);
         QFETCH(QString, expected);
         test::LinkFixture f;
-        SettingsEditor &e = f.core.settingsEditor;
+        SettingsEditor &e = f.core.settingsEditor();
         QSignalSpy changed(&e, &SettingsEditor::changed);
         e.setSwitch(name.constData(), on);
         QString actual;
         if (seen == "link") {
             actual = f.sent(1).value(0);
         } else if (seen == "digital page") {
-            actual = f.core.tabs.tabbednotebooktabstrings[int(Page::DigitalMode)];
+            actual = f.core.tabs().tabbednotebooktabstrings[int(Page::DigitalMode)];
         } else if (seen == "effects") {
             for (const QVariantList &signal : changed)
                 actual += QString::fromLatin1(QMetaEnum::fromType<Effect>().valueToKey(int(signal.at(0).value<Effect>())));
         } else if (seen == "sound flag") {
-            actual = QString::number(f.core.settings.Flag_sound);
+            actual = QString::number(f.core.settings().Flag_sound);
         }
         QCOMPARE(actual, expected);
-        QVERIFY(f.core.settings.Callspottedright);
+        QVERIFY(f.core.settings().Callspottedright);
     }
 
     void textsAndNumbers_data()
@@ -200,15 +200,15 @@ private Q_SLOTS:
         QFETCH(QByteArray, edit);
         QFETCH(QString, expected);
         test::LinkFixture f;
-        SettingsEditor &e = f.core.settingsEditor;
-        const Settings &st = f.core.settings;
+        SettingsEditor &e = f.core.settingsEditor();
+        const Settings &st = f.core.settings();
         QString actual;
         if (edit.startsWith("Mycall")) {
             e.setMycall(QStringLiteral("n0call-7"));
-            actual = edit == "Mycall" ? st.Mycall : f.core.tabs.tabbednotebooktabstrings[int(Page::Spottedme)];
+            actual = edit == "Mycall" ? st.Mycall : f.core.tabs().tabbednotebooktabstrings[int(Page::Spottedme)];
         } else if (edit == "Freqbandwidth") {
             e.setFreqbandwidth(-3);
-            actual = QString::number(f.core.criteria.freqbandwidth);
+            actual = QString::number(f.core.criteria().freqbandwidth);
         } else if (edit == "ConnectText") {
             e.setConnectText(QString(30, u'x'));
             actual = QString::number(st.DXclusterconnectedtxt.size());
@@ -219,7 +219,7 @@ private Q_SLOTS:
             e.setCheckcommentstext(QStringLiteral("POTA"));
             if (edit.endsWith("empty"))
                 e.setCheckcommentstext(QString());
-            actual = QString::number(f.core.controls.WWFFAlert1);
+            actual = QString::number(f.core.controls().WWFFAlert1);
         }
         QCOMPARE(actual, expected);
     }
@@ -236,20 +236,20 @@ private Q_SLOTS:
         test::LinkFixture f;
         Chooser chooser;
         f.core.setFileChooser(chooser);
-        SettingsEditor &e = f.core.settingsEditor;
+        SettingsEditor &e = f.core.settingsEditor();
         const auto &alarm = *std::find_if(SettingsEditor::sounds().begin(), SettingsEditor::sounds().end(),
                                           [](const auto &r) { return r.slot == 11; });
-        const QString before = f.core.settings.SoundFiles[11];
+        const QString before = f.core.settings().SoundFiles[11];
         QVERIFY(!e.chooseSoundFile(alarm));
-        QCOMPARE(f.core.settings.SoundFiles[11], before);
+        QCOMPARE(f.core.settings().SoundFiles[11], before);
         QCOMPARE(chooser.titles.last(), QStringLiteral("Select event alarm sound file ?"));
         chooser.answer = f.dir.filePath(QStringLiteral("bell.mp3"));
         QVERIFY(e.chooseSoundFile(alarm));
-        QCOMPARE(f.core.settings.SoundFiles[11], chooser.answer);
+        QCOMPARE(f.core.settings().SoundFiles[11], chooser.answer);
         chooser.answer = f.dir.filePath(QStringLiteral("nodes.ini"));
         QVERIFY(e.chooseHostsFile());
         QCOMPARE(chooser.titles.last(), QStringLiteral("Select host file ?"));
-        QCOMPARE(f.core.settings.Hostsini, chooser.answer);
+        QCOMPARE(f.core.settings().Hostsini, chooser.answer);
     }
 
     void microwaveLimits_data()
@@ -267,34 +267,34 @@ private Q_SLOTS:
         QFETCH(bool, taken);
         QFETCH(double, low);
         test::LinkFixture f;
-        QCOMPARE(f.core.settingsEditor.setMicrowave(false, text), taken);
-        QCOMPARE(f.core.bands.Microwave_freqL, low);
+        QCOMPARE(f.core.settingsEditor().setMicrowave(false, text), taken);
+        QCOMPARE(f.core.bands().Microwave_freqL, low);
     }
 
     void coloursAndRandomize()
     {
         test::LinkFixture f;
-        SettingsEditor &e = f.core.settingsEditor;
+        SettingsEditor &e = f.core.settingsEditor();
         QSignalSpy changed(&e, &SettingsEditor::changed);
         e.setColour("ClusterIn", clYellow);
-        QCOMPARE(f.core.settings.CLInWindow, clYellow);
+        QCOMPARE(f.core.settings().CLInWindow, clYellow);
         QCOMPARE(changed.takeLast().at(0).value<Effect>(), Effect::Colours);
         e.setColour("Edit27", clRed);
-        QCOMPARE(f.core.settings.clsearch, clRed);
+        QCOMPARE(f.core.settings().clsearch, clRed);
         QCOMPARE(changed.takeLast().at(0).value<Effect>(), Effect::None);
         e.setColour("Edit20", clRed);
-        QCOMPARE(f.core.settings.CLcallsspotted, clWindow);
+        QCOMPARE(f.core.settings().CLcallsspotted, clWindow);
         e.Edit20Click();
         QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("Function not ready"));
 
         f.prompt.answer = false;
         QVERIFY(!e.Randomize());
-        QCOMPARE(f.core.settings.bandfontcolor[1], clWindow);
+        QCOMPARE(f.core.settings().bandfontcolor[1], clWindow);
         f.prompt.answer = true;
         QVERIFY(e.Randomize());
         for (size_t slot = 1; slot < 18; ++slot)
-            QVERIFY(f.core.settings.bandfontcolor[slot] <= 16777207);
-        QVERIFY(f.core.settings.bandfontcolor[1] != f.core.settings.bandfontcolor[2]);
+            QVERIFY(f.core.settings().bandfontcolor[slot] <= 16777207);
+        QVERIFY(f.core.settings().bandfontcolor[1] != f.core.settings().bandfontcolor[2]);
     }
 
     // The band grid shows the table; a band parameters file replaces what it names and renames
@@ -304,7 +304,7 @@ private Q_SLOTS:
         test::LinkFixture f;
         Chooser chooser;
         f.core.setFileChooser(chooser);
-        SettingsEditor &e = f.core.settingsEditor;
+        SettingsEditor &e = f.core.settingsEditor();
         QList<QStringList> rows = e.bandGridRows();
         QCOMPARE(rows.size(), 15);
         QCOMPARE(rows[0], (QStringList{"Band", "Limit", "Lower", "Upper"}));
@@ -316,18 +316,18 @@ private Q_SLOTS:
         ini.write("[DX Alert]\r\nDefault Digital mode=JT65\r\n20m Band Information=20,14.15,14.074,14.075\r\n");
         ini.close();
         chooser.answer = file;
-        f.core.intake.TnCnx10DataAvailable(
+        f.core.intake().TnCnx10DataAvailable(
             "DX de G0TST:     14076.0  K1ABC        JT65                           1038Z\r\n");
         // The spot leaves the digital page once the sub-band no longer holds it.
-        const int digitalRows = f.core.grids.StringGriddigitalmode.rowCount();
+        const int digitalRows = f.core.grids().StringGriddigitalmode.rowCount();
         QVERIFY(e.LoadBandFlags());
         QCOMPARE(chooser.titles.last(), QStringLiteral("Band parameters file ?"));
         QCOMPARE(e.Label8, file);
         rows = e.bandGridRows();
         QCOMPARE(rows[9], (QStringList{"20", "14.150", "14.074", "14.075"}));
         QCOMPARE(rows[8][3], QStringLiteral("18.102"));
-        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[int(Page::DigitalMode)], QStringLiteral("JT65"));
-        QCOMPARE(f.core.grids.StringGriddigitalmode.rowCount(), digitalRows - 1);
+        QCOMPARE(f.core.tabs().tabbednotebooktabstrings[int(Page::DigitalMode)], QStringLiteral("JT65"));
+        QCOMPARE(f.core.grids().StringGriddigitalmode.rowCount(), digitalRows - 1);
         e.setCurrentBand(QStringLiteral("40"));
         QCOMPARE(e.autoQsyItems()[13], QStringLiteral("40M"));
     }

@@ -40,34 +40,34 @@ QString mutated(const QString &value)
     return value + QStringLiteral("q");
 }
 
-using Probe = std::function<QString(const ClusterCore &)>;
+using Probe = std::function<QString(ClusterCore &)>;
 const QHash<QString, Probe> &probes()
 {
     static const QHash<QString, Probe> table{
-        {QStringLiteral("grid font face"), [](const ClusterCore &c) { return c.controls.StringGridallFont.name; }},
-        {QStringLiteral("grid font size"), [](const ClusterCore &c) { return QString::number(c.controls.StringGridallFont.size); }},
-        {QStringLiteral("list font style"), [](const ClusterCore &c) { return QString::number(c.controls.ListBox2Font.style); }},
-        {QStringLiteral("link port"), [](const ClusterCore &c) { return c.settings.portLink; }},
-        {QStringLiteral("radio port"), [](const ClusterCore &c) { return c.settings.portradio; }},
-        {QStringLiteral("sounds on"), [](const ClusterCore &c) { return QString::number(c.settings.Flag_sound); }},
-        {QStringLiteral("digital sound file"), [](const ClusterCore &c) { return c.settings.SoundFiles[27]; }},
-        {QStringLiteral("160M sound file"), [](const ClusterCore &c) { return c.settings.SoundFiles[42]; }},
-        {QStringLiteral("timeout"), [](const ClusterCore &c) { return QString::number(c.settings.dxtimeoutoverride); }},
-        {QStringLiteral("error colour"), [](const ClusterCore &c) { return QString::number(c.settings.clError); }},
-        {QStringLiteral("8M colour slot"), [](const ClusterCore &c) { return QString::number(c.settings.bandfontcolor[15]); }},
-        {QStringLiteral("autosave all"), [](const ClusterCore &c) { return QString::number(c.settings.flagautosaveall); }},
-        {QStringLiteral("microwave low"), [](const ClusterCore &c) { return QString::number(c.bands.Microwave_freqL, 'g', 15); }},
-        {QStringLiteral("ignore box"), [](const ClusterCore &c) { return c.criteria.ComboBoxignoreDXspotter; }},
-        {QStringLiteral("band 2 item"), [](const ClusterCore &c) { return QString::number(c.criteria.RadioGroup2); }},
-        {QStringLiteral("dialog top"), [](const ClusterCore &c) { return QString::number(c.controls.FormUserdialog.top); }},
-        {QStringLiteral("alarm minutes"), [](const ClusterCore &c) { return QString::number(c.controls.SpinEdit5); }},
-        {QStringLiteral("look-for case"), [](const ClusterCore &c) { return QString::number(c.criteria.lookfortextCase); }},
-        {QStringLiteral("host file"), [](const ClusterCore &c) { return c.settings.Hostsini; }},
-        {QStringLiteral("mycall"), [](const ClusterCore &c) { return c.settings.Mycall; }},
-        {QStringLiteral("auto tune"), [](const ClusterCore &c) { return QString::number(c.criteria.autotuneoption); }},
-        {QStringLiteral("qsy band"), [](const ClusterCore &c) { return c.criteria.currentband1; }},
-        {QStringLiteral("send enabled"), [](const ClusterCore &c) { return QString::number(c.settings.FlagUDPOK); }},
-        {QStringLiteral("custom command"), [](const ClusterCore &c) { return c.settings.Commandstringcustom; }},
+        {QStringLiteral("grid font face"), [](ClusterCore &c) { return c.controls().StringGridallFont.name; }},
+        {QStringLiteral("grid font size"), [](ClusterCore &c) { return QString::number(c.controls().StringGridallFont.size); }},
+        {QStringLiteral("list font style"), [](ClusterCore &c) { return QString::number(c.controls().ListBox2Font.style); }},
+        {QStringLiteral("link port"), [](ClusterCore &c) { return c.settings().portLink; }},
+        {QStringLiteral("radio port"), [](ClusterCore &c) { return c.settings().portradio; }},
+        {QStringLiteral("sounds on"), [](ClusterCore &c) { return QString::number(c.settings().Flag_sound); }},
+        {QStringLiteral("digital sound file"), [](ClusterCore &c) { return c.settings().SoundFiles[27]; }},
+        {QStringLiteral("160M sound file"), [](ClusterCore &c) { return c.settings().SoundFiles[42]; }},
+        {QStringLiteral("timeout"), [](ClusterCore &c) { return QString::number(c.settings().dxtimeoutoverride); }},
+        {QStringLiteral("error colour"), [](ClusterCore &c) { return QString::number(c.settings().clError); }},
+        {QStringLiteral("8M colour slot"), [](ClusterCore &c) { return QString::number(c.settings().bandfontcolor[15]); }},
+        {QStringLiteral("autosave all"), [](ClusterCore &c) { return QString::number(c.settings().flagautosaveall); }},
+        {QStringLiteral("microwave low"), [](ClusterCore &c) { return QString::number(c.bands().Microwave_freqL, 'g', 15); }},
+        {QStringLiteral("ignore box"), [](ClusterCore &c) { return c.criteria().ComboBoxignoreDXspotter; }},
+        {QStringLiteral("band 2 item"), [](ClusterCore &c) { return QString::number(c.criteria().RadioGroup2); }},
+        {QStringLiteral("dialog top"), [](ClusterCore &c) { return QString::number(c.controls().FormUserdialog.top); }},
+        {QStringLiteral("alarm minutes"), [](ClusterCore &c) { return QString::number(c.controls().SpinEdit5); }},
+        {QStringLiteral("look-for case"), [](ClusterCore &c) { return QString::number(c.criteria().lookfortextCase); }},
+        {QStringLiteral("host file"), [](ClusterCore &c) { return c.settings().Hostsini; }},
+        {QStringLiteral("mycall"), [](ClusterCore &c) { return c.settings().Mycall; }},
+        {QStringLiteral("auto tune"), [](ClusterCore &c) { return QString::number(c.criteria().autotuneoption); }},
+        {QStringLiteral("qsy band"), [](ClusterCore &c) { return c.criteria().currentband1; }},
+        {QStringLiteral("send enabled"), [](ClusterCore &c) { return QString::number(c.settings().FlagUDPOK); }},
+        {QStringLiteral("custom command"), [](ClusterCore &c) { return c.settings().Commandstringcustom; }},
     };
     return table;
 }
@@ -168,8 +168,8 @@ private Q_SLOTS:
         Fixture f;
         f.writeFile("[Combo]\nDXpx=0\n[Beacons]\nAuto alert=1\n[Colours]\nDigital mode=1\nDigital mode tab=2\n");
         QVERIFY(f.core.LoadINIData());
-        QCOMPARE(f.core.criteria.combination.CheckBox13, true);
-        QCOMPARE(f.core.settings.ClDigitalmode, Colour(2));
+        QCOMPARE(f.core.criteria().combination.CheckBox13, true);
+        QCOMPARE(f.core.settings().ClDigitalmode, Colour(2));
     }
 
     void customCommandsNeedACommaPastTheStart_data()
@@ -190,8 +190,8 @@ private Q_SLOTS:
         Fixture f;
         f.writeFile("[Custom commands]\nCustom commands=" + value.toLatin1() + "\n");
         QVERIFY(f.core.LoadINIData());
-        QCOMPARE(f.core.settings.commandstringshdx, dx);
-        QCOMPARE(f.core.settings.commandstringshusrs, users);
+        QCOMPARE(f.core.settings().commandstringshdx, dx);
+        QCOMPARE(f.core.settings().commandstringshusrs, users);
     }
 
     void internetKeysSplitAtTheFirstComma_data()
@@ -213,9 +213,9 @@ private Q_SLOTS:
         Fixture f;
         f.writeFile("[Internet]\n" + line.toLatin1() + "\n");
         QVERIFY(f.core.LoadINIData());
-        QCOMPARE(f.core.settings.links[6].caption, caption);
-        QCOMPARE(f.core.settings.links[6].address, address);
-        QCOMPARE(f.core.settings.links[0], Settings::defaultLinks()[0]);
+        QCOMPARE(f.core.settings().links[6].caption, caption);
+        QCOMPARE(f.core.settings().links[6].address, address);
+        QCOMPARE(f.core.settings().links[0], Settings::defaultLinks()[0]);
     }
 
     void connectTextKeepsTwentyCharacters()
@@ -223,13 +223,13 @@ private Q_SLOTS:
         Fixture f;
         f.writeFile("[DXCluster]\nConnect text=123456789012345678901234567890\n");
         QVERIFY(f.core.LoadINIData());
-        QCOMPARE(f.core.settings.DXclusterconnectedtxt, QStringLiteral("12345678901234567890"));
+        QCOMPARE(f.core.settings().DXclusterconnectedtxt, QStringLiteral("12345678901234567890"));
     }
 
     void newFileHasItsSectionsInOrderAndOnlyWrittenKeys()
     {
         Fixture f;
-        f.core.settings.Portcontest = QStringLiteral("2000");
+        f.core.settings().Portcontest = QStringLiteral("2000");
         QVERIFY(f.core.WriteINIData());
         const QString text = QString::fromLatin1(f.readFile());
         QStringList sections;
@@ -270,13 +270,13 @@ private Q_SLOTS:
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         Fixture f;
-        f.core.bands.Microwave_freqL = 1296000.25;
+        f.core.bands().Microwave_freqL = 1296000.25;
         QVERIFY(f.core.WriteINIData());
         QVERIFY(f.readFile().contains("Low=1296000.25\r\n"));
         Fixture g;
         g.writeFile(f.readFile());
         QVERIFY(g.core.LoadINIData());
-        QCOMPARE(g.core.bands.Microwave_freqL, 1296000.25);
+        QCOMPARE(g.core.bands().Microwave_freqL, 1296000.25);
         QLocale::setDefault(QLocale::c());
     }
 
@@ -302,10 +302,10 @@ private Q_SLOTS:
         Fixture f;
         f.writeFile(bytes);
         QVERIFY(f.core.LoadINIData());
-        QCOMPARE(f.core.settings.portLog, portLog);
-        QCOMPARE(f.core.settings.portLink, QStringLiteral("7373"));
-        QCOMPARE(f.core.criteria.RadioGroup1, 8);
-        QCOMPARE(f.core.settings.Mycall, QStringLiteral("CALLSIGN"));
+        QCOMPARE(f.core.settings().portLog, portLog);
+        QCOMPARE(f.core.settings().portLink, QStringLiteral("7373"));
+        QCOMPARE(f.core.criteria().RadioGroup1, 8);
+        QCOMPARE(f.core.settings().Mycall, QStringLiteral("CALLSIGN"));
     }
 
     void failedSaveLeavesTheOldFile()
@@ -313,7 +313,7 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(f.core.WriteINIData());
         const QByteArray before = f.readFile();
-        f.core.settings.Mycall = QStringLiteral("G0TST");
+        f.core.settings().Mycall = QStringLiteral("G0TST");
         QString error;
         {
             test::WriteLimit limit;
@@ -338,7 +338,7 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(f.core.WriteINIData());
         const QByteArray before = f.readFile();
-        f.core.link.Processmessage(QStringLiteral("KYVLog,KYVCluster,2,K1ABC,14074,FT8,JO62\n[Files]\nDXCluster Host file=")
+        f.core.link().Processmessage(QStringLiteral("KYVLog,KYVCluster,2,K1ABC,14074,FT8,JO62\n[Files]\nDXCluster Host file=")
                                    + f.dir.filePath(QStringLiteral("victim")) + QStringLiteral("\n[UDP]\nPortCluster=9999,FN42,"));
         QVERIFY(f.core.WriteINIData());
         const QByteArray after = f.readFile();
@@ -354,10 +354,10 @@ private Q_SLOTS:
         Fixture g;
         g.writeFile(after);
         QVERIFY(g.core.LoadINIData());
-        QCOMPARE(g.core.settings.PortCluster, QStringLiteral("8673"));
-        QCOMPARE(g.core.settings.Hostsini, QStringLiteral("Hosts.ini"));
+        QCOMPARE(g.core.settings().PortCluster, QStringLiteral("8673"));
+        QCOMPARE(g.core.settings().Hostsini, QStringLiteral("Hosts.ini"));
         // No locator at all: the operator's stays as it was.
-        QCOMPARE(g.core.settings.Mygrid, Settings{}.Mygrid);
+        QCOMPARE(g.core.settings().Mygrid, Settings{}.Mygrid);
     }
 
     // Files the fuzzer found: a file saved and loaded again must save the same text, with
@@ -397,23 +397,23 @@ private Q_SLOTS:
     void resetInMemoryKeepsControlsAndFile()
     {
         Fixture f;
-        f.core.settings.Mycall = QStringLiteral("G0TST");
-        f.core.settings.portLog = QStringLiteral("1");
-        f.core.settings.Hostsini = QStringLiteral("Contest hosts.ini");
-        f.core.criteria.RadioGroup1 = 3;
-        f.core.criteria.DX_Filterfreq1str = QStringLiteral("14");
-        f.core.criteria.DX_Filterfreq2str = QStringLiteral("7");
-        f.core.tabs.incrtabcount(1);
+        f.core.settings().Mycall = QStringLiteral("G0TST");
+        f.core.settings().portLog = QStringLiteral("1");
+        f.core.settings().Hostsini = QStringLiteral("Contest hosts.ini");
+        f.core.criteria().RadioGroup1 = 3;
+        f.core.criteria().DX_Filterfreq1str = QStringLiteral("14");
+        f.core.criteria().DX_Filterfreq2str = QStringLiteral("7");
+        f.core.tabs().incrtabcount(1);
         f.core.Misc_initialisevariables();
-        QCOMPARE(f.core.settings.Hostsini, QStringLiteral("Contest hosts.ini"));
-        QCOMPARE(f.core.criteria.DX_Filterfreq1str + f.core.criteria.DX_Filterfreq2str, QString());
-        QCOMPARE(f.core.settings.Mycall, QStringLiteral("CALLSIGN"));
-        QCOMPARE(f.core.criteria.myrootcall, QStringLiteral("CALLSIGN"));
-        QCOMPARE(f.core.settings.portLog, QStringLiteral("7386"));
-        QCOMPARE(f.core.criteria.RadioGroup1, 3);
-        QCOMPARE(f.core.tabs.tabhitcount[1], 0);
-        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[15], QStringLiteral("WCY-WWV"));
-        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[4], QString());
+        QCOMPARE(f.core.settings().Hostsini, QStringLiteral("Contest hosts.ini"));
+        QCOMPARE(f.core.criteria().DX_Filterfreq1str + f.core.criteria().DX_Filterfreq2str, QString());
+        QCOMPARE(f.core.settings().Mycall, QStringLiteral("CALLSIGN"));
+        QCOMPARE(f.core.criteria().myrootcall, QStringLiteral("CALLSIGN"));
+        QCOMPARE(f.core.settings().portLog, QStringLiteral("7386"));
+        QCOMPARE(f.core.criteria().RadioGroup1, 3);
+        QCOMPARE(f.core.tabs().tabhitcount[1], 0);
+        QCOMPARE(f.core.tabs().tabbednotebooktabstrings[15], QStringLiteral("WCY-WWV"));
+        QCOMPARE(f.core.tabs().tabbednotebooktabstrings[4], QString());
         QVERIFY(!QFile::exists(f.iniPath()));
     }
 
@@ -422,9 +422,9 @@ private Q_SLOTS:
         Fixture f;
         f.writeFile("dxc.example.org:7300\r\n\r\nlocalhost:7300\n", QStringLiteral("Hosts.ini"));
         f.core.loadLists();
-        QCOMPARE(f.core.controls.ComboBoxHostItems, (QStringList{"dxc.example.org:7300", "localhost:7300"}));
-        QVERIFY(f.core.criteria.alertCalls.items().isEmpty());
-        f.core.criteria.alertCalls.setItems({QStringLiteral("VP8PJ"), QStringLiteral("3B9FR")});
+        QCOMPARE(f.core.controls().ComboBoxHostItems, (QStringList{"dxc.example.org:7300", "localhost:7300"}));
+        QVERIFY(f.core.criteria().alertCalls.items().isEmpty());
+        f.core.criteria().alertCalls.setItems({QStringLiteral("VP8PJ"), QStringLiteral("3B9FR")});
         QVERIFY(f.core.saveLists());
         QCOMPARE(f.readFile(QStringLiteral("AlercallsFile.txt")), QByteArray("3B9FR\r\nVP8PJ\r\n"));
     }

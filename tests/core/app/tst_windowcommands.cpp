@@ -36,13 +36,13 @@ struct Fixture : CoreFixture
 {
     Fixture()
     {
-        core.criteria.autotuneoption = -1;
+        core.criteria().autotuneoption = -1;
         feed("abc Line one\r\nsecond ABC and abc\r\n\xe9t\xe9 \xc9T\xc9\r\n"); // Latin-1, as nodes send it
     }
     void find(const QString &text)
     {
         prompt.userName = text;
-        core.commands.Find();
+        core.commands().Find();
     }
 };
 } // namespace
@@ -56,7 +56,7 @@ private Q_SLOTS:
     void findWalksThroughTheTerminal()
     {
         Fixture f;
-        QSignalSpy found(&f.core.commands, &WindowCommands::foundInTerminal);
+        QSignalSpy found(&f.core.commands(), &WindowCommands::foundInTerminal);
         const auto at = [&](int i) { return QList<qsizetype>{found.at(i).at(0).value<qsizetype>(), found.at(i).at(1).value<qsizetype>(), found.at(i).at(2).value<qsizetype>()}; };
         f.find(QStringLiteral("abc"));
         f.find(QStringLiteral("abc"));
@@ -73,7 +73,7 @@ private Q_SLOTS:
         QCOMPARE(found.count(), 3);
         QCOMPARE(f.prompt.errors.last().Question, QStringLiteral("Sorry"));
         QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("abc not found!"));
-        QCOMPARE(f.core.commands.it, 1);
+        QCOMPARE(f.core.commands().it, 1);
         f.find(QStringLiteral("LINE"));
         QCOMPARE(found.count(), 4);
         QCOMPARE(at(3), (QList<qsizetype>{0, 4, 4}));
@@ -115,14 +115,14 @@ private Q_SLOTS:
     {
         Fixture f;
         FakeDesktop desktop;
-        f.core.commands.setDesktop(desktop);
-        f.core.commands.LookupcallonQRZcom1();
+        f.core.commands().setDesktop(desktop);
+        f.core.commands().LookupcallonQRZcom1();
         QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("No call selected"));
-        f.core.grids.GridCall = QStringLiteral("..");
-        f.core.commands.LookupcallonQRZcom1();
+        f.core.grids().GridCall = QStringLiteral("..");
+        f.core.commands().LookupcallonQRZcom1();
         QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("No call selected"));
-        f.core.grids.GridCall = QString(300, u'W');
-        f.core.commands.LookupcallonQRZcom1();
+        f.core.grids().GridCall = QString(300, u'W');
+        f.core.commands().LookupcallonQRZcom1();
         QCOMPARE(desktop.urls.size(), 1);
         QCOMPARE(desktop.urls[0].path(), QStringLiteral("/db/") + QString(300, u'W'));
     }
@@ -152,7 +152,7 @@ private Q_SLOTS:
         QFETCH(bool, debug);
         QFETCH(QStringList, shown);
         CoreFixture f;
-        Grids &g = f.core.grids;
+        Grids &g = f.core.grids();
         g.Gridcol = kind;
         g.GridCall = QStringLiteral("K1ABC/P");
         g.Gridfrequency = QStringLiteral("14025.0");
@@ -168,11 +168,11 @@ private Q_SLOTS:
     void gridMenuNamesWhatIsMissing()
     {
         CoreFixture f;
-        f.core.grids.Gridcol = QStringLiteral("C");
-        const QList<GridMenuEntry> entries = gridMenuEntries(f.core.grids, false);
+        f.core.grids().Gridcol = QStringLiteral("C");
+        const QList<GridMenuEntry> entries = gridMenuEntries(f.core.grids(), false);
         QCOMPARE(entries[1].caption, QStringLiteral("Check call in KYV Log"));
-        f.core.grids.Gridcol = QStringLiteral("M");
-        QCOMPARE(gridMenuEntries(f.core.grids, false)[6].caption, QStringLiteral("Copy comments to look for text"));
+        f.core.grids().Gridcol = QStringLiteral("M");
+        QCOMPARE(gridMenuEntries(f.core.grids(), false)[6].caption, QStringLiteral("Copy comments to look for text"));
     }
 
     // "Debug" > "Reset" asks first; agreed, the defaults are what the next close writes.
@@ -183,32 +183,32 @@ private Q_SLOTS:
         test::FakePrompt prompt;
         {
             ClusterCore core{prompt, clock, dir.path()};
-            core.settings.Mycall = QStringLiteral("G0TST");
+            core.settings().Mycall = QStringLiteral("G0TST");
             prompt.answer = false;
-            QVERIFY(!core.settingsEditor.Reset1());
-            QCOMPARE(core.settings.Mycall, QStringLiteral("G0TST"));
+            QVERIFY(!core.settingsEditor().Reset1());
+            QCOMPARE(core.settings().Mycall, QStringLiteral("G0TST"));
             QCOMPARE(prompt.calls.last().prompt, QStringLiteral("Are you sure?"));
             prompt.answer = true;
-            QVERIFY(core.settingsEditor.Reset1());
+            QVERIFY(core.settingsEditor().Reset1());
             QVERIFY(core.WriteINIData());
         }
         ClusterCore again{prompt, clock, dir.path()};
-        again.settings.Mycall = QStringLiteral("X");
+        again.settings().Mycall = QStringLiteral("X");
         QVERIFY(again.LoadINIData());
-        QCOMPARE(again.settings.Mycall, Settings{}.Mycall);
+        QCOMPARE(again.settings().Mycall, Settings{}.Mycall);
     }
 
     // "Debug" > "On" switches the flag and the shown grid's debug columns with it.
     void debugOnShowsTheDebugColumns()
     {
         CoreFixture f;
-        f.core.tabs.showPage(Page::All);
-        const bool was = f.core.settings.Flag_debug;
-        f.core.settingsEditor.On1();
-        QCOMPARE(f.core.settings.Flag_debug, !was);
-        QCOMPARE(f.core.grids.StringGridall.columnWidth(int(GridColumn::MHz)) > 0, !was);
-        f.core.settingsEditor.On1();
-        QCOMPARE(f.core.grids.StringGridall.columnWidth(int(GridColumn::MHz)) > 0, was);
+        f.core.tabs().showPage(Page::All);
+        const bool was = f.core.settings().Flag_debug;
+        f.core.settingsEditor().On1();
+        QCOMPARE(f.core.settings().Flag_debug, !was);
+        QCOMPARE(f.core.grids().StringGridall.columnWidth(int(GridColumn::MHz)) > 0, !was);
+        f.core.settingsEditor().On1();
+        QCOMPARE(f.core.grids().StringGridall.columnWidth(int(GridColumn::MHz)) > 0, was);
     }
 
     // The Internet items open their pages; "FT8 awards" adds the callsign as the query's value
@@ -217,13 +217,13 @@ private Q_SLOTS:
     {
         Fixture f;
         FakeDesktop desktop;
-        f.core.commands.setDesktop(desktop);
-        f.core.settings.Mycall = QStringLiteral("G0TST/P&x=1#y");
-        f.core.commands.openLink(1);
-        f.core.commands.openLink(WindowCommands::ft8AwardsLink);
-        f.core.commands.QRZcom1();
-        f.core.commands.openLink(WindowCommands::adjustSystemTimeLink);
-        f.core.commands.openLink(14);
+        f.core.commands().setDesktop(desktop);
+        f.core.settings().Mycall = QStringLiteral("G0TST/P&x=1#y");
+        f.core.commands().openLink(1);
+        f.core.commands().openLink(WindowCommands::ft8AwardsLink);
+        f.core.commands().QRZcom1();
+        f.core.commands().openLink(WindowCommands::adjustSystemTimeLink);
+        f.core.commands().openLink(14);
         QCOMPARE(desktop.urls.size(), 3);
         QCOMPARE(desktop.urls[0].toString(), QStringLiteral("https://clublog.org/"));
         const QUrl awards = desktop.urls[1];
@@ -240,15 +240,15 @@ private Q_SLOTS:
     {
         Fixture f;
         FakeDesktop desktop;
-        f.core.commands.setDesktop(desktop);
+        f.core.commands().setDesktop(desktop);
         QTemporaryDir dir;
-        f.core.commands.Help2(dir.path());
+        f.core.commands().Help2(dir.path());
         QCOMPARE(f.prompt.errors.last().Question, QStringLiteral("KYVCluster.chm"));
         QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("Not found"));
         QFile help(dir.filePath(QStringLiteral("KYVCluster.chm")));
         QVERIFY(help.open(QIODevice::WriteOnly));
         help.close();
-        f.core.commands.Help2(dir.path());
+        f.core.commands().Help2(dir.path());
         QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(help.fileName())});
     }
 
@@ -257,16 +257,16 @@ private Q_SLOTS:
     {
         Fixture f;
         f.feed(spotLine("G0TST", "14074.0", "K1ABC", "FT8") + spotLine("G0TST", "7074.0", "K1ABD", "FT8"));
-        QVERIFY(f.core.tabs.tabhitcount[size_t(Page::DigitalMode)] == 2);
-        f.core.commands.Clear1(); // nothing pressed yet
-        QCOMPARE(f.core.grids.StringGriddigitalmode.rowCount(), 4);
-        f.core.commands.tabtoclear = int(Page::DigitalMode);
-        f.core.tabs.showPage(Page::All);
-        f.core.commands.Clear1();
-        QCOMPARE(f.core.grids.StringGriddigitalmode.rowCount(), 2);
-        QCOMPARE(f.core.tabs.tabhitcount[size_t(Page::DigitalMode)], 0);
-        QCOMPARE(f.core.grids.StringGridall.rowCount(), 4);
-        QCOMPARE(f.core.tabs.tabhitcount[size_t(Page::All)], 2);
+        QVERIFY(f.core.tabs().tabhitcount[size_t(Page::DigitalMode)] == 2);
+        f.core.commands().Clear1(); // nothing pressed yet
+        QCOMPARE(f.core.grids().StringGriddigitalmode.rowCount(), 4);
+        f.core.commands().tabtoclear = int(Page::DigitalMode);
+        f.core.tabs().showPage(Page::All);
+        f.core.commands().Clear1();
+        QCOMPARE(f.core.grids().StringGriddigitalmode.rowCount(), 2);
+        QCOMPARE(f.core.tabs().tabhitcount[size_t(Page::DigitalMode)], 0);
+        QCOMPARE(f.core.grids().StringGridall.rowCount(), 4);
+        QCOMPARE(f.core.tabs().tabhitcount[size_t(Page::All)], 2);
     }
 
     // "Clear all": counts, texts, grids and side lists; the side lists' counters are the views'.
@@ -274,28 +274,28 @@ private Q_SLOTS:
     {
         Fixture f;
         f.feed(spotLine("G0TST", "14074.0", "K1ABC", "FT8") + "WWV de VE7CC <12>:   SFI=113\r\nTo ALL de G0TST: hi\r\n");
-        f.core.cluster.addMemo1Line(QStringLiteral("sh/dx"));
-        QSignalSpy cleared(&f.core.commands, &WindowCommands::cleared);
+        f.core.cluster().addMemo1Line(QStringLiteral("sh/dx"));
+        QSignalSpy cleared(&f.core.commands(), &WindowCommands::cleared);
         // The menu's command asks first; No keeps everything.
         f.prompt.answer = false;
-        QVERIFY(!f.core.commands.confirmClearAll());
+        QVERIFY(!f.core.commands().confirmClearAll());
         QCOMPARE(f.prompt.calls.last().prompt, QStringLiteral("Are you sure?"));
         QCOMPARE(cleared.count(), 0);
-        QVERIFY(f.core.incoming2.size() > 0);
+        QVERIFY(f.core.incoming2().size() > 0);
         f.prompt.answer = true;
-        QVERIFY(f.core.commands.confirmClearAll());
+        QVERIFY(f.core.commands().confirmClearAll());
         QCOMPARE(cleared.count(), 1);
-        QCOMPARE(f.core.incoming2.size(), 0);
-        QCOMPARE(f.core.MemoWWV.size(), 0);
-        QCOMPARE(f.core.memoTo.size(), 0);
-        QVERIFY(f.core.cluster.Memo1.isEmpty());
+        QCOMPARE(f.core.incoming2().size(), 0);
+        QCOMPARE(f.core.MemoWWV().size(), 0);
+        QCOMPARE(f.core.memoTo().size(), 0);
+        QVERIFY(f.core.cluster().Memo1.isEmpty());
         for (int page = 1; page < pageCount; ++page) {
-            QCOMPARE(f.core.tabs.tabhitcount[size_t(page)], 0);
-            if (const SpotGrid *grid = f.core.grids.gridOfPage(Page(page)))
+            QCOMPARE(f.core.tabs().tabhitcount[size_t(page)], 0);
+            if (const SpotGrid *grid = f.core.grids().gridOfPage(Page(page)))
                 QCOMPARE(grid->rowCount(), 2);
         }
-        QCOMPARE(f.core.ListBox1.rowCount(), 0);
-        QCOMPARE(f.core.ListBox2.rowCount(), 0);
+        QCOMPARE(f.core.ListBox1().rowCount(), 0);
+        QCOMPARE(f.core.ListBox2().rowCount(), 0);
     }
 
     // The terminal double click and the grid pop-up put the last selected call into the
@@ -304,14 +304,14 @@ private Q_SLOTS:
     {
         Fixture f;
         f.feed(spotLine("G0TST", "14074.0", "K1ABC", "FT8"));
-        QSignalSpy shown(&f.core.criteriaEditor, &CriteriaEditor::boxTextSet);
-        f.core.criteriaEditor.CopytoAlertcall1(QString());
+        QSignalSpy shown(&f.core.criteriaEditor(), &CriteriaEditor::boxTextSet);
+        f.core.criteriaEditor().CopytoAlertcall1(QString());
         QCOMPARE(shown.count(), 0);
-        f.core.criteriaEditor.CopytoAlertcall1(QStringLiteral("K1ABC"));
+        f.core.criteriaEditor().CopytoAlertcall1(QStringLiteral("K1ABC"));
         QCOMPARE(shown.count(), 1);
-        QCOMPARE(f.core.criteria.DXAlertcall, QStringLiteral("K1ABC"));
-        QVERIFY(f.core.criteria.alertCalls.items().contains(QStringLiteral("K1ABC")));
-        QCOMPARE(f.core.grids.StringGridalertcall.rowCount(), 3); // rebuilt from "All"
+        QCOMPARE(f.core.criteria().DXAlertcall, QStringLiteral("K1ABC"));
+        QVERIFY(f.core.criteria().alertCalls.items().contains(QStringLiteral("K1ABC")));
+        QCOMPARE(f.core.grids().StringGridalertcall.rowCount(), 3); // rebuilt from "All"
     }
 };
 

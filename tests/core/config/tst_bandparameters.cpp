@@ -19,26 +19,26 @@ private Q_SLOTS:
     void builtInTableIsKeptWithoutASection()
     {
         Fixture f;
-        QVERIFY(f.core.bandParameters.LoadDigitalmodeparameters(f.file("[Other]\nx=1\n")));
-        QCOMPARE(f.core.bands.number_of_bands, 14);
-        QCOMPARE(f.core.bands.Band_data[1].Band_String, QStringLiteral("2"));
-        QCOMPARE(f.core.bands.Band_data[14].ft8_lower, 1.84);
-        QCOMPARE(f.core.bands.Band_data[11].ModeH, QStringLiteral("LSB"));
+        QVERIFY(f.core.bandParameters().LoadDigitalmodeparameters(f.file("[Other]\nx=1\n")));
+        QCOMPARE(f.core.bands().number_of_bands, 14);
+        QCOMPARE(f.core.bands().Band_data[1].Band_String, QStringLiteral("2"));
+        QCOMPARE(f.core.bands().Band_data[14].ft8_lower, 1.84);
+        QCOMPARE(f.core.bands().Band_data[11].ModeH, QStringLiteral("LSB"));
         QVERIFY(f.prompt.calls.isEmpty());
     }
 
     void oneBandLineChangesItsEntryOnly()
     {
         Fixture f;
-        const auto before = f.core.bands.Band_data;
-        QVERIFY(f.core.bandParameters.LoadDigitalmodeparameters(
+        const auto before = f.core.bands().Band_data;
+        QVERIFY(f.core.bandParameters().LoadDigitalmodeparameters(
             f.file("[DX Alert]\n20m Band Information=20,14.15,14.074,14.080\n")));
-        QCOMPARE(f.core.bands.Band_data[9].FT8_upper, 14.08);
+        QCOMPARE(f.core.bands().Band_data[9].FT8_upper, 14.08);
         for (int i = 1; i <= 17; ++i) {
             if (i != 9)
-                QCOMPARE(f.core.bands.Band_data[i], before[i]);
+                QCOMPARE(f.core.bands().Band_data[i], before[i]);
         }
-        QVERIFY(f.core.bands.itsadigitalmode(QStringLiteral("14079.0")));
+        QVERIFY(f.core.bands().itsadigitalmode(QStringLiteral("14079.0")));
         QVERIFY(f.prompt.calls.isEmpty());
     }
 
@@ -63,13 +63,13 @@ private Q_SLOTS:
         QFETCH(double, limit);
         QFETCH(int, n);
         Fixture f;
-        f.core.settings.Flag_debug = true;
-        f.core.debug.CheckBox9 = true;
-        f.core.settings.clError = 0x1234;
-        const Band_Information before = f.core.bands.Band_data[entry];
-        QVERIFY(f.core.bandParameters.LoadDigitalmodeparameters(
+        f.core.settings().Flag_debug = true;
+        f.core.debug().CheckBox9 = true;
+        f.core.settings().clError = 0x1234;
+        const Band_Information before = f.core.bands().Band_data[entry];
+        QVERIFY(f.core.bandParameters().LoadDigitalmodeparameters(
             f.file("[DX Alert]\nDefault Digital mode=FT4\n" + line + "\nMode below Limit=XX\n")));
-        const Band_Information &after = f.core.bands.Band_data[entry];
+        const Band_Information &after = f.core.bands().Band_data[entry];
         QCOMPARE(after.Band_String, name);
         QCOMPARE(after.High_Freq_Limit, limit);
         QCOMPARE(after.FT8_upper, before.FT8_upper);
@@ -77,20 +77,20 @@ private Q_SLOTS:
         QCOMPARE(f.prompt.errors[0].Question, QStringLiteral("KYV Cluster error"));
         QCOMPARE(f.prompt.errors[0].prompt, QStringLiteral("In FT4.ini Line %1").arg(n));
         QCOMPARE(f.prompt.errors[0].Fcolour, Colour(0x1234));
-        QVERIFY(f.core.debug.lines().last().endsWith(QStringLiteral("Mtype 6: Line %1").arg(n)));
-        QVERIFY(f.core.debug.lines().last().startsWith(QStringLiteral("Band inf:")));
+        QVERIFY(f.core.debug().lines().last().endsWith(QStringLiteral("Mtype 6: Line %1").arg(n)));
+        QVERIFY(f.core.debug().lines().last().startsWith(QStringLiteral("Band inf:")));
         // The keys after the failing one are not read.
-        QCOMPARE(f.core.bands.ModeLow, QStringLiteral("CW"));
+        QCOMPARE(f.core.bands().ModeLow, QStringLiteral("CW"));
     }
 
     void absentKeyAfterPresentOneChangesNothing()
     {
         Fixture f;
-        QVERIFY(f.core.bandParameters.LoadDigitalmodeparameters(
+        QVERIFY(f.core.bandParameters().LoadDigitalmodeparameters(
             f.file("[DX Alert]\n2m Band Information=2,144.2,144.1,144.3\n6m Band Information=6,50.1,50.2,50.3\n")));
-        QCOMPARE(f.core.bands.Band_data[1].ft8_lower, 144.1);
-        QCOMPARE(f.core.bands.Band_data[2].ft8_lower, 70.154);
-        QCOMPARE(f.core.bands.Band_data[3].FT8_upper, 50.3);
+        QCOMPARE(f.core.bands().Band_data[1].ft8_lower, 144.1);
+        QCOMPARE(f.core.bands().Band_data[2].ft8_lower, 70.154);
+        QCOMPARE(f.core.bands().Band_data[3].FT8_upper, 50.3);
         QVERIFY(f.prompt.calls.isEmpty());
     }
 
@@ -110,13 +110,13 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(QString, mode);
         Fixture f;
-        QVERIFY(f.core.bandParameters.LoadDigitalmodeparameters(f.file("[DX Alert]\n" + keys + "\n")));
-        f.core.bandParameters.syncdigitalmodetabs(f.core.tabs);
-        QCOMPARE(f.core.tabs.caption(2), caption);
-        QCOMPARE(f.core.tabs.tabbednotebooktabstrings[2], caption);
-        QCOMPARE(f.core.bands.Default_Digital_Mode, mode);
-        QVERIFY(f.core.bands.itsadigitalmode(QStringLiteral("14074.0")));
-        QCOMPARE(f.core.bands.currentmode, mode);
+        QVERIFY(f.core.bandParameters().LoadDigitalmodeparameters(f.file("[DX Alert]\n" + keys + "\n")));
+        f.core.bandParameters().syncdigitalmodetabs(f.core.tabs());
+        QCOMPARE(f.core.tabs().caption(2), caption);
+        QCOMPARE(f.core.tabs().tabbednotebooktabstrings[2], caption);
+        QCOMPARE(f.core.bands().Default_Digital_Mode, mode);
+        QVERIFY(f.core.bands().itsadigitalmode(QStringLiteral("14074.0")));
+        QCOMPARE(f.core.bands().currentmode, mode);
     }
 
     void settingsFileCarriesTheSectionToo()
@@ -124,16 +124,16 @@ private Q_SLOTS:
         Fixture f;
         f.writeFile("[DX Alert]\n15m Band Information=15,21.2,21.09,21.1\n[UDP]\nPortLog=7000\n");
         QVERIFY(f.core.LoadINIData());
-        QCOMPARE(f.core.bands.Band_data[7].ft8_lower, 21.09);
-        QCOMPARE(f.core.settings.portLog, QStringLiteral("7000"));
+        QCOMPARE(f.core.bands().Band_data[7].ft8_lower, 21.09);
+        QCOMPARE(f.core.settings().portLog, QStringLiteral("7000"));
     }
 
     void missingFileChangesNothing()
     {
         Fixture f;
-        const auto before = f.core.bands.Band_data;
-        QVERIFY(f.core.bandParameters.LoadDigitalmodeparameters(f.dir.filePath(QStringLiteral("none.ini"))));
-        QCOMPARE(f.core.bands.Band_data, before);
+        const auto before = f.core.bands().Band_data;
+        QVERIFY(f.core.bandParameters().LoadDigitalmodeparameters(f.dir.filePath(QStringLiteral("none.ini"))));
+        QCOMPARE(f.core.bands().Band_data, before);
     }
 };
 

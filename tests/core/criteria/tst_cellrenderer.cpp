@@ -98,18 +98,18 @@ private Q_SLOTS:
         QFETCH(QString, background);
         QFETCH(bool, struck);
         test::CoreFixture f;
-        const Colours colours(f.core.settings);
-        Criteria &c = f.core.criteria;
+        const Colours colours(f.core.settings());
+        Criteria &c = f.core.criteria();
         c.ignoreDXspotter = QStringLiteral("IGNORED");
         c.Spotter_Call = QStringLiteral("K1ABC");
         c.SpotterPrefix = QStringLiteral("DL");
         c.alertCalls.setItems({QStringLiteral("3B9FR")});
         c.Lookfor_String = QStringLiteral("CQ");
         c.DX_Filterfreq1str = QStringLiteral("14");
-        f.core.bands.Str_Digital_mode = QStringLiteral("FT8");
+        f.core.bands().Str_Digital_mode = QStringLiteral("FT8");
         f.feed(line);
-        const SpotGrid &all = f.core.grids.StringGridall;
-        const CellLook look = Stringriddrawcell(all.row(1), column, 1, Page(page), c, f.core.settings, f.core.bands);
+        const SpotGrid &all = f.core.grids().StringGridall;
+        const CellLook look = Stringriddrawcell(all.row(1), column, 1, Page(page), c, f.core.settings(), f.core.bands());
         QCOMPARE(look.background, colours.byName.at(background));
         QCOMPARE(look.strikeOut, struck);
     }
@@ -118,13 +118,13 @@ private Q_SLOTS:
     void headerAndEmptySpotterRows()
     {
         test::CoreFixture f;
-        const Colours colours(f.core.settings);
+        const Colours colours(f.core.settings());
         f.feed(spotLine("G0TST", "7025.0", "TEST", "") );
-        f.core.router.shownewdate(f.core.spot.spot().DX_Time);
-        const SpotGrid &all = f.core.grids.StringGridall;
+        f.core.router().shownewdate(f.core.spot().spot().DX_Time);
+        const SpotGrid &all = f.core.grids().StringGridall;
         const auto look = [&](int column, int row) {
-            return Stringriddrawcell(all.row(row), column, row, Page::All, f.core.criteria, f.core.settings,
-                                     f.core.bands);
+            return Stringriddrawcell(all.row(row), column, row, Page::All, f.core.criteria(), f.core.settings(),
+                                     f.core.bands());
         };
         QCOMPARE(look(2, 0), (CellLook{clSilver, false}));
         QVERIFY(look(3, 1).strikeOut);
@@ -137,9 +137,9 @@ private Q_SLOTS:
     void modelServesTheLook()
     {
         test::CoreFixture f;
-        f.core.settings.clDXCall = clRed;
+        f.core.settings().clDXCall = clRed;
         f.feed(spotLine("G0TST", "7025.0", "TEST", ""));
-        SpotGrid &all = f.core.grids.StringGridall;
+        SpotGrid &all = f.core.grids().StringGridall;
         QFont bold(QStringLiteral("DejaVu Sans Mono"));
         bold.setBold(true);
         all.setAppearance(QPalette(), bold, Qt::blue);
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QVERIFY(!font.bold());
         QCOMPARE(call.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
         // A changed colour shows at once, without touching the row.
-        f.core.settings.clDXCall = clLime;
+        f.core.settings().clDXCall = clLime;
         QCOMPARE(call.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::green));
         QCOMPARE(all.index(1, int(GridColumn::Frequency)).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
                  Qt::AlignRight | Qt::AlignVCenter);

@@ -20,34 +20,34 @@ using Setter = std::function<void(ClusterCore &, const QString &)>;
 const std::map<QString, Setter> &setters()
 {
     static const std::map<QString, Setter> table{
-        {"ignore", [](ClusterCore &c, const QString &v) { c.criteria.ignoreDXspotter = v; }},
-        {"ignorecall", [](ClusterCore &c, const QString &) { c.criteria.flagignorecall = true; }},
-        {"alerts", [](ClusterCore &c, const QString &v) { c.criteria.alertCalls.setItems(v.split(u'/')); }},
-        {"nomm", [](ClusterCore &c, const QString &) { c.criteria.flagalertonmm = false; }},
-        {"band1", [](ClusterCore &c, const QString &v) { c.criteria.DX_Filterfreq1 = v.toInt(); }},
-        {"band2", [](ClusterCore &c, const QString &v) { c.criteria.DX_Filterfreq2 = v.toInt(); }},
-        {"digital", [](ClusterCore &c, const QString &v) { c.bands.Str_Digital_mode = v; }},
+        {"ignore", [](ClusterCore &c, const QString &v) { c.criteria().ignoreDXspotter = v; }},
+        {"ignorecall", [](ClusterCore &c, const QString &) { c.criteria().flagignorecall = true; }},
+        {"alerts", [](ClusterCore &c, const QString &v) { c.criteria().alertCalls.setItems(v.split(u'/')); }},
+        {"nomm", [](ClusterCore &c, const QString &) { c.criteria().flagalertonmm = false; }},
+        {"band1", [](ClusterCore &c, const QString &v) { c.criteria().DX_Filterfreq1 = v.toInt(); }},
+        {"band2", [](ClusterCore &c, const QString &v) { c.criteria().DX_Filterfreq2 = v.toInt(); }},
+        {"digital", [](ClusterCore &c, const QString &v) { c.bands().Str_Digital_mode = v; }},
         {"freq",
          [](ClusterCore &c, const QString &v) {
-             c.criteria.comboboxfrequency = v;
-             c.criteria.DXFreqstr = v;
+             c.criteria().comboboxfrequency = v;
+             c.criteria().DXFreqstr = v;
          }},
-        {"spotter", [](ClusterCore &c, const QString &v) { c.criteria.Spotter_Call = v; }},
-        {"me", [](ClusterCore &c, const QString &v) { c.criteria.myrootcall = v; }},
-        {"px", [](ClusterCore &c, const QString &v) { c.criteria.DXpx = v; }},
-        {"spotterpx", [](ClusterCore &c, const QString &v) { c.criteria.SpotterPrefix = v; }},
-        {"lookfor", [](ClusterCore &c, const QString &v) { c.criteria.Lookfor_String = v; }},
-        {"anycase", [](ClusterCore &c, const QString &) { c.criteria.lookfortextCase = false; }},
-        {"watch", [](ClusterCore &c, const QString &v) { c.criteria.checkcommentstext = v; }},
-        {"combo-alert", [](ClusterCore &c, const QString &) { c.criteria.combination.CheckBox9 = true; }},
-        {"combo-px", [](ClusterCore &c, const QString &) { c.criteria.combination.CheckBox13 = true; }},
-        {"combo-band1", [](ClusterCore &c, const QString &) { c.criteria.combination.CheckBox10 = true; }},
-        {"tune", [](ClusterCore &c, const QString &v) { c.criteria.autotuneoption = v.toInt(); }},
-        {"qsyband", [](ClusterCore &c, const QString &v) { c.criteria.currentband1 = v; }},
-        {"contest", [](ClusterCore &c, const QString &v) { c.link.ContestFilterTab = v.toInt(); }},
-        {"logcheck", [](ClusterCore &c, const QString &) { c.settings.flagautologcheck = true; }},
+        {"spotter", [](ClusterCore &c, const QString &v) { c.criteria().Spotter_Call = v; }},
+        {"me", [](ClusterCore &c, const QString &v) { c.criteria().myrootcall = v; }},
+        {"px", [](ClusterCore &c, const QString &v) { c.criteria().DXpx = v; }},
+        {"spotterpx", [](ClusterCore &c, const QString &v) { c.criteria().SpotterPrefix = v; }},
+        {"lookfor", [](ClusterCore &c, const QString &v) { c.criteria().Lookfor_String = v; }},
+        {"anycase", [](ClusterCore &c, const QString &) { c.criteria().lookfortextCase = false; }},
+        {"watch", [](ClusterCore &c, const QString &v) { c.criteria().checkcommentstext = v; }},
+        {"combo-alert", [](ClusterCore &c, const QString &) { c.criteria().combination.CheckBox9 = true; }},
+        {"combo-px", [](ClusterCore &c, const QString &) { c.criteria().combination.CheckBox13 = true; }},
+        {"combo-band1", [](ClusterCore &c, const QString &) { c.criteria().combination.CheckBox10 = true; }},
+        {"tune", [](ClusterCore &c, const QString &v) { c.criteria().autotuneoption = v.toInt(); }},
+        {"qsyband", [](ClusterCore &c, const QString &v) { c.criteria().currentband1 = v; }},
+        {"contest", [](ClusterCore &c, const QString &v) { c.link().ContestFilterTab = v.toInt(); }},
+        {"logcheck", [](ClusterCore &c, const QString &) { c.settings().flagautologcheck = true; }},
         {"sounds", [](ClusterCore &c, const QString &) {
-             c.settings.flagsoundDXpxseen = c.settings.flagsoundalertcallseen = true;
+             c.settings().flagsoundDXpxseen = c.settings().flagsoundalertcallseen = true;
          }},
     };
     return table;
@@ -196,11 +196,11 @@ private Q_SLOTS:
 
         CoreFixture f;
         ClusterCore &core = f.core;
-        core.criteria.Lookfor_String.clear();
-        core.criteria.ignoreDXspotter = QStringLiteral("NOBODY");
-        core.settings.flagautologcheck = false;
-        core.link.ContestFilterTab = -1;
-        core.criteria.autotuneoption = -1;
+        core.criteria().Lookfor_String.clear();
+        core.criteria().ignoreDXspotter = QStringLiteral("NOBODY");
+        core.settings().flagautologcheck = false;
+        core.link().ContestFilterTab = -1;
+        core.criteria().autotuneoption = -1;
         for (const QString &c : criteria) {
             const qsizetype eq = c.indexOf(u'=');
             const QString key = eq < 0 ? c : c.left(eq);
@@ -209,30 +209,30 @@ private Q_SLOTS:
         }
 
         QStringList done;
-        const auto autoQsySeen = [&] { done << QStringLiteral("radio ") + core.spot.spot().DX_freq_string; };
-        QObject::connect(&core.router, &LineRouter::tuneAsked, autoQsySeen);
-        QObject::connect(&core.classifier, &SpotClassifier::tuneAsked, autoQsySeen);
-        QObject::connect(&core.classifier, &SpotClassifier::hitForwarded, [&](Page p, const CurrentSpot &hit) {
-            if (core.link.ContestFilterTab == int(p))
+        const auto autoQsySeen = [&] { done << QStringLiteral("radio ") + core.spot().spot().DX_freq_string; };
+        QObject::connect(&core.router(), &LineRouter::tuneAsked, autoQsySeen);
+        QObject::connect(&core.classifier(), &SpotClassifier::tuneAsked, autoQsySeen);
+        QObject::connect(&core.classifier(), &SpotClassifier::hitForwarded, [&](Page p, const CurrentSpot &hit) {
+            if (core.link().ContestFilterTab == int(p))
                 done << QStringLiteral("forward %1 %2").arg(int(p)).arg(hit.DX_Call);
         });
-        const auto sendCalltoLogSeen = [&] { done << QStringLiteral("log ") + core.spot.His_call; };
-        QObject::connect(&core.router, &LineRouter::logCheckAsked, sendCalltoLogSeen);
-        QObject::connect(&core.classifier, &SpotClassifier::logCheckAsked, sendCalltoLogSeen);
-        QObject::connect(&core.classifier, &SpotClassifier::commentSeen, [&](const QString &call, const QString &band, const QString &comment) {
+        const auto sendCalltoLogSeen = [&] { done << QStringLiteral("log ") + core.spot().His_call; };
+        QObject::connect(&core.router(), &LineRouter::logCheckAsked, sendCalltoLogSeen);
+        QObject::connect(&core.classifier(), &SpotClassifier::logCheckAsked, sendCalltoLogSeen);
+        QObject::connect(&core.classifier(), &SpotClassifier::commentSeen, [&](const QString &call, const QString &band, const QString &comment) {
             done << QStringLiteral("comment %1 %2 %3").arg(call, band, comment);
         });
-        QObject::connect(&core.classifier, &SpotClassifier::soundAsked, [&](int code) { done << QStringLiteral("sound %1").arg(code); });
+        QObject::connect(&core.classifier(), &SpotClassifier::soundAsked, [&](int code) { done << QStringLiteral("sound %1").arg(code); });
         QStringList landed;
         for (int page = int(Page::DigitalMode); page < pageCount; ++page) {
-            if (SpotGrid *grid = core.grids.gridOfPage(Page(page)))
+            if (SpotGrid *grid = core.grids().gridOfPage(Page(page)))
                 connect(grid, &QAbstractItemModel::rowsInserted, this, [&landed, grid] { landed << grid->name(); });
         }
         f.feed(line);
         QCOMPARE(landed, pages);
-        QCOMPARE(flagNames(core.spot.flags), flags);
+        QCOMPARE(flagNames(core.spot().flags), flags);
         QCOMPARE(done, actions);
-        QCOMPARE(core.tabs.tabhitcount[size_t(Page::All)], 1);
+        QCOMPARE(core.tabs().tabhitcount[size_t(Page::All)], 1);
     }
 };
 

@@ -12,19 +12,19 @@ using test::spotLine;
 namespace {
 struct Fixture : test::CoreFixture
 {
-    CriteriaEditor &editor = core.criteriaEditor;
-    Criteria &c = core.criteria;
+    CriteriaEditor &editor = core.criteriaEditor();
+    Criteria &c = core.criteria();
 
     Fixture()
     {
-        core.criteria.autotuneoption = -1;
-        core.criteria.ignoreDXspotter = QStringLiteral("IGNORED");
+        core.criteria().autotuneoption = -1;
+        core.criteria().ignoreDXspotter = QStringLiteral("IGNORED");
         feed(spotLine("G0TST", "14025.0", "K1ABC", "CQ") + spotLine("DL0TST", "14033.0", "K1ABCD", "QRP")
              + spotLine("DL0TST", "7025.0", "JA1XYZ", "tnx"));
     }
     int rows(const SpotGrid &grid) const { return grid.rowCount() - 2; }
-    int count(Page page) const { return core.tabs.tabhitcount[size_t(page)]; }
-    QString caption(Page page) const { return core.tabs.tabbednotebooktabstrings[size_t(page)]; }
+    int count(Page page) const { return core.tabs().tabhitcount[size_t(page)]; }
+    QString caption(Page page) const { return core.tabs().tabbednotebooktabstrings[size_t(page)]; }
 };
 } // namespace
 
@@ -45,12 +45,12 @@ private Q_SLOTS:
         f.editor.apply(CriterionBox::ComboBoxalertcall, QStringLiteral(" K1ABC "));
         f.editor.apply(CriterionBox::ComboBoxalertcall, QStringLiteral("K1ABC"));
         QCOMPARE(f.c.alertCalls.items(), QStringList{"K1ABC"});
-        QCOMPARE(f.rows(f.core.grids.StringGridalertcall), 1);
+        QCOMPARE(f.rows(f.core.grids().StringGridalertcall), 1);
         QCOMPARE(f.count(Page::AlertCalls), 1);
         QVERIFY(changed.count() >= 3);
         // New spots of the call land there as well.
         f.feed(spotLine("G0TST", "21025.0", "k1abc", ""));
-        QCOMPARE(f.rows(f.core.grids.StringGridalertcall), 2);
+        QCOMPARE(f.rows(f.core.grids().StringGridalertcall), 2);
     }
 
     void emptyCriteriaTakeTheirDefaultCaptions_data()
@@ -89,11 +89,11 @@ private Q_SLOTS:
         Fixture f;
         f.editor.textChanged(CriterionBox::Edit3, QStringLiteral("K1"));
         f.editor.apply(CriterionBox::Edit3, QStringLiteral("K1"));
-        QCOMPARE(f.rows(f.core.grids.StringGriddxpx), 2);
+        QCOMPARE(f.rows(f.core.grids().StringGriddxpx), 2);
         QCOMPARE(f.editor.combinationCaption(13), QStringLiteral("K1"));
         f.c.Flag_history = false;
         f.editor.apply(CriterionBox::Edit3, QStringLiteral("K1"));
-        QCOMPARE(f.rows(f.core.grids.StringGriddxpx), 0);
+        QCOMPARE(f.rows(f.core.grids().StringGriddxpx), 0);
         QCOMPARE(f.count(Page::DXpx), 0);
         // Emptying the prefix empties the combination box's caption too.
         f.editor.textChanged(CriterionBox::Edit3, QString());
@@ -115,10 +115,10 @@ private Q_SLOTS:
     {
         Fixture f;
         f.editor.apply(CriterionBox::Edit1, QStringLiteral("DL"));
-        QCOMPARE(f.core.tabs.shownPage(), 0);
+        QCOMPARE(f.core.tabs().shownPage(), 0);
         f.c.flag_Autoqsy_tab = true;
         f.editor.apply(CriterionBox::Edit1, QStringLiteral("DL"));
-        QCOMPARE(f.core.tabs.shownPage(), int(Page::Prefix));
+        QCOMPARE(f.core.tabs().shownPage(), int(Page::Prefix));
     }
 
     void combinationPairsExcludeEachOther()
@@ -140,21 +140,21 @@ private Q_SLOTS:
     void boxColoursAreAcknowledged()
     {
         Fixture f;
-        f.core.settings.clignore = clRed;
-        f.core.settings.clDXFrequency = clLime;
+        f.core.settings().clignore = clRed;
+        f.core.settings().clDXFrequency = clLime;
         f.editor.textChanged(CriterionBox::comboboxfrequency, QStringLiteral("7025"));
         f.feed(spotLine("IGNORED", "7025.0", "K1ABC", ""));
         f.feed(spotLine("G0TST", "7025.0", "K1ABC", ""));
-        QCOMPARE(f.core.marks.colour(CriterionBox::ComboBoxignoreDXspotter), clRed);
-        QCOMPARE(f.core.marks.colour(CriterionBox::comboboxfrequency), clLime);
+        QCOMPARE(f.core.marks().colour(CriterionBox::ComboBoxignoreDXspotter), clRed);
+        QCOMPARE(f.core.marks().colour(CriterionBox::comboboxfrequency), clLime);
         QSignalSpy tabList(&f.editor, &CriteriaEditor::tabListChanged);
         f.editor.tabClicked(Page::IgnoreDXSpotter);
         f.editor.tabClicked(Page::Frequency);
-        QCOMPARE(f.core.marks.colour(CriterionBox::ComboBoxignoreDXspotter), clWindow);
-        QCOMPARE(f.core.marks.colour(CriterionBox::comboboxfrequency), clLime);
+        QCOMPARE(f.core.marks().colour(CriterionBox::ComboBoxignoreDXspotter), clWindow);
+        QCOMPARE(f.core.marks().colour(CriterionBox::comboboxfrequency), clLime);
         QCOMPARE(tabList.count(), 2);
         f.editor.pointerEntered(CriterionBox::comboboxfrequency);
-        QCOMPARE(f.core.marks.colour(CriterionBox::comboboxfrequency), clWindow);
+        QCOMPARE(f.core.marks().colour(CriterionBox::comboboxfrequency), clWindow);
     }
 
     void deleteCallWithoutSelectionOnlyEmptiesTheBox()
@@ -178,17 +178,17 @@ private Q_SLOTS:
         QCOMPARE(f.c.DX_Filterfreq1, 14);
         QCOMPARE(f.caption(Page::Filtered1), QStringLiteral("20M"));
         QCOMPARE(f.editor.combinationCaption(10), QStringLiteral("20M"));
-        QCOMPARE(f.core.settings.SoundFiles[43], f.core.settings.SoundFiles[37]);
-        QCOMPARE(f.rows(f.core.grids.StringGridfiltered1), 2);
+        QCOMPARE(f.core.settings().SoundFiles[43], f.core.settings().SoundFiles[37]);
+        QCOMPARE(f.rows(f.core.grids().StringGridfiltered1), 2);
         f.editor.selectBand(1, 9);
-        QCOMPARE(f.rows(f.core.grids.StringGridfiltered1), 4);
+        QCOMPARE(f.rows(f.core.grids().StringGridfiltered1), 4);
         f.c.CheckBox16 = true;
         f.editor.selectBand(1, 9);
-        QCOMPARE(f.rows(f.core.grids.StringGridfiltered1), 2);
+        QCOMPARE(f.rows(f.core.grids().StringGridfiltered1), 2);
         QCOMPARE(tabList.count(), 3);
         // Live spots of the band land there too.
         f.feed(spotLine("G0TST", "14010.0", "W1AW", ""));
-        QCOMPARE(f.rows(f.core.grids.StringGridfiltered1), 3);
+        QCOMPARE(f.rows(f.core.grids().StringGridfiltered1), 3);
     }
 
     // The band's sound file is looked for in the program's folder; a missing one is said and the
@@ -207,10 +207,10 @@ private Q_SLOTS:
         test::FakeClock clock;
         test::FakePrompt prompt;
         ClusterCore core{prompt, clock, dir.path()};
-        core.criteriaEditor.selectBand(2, 1); // "2M"
-        QCOMPARE(core.criteria.DX_Filterfreq2, 144);
-        QCOMPARE(core.tabs.tabbednotebooktabstrings[size_t(Page::Filtered2)], QStringLiteral("2M"));
-        QCOMPARE(core.settings.SoundFiles[44], QStringLiteral("sounds\\2M.mp3"));
+        core.criteriaEditor().selectBand(2, 1); // "2M"
+        QCOMPARE(core.criteria().DX_Filterfreq2, 144);
+        QCOMPARE(core.tabs().tabbednotebooktabstrings[size_t(Page::Filtered2)], QStringLiteral("2M"));
+        QCOMPARE(core.settings().SoundFiles[44], QStringLiteral("sounds\\2M.mp3"));
         if (shipped) {
             QVERIFY(prompt.errors.isEmpty());
             return;
@@ -238,11 +238,11 @@ private Q_SLOTS:
         QSignalSpy shown(&f.editor, &CriteriaEditor::boxTextSet);
         f.editor.Spotercall1(QStringLiteral("DL0"));
         QCOMPARE(f.c.Spotter_Call, QStringLiteral("DL0"));
-        QCOMPARE(f.rows(f.core.grids.stringgridspottercall), 2); // by the beginning of the cell
-        const int lookForRows = f.rows(f.core.grids.StringGridlookfor);
+        QCOMPARE(f.rows(f.core.grids().stringgridspottercall), 2); // by the beginning of the cell
+        const int lookForRows = f.rows(f.core.grids().StringGridlookfor);
         f.editor.Lookfortext1(QStringLiteral("QRP"));
         QCOMPARE(f.c.Lookfor_String, QStringLiteral("QRP"));
-        QCOMPARE(f.rows(f.core.grids.StringGridlookfor), lookForRows); // no re-scan
+        QCOMPARE(f.rows(f.core.grids().StringGridlookfor), lookForRows); // no re-scan
         f.editor.IgnoreDXspotter1(QString());
         QCOMPARE(shown.count(), 2);
         QCOMPARE(shown.at(0).at(1).toString(), QStringLiteral("DL0"));

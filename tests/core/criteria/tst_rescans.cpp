@@ -15,23 +15,23 @@ struct Fixture : CoreFixture
 
     Fixture()
     {
-        core.settings.flagautologcheck = false;
-        core.criteria.autotuneoption = -1;
-        core.criteria.ignoreDXspotter = QStringLiteral("IGNORED");
+        core.settings().flagautologcheck = false;
+        core.criteria().autotuneoption = -1;
+        core.criteria().ignoreDXspotter = QStringLiteral("IGNORED");
         feed(spotLine("G0TST", "14025.0", "K1ABC", "CQ up 2") + spotLine("DL0TST", "14074.9", "JA1XYZ", "tnx CQ")
              + spotLine("IGNORED", "14070.0", "K1ABC", "CQ") + spotLine("DL0TST", "7074.0", "K1ABC", "FT8")
              + spotLine("G0TST", "14033.0", "K1ABCD", "QRP"));
         const auto autoQsySeen = [this] { live << QStringLiteral("radio"); };
-        QObject::connect(&core.router, &LineRouter::tuneAsked, autoQsySeen);
-        QObject::connect(&core.classifier, &SpotClassifier::tuneAsked, autoQsySeen);
-        QObject::connect(&core.classifier, &SpotClassifier::hitForwarded, [this](Page, const CurrentSpot &) { live << QStringLiteral("forward"); });
+        QObject::connect(&core.router(), &LineRouter::tuneAsked, autoQsySeen);
+        QObject::connect(&core.classifier(), &SpotClassifier::tuneAsked, autoQsySeen);
+        QObject::connect(&core.classifier(), &SpotClassifier::hitForwarded, [this](Page, const CurrentSpot &) { live << QStringLiteral("forward"); });
         const auto sendCalltoLogSeen = [this] { live << QStringLiteral("log"); };
-        QObject::connect(&core.router, &LineRouter::logCheckAsked, sendCalltoLogSeen);
-        QObject::connect(&core.classifier, &SpotClassifier::logCheckAsked, sendCalltoLogSeen);
-        QObject::connect(&core.classifier, &SpotClassifier::commentSeen, [this](const QString &, const QString &, const QString &) { live << "comment"; });
+        QObject::connect(&core.router(), &LineRouter::logCheckAsked, sendCalltoLogSeen);
+        QObject::connect(&core.classifier(), &SpotClassifier::logCheckAsked, sendCalltoLogSeen);
+        QObject::connect(&core.classifier(), &SpotClassifier::commentSeen, [this](const QString &, const QString &, const QString &) { live << "comment"; });
         const auto playsoundSeen = [this](int) { live << QStringLiteral("sound"); };
-        QObject::connect(&core.classifier, &SpotClassifier::soundAsked, playsoundSeen);
-        QObject::connect(&core.intake, &LineIntake::soundAsked, playsoundSeen);
+        QObject::connect(&core.classifier(), &SpotClassifier::soundAsked, playsoundSeen);
+        QObject::connect(&core.intake(), &LineIntake::soundAsked, playsoundSeen);
     }
 
     // The page's rows as "spotter call".
@@ -74,35 +74,35 @@ private Q_SLOTS:
         QFETCH(bool, whole);
         QFETCH(QStringList, rows);
         Fixture f;
-        SpotGrid &page = f.core.grids.StringGridlookfor;
-        f.core.rescans.extracttotab(page, Page::LookFor, GridColumn(column), element, whole);
+        SpotGrid &page = f.core.grids().StringGridlookfor;
+        f.core.rescans().extracttotab(page, Page::LookFor, GridColumn(column), element, whole);
         QCOMPARE(f.rows(page), rows);
-        QCOMPARE(f.core.tabs.tabhitcount[size_t(Page::LookFor)], rows.size());
+        QCOMPARE(f.core.tabs().tabhitcount[size_t(Page::LookFor)], rows.size());
         // Applied again, the page is rebuilt, not doubled.
-        f.core.rescans.extracttotab(page, Page::LookFor, GridColumn(column), element, whole);
+        f.core.rescans().extracttotab(page, Page::LookFor, GridColumn(column), element, whole);
         QCOMPARE(f.rows(page), rows);
-        QCOMPARE(f.core.tabs.tabhitcount[size_t(Page::LookFor)], rows.size());
+        QCOMPARE(f.core.tabs().tabhitcount[size_t(Page::LookFor)], rows.size());
         QVERIFY(f.live.isEmpty());
     }
 
     void ignorePageTakesTheIgnoredSpottersRows()
     {
         Fixture f;
-        f.core.rescans.extracttotab(f.core.grids.StringGridignoredxspottercall, Page::IgnoreDXSpotter,
+        f.core.rescans().extracttotab(f.core.grids().StringGridignoredxspottercall, Page::IgnoreDXSpotter,
                                     GridColumn::WhoHeardIt, QStringLiteral("IGNORED"), true);
-        QCOMPARE(f.rows(f.core.grids.StringGridignoredxspottercall), QStringList{"IGNORED K1ABC"});
+        QCOMPARE(f.rows(f.core.grids().StringGridignoredxspottercall), QStringList{"IGNORED K1ABC"});
     }
 
     void historyOffEmptiesThePage()
     {
         Fixture f;
-        SpotGrid &page = f.core.grids.StringGriddxpx;
-        f.core.rescans.extracttotab(page, Page::DXpx, GridColumn::Call, QStringLiteral("K1"), false);
+        SpotGrid &page = f.core.grids().StringGriddxpx;
+        f.core.rescans().extracttotab(page, Page::DXpx, GridColumn::Call, QStringLiteral("K1"), false);
         QVERIFY(!f.rows(page).isEmpty());
-        f.core.criteria.Flag_history = false;
-        f.core.rescans.extracttotab(page, Page::DXpx, GridColumn::Call, QStringLiteral("K1"), false);
+        f.core.criteria().Flag_history = false;
+        f.core.rescans().extracttotab(page, Page::DXpx, GridColumn::Call, QStringLiteral("K1"), false);
         QVERIFY(f.rows(page).isEmpty());
-        QCOMPARE(f.core.tabs.tabhitcount[size_t(Page::DXpx)], 0);
+        QCOMPARE(f.core.tabs().tabhitcount[size_t(Page::DXpx)], 0);
     }
 
     // The re-scan reads the whole frequency cell, so 14074.9 is no longer within 14074 - 5 .. 14074
@@ -110,40 +110,40 @@ private Q_SLOTS:
     void frequencyRescanReadsTheWholeCell()
     {
         Fixture f;
-        f.core.criteria.DXFreqstr = QStringLiteral("14074");
-        f.core.rescans.reloadfrequencytab();
-        QCOMPARE(f.rows(f.core.grids.StringGridfrequency), QStringList{});
-        f.core.criteria.DXFreqstr = QStringLiteral("14030");
-        f.core.rescans.reloadfrequencytab();
-        QCOMPARE(f.rows(f.core.grids.StringGridfrequency), QStringList{"G0TST K1ABC"});
+        f.core.criteria().DXFreqstr = QStringLiteral("14074");
+        f.core.rescans().reloadfrequencytab();
+        QCOMPARE(f.rows(f.core.grids().StringGridfrequency), QStringList{});
+        f.core.criteria().DXFreqstr = QStringLiteral("14030");
+        f.core.rescans().reloadfrequencytab();
+        QCOMPARE(f.rows(f.core.grids().StringGridfrequency), QStringList{"G0TST K1ABC"});
     }
 
     // By the band table only, and without changing the mode the live tuning options read.
     void digitalRescanKeepsTheCurrentMode()
     {
         Fixture f;
-        f.core.bands.currentmode = QStringLiteral("CW");
-        f.core.rescans.reloaddigitalmodetab();
-        QCOMPARE(f.rows(f.core.grids.StringGriddigitalmode), (QStringList{"DL0TST JA1XYZ", "DL0TST K1ABC"}));
-        QCOMPARE(f.core.bands.currentmode, QStringLiteral("CW"));
+        f.core.bands().currentmode = QStringLiteral("CW");
+        f.core.rescans().reloaddigitalmodetab();
+        QCOMPARE(f.rows(f.core.grids().StringGriddigitalmode), (QStringList{"DL0TST JA1XYZ", "DL0TST K1ABC"}));
+        QCOMPARE(f.core.bands().currentmode, QStringLiteral("CW"));
     }
 
     void bandPageAppendsUnlessCleared()
     {
         Fixture f;
-        SpotGrid &page = f.core.grids.StringGridfiltered1;
+        SpotGrid &page = f.core.grids().StringGridfiltered1;
         const auto choose20m = [&](bool reset, bool clear) {
-            f.core.rescans.reloadbandpage(page, Page::Filtered1, reset, clear, QStringLiteral("14"));
+            f.core.rescans().reloadbandpage(page, Page::Filtered1, reset, clear, QStringLiteral("14"));
         };
         choose20m(false, false);
         QCOMPARE(f.rows(page).size(), 3);
         choose20m(false, false);
         QCOMPARE(f.rows(page).size(), 6);
-        QCOMPARE(f.core.tabs.tabhitcount[size_t(Page::Filtered1)], 6);
+        QCOMPARE(f.core.tabs().tabhitcount[size_t(Page::Filtered1)], 6);
         choose20m(true, true);
         QCOMPARE(f.rows(page).size(), 3);
-        QCOMPARE(f.core.tabs.tabhitcount[size_t(Page::Filtered1)], 3);
-        QCOMPARE(f.core.tabs.shownPage(), int(Page::Filtered1));
+        QCOMPARE(f.core.tabs().tabhitcount[size_t(Page::Filtered1)], 3);
+        QCOMPARE(f.core.tabs().shownPage(), int(Page::Filtered1));
     }
 
     void combinationRescan_data()
@@ -165,7 +165,7 @@ private Q_SLOTS:
         QFETCH(QStringList, ticks);
         QFETCH(QStringList, rows);
         Fixture f;
-        Criteria &c = f.core.criteria;
+        Criteria &c = f.core.criteria();
         c.DXAlertcall = QStringLiteral("K1ABC");
         c.Lookfor_String = QStringLiteral("CQ");
         c.SpotterPrefix = QStringLiteral("DL");
@@ -174,9 +174,9 @@ private Q_SLOTS:
         c.combination.CheckBox15 = ticks.contains("spotterpx");
         c.combination.CheckBox8 = ticks.contains("digital");
         c.Flag_history = false; // the combination re-scan reads the history regardless
-        f.core.rescans.rescanCombination();
-        QCOMPARE(f.rows(f.core.grids.StringGridcombo), rows);
-        QCOMPARE(f.core.tabs.tabhitcount[size_t(Page::Combo)], rows.size());
+        f.core.rescans().rescanCombination();
+        QCOMPARE(f.rows(f.core.grids().StringGridcombo), rows);
+        QCOMPARE(f.core.tabs().tabhitcount[size_t(Page::Combo)], rows.size());
         QVERIFY(f.live.isEmpty());
     }
 };

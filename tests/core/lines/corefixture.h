@@ -13,8 +13,8 @@ struct CoreFixture
     FakePrompt prompt;
     ClusterCore core{prompt, clock};
 
-    void feed(const QByteArray &bytes) { core.intake.TnCnx10DataAvailable(bytes); }
-    QStringList terminal() const { return core.incoming2.lines(); }
+    void feed(const QByteArray &bytes) { core.intake().TnCnx10DataAvailable(bytes); }
+    QStringList terminal() const { return core.incoming2().lines(); }
     QStringList nonEmptyTerminalLines() const
     {
         QStringList out;

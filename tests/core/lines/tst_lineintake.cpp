@@ -69,9 +69,9 @@ private Q_SLOTS:
         f.feed("st tnx                    1038Z JO62\r");
         f.feed("\nTo ALL de G0TST: hi\r\n");
         QCOMPARE(f.terminal().size(), 2);
-        QCOMPARE(f.core.spot.spot().DX_comment, QStringLiteral("cq test tnx"));
-        QCOMPARE(f.core.spot.spot().DX_grid, QStringLiteral("JO62"));
-        QCOMPARE(f.core.grids.StringGridall.rowCount(), 3);
+        QCOMPARE(f.core.spot().spot().DX_comment, QStringLiteral("cq test tnx"));
+        QCOMPARE(f.core.spot().spot().DX_grid, QStringLiteral("JO62"));
+        QCOMPARE(f.core.grids().StringGridall.rowCount(), 3);
     }
 
     void unfinishedTextShowsAfterAPause()
@@ -129,7 +129,7 @@ private Q_SLOTS:
         for (const QByteArray &b : blocks)
             f.feed(b);
         QCOMPARE(f.terminal(), lines);
-        const SpotGrid &all = f.core.grids.StringGridall;
+        const SpotGrid &all = f.core.grids().StringGridall;
         QCOMPARE(all.rowCount() > 2 ? all.cell(3, all.rowCount() - 2) : QString(), lastCall);
     }
 
@@ -137,9 +137,9 @@ private Q_SLOTS:
     {
         CoreFixture f;
         f.feed("abc\r\n  \t");
-        f.core.intake.flushFragment();
+        f.core.intake().flushFragment();
         QCOMPARE(f.terminal(), QStringList{"abc"});
-        QVERIFY(f.core.intake.heldFragment().isEmpty());
+        QVERIFY(f.core.intake().heldFragment().isEmpty());
     }
 
     // Any split of a recorded stream, at any byte, gives the same lines as the stream in one piece.
@@ -168,7 +168,7 @@ private Q_SLOTS:
 
         CoreFixture whole;
         whole.feed(stream);
-        whole.core.intake.flushFragment();
+        whole.core.intake().flushFragment();
 
         CoreFixture split;
         qsizetype pos = 0;
@@ -177,13 +177,13 @@ private Q_SLOTS:
             split.feed(stream.mid(pos, n));
             pos += n;
         }
-        split.core.intake.flushFragment();
+        split.core.intake().flushFragment();
 
         QCOMPARE(split.terminal(), whole.terminal());
-        QCOMPARE(split.gridRows(split.core.grids.StringGridall), whole.gridRows(whole.core.grids.StringGridall));
-        QCOMPARE(split.core.MemoWWV.lines(), whole.core.MemoWWV.lines());
-        QCOMPARE(split.core.memoTo.lines(), whole.core.memoTo.lines());
-        QCOMPARE(whole.core.grids.StringGridall.rowCount() > 80, true);
+        QCOMPARE(split.gridRows(split.core.grids().StringGridall), whole.gridRows(whole.core.grids().StringGridall));
+        QCOMPARE(split.core.MemoWWV().lines(), whole.core.MemoWWV().lines());
+        QCOMPARE(split.core.memoTo().lines(), whole.core.memoTo().lines());
+        QCOMPARE(whole.core.grids().StringGridall.rowCount() > 80, true);
     }
 
     void badInputLosesNothingAfterIt_data()
@@ -213,9 +213,9 @@ private Q_SLOTS:
         // A new day may follow the spot line when the bad line carried an odd time.
         QVERIFY(f.terminal().lastIndexOf(QStringLiteral("DX de G0TST:      7012.5  DL0TST       grid slots                     1039Z IO91"))
                 >= f.terminal().size() - 2);
-        QCOMPARE(f.core.spot.spot().DX_Call, QStringLiteral("DL0TST"));
-        QCOMPARE(f.core.grids.StringGridall.cell(3, f.core.grids.StringGridall.rowCount() - 2), QStringLiteral("DL0TST"));
-        QVERIFY(f.core.intake.heldFragment().isEmpty());
+        QCOMPARE(f.core.spot().spot().DX_Call, QStringLiteral("DL0TST"));
+        QCOMPARE(f.core.grids().StringGridall.cell(3, f.core.grids().StringGridall.rowCount() - 2), QStringLiteral("DL0TST"));
+        QVERIFY(f.core.intake().heldFragment().isEmpty());
         qsizetype shown = 0;
         for (const QString &l : f.terminal()) {
             QVERIFY(l.size() <= LineIntake::maxFragment);
@@ -231,28 +231,28 @@ private Q_SLOTS:
     {
         CoreFixture f;
         bool nested = false;
-        QObject::connect(&f.core.grids.StringGridall, &QAbstractItemModel::rowsInserted, [&] {
+        QObject::connect(&f.core.grids().StringGridall, &QAbstractItemModel::rowsInserted, [&] {
             if (nested)
                 return;
             nested = true;
             f.feed("DX de W1TST:      3525.0  K1ABC        nested                         1039Z\r\nnext\r\n");
             // The line being handled still sees its own spot.
-            QCOMPARE(f.core.spot.spot().DX_Call, QStringLiteral("JA1XYZ"));
+            QCOMPARE(f.core.spot().spot().DX_Call, QStringLiteral("JA1XYZ"));
         });
         f.feed("DX de G0TST:     14025.0  JA1XYZ       first                          1038Z\r\nafter\r\n");
         QCOMPARE(f.terminal(), (QStringList{
             "DX de G0TST:     14025.0  JA1XYZ       first                          1038Z", "after",
             "DX de W1TST:      3525.0  K1ABC        nested                         1039Z", "next"}));
-        QCOMPARE(f.core.ListBox1.entries(), (QStringList{"JA1XYZ", "K1ABC"}));
-        QCOMPARE(f.core.ListBox2.entries(), (QStringList{"G0TST", "W1TST"}));
-        QCOMPARE(f.core.grids.StringGridall.cell(3, 2), QStringLiteral("K1ABC"));
+        QCOMPARE(f.core.ListBox1().entries(), (QStringList{"JA1XYZ", "K1ABC"}));
+        QCOMPARE(f.core.ListBox2().entries(), (QStringList{"G0TST", "W1TST"}));
+        QCOMPARE(f.core.grids().StringGridall.cell(3, 2), QStringLiteral("K1ABC"));
     }
 
     void nestedBlockDuringAPromptWaitsToo()
     {
         CoreFixture f;
         f.prompt.whileOpen = [&] { f.feed("To ALL de G0TST: during the prompt\r\n"); };
-        QObject::connect(&f.core.incoming2, &TextView::appended, [&](const QString &line) {
+        QObject::connect(&f.core.incoming2(), &TextView::appended, [&](const QString &line) {
             if (line == u"ask")
                 f.prompt.AskQuestion(QStringLiteral("Q"), QString(), false, clWindow);
         });
@@ -268,7 +268,7 @@ private Q_SLOTS:
         f.feed("To ALL de G0TST: first\r");
         f.feed("Sorry G0TST is locked out");
         QVERIFY(!f.terminal().contains(QStringLiteral("Sorry G0TST is locked out")));
-        Q_EMIT f.core.TnCnx10.sessionClosed();
+        Q_EMIT f.core.TnCnx10().sessionClosed();
         QVERIFY(f.terminal().contains(QStringLiteral("Sorry G0TST is locked out")));
         const qsizetype before = f.terminal().size();
         f.feed("\r\nlogin: ");
@@ -280,20 +280,20 @@ private Q_SLOTS:
     void blockTracesAndHooks()
     {
         CoreFixture f;
-        f.core.settings.Flag_debug = true;
-        f.core.debug.CheckBox4 = f.core.debug.CheckBox7telnet = true;
-        f.core.switches.Linenumbers1 = true;
-        f.core.switches.Linelenght1 = true;
-        f.core.settings.Flag_sound = true;
+        f.core.settings().Flag_debug = true;
+        f.core.debug().CheckBox4 = f.core.debug().CheckBox7telnet = true;
+        f.core.switches().Linenumbers1 = true;
+        f.core.switches().Linelenght1 = true;
+        f.core.settings().Flag_sound = true;
         QStringList blocks;
         QList<int> sounds;
-        QObject::connect(&f.core.intake, &LineIntake::blockReceived, [&](const QString &b) { blocks << b; });
-        QObject::connect(&f.core.intake, &LineIntake::soundAsked, [&](int code) { sounds << code; });
+        QObject::connect(&f.core.intake(), &LineIntake::blockReceived, [&](const QString &b) { blocks << b; });
+        QObject::connect(&f.core.intake(), &LineIntake::soundAsked, [&](int code) { sounds << code; });
         f.feed("  login: ");
         f.feed(QByteArray(81, 'a') + "\r\n");
         QCOMPARE(blocks, (QStringList{"login:", QString(81, u'a')}));
         QCOMPARE(sounds, QList<int>{11});
-        const QStringList &log = f.core.debug.lines();
+        const QStringList &log = f.core.debug().lines();
         QCOMPARE(log.size(), 4);
         QCOMPARE(log[0], QStringLiteral("Tlnt in : ") + u' ' + QStringLiteral("Mtype 5: login:"));
         QCOMPARE(log[1], QStringLiteral("DX     : ") + u' ' + QStringLiteral("Mtype 5: 6:login:"));

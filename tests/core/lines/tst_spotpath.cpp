@@ -44,31 +44,31 @@ private Q_SLOTS:
         QFETCH(QByteArray, line);
         QFETCH(int, page);
         CoreFixture f;
-        f.core.settings.Mycall = QStringLiteral("N0CALL");
+        f.core.settings().Mycall = QStringLiteral("N0CALL");
         QList<int> forwarded;
-        QObject::connect(&f.core.classifier, &SpotClassifier::hitForwarded, [&](Page p, const CurrentSpot &) { forwarded << int(p); });
+        QObject::connect(&f.core.classifier(), &SpotClassifier::hitForwarded, [&](Page p, const CurrentSpot &) { forwarded << int(p); });
         f.feed(line);
         QCOMPARE(f.terminal().size(), 1);
-        QCOMPARE(f.core.MemoWWV.lines().size(), page == 15 ? 1 : 0);
-        QCOMPARE(f.core.memoTo.lines().size(), page == 14 ? 1 : 0);
-        QCOMPARE(f.core.grids.StringGridall.rowCount(), page == 1 ? 3 : 2);
+        QCOMPARE(f.core.MemoWWV().lines().size(), page == 15 ? 1 : 0);
+        QCOMPARE(f.core.memoTo().lines().size(), page == 14 ? 1 : 0);
+        QCOMPARE(f.core.grids().StringGridall.rowCount(), page == 1 ? 3 : 2);
         for (int p = 1; p < pageCount; ++p)
-            QCOMPARE(f.core.tabs.tabhitcount[p], p == page ? 1 : 0);
+            QCOMPARE(f.core.tabs().tabhitcount[p], p == page ? 1 : 0);
         // Only spots go to the contest program; a WWV or talk line is no spot.
         if (page == 14 || page == 15)
             QVERIFY(forwarded.isEmpty());
-        QCOMPARE(f.core.statusClock.InfoLabel, QStringLiteral("Since last alert: 00:00"));
+        QCOMPARE(f.core.statusClock().InfoLabel, QStringLiteral("Since last alert: 00:00"));
     }
 
     void newUtcDayWritesDateRowsEverywhere()
     {
         CoreFixture f;
         f.feed(spot("G0TST", "14025.0", "JA1XYZ", "2359"));
-        QCOMPARE(f.core.grids.StringGridall.rowCount(), 3); // the first spot writes no date row
+        QCOMPARE(f.core.grids().StringGridall.rowCount(), 3); // the first spot writes no date row
         f.clock.now = QDateTime(QDate(2026, 12, 16), QTime(0, 5), Qt::UTC);
         QStringList order;
         for (int page = 1; page < pageCount; ++page) {
-            if (SpotGrid *grid = f.core.grids.gridOfPage(Page(page)))
+            if (SpotGrid *grid = f.core.grids().gridOfPage(Page(page)))
                 QObject::connect(grid, &QAbstractItemModel::rowsInserted, [&order, grid] { order << grid->name(); });
         }
         f.feed(spot("DL0TST", "7074.0", "K1ABC", "0005"));
@@ -81,15 +81,15 @@ private Q_SLOTS:
                                      "StringGriddigitalmode"}));
         // The date line follows the spot line that turned the day.
         QCOMPARE(f.terminal().mid(1), (QStringList{spot("DL0TST", "7074.0", "K1ABC", "0005").chopped(4), "Date is now 2026-12-16"}));
-        for (SpotGrid *grid : f.core.grids.dateRowOrder()) {
-            const int dateRow = grid == &f.core.grids.StringGridall ? 2 : 1;
+        for (SpotGrid *grid : f.core.grids().dateRowOrder()) {
+            const int dateRow = grid == &f.core.grids().StringGridall ? 2 : 1;
             QCOMPARE(grid->cell(4, dateRow), QStringLiteral("Date is now 2026-12-16"));
             QCOMPARE(grid->cell(5, dateRow), QStringLiteral("0005"));
             QCOMPARE(grid->cell(0, dateRow), QString());
         }
-        QCOMPARE(f.core.grids.StringGridall.cell(3, 3), QStringLiteral("K1ABC"));
-        QCOMPARE(f.core.spot.spot().DX_Call, QStringLiteral("K1ABC"));
-        QCOMPARE(f.core.tabs.tabhitcount[1], 2);
+        QCOMPARE(f.core.grids().StringGridall.cell(3, 3), QStringLiteral("K1ABC"));
+        QCOMPARE(f.core.spot().spot().DX_Call, QStringLiteral("K1ABC"));
+        QCOMPARE(f.core.tabs().tabhitcount[1], 2);
     }
 
     // A new day is the clock's UTC date changing between two spots, whatever the spots' times say.
@@ -127,42 +127,42 @@ private Q_SLOTS:
                 line = line.leftJustified(70, ' ') + times[i] + 'Z';
             f.feed(line + "\r\n");
         }
-        QCOMPARE(f.core.grids.StringGridall.rowCount(), 2 + int(times.size()) + dateRows);
-        QCOMPARE(f.core.grids.StringGridmicrowaves.rowCount(), 2 + dateRows);
+        QCOMPARE(f.core.grids().StringGridall.rowCount(), 2 + int(times.size()) + dateRows);
+        QCOMPARE(f.core.grids().StringGridmicrowaves.rowCount(), 2 + dateRows);
         QCOMPARE(f.nonEmptyTerminalLines().filter(QStringLiteral("Date is now")).size(), dateRows);
     }
 
     void spotCountersMenuSwitchesCounting()
     {
         CoreFixture f;
-        f.core.settingsEditor.Spotcounters1();
+        f.core.settingsEditor().Spotcounters1();
         f.feed(spot("G0TST", "14025.0", "JA1XYZ", "1038"));
-        QCOMPARE(f.core.tabs.tabhitcount[1], 0);
-        QCOMPARE(f.core.tabs.caption(1), QStringLiteral("All"));
-        f.core.settingsEditor.Spotcounters1();
+        QCOMPARE(f.core.tabs().tabhitcount[1], 0);
+        QCOMPARE(f.core.tabs().caption(1), QStringLiteral("All"));
+        f.core.settingsEditor().Spotcounters1();
         f.feed(spot("G0TST", "14025.0", "JA1XYZ", "1038"));
-        QCOMPARE(f.core.tabs.caption(1), QStringLiteral("All [1]"));
+        QCOMPARE(f.core.tabs().caption(1), QStringLiteral("All [1]"));
     }
 
     void frequencyThatIsNoNumberSkipsTheRestOfItsSpot()
     {
         CoreFixture f;
-        f.core.settings.Flag_debug = true;
-        f.core.debug.CheckBox9 = true;
+        f.core.settings().Flag_debug = true;
+        f.core.debug().CheckBox9 = true;
         int qsy = 0;
         const auto autoQsySeen = [&] { ++qsy; };
-        QObject::connect(&f.core.router, &LineRouter::tuneAsked, autoQsySeen);
-        QObject::connect(&f.core.classifier, &SpotClassifier::tuneAsked, autoQsySeen);
+        QObject::connect(&f.core.router(), &LineRouter::tuneAsked, autoQsySeen);
+        QObject::connect(&f.core.classifier(), &SpotClassifier::tuneAsked, autoQsySeen);
         f.feed("DX de VERYLONGSPOTTERCALL: 14025.0 X\r\n" + spot("G0TST", "14025.0", "JA1XYZ", "1038"));
         QCOMPARE(f.terminal().size(), 2);
-        QCOMPARE(f.core.grids.StringGridall.rowCount(), 4);
-        QCOMPARE(f.core.grids.StringGridall.cell(1, 1), QStringLiteral("VERYLONGSPOTTERCALL"));
-        QCOMPARE(f.core.grids.StringGridall.cell(7, 1), QString());
-        QCOMPARE(f.core.tabs.tabhitcount[1], 1);
+        QCOMPARE(f.core.grids().StringGridall.rowCount(), 4);
+        QCOMPARE(f.core.grids().StringGridall.cell(1, 1), QStringLiteral("VERYLONGSPOTTERCALL"));
+        QCOMPARE(f.core.grids().StringGridall.cell(7, 1), QString());
+        QCOMPARE(f.core.tabs().tabhitcount[1], 1);
         QCOMPARE(qsy, 1);
-        QCOMPARE(f.core.ListBox2.entries(), QStringList{"G0TST"});
-        QCOMPARE(f.core.debug.lines().size(), 1);
-        QVERIFY(f.core.debug.lines()[0].startsWith(QStringLiteral("Telnet  :  Mtype 6: DX de VERYLONG")));
+        QCOMPARE(f.core.ListBox2().entries(), QStringList{"G0TST"});
+        QCOMPARE(f.core.debug().lines().size(), 1);
+        QVERIFY(f.core.debug().lines()[0].startsWith(QStringLiteral("Telnet  :  Mtype 6: DX de VERYLONG")));
         QVERIFY(f.prompt.calls.isEmpty());
     }
 
@@ -171,79 +171,79 @@ private Q_SLOTS:
         CoreFixture f;
         QStringList qsy, logChecks;
         const auto autoQsySeen = [&](const QString &frequency) { qsy << frequency; };
-        QObject::connect(&f.core.router, &LineRouter::tuneAsked, autoQsySeen);
-        QObject::connect(&f.core.classifier, &SpotClassifier::tuneAsked, autoQsySeen);
-        const auto sendCalltoLogSeen = [&] { logChecks << f.core.spot.His_call; };
-        QObject::connect(&f.core.router, &LineRouter::logCheckAsked, sendCalltoLogSeen);
-        QObject::connect(&f.core.classifier, &SpotClassifier::logCheckAsked, sendCalltoLogSeen);
-        f.core.criteria.ignoreDXspotter = QStringLiteral("IGNORED");
+        QObject::connect(&f.core.router(), &LineRouter::tuneAsked, autoQsySeen);
+        QObject::connect(&f.core.classifier(), &SpotClassifier::tuneAsked, autoQsySeen);
+        const auto sendCalltoLogSeen = [&] { logChecks << f.core.spot().His_call; };
+        QObject::connect(&f.core.router(), &LineRouter::logCheckAsked, sendCalltoLogSeen);
+        QObject::connect(&f.core.classifier(), &SpotClassifier::logCheckAsked, sendCalltoLogSeen);
+        f.core.criteria().ignoreDXspotter = QStringLiteral("IGNORED");
         f.feed(spot("IGNORED", "7012.5", "DL0TST", "1039") + spot("G0TST", "14025.0", "JA1XYZ", "1040"));
         QCOMPARE(qsy, (QStringList{"7012.5", "14025.0"}));
         QCOMPARE(logChecks, (QStringList{"DL0TST", "JA1XYZ"}));
 
-        f.core.criteria.autotuneoption = 3;
-        f.core.settings.flagautologcheck = false;
+        f.core.criteria().autotuneoption = 3;
+        f.core.settings().flagautologcheck = false;
         f.feed(spot("G0TST", "3525.0", "K1ABC", "1041"));
         QCOMPARE(qsy.size(), 2);
         QCOMPARE(logChecks.size(), 2);
-        QCOMPARE(f.core.spot.His_call, QStringLiteral("JA1XYZ"));
+        QCOMPARE(f.core.spot().His_call, QStringLiteral("JA1XYZ"));
     }
 
     void ignoredSpotterGoesToItsPageOnly()
     {
         CoreFixture f;
         QList<int> forwarded;
-        QObject::connect(&f.core.classifier, &SpotClassifier::hitForwarded, [&](Page p, const CurrentSpot &) { forwarded << int(p); });
-        f.core.spot.flags.MS_DXpx = true;
+        QObject::connect(&f.core.classifier(), &SpotClassifier::hitForwarded, [&](Page p, const CurrentSpot &) { forwarded << int(p); });
+        f.core.spot().flags.MS_DXpx = true;
         // With no ignored spotter set, a spot without spotter is the ignored one.
         f.feed("DX de:           14025.0  JA1XYZ\r\n");
-        QCOMPARE(f.core.grids.StringGridignoredxspottercall.rowCount(), 3);
-        QCOMPARE(f.core.tabs.tabhitcount[11], 1);
-        QCOMPARE(f.core.tabs.tabhitcount[1], 1);
+        QCOMPARE(f.core.grids().StringGridignoredxspottercall.rowCount(), 3);
+        QCOMPARE(f.core.tabs().tabhitcount[11], 1);
+        QCOMPARE(f.core.tabs().tabhitcount[1], 1);
         QCOMPARE(forwarded, QList<int>{11});
-        QVERIFY(f.core.ListBox1.entries().isEmpty());
-        QCOMPARE(f.core.spot.flags, MatchFlags{});
+        QVERIFY(f.core.ListBox1().entries().isEmpty());
+        QCOMPARE(f.core.spot().flags, MatchFlags{});
     }
 
     void spotWithoutCallIsDroppedWhenAsked()
     {
         CoreFixture f;
-        f.core.criteria.flagignorecall = true;
+        f.core.criteria().flagignorecall = true;
         f.feed("DX de G0TST:     14025.0\r\n");
-        QCOMPARE(f.core.tabs.tabhitcount[1], 1);
-        QVERIFY(f.core.ListBox2.entries().isEmpty());
+        QCOMPARE(f.core.tabs().tabhitcount[1], 1);
+        QVERIFY(f.core.ListBox2().entries().isEmpty());
     }
 
     void activityListsSortAndCountEachCallOnce()
     {
         CoreFixture f;
-        QAbstractItemModelTester t1(&f.core.ListBox1, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QAbstractItemModelTester t2(&f.core.ListBox2, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QSignalSpy selected(&f.core.ListBox1, &ActivityList::selectionChanged);
+        QAbstractItemModelTester t1(&f.core.ListBox1(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester t2(&f.core.ListBox2(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy selected(&f.core.ListBox1(), &ActivityList::selectionChanged);
         f.feed(spot("g0tst", "14025.0", "ja1xyz", "1038"));
         f.feed(spot("DL0TST", "7012.5", "K1ABC", "1038"));
         f.feed(spot("G0TST", "3525.0", "JA1XYZ", "1039"));
         f.feed(spot("W1TST", "3525.0", "3B9FR", "1039"));
-        QCOMPARE(f.core.ListBox1.entries(), (QStringList{"3B9FR", "ja1xyz", "K1ABC"}));
-        QCOMPARE(f.core.ListBox2.entries(), (QStringList{"DL0TST", "g0tst", "W1TST"}));
-        QCOMPARE(f.core.ListBox1.countText(), QStringLiteral("3"));
-        QVERIFY(f.core.ListBox1.contains(QStringLiteral("JA1XYZ")));
-        QCOMPARE(f.core.ListBox1.selectedRow(), 0);
-        QCOMPARE(f.core.ListBox2.selectedRow(), 2);
+        QCOMPARE(f.core.ListBox1().entries(), (QStringList{"3B9FR", "ja1xyz", "K1ABC"}));
+        QCOMPARE(f.core.ListBox2().entries(), (QStringList{"DL0TST", "g0tst", "W1TST"}));
+        QCOMPARE(f.core.ListBox1().countText(), QStringLiteral("3"));
+        QVERIFY(f.core.ListBox1().contains(QStringLiteral("JA1XYZ")));
+        QCOMPARE(f.core.ListBox1().selectedRow(), 0);
+        QCOMPARE(f.core.ListBox2().selectedRow(), 2);
         QCOMPARE(selected.count(), 4);
     }
 
     void timeBetweenAlertsTraceShowsTheLabelsBeforeTheReset()
     {
         CoreFixture f;
-        f.core.settings.Flag_debug = true;
-        f.core.debug.CheckBox4 = f.core.debug.CheckBox7telnet = true;
-        f.core.switches.Timebetweenalerts1 = true;
-        f.core.statusClock.Labelsbtime = QStringLiteral("UTC: 10:36:00");
-        f.core.statusClock.InfoLabel = QStringLiteral("Since last alert: 02:10");
-        f.core.statusClock.STR_systemtime = QStringLiteral("UTC: 10:36:00");
+        f.core.settings().Flag_debug = true;
+        f.core.debug().CheckBox4 = f.core.debug().CheckBox7telnet = true;
+        f.core.switches().Timebetweenalerts1 = true;
+        f.core.statusClock().Labelsbtime = QStringLiteral("UTC: 10:36:00");
+        f.core.statusClock().InfoLabel = QStringLiteral("Since last alert: 02:10");
+        f.core.statusClock().STR_systemtime = QStringLiteral("UTC: 10:36:00");
         f.feed("hello\r\n");
-        QCOMPARE(f.core.debug.lines().last(),
+        QCOMPARE(f.core.debug().lines().last(),
                  QStringLiteral("Telnet  : 10:36:00 Mtype 5: UTC: 10:36:00 Since last alert: 02:10"));
     }
 
@@ -263,13 +263,13 @@ private Q_SLOTS:
         QFETCH(QString, frequency);
         QFETCH(QString, trace);
         CoreFixture f;
-        f.core.settings.Flag_debug = debug;
-        f.core.debug.CheckBox4 = f.core.debug.CheckBox7telnet = true;
-        f.core.switches.DXfreq1 = true;
-        f.core.switches.Linenumbers1 = false;
+        f.core.settings().Flag_debug = debug;
+        f.core.debug().CheckBox4 = f.core.debug().CheckBox7telnet = true;
+        f.core.switches().DXfreq1 = true;
+        f.core.switches().Linenumbers1 = false;
         f.feed(QStringLiteral("DX de G0TST:     %1  K1ABC        FT8                            1036Z\r\n")
                    .arg(frequency, 8).toLatin1());
-        QStringList bandLines = f.core.debug.lines();
+        QStringList bandLines = f.core.debug().lines();
         bandLines.removeIf([](const QString &line) { return !line.startsWith(u"Band"); });
         QCOMPARE(bandLines, trace.isEmpty() ? QStringList() : QStringList{"Band    : " + QString(u' ') + "Mtype 5: " + trace});
     }

@@ -57,14 +57,14 @@ struct LinkFixture
 
     LinkFixture()
     {
-        core.settings.FlagUDPOK = true;
-        core.settings.portLog = core.settings.portradio = core.settings.portLink = core.settings.Portcontest = peer.port();
+        core.settings().FlagUDPOK = true;
+        core.settings().portLog = core.settings().portradio = core.settings().portLink = core.settings().Portcontest = peer.port();
     }
-    void interpret(const QByteArray &datagram) { core.link.Datagramarrived(datagram); }
+    void interpret(const QByteArray &datagram) { core.link().Datagramarrived(datagram); }
     // Waits until the sender has nothing left and what it sent has arrived.
     QStringList sent(int expected)
     {
-        if (!QTest::qWaitFor([&] { return core.sender.isIdle() && peer.datagrams.size() >= expected; }, 10000))
+        if (!QTest::qWaitFor([&] { return core.sender().isIdle() && peer.datagrams.size() >= expected; }, 10000))
             return {QStringLiteral("<timeout>")};
         QTest::qWait(20);
         return peer.bodies();

@@ -89,41 +89,41 @@ private Q_SLOTS:
         LinkFixture f;
         f.interpret(datagram);
         QCOMPARE(f.sent(int(replies.size())), replies);
-        QCOMPARE(boxColours(f.core.link), boxes);
+        QCOMPARE(boxColours(f.core.link()), boxes);
         QStringList shown;
         for (const auto &notice : f.prompt.notices)
             shown << notice.prompt;
         QCOMPARE(shown, notices);
         // Nothing a datagram does waits for a click.
         QVERIFY(f.prompt.calls.isEmpty());
-        QCOMPARE(f.core.link.ContestFilterTab, filterTab);
+        QCOMPARE(f.core.link().ContestFilterTab, filterTab);
     }
 
     void logHelloWhileConnectedAnswersCon()
     {
         LinkFixture f;
-        f.core.session.connected = true;
+        f.core.session().connected = true;
         f.interpret("KYVLog,KYVCluster,0,HELLO");
         QCOMPARE(f.sent(1), QStringList{"KYVLog,0,CON"});
-        QCOMPARE(f.core.link.lanlinklogstate, 2);
+        QCOMPARE(f.core.link().lanlinklogstate, 2);
     }
 
     void clusterBoxTakesState3AsGreen()
     {
         LinkFixture f;
-        f.core.link.showlanlinkstatus(QStringLiteral("KYVCluster"), 3);
-        f.core.link.showlanlinkstatus(QStringLiteral("KYVLog"), 3);
-        QCOMPARE(boxColours(f.core.link), QStringLiteral("grrrr"));
-        QCOMPARE(f.core.link.lanlinklogstate, 3);
-        QCOMPARE(f.core.link.lanlinkclusterstate, 3);
+        f.core.link().showlanlinkstatus(QStringLiteral("KYVCluster"), 3);
+        f.core.link().showlanlinkstatus(QStringLiteral("KYVLog"), 3);
+        QCOMPARE(boxColours(f.core.link()), QStringLiteral("grrrr"));
+        QCOMPARE(f.core.link().lanlinklogstate, 3);
+        QCOMPARE(f.core.link().lanlinkclusterstate, 3);
     }
 
     void allowedCommandGoesToTheNode()
     {
         LinkFixture f;
         QStringList lines;
-        QObject::connect(&f.core.link, &LinkInterpreter::nodeLineAsked, [&](const QString &l) { lines << l; });
-        f.core.settings.flag_allowDXlinkAlert = true;
+        QObject::connect(&f.core.link(), &LinkInterpreter::nodeLineAsked, [&](const QString &l) { lines << l; });
+        f.core.settings().flag_allowDXlinkAlert = true;
         f.interpret("KYVLink,KYVCluster,1,DX 14025.0 K1ABC tnx, 73\r\n");
         QCOMPARE(lines, QStringList{"DX 14025.0 K1ABC tnx, 73"});
     }
@@ -132,16 +132,16 @@ private Q_SLOTS:
     {
         LinkFixture f;
         int alerts = 0;
-        QObject::connect(&f.core.link, &LinkInterpreter::loggedContactArrived, [&] { ++alerts; });
-        f.core.link.ADIFComments = QStringLiteral("kept");
+        QObject::connect(&f.core.link(), &LinkInterpreter::loggedContactArrived, [&] { ++alerts; });
+        f.core.link().ADIFComments = QStringLiteral("kept");
         f.interpret("KYVLog,KYVCluster,2,K1ABC,14074.0,FT8,JO62,FN31,TX,FT4,x\r\n");
-        QCOMPARE((QStringList{f.core.link.ADIFCallsign, f.core.link.ADIFFrequencyString, f.core.link.ADIFMode,
-                              f.core.settings.Mygrid, f.core.link.ADIFGridsquare, f.core.link.ADIFTx, f.core.link.ADIFsubmode,
-                              f.core.link.ADIFComments}),
+        QCOMPARE((QStringList{f.core.link().ADIFCallsign, f.core.link().ADIFFrequencyString, f.core.link().ADIFMode,
+                              f.core.settings().Mygrid, f.core.link().ADIFGridsquare, f.core.link().ADIFTx, f.core.link().ADIFsubmode,
+                              f.core.link().ADIFComments}),
                  (QStringList{"K1ABC", "14074.0", "FT8", "JO62", "FN31", "TX", "FT4,x", "kept"}));
         f.interpret("KYVLog,KYVCluster,6,G0TST,7012.5,tnx, 73");
-        QCOMPARE((QStringList{f.core.link.ADIFCallsign, f.core.link.ADIFFrequencyString, f.core.link.ADIFComments,
-                              f.core.link.ADIFsubmode}),
+        QCOMPARE((QStringList{f.core.link().ADIFCallsign, f.core.link().ADIFFrequencyString, f.core.link().ADIFComments,
+                              f.core.link().ADIFsubmode}),
                  (QStringList{"G0TST", "7012.5", "tnx, 73", ""}));
         QCOMPARE(alerts, 2);
     }
@@ -163,22 +163,22 @@ private Q_SLOTS:
         QFETCH(QByteArray, grid);
         QFETCH(QString, kept);
         LinkFixture f;
-        f.core.settings.Mygrid = QStringLiteral("JN47");
+        f.core.settings().Mygrid = QStringLiteral("JN47");
         f.interpret("KYVLog,KYVCluster,2,K1ABC,14074.0,FT8," + grid + ",FN31,TX,FT4\r\n");
-        QCOMPARE(f.core.settings.Mygrid, kept);
-        QCOMPARE(f.core.link.ADIFGridsquare, QStringLiteral("FN31"));
+        QCOMPARE(f.core.settings().Mygrid, kept);
+        QCOMPARE(f.core.link().ADIFGridsquare, QStringLiteral("FN31"));
     }
 
     void panelFillSendsWithAutoAlertAndAFrequency()
     {
         LinkFixture f;
         int sends = 0;
-        QObject::connect(&f.core.link, &LinkInterpreter::spotSendAsked, [&] { ++sends; });
+        QObject::connect(&f.core.link(), &LinkInterpreter::spotSendAsked, [&] { ++sends; });
         f.interpret("KYVLog,KYVCluster,4,K1ABC,14025.0,up 2, tnx");
-        QCOMPARE((QStringList{f.core.controls.ComboBoxcall, f.core.controls.ComboBoxfrequency1, f.core.controls.ComboBoxcomments}),
+        QCOMPARE((QStringList{f.core.controls().ComboBoxcall, f.core.controls().ComboBoxfrequency1, f.core.controls().ComboBoxcomments}),
                  (QStringList{"K1ABC", "14025.0", "up 2, tnx"}));
         QCOMPARE(sends, 0);
-        f.core.controls.CheckBox3 = true;
+        f.core.controls().CheckBox3 = true;
         f.interpret("KYVLog,KYVCluster,4,K1ABC,14025.0,cq");
         f.interpret("KYVLog,KYVCluster,4,K1ABC,,cq");
         QCOMPARE(sends, 1);
@@ -204,10 +204,10 @@ private Q_SLOTS:
         QFETCH(bool, logCheck);
         QFETCH(QStringList, expected);
         LinkFixture f;
-        f.core.settings.flagautologcheck = logCheck;
-        f.core.criteria.alertCalls.setItems({QStringLiteral("K1ABC")});
-        f.core.link.ContestFilterTab = tab;
-        f.core.intake.TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n"
+        f.core.settings().flagautologcheck = logCheck;
+        f.core.criteria().alertCalls.setItems({QStringLiteral("K1ABC")});
+        f.core.link().ContestFilterTab = tab;
+        f.core.intake().TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n"
                                            "WWV de W0MU <18Z> :   SFI=70, A=5, K=1\r\n"
                                            "To ALL de G0TST: hello\r\n"
                                            "DX de G0TST:      7025.0  K1ABC        up 2                           1039Z\r\n"
@@ -220,11 +220,11 @@ private Q_SLOTS:
     void scenarioTicksWwffOnly()
     {
         LinkFixture f;
-        QSignalSpy ticked(&f.core.link, &LinkInterpreter::wwffAlertTicked);
+        QSignalSpy ticked(&f.core.link(), &LinkInterpreter::wwffAlertTicked);
         f.interpret("KYVLog,KYVCluster,5,B");
-        QVERIFY(!f.core.controls.WWFFAlert1);
+        QVERIFY(!f.core.controls().WWFFAlert1);
         f.interpret("KYVLog,KYVCluster,5,A,more");
-        QVERIFY(f.core.controls.WWFFAlert1);
+        QVERIFY(f.core.controls().WWFFAlert1);
         QCOMPARE(ticked.count(), 1);
         QCOMPARE(f.sent(0), QStringList());
     }
@@ -233,18 +233,18 @@ private Q_SLOTS:
     void badMessagesInAFloodStopNothing()
     {
         LinkFixture f;
-        QVERIFY(f.core.listener.open(QStringLiteral("0")));
-        const quint16 port = f.core.listener.port();
+        QVERIFY(f.core.listener().open(QStringLiteral("0")));
+        const quint16 port = f.core.listener().port();
         for (int i = 0; i < 6; ++i) {
             f.peer.sendTo(port, "KYVContest,KYVCluster,8,F,abc,");
             f.peer.sendTo(port, "KYVLink,KYVCluster,1,SH/DX");
             f.peer.sendTo(port, "KYVLink,KYVCluster,0,HELLO\r\n");
         }
-        QTRY_COMPARE(f.core.link.datagramsInterpreted, quint64(18));
+        QTRY_COMPARE(f.core.link().datagramsInterpreted, quint64(18));
         QVERIFY(f.prompt.calls.isEmpty());
         QCOMPARE(f.prompt.notices.size(), 12);
         QCOMPARE(f.prompt.notices[0].Question, QStringLiteral("KYV Cluster error"));
-        QCOMPARE(f.core.link.lanlinklinkstate, 2);
+        QCOMPARE(f.core.link().lanlinklinkstate, 2);
         QCOMPARE(f.sent(6), QStringList(6, QStringLiteral("KYVLink,0,ON")));
     }
 
@@ -252,33 +252,33 @@ private Q_SLOTS:
     void controlCharactersNeverReachAField()
     {
         LinkFixture f;
-        f.core.settings.Mygrid = QStringLiteral("JN47");
+        f.core.settings().Mygrid = QStringLiteral("JN47");
         f.interpret("KYVLog,KYVCluster,2,K1ABC,14074,FT8,JO62\n[Files]\nDXCluster Host file=/tmp/x\x1b\x7f,FN42,TX\r\n");
-        QCOMPARE(f.core.settings.Mygrid, QStringLiteral("JN47"));
-        QCOMPARE(f.core.link.ADIFGridsquare, QStringLiteral("FN42"));
+        QCOMPARE(f.core.settings().Mygrid, QStringLiteral("JN47"));
+        QCOMPARE(f.core.link().ADIFGridsquare, QStringLiteral("FN42"));
         f.interpret("KYVLog,KYVCluster,4,K1\tABC,14025.0,up\x01 2");
-        QCOMPARE(f.core.controls.ComboBoxcall, QStringLiteral("K1ABC"));
-        QCOMPARE(f.core.controls.ComboBoxcomments, QStringLiteral("up 2"));
+        QCOMPARE(f.core.controls().ComboBoxcall, QStringLiteral("K1ABC"));
+        QCOMPARE(f.core.controls().ComboBoxcomments, QStringLiteral("up 2"));
     }
 
     void listenerBindsToLoopbackAndCutsLongDatagrams()
     {
         LinkFixture f;
-        f.core.settings.Flag_debug = true;
-        f.core.debug.CheckBox5in = f.core.debug.all1 = true;
-        QVERIFY(f.core.listener.open(QStringLiteral("0")));
-        QVERIFY(f.core.listener.isOpen());
-        QVERIFY(!f.core.listener.open(QStringLiteral("nope")));
-        QVERIFY(f.core.listener.open(QStringLiteral("0")));
+        f.core.settings().Flag_debug = true;
+        f.core.debug().CheckBox5in = f.core.debug().all1 = true;
+        QVERIFY(f.core.listener().open(QStringLiteral("0")));
+        QVERIFY(f.core.listener().isOpen());
+        QVERIFY(!f.core.listener().open(QStringLiteral("nope")));
+        QVERIFY(f.core.listener().open(QStringLiteral("0")));
         QByteArray big = "KYVLink,KYVCluster,0," + QByteArray(3000, 'x');
-        f.peer.sendTo(f.core.listener.port(), big);
-        QTRY_COMPARE(f.core.debug.lines().size(), 1);
-        QCOMPARE(f.core.debug.lines()[0].size(), QStringLiteral("UDP in  :  Mtype 0: ").size() + 2047);
-        QCOMPARE(f.core.link.lanlinklinkstate, 1);
+        f.peer.sendTo(f.core.listener().port(), big);
+        QTRY_COMPARE(f.core.debug().lines().size(), 1);
+        QCOMPARE(f.core.debug().lines()[0].size(), QStringLiteral("UDP in  :  Mtype 0: ").size() + 2047);
+        QCOMPARE(f.core.link().lanlinklinkstate, 1);
 
         // Another program on the port makes the listener fail to open.
         LinkFixture g;
-        QVERIFY(!g.core.listener.open(QString::number(f.core.listener.port())));
+        QVERIFY(!g.core.listener().open(QString::number(f.core.listener().port())));
     }
 };
 

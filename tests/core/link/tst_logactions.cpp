@@ -33,9 +33,9 @@ private Q_SLOTS:
         QFETCH(QStringList, sent);
         QFETCH(QString, prompt);
         LinkFixture f;
-        f.core.spot.setSpot(CurrentSpot{QStringLiteral("G0TST"), QStringLiteral("14025.0"), QStringLiteral("JA1XYZ"), {}, {}, {}});
-        f.core.spot.His_call = call;
-        f.core.logActions.SendCalltoLog(asked);
+        f.core.spot().setSpot(CurrentSpot{QStringLiteral("G0TST"), QStringLiteral("14025.0"), QStringLiteral("JA1XYZ"), {}, {}, {}});
+        f.core.spot().His_call = call;
+        f.core.logActions().SendCalltoLog(asked);
         QCOMPARE(f.sent(int(sent.size())), sent);
         QCOMPARE(f.prompt.errors.isEmpty() ? QString() : f.prompt.errors[0].prompt, prompt);
         if (!prompt.isEmpty())
@@ -45,16 +45,16 @@ private Q_SLOTS:
     void gridAndTerminalActions()
     {
         LinkFixture f;
-        f.core.grids.GridCall = QStringLiteral("DL0TST");
-        f.core.grids.gridcomments = QStringLiteral("tnx qso");
-        f.core.grids.Gridfrequency = QStringLiteral("7074.0");
-        f.core.logActions.Commentsinlog1();
-        f.core.logActions.CopytoKYVLinkcall1();
-        f.core.logActions.Tuneradiotofrequency1();
-        f.core.logActions.CheckinKYVLog1();
-        f.core.logActions.Copycalltolog1();
-        f.core.controls.ComboBoxcomments = QStringLiteral("up 5");
-        f.core.logActions.CopytoKYVLogcomments1();
+        f.core.grids().GridCall = QStringLiteral("DL0TST");
+        f.core.grids().gridcomments = QStringLiteral("tnx qso");
+        f.core.grids().Gridfrequency = QStringLiteral("7074.0");
+        f.core.logActions().Commentsinlog1();
+        f.core.logActions().CopytoKYVLinkcall1();
+        f.core.logActions().Tuneradiotofrequency1();
+        f.core.logActions().CheckinKYVLog1();
+        f.core.logActions().Copycalltolog1();
+        f.core.controls().ComboBoxcomments = QStringLiteral("up 5");
+        f.core.logActions().CopytoKYVLogcomments1();
         QCOMPARE(f.sent(7), (QStringList{"KYVLog,1,C,tnx qso", "KYVLink,2,C,DL0TST", "KYVRadio,F,7074.0",
                                          "KYVLink,1,C,DL0TST,F,", "KYVLog,1,O,DL0TST", "KYVLog,1,S,DL0TST",
                                          "KYVLog,1,C,up 5"}));
@@ -65,12 +65,12 @@ private Q_SLOTS:
     void terminalMenuTakesTheSelectedCall()
     {
         LinkFixture f;
-        LogActions &a = f.core.logActions;
+        LogActions &a = f.core.logActions();
         QCOMPARE(a.prepareTerminalMenu(QString()), QStringLiteral("Copy call to log"));
         QCOMPARE(a.prepareTerminalMenu(QStringLiteral(" <DL0TST>: ")), QStringLiteral("Copy DL0TST  to log"));
-        QCOMPARE(f.core.spot.His_call, QStringLiteral("DL0TST"));
+        QCOMPARE(f.core.spot().His_call, QStringLiteral("DL0TST"));
         QCOMPARE(a.prepareTerminalMenu(QStringLiteral("14025.0")), QStringLiteral("Copy DL0TST  to log"));
-        QCOMPARE(f.core.spot.His_call, QStringLiteral("DL0TST"));
+        QCOMPARE(f.core.spot().His_call, QStringLiteral("DL0TST"));
         a.Copycalltolog1();
         QCOMPARE(f.sent(1), QStringList{"KYVLog,1,S,DL0TST"});
     }
@@ -78,27 +78,27 @@ private Q_SLOTS:
     void emptySourcesSendNothingButAnEmptyTune()
     {
         LinkFixture f;
-        f.core.logActions.Commentsinlog1();
-        f.core.logActions.CopytoKYVLinkcall1();
-        f.core.logActions.CheckinKYVLog1();
-        f.core.logActions.Copycalltolog1();
-        f.core.logActions.CopytoKYVLogcomments1();
-        f.core.logActions.ListBox1Click(0);
-        f.core.logActions.Tuneradiotofrequency1();
+        f.core.logActions().Commentsinlog1();
+        f.core.logActions().CopytoKYVLinkcall1();
+        f.core.logActions().CheckinKYVLog1();
+        f.core.logActions().Copycalltolog1();
+        f.core.logActions().CopytoKYVLogcomments1();
+        f.core.logActions().ListBox1Click(0);
+        f.core.logActions().Tuneradiotofrequency1();
         QCOMPARE(f.sent(1), QStringList{"KYVRadio,F,"});
     }
 
     void callsSpottedClickLooksUpAndFindsTheSpot()
     {
         LinkFixture f;
-        f.core.intake.TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n"
+        f.core.intake().TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n"
                                            "DX de G0TST:      7012.5  DL0TST       cq                             1039Z\r\n");
-        f.core.settings.flagautologcheck = false;
-        f.core.grids.StringGridall.setVisibleRowCount(1);
-        f.core.sender.SendUDPMessage(f.peer.port(), QStringLiteral("x")); // marks the start
-        f.core.logActions.ListBox1Click(0); // "DL0TST" sorts first
-        QCOMPARE(f.core.spot.His_call, QStringLiteral("DL0TST"));
-        QCOMPARE(f.core.grids.StringGridall.topRow(), 2);
+        f.core.settings().flagautologcheck = false;
+        f.core.grids().StringGridall.setVisibleRowCount(1);
+        f.core.sender().SendUDPMessage(f.peer.port(), QStringLiteral("x")); // marks the start
+        f.core.logActions().ListBox1Click(0); // "DL0TST" sorts first
+        QCOMPARE(f.core.spot().His_call, QStringLiteral("DL0TST"));
+        QCOMPARE(f.core.grids().StringGridall.topRow(), 2);
         // The operator's look-up goes ahead of the spots' own traffic and replaces its stale copy;
         // every spot's forward to the contest program ("All" is its page) is kept.
         QCOMPARE(f.sent(6), (QStringList{"x", "KYVLog,1,S,DL0TST", "KYVRadio,F,7012.5", "KYVLink,1,C,DL0TST,F,7012.5",
@@ -108,8 +108,8 @@ private Q_SLOTS:
     void spotPathTunesChecksAndForwards()
     {
         LinkFixture f;
-        f.core.link.ContestFilterTab = 15;
-        f.core.intake.TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n"
+        f.core.link().ContestFilterTab = 15;
+        f.core.intake().TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n"
                                            "WWV de VE7CC <12>:   SFI=113\r\n");
         // The WWV page is chosen, and a WWV line is no spot to forward.
         QCOMPARE(f.sent(3), (QStringList{"KYVRadio,F,14025.0", "KYVLink,1,C,JA1XYZ,F,14025.0", "KYVLog,1,S,JA1XYZ"}));
@@ -118,11 +118,11 @@ private Q_SLOTS:
     void wwffAlertTogglesTheWatch()
     {
         LinkFixture f;
-        f.core.criteria.checkcommentstext = QStringLiteral("WWFF");
-        f.core.logActions.WWFFAlert1Click();
-        QVERIFY(f.core.controls.WWFFAlert1);
-        f.core.logActions.WWFFAlert1Click();
-        QVERIFY(!f.core.controls.WWFFAlert1);
+        f.core.criteria().checkcommentstext = QStringLiteral("WWFF");
+        f.core.logActions().WWFFAlert1Click();
+        QVERIFY(f.core.controls().WWFFAlert1);
+        f.core.logActions().WWFFAlert1Click();
+        QVERIFY(!f.core.controls().WWFFAlert1);
         QCOMPARE(f.sent(2), (QStringList{"KYVLog,5,W,WWFF", "KYVLog,5,S,WWFF"}));
     }
 };

@@ -78,12 +78,12 @@ struct Fixture
 
     explicit Fixture(quint16 port)
     {
-        core.settings.rigEnabled = true;
-        core.settings.rigPort = port;
-        core.settings.Flag_debug = true;
-        core.debug.CheckBox9 = true;
+        core.settings().rigEnabled = true;
+        core.settings().rigPort = port;
+        core.settings().Flag_debug = true;
+        core.debug().CheckBox9 = true;
     }
-    bool settled() { return QTest::qWaitFor([this] { return core.rig.idle() && core.rig.isConnected(); }, 5000); }
+    bool settled() { return QTest::qWaitFor([this] { return core.rig().idle() && core.rig().isConnected(); }, 5000); }
 };
 } // namespace
 
@@ -97,13 +97,13 @@ private Q_SLOTS:
         Rigctld rigctld;
         QVERIFY2(rigctld.start(), "rigctld (Debian package libhamlib-utils) is needed");
         Fixture f(rigctld.port());
-        QSignalSpy state(&f.core.rig, &RigControl::stateChanged);
-        f.core.sender.SendUDPMessage(f.core.settings.portradio, LinkMessages::radioTune(QStringLiteral("14025.0")));
+        QSignalSpy state(&f.core.rig(), &RigControl::stateChanged);
+        f.core.sender().SendUDPMessage(f.core.settings().portradio, LinkMessages::radioTune(QStringLiteral("14025.0")));
         QVERIFY(f.settled());
         QCOMPARE(state.first().first().toBool(), true);
         QCOMPARE(rigctld.ask("f"), QStringLiteral("14025000"));
         QCOMPARE(rigctld.ask("m"), QStringLiteral("CW"));
-        f.core.rig.tune(QStringLiteral("14200.5"));
+        f.core.rig().tune(QStringLiteral("14200.5"));
         QVERIFY(f.settled());
         QCOMPARE(rigctld.ask("f"), QStringLiteral("14200500"));
         QCOMPARE(rigctld.ask("m"), QStringLiteral("USB"));
@@ -115,12 +115,12 @@ private Q_SLOTS:
         Rigctld rigctld;
         QVERIFY2(rigctld.start(), "rigctld (Debian package libhamlib-utils) is needed");
         Fixture f(rigctld.port());
-        f.core.settings.FlagUDPOK = false;
-        f.core.criteria.autotuneoption = 0;
-        f.core.intake.TnCnx10DataAvailable("DX de G0TST:      7012.5  JA1XYZ       cq                             1038Z\r\n");
+        f.core.settings().FlagUDPOK = false;
+        f.core.criteria().autotuneoption = 0;
+        f.core.intake().TnCnx10DataAvailable("DX de G0TST:      7012.5  JA1XYZ       cq                             1038Z\r\n");
         QVERIFY(f.settled());
         QCOMPARE(rigctld.ask("f"), QStringLiteral("7012500"));
-        QVERIFY(f.core.sender.isIdle());
+        QVERIFY(f.core.sender().isIdle());
     }
 
     // A refusal is read and logged (a stand-in rig that says no to everything).
@@ -138,9 +138,9 @@ private Q_SLOTS:
             });
         });
         Fixture f(refusing.serverPort());
-        f.core.rig.tune(QStringLiteral("14250.0"));
+        f.core.rig().tune(QStringLiteral("14250.0"));
         QVERIFY(f.settled());
-        const QString log = f.core.debug.lines().join(u'\n');
+        const QString log = f.core.debug().lines().join(u'\n');
         QVERIFY2(log.contains(u"F 14250000: RPRT -11") && log.contains(u"M USB 0: RPRT -11"), qPrintable(log));
     }
 
@@ -151,7 +151,7 @@ private Q_SLOTS:
         QVERIFY(rigctld.start());
         Fixture f(rigctld.port());
         for (const char *khz : {"7010.0", "7020.0", "7030.0", "21074.0"})
-            f.core.rig.tune(QString::fromLatin1(khz));
+            f.core.rig().tune(QString::fromLatin1(khz));
         QVERIFY(f.settled());
         QCOMPARE(rigctld.ask("f"), QStringLiteral("21074000"));
     }
@@ -163,20 +163,20 @@ private Q_SLOTS:
         Rigctld rigctld;
         QVERIFY(rigctld.start());
         Fixture f(rigctld.port());
-        QSignalSpy state(&f.core.rig, &RigControl::stateChanged);
-        f.core.rig.tune(QStringLiteral("3550.0"));
+        QSignalSpy state(&f.core.rig(), &RigControl::stateChanged);
+        f.core.rig().tune(QStringLiteral("3550.0"));
         QVERIFY(f.settled());
         rigctld.stop();
         QElapsedTimer t;
         t.start();
-        f.core.rig.tune(QStringLiteral("10120.0"));
+        f.core.rig().tune(QStringLiteral("10120.0"));
         QVERIFY(t.elapsed() < 100);
         QTRY_VERIFY_WITH_TIMEOUT(!state.isEmpty() && !state.last().first().toBool(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(f.core.rig.retryDelay() >= 2 * RigControl::firstRetryMs, 5000);
-        QVERIFY(f.core.debug.lines().join(u'\n').contains(u"Rig     : "));
+        QTRY_VERIFY_WITH_TIMEOUT(f.core.rig().retryDelay() >= 2 * RigControl::firstRetryMs, 5000);
+        QVERIFY(f.core.debug().lines().join(u'\n').contains(u"Rig     : "));
         Rigctld again(rigctld.port());
         QVERIFY(again.start());
-        QVERIFY(QTest::qWaitFor([&] { return f.core.rig.isConnected() && f.core.rig.idle(); }, 40000));
+        QVERIFY(QTest::qWaitFor([&] { return f.core.rig().isConnected() && f.core.rig().idle(); }, 40000));
         QCOMPARE(again.ask("f"), QStringLiteral("10120000"));
         QCOMPARE(state.last().first().toBool(), true);
     }
@@ -184,11 +184,11 @@ private Q_SLOTS:
     void offByDefault()
     {
         Fixture f(1);
-        f.core.settings.rigEnabled = false;
-        f.core.rig.tune(QStringLiteral("14025.0"));
-        QVERIFY(f.core.rig.idle());
-        QVERIFY(!f.core.rig.isConnected());
-        QCOMPARE(f.core.rig.retryDelay(), 0);
+        f.core.settings().rigEnabled = false;
+        f.core.rig().tune(QStringLiteral("14025.0"));
+        QVERIFY(f.core.rig().idle());
+        QVERIFY(!f.core.rig().isConnected());
+        QCOMPARE(f.core.rig().retryDelay(), 0);
     }
 };
 

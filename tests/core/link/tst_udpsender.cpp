@@ -53,7 +53,7 @@ private Q_SLOTS:
         QFETCH(QString, body);
         QFETCH(QByteArray, bytes);
         LinkFixture f;
-        f.core.sender.SendUDPMessage(f.peer.port(), body);
+        f.core.sender().SendUDPMessage(f.peer.port(), body);
         QTRY_COMPARE(f.peer.datagrams.size(), 1);
         QCOMPARE(f.peer.datagrams[0], bytes);
     }
@@ -61,10 +61,10 @@ private Q_SLOTS:
     void tabListHas18AndSeventeenCaptions()
     {
         LinkFixture f;
-        f.core.tabs.incrtabcount(1);
+        f.core.tabs().incrtabcount(1);
         // A look-for text with a comma in it must not become two captions.
-        f.core.tabs.setBaseCaption(Page::LookFor, QStringLiteral("CQ,DX"));
-        f.core.link.Createandsendlistoftabs();
+        f.core.tabs().setBaseCaption(Page::LookFor, QStringLiteral("CQ,DX"));
+        f.core.link().Createandsendlistoftabs();
         QTRY_COMPARE(f.peer.datagrams.size(), 1);
         QCOMPARE(f.peer.datagrams[0], QByteArray("KYVCluster,KYVContest,8,T,18,All [1],Digital mode,Alert Calls,Filtered-1,"
                                                  "Filtered-2,CQDX,DX px,Self spot,Spotter Px,Spotter Call,"
@@ -76,14 +76,14 @@ private Q_SLOTS:
     void burstLeavesInOrderAndSpaced()
     {
         LinkFixture f;
-        QVERIFY(f.core.listener.open(QStringLiteral("0")));
+        QVERIFY(f.core.listener().open(QStringLiteral("0")));
         QElapsedTimer call;
         call.start();
-        f.core.link.announceAllive();
+        f.core.link().announceAllive();
         QVERIFY(call.elapsed() < 100);
-        f.peer.sendTo(f.core.listener.port(), "KYVRadio,KYVCluster,0,HELLO\r\n");
-        QTRY_COMPARE_WITH_TIMEOUT(f.core.link.lanlinkradiostate, 2, 2000);
-        f.core.sender.SendUDPMessage(f.peer.port(), radioTune(QStringLiteral("7074.0")));
+        f.peer.sendTo(f.core.listener().port(), "KYVRadio,KYVCluster,0,HELLO\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(f.core.link().lanlinkradiostate, 2, 2000);
+        f.core.sender().SendUDPMessage(f.peer.port(), radioTune(QStringLiteral("7074.0")));
         QCOMPARE(f.sent(6), (QStringList{"KYVLog,0,HELLO", "KYVContest,0,HELLO", "KYVRadio,0,HELLO", "KYVLink,0,HELLO",
                                          "KYVRadio,0,ON", "KYVRadio,F,7074.0"}));
         for (qsizetype i = 1; i < f.peer.arrivals.size(); ++i)
@@ -94,44 +94,44 @@ private Q_SLOTS:
     void sendSwitchOffSendsNothing()
     {
         LinkFixture f;
-        f.core.settings.FlagUDPOK = false;
-        f.core.settings.Flag_debug = true;
-        f.core.debug.all1 = true;
-        f.core.sender.SendUDPMessage(f.peer.port(), hello(Program::Log));
-        QVERIFY(f.core.sender.isIdle()); // nothing was queued that could leave later
+        f.core.settings().FlagUDPOK = false;
+        f.core.settings().Flag_debug = true;
+        f.core.debug().all1 = true;
+        f.core.sender().SendUDPMessage(f.peer.port(), hello(Program::Log));
+        QVERIFY(f.core.sender().isIdle()); // nothing was queued that could leave later
         QVERIFY(f.peer.datagrams.isEmpty());
-        QVERIFY(f.core.debug.lines().isEmpty());
+        QVERIFY(f.core.debug().lines().isEmpty());
     }
 
     void portThatIsNoPortLosesOnlyThatMessage()
     {
         LinkFixture f;
-        f.core.settings.Flag_debug = true;
-        f.core.debug.all1 = true;
-        f.core.sender.SendUDPMessage(QStringLiteral("87x3"), hello(Program::Log));
-        f.core.sender.SendUDPMessage(QStringLiteral("70000"), hello(Program::Log));
-        f.core.sender.SendUDPMessage(f.peer.port(), hello(Program::Link));
+        f.core.settings().Flag_debug = true;
+        f.core.debug().all1 = true;
+        f.core.sender().SendUDPMessage(QStringLiteral("87x3"), hello(Program::Log));
+        f.core.sender().SendUDPMessage(QStringLiteral("70000"), hello(Program::Log));
+        f.core.sender().SendUDPMessage(f.peer.port(), hello(Program::Link));
         QCOMPARE(f.sent(1), QStringList{"KYVLink,0,HELLO"});
-        QVERIFY(f.core.settings.FlagUDPOK);
-        QVERIFY(f.core.debug.lines()[0].startsWith(QStringLiteral("UDP out :  Mtype 9: Error queueing UDP message")));
-        QVERIFY(f.core.debug.lines()[2].endsWith(QStringLiteral("Mtype 9: KYVCluster,KYVLink,0,HELLO")));
-        QVERIFY(f.core.debug.lines()[2].startsWith(QStringLiteral("UDP out")));
+        QVERIFY(f.core.settings().FlagUDPOK);
+        QVERIFY(f.core.debug().lines()[0].startsWith(QStringLiteral("UDP out :  Mtype 9: Error queueing UDP message")));
+        QVERIFY(f.core.debug().lines()[2].endsWith(QStringLiteral("Mtype 9: KYVCluster,KYVLink,0,HELLO")));
+        QVERIFY(f.core.debug().lines()[2].startsWith(QStringLiteral("UDP out")));
     }
 
     void sendErrorAsksOnceThenStaysSilent()
     {
         LinkFixture f;
-        f.core.settings.PortCluster = QStringLiteral("8673");
+        f.core.settings().PortCluster = QStringLiteral("8673");
         // Larger than a datagram can be: the socket refuses it.
-        f.core.sender.SendUDPMessage(f.peer.port(), logComment(QString(70000, u'x')));
-        f.core.sender.SendUDPMessage(f.peer.port(), hello(Program::Log));
-        QTRY_VERIFY(f.core.sender.isIdle());
-        f.core.sender.SendUDPMessage(f.peer.port(), hello(Program::Link));
-        QVERIFY(f.core.sender.isIdle());
+        f.core.sender().SendUDPMessage(f.peer.port(), logComment(QString(70000, u'x')));
+        f.core.sender().SendUDPMessage(f.peer.port(), hello(Program::Log));
+        QTRY_VERIFY(f.core.sender().isIdle());
+        f.core.sender().SendUDPMessage(f.peer.port(), hello(Program::Link));
+        QVERIFY(f.core.sender().isIdle());
         QCOMPARE(f.prompt.errors.size(), 1);
         QCOMPARE(f.prompt.errors[0].Question, QStringLiteral("UDP sending error"));
         QCOMPARE(f.prompt.errors[0].prompt, QStringLiteral(" from UDP 8673"));
-        QVERIFY(!f.core.settings.FlagUDPOK);
+        QVERIFY(!f.core.settings().FlagUDPOK);
         QVERIFY(f.peer.datagrams.isEmpty());
     }
 
@@ -140,7 +140,7 @@ private Q_SLOTS:
     void staleSpotTrafficIsReplacedAndAnswersGoFirst()
     {
         LinkFixture f;
-        UdpSender &s = f.core.sender;
+        UdpSender &s = f.core.sender();
         const QString p = f.peer.port();
         s.SendUDPMessage(p, radioTune(QStringLiteral("1")), Traffic::Spot);
         s.SendUDPMessage(p, radioTune(QStringLiteral("2")), Traffic::Spot);
@@ -162,7 +162,7 @@ private Q_SLOTS:
     void tuningOvertakesAForwardBacklog()
     {
         LinkFixture f;
-        UdpSender &s = f.core.sender;
+        UdpSender &s = f.core.sender();
         // A full queue: with the three below it is at its bound.
         for (int i = 0; i < int(UdpSender::queueLimit) - 3; ++i)
             s.SendUDPMessage(f.peer.port(), contestForward(QString::number(i), QStringLiteral("7074.0")), Traffic::Spot);
@@ -179,9 +179,9 @@ private Q_SLOTS:
     void staleForwardsAreDroppedNotSentLate()
     {
         LinkFixture f;
-        f.core.settings.Flag_debug = true;
-        f.core.debug.all1 = true;
-        UdpSender &s = f.core.sender;
+        f.core.settings().Flag_debug = true;
+        f.core.debug().all1 = true;
+        UdpSender &s = f.core.sender();
         s.setStaleLimit(400);
         for (int i = 0; i < 10; ++i)
             s.SendUDPMessage(f.peer.port(), contestForward(QString::number(i), QStringLiteral("7074.0")), Traffic::Spot);
@@ -197,7 +197,7 @@ private Q_SLOTS:
             QCOMPARE(f.peer.bodies().at(i), contestForward(QString::number(i), QStringLiteral("7074.0")));
             QVERIFY(f.peer.arrivals.at(i) - f.peer.arrivals.at(0) < 400 + UdpSender::spacingMs);
         }
-        QVERIFY(f.core.debug.lines().filter(QStringLiteral("per-spot messages dropped, older than 0.4 s")).size() >= 1);
+        QVERIFY(f.core.debug().lines().filter(QStringLiteral("per-spot messages dropped, older than 0.4 s")).size() >= 1);
         // Answers and tunings never go stale.
         s.SendUDPMessage(f.peer.port(), radioTune(QStringLiteral("7012.5")), Traffic::Spot);
         QTRY_COMPARE(f.peer.datagrams.size(), sent + 1);
@@ -206,7 +206,7 @@ private Q_SLOTS:
     void operatorTuningMakesAWaitingSpotTuningStale()
     {
         LinkFixture f;
-        UdpSender &s = f.core.sender;
+        UdpSender &s = f.core.sender();
         s.SendUDPMessage(f.peer.port(), hello(Program::Log));
         s.SendUDPMessage(f.peer.port(), radioTune(QStringLiteral("7074.0")), Traffic::Spot);
         s.SendUDPMessage(f.peer.port(), radioTune(QStringLiteral("14025.0")));
@@ -217,9 +217,9 @@ private Q_SLOTS:
     void queueNeverExceedsItsBound()
     {
         LinkFixture f;
-        f.core.settings.Flag_debug = true;
-        f.core.debug.all1 = true;
-        UdpSender &s = f.core.sender;
+        f.core.settings().Flag_debug = true;
+        f.core.debug().all1 = true;
+        UdpSender &s = f.core.sender();
         s.SendUDPMessage(f.peer.port(), hello(Program::Log));
         for (int i = 0; i < 30000; ++i) {
             s.SendUDPMessage(f.peer.port(), contestForward(QString::number(i), QStringLiteral("7074.0")), Traffic::Spot);
@@ -227,7 +227,7 @@ private Q_SLOTS:
             QVERIFY(s.pending() <= UdpSender::queueLimit);
         }
         QCOMPARE(s.pending(), UdpSender::queueLimit);
-        QVERIFY(f.core.debug.lines().last().contains(QStringLiteral("Queue full, message dropped: KYVCluster,KYVContest,1,C,")));
+        QVERIFY(f.core.debug().lines().last().contains(QStringLiteral("Queue full, message dropped: KYVCluster,KYVContest,1,C,")));
         for (int i = 0; i < 30000; ++i)
             s.SendUDPMessage(f.peer.port(), logComment(QString::number(i)));
         QCOMPARE(s.pending(), UdpSender::queueLimit);
@@ -240,7 +240,7 @@ private Q_SLOTS:
     void closeWithAFullQueueSendsTheGoodbyesFirst()
     {
         LinkFixture f;
-        UdpSender &s = f.core.sender;
+        UdpSender &s = f.core.sender();
         for (int i = 0; i < 90; ++i)
             s.SendUDPMessage(f.peer.port(), contestForward(QString::number(i), QStringLiteral("7074.0")), Traffic::Spot);
         s.SendUDPMessage(f.peer.port(), helloAnswer(Program::Contest));
@@ -253,9 +253,9 @@ private Q_SLOTS:
     void sendingSocketListensOnLoopbackOnly()
     {
         LinkFixture f;
-        f.core.sender.SendUDPMessage(f.peer.port(), hello(Program::Log));
+        f.core.sender().SendUDPMessage(f.peer.port(), hello(Program::Log));
         QCOMPARE(f.sent(1), QStringList{"KYVLog,0,HELLO"});
-        const QUdpSocket *socket = f.core.sender.findChild<QUdpSocket *>();
+        const QUdpSocket *socket = f.core.sender().findChild<QUdpSocket *>();
         QVERIFY(socket);
         QCOMPARE(socket->localAddress(), QHostAddress(QHostAddress::LocalHost));
     }

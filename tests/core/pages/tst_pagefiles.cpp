@@ -36,15 +36,15 @@ struct Fixture
     Fixture()
     {
         core.setFileChooser(chooser);
-        core.criteria.autotuneoption = -1;
+        core.criteria().autotuneoption = -1;
         // The captions of a shown window.
         core.takeOverAlertCall();
         core.takeOverCriteria();
         core.applyStartCaptions();
-        core.criteriaEditor.textChanged(CriterionBox::ComboBox1, QStringLiteral("5/9"));
-        core.criteriaEditor.apply(CriterionBox::ComboBox1, QStringLiteral("5/9"));
+        core.criteriaEditor().textChanged(CriterionBox::ComboBox1, QStringLiteral("5/9"));
+        core.criteriaEditor().apply(CriterionBox::ComboBox1, QStringLiteral("5/9"));
         prompt.calls.clear();
-        core.intake.TnCnx10DataAvailable(spotLine("G0TST", "14025.0", "K1ABC", "5/9 \u00e9") + spotLine("DL0TST", "7025.0", "JA1XYZ", "tnx")
+        core.intake().TnCnx10DataAvailable(spotLine("G0TST", "14025.0", "K1ABC", "5/9 \u00e9") + spotLine("DL0TST", "7025.0", "JA1XYZ", "tnx")
                                          + "WWV de VE7CC <12>:   SFI=113, A=18, K=2\r\nTo ALL de G0TST: hello\r\n");
     }
     QByteArray read(const QString &name) const
@@ -65,11 +65,11 @@ private Q_SLOTS:
     {
         Fixture f;
         QString error;
-        QVERIFY2(f.core.pages.Saveall(&error), qPrintable(error));
+        QVERIFY2(f.core.pages().Saveall(&error), qPrintable(error));
         QStringList names = QDir(f.dir.path()).entryList({QStringLiteral("2026-12-15 *")}, QDir::Files);
         QCOMPARE(names.size(), 18);
         for (int page = 0; page < pageCount; ++page) {
-            QString name = QStringLiteral("2026-12-15 ") + f.core.tabs.caption(page) + PageFiles::extensionOf(Page(page));
+            QString name = QStringLiteral("2026-12-15 ") + f.core.tabs().caption(page) + PageFiles::extensionOf(Page(page));
             name.replace(u'/', u'-');
             QVERIFY2(names.contains(name), qPrintable(name));
         }
@@ -86,10 +86,10 @@ private Q_SLOTS:
         QCOMPARE(f.read(QStringLiteral("2026-12-15 WCY-WWV [1].txt")), QByteArray("WWV de VE7CC <12>:   SFI=113, A=18, K=2\r\n"));
         const QByteArray terminal = f.read(QStringLiteral("2026-12-15 Terminal.txt"));
         QVERIFY(terminal.contains("To ALL de G0TST: hello\r\n"));
-        QCOMPARE(terminal.count("\r\n"), f.core.incoming2.size());
+        QCOMPARE(terminal.count("\r\n"), f.core.incoming2().size());
 
-        f.core.intake.TnCnx10DataAvailable(spotLine("G0TST", "21025.0", "W1AW", ""));
-        QVERIFY(f.core.pages.Saveall());
+        f.core.intake().TnCnx10DataAvailable(spotLine("G0TST", "21025.0", "W1AW", ""));
+        QVERIFY(f.core.pages().Saveall());
         QVERIFY(f.read(QStringLiteral("2026-12-15 Terminal.txt")).contains("W1AW"));
     }
 
@@ -99,11 +99,11 @@ private Q_SLOTS:
     {
         Fixture f;
         for (const Page page : {Page::Filtered1, Page::Filtered2, Page::DXpx, Page::Combo, Page::Frequency, Page::Spottedme})
-            f.core.tabs.setBaseCaption(page, QString());
-        f.core.tabs.setBaseCaption(Page::IgnoreDXSpotter, QStringLiteral("5/9"));
-        f.core.tabs.incrtabcount(Page::IgnoreDXSpotter); // the same caption and count as page 6
-        f.core.tabs.setBaseCaption(Page::Spotter, QStringLiteral(" "));
-        QVERIFY(f.core.pages.Saveall());
+            f.core.tabs().setBaseCaption(page, QString());
+        f.core.tabs().setBaseCaption(Page::IgnoreDXSpotter, QStringLiteral("5/9"));
+        f.core.tabs().incrtabcount(Page::IgnoreDXSpotter); // the same caption and count as page 6
+        f.core.tabs().setBaseCaption(Page::Spotter, QStringLiteral(" "));
+        QVERIFY(f.core.pages().Saveall());
         const QStringList names = QDir(f.dir.path()).entryList({QStringLiteral("2026-12-15 *")}, QDir::Files);
         QCOMPARE(names.size(), 18);
         for (const char *name : {"Filtered-1.csv", "Filtered-2.csv", "DX px.csv", "Combo.csv", "Frequency.csv",
@@ -117,24 +117,24 @@ private Q_SLOTS:
     void savePageAsksBeforeReplacing()
     {
         Fixture f;
-        f.core.tabs.showPage(Page::All);
-        QVERIFY(!f.core.pages.Saveclick()); // cancelled
+        f.core.tabs().showPage(Page::All);
+        QVERIFY(!f.core.pages().Saveclick()); // cancelled
         QCOMPARE(f.chooser.proposed, QStringList{f.dir.filePath(QStringLiteral("2026-12-15 All [2].csv"))});
         const QString target = f.dir.filePath(QStringLiteral("mine.csv"));
         f.chooser.answer = target;
-        QVERIFY(f.core.pages.Saveclick());
+        QVERIFY(f.core.pages().Saveclick());
         QVERIFY(f.prompt.calls.isEmpty());
-        QCOMPARE(f.read(QStringLiteral("mine.csv")), f.core.grids.StringGridall.csvBytes());
+        QCOMPARE(f.read(QStringLiteral("mine.csv")), f.core.grids().StringGridall.csvBytes());
 
-        f.core.intake.TnCnx10DataAvailable(spotLine("G0TST", "21025.0", "W1AW", ""));
+        f.core.intake().TnCnx10DataAvailable(spotLine("G0TST", "21025.0", "W1AW", ""));
         f.prompt.answer = false;
-        QVERIFY(!f.core.pages.Saveclick());
+        QVERIFY(!f.core.pages().Saveclick());
         QCOMPARE(f.prompt.calls.size(), 1);
         QCOMPARE(f.prompt.calls[0].Question, QStringLiteral("Warning"));
         QCOMPARE(f.prompt.calls[0].prompt, QStringLiteral("mine.csv will be overwritten"));
         QVERIFY(!f.read(QStringLiteral("mine.csv")).contains("W1AW"));
         f.prompt.answer = true;
-        QVERIFY(f.core.pages.Saveclick());
+        QVERIFY(f.core.pages().Saveclick());
         QVERIFY(f.read(QStringLiteral("mine.csv")).contains("W1AW"));
     }
 
@@ -145,28 +145,28 @@ private Q_SLOTS:
         Fixture f;
         const QString calls = f.dir.filePath(QStringLiteral("calls.txt"));
         f.chooser.answer = calls;
-        QVERIFY(f.core.pages.Save1Click());
+        QVERIFY(f.core.pages().Save1Click());
         QCOMPARE(f.chooser.proposed.last(), f.dir.filePath(QStringLiteral("2026-12-15 calls.txt")));
         QCOMPARE(f.read(QStringLiteral("calls.txt")), QByteArray("JA1XYZ\r\nK1ABC\r\n"));
-        QVERIFY(f.core.pages.Save2Click());
+        QVERIFY(f.core.pages().Save2Click());
         QCOMPARE(f.chooser.proposed.last(), f.dir.filePath(QStringLiteral("2026-12-15 grids.txt")));
         QCOMPARE(f.read(QStringLiteral("calls.txt")), QByteArray("DL0TST\r\nG0TST\r\n"));
         QVERIFY(f.prompt.calls.isEmpty());
 
-        f.core.cluster.addMemo1Line(QStringLiteral("sh/dx"));
-        f.core.cluster.addMemo1Line(QStringLiteral("bye"));
+        f.core.cluster().addMemo1Line(QStringLiteral("sh/dx"));
+        f.core.cluster().addMemo1Line(QStringLiteral("bye"));
         f.chooser.answer = f.dir.filePath(QStringLiteral("out.txt"));
-        QVERIFY(f.core.pages.Savetofile1Click());
+        QVERIFY(f.core.pages().Savetofile1Click());
         QCOMPARE(f.chooser.proposed.last(), f.dir.filePath(QStringLiteral("2026-12-15 Outgoing.txt")));
         QCOMPARE(f.read(QStringLiteral("out.txt")), QByteArray("sh/dx\r\nbye\r\n"));
 
-        f.core.settings.Flag_debug = true;
-        f.core.debug.CheckBox9 = true;
-        f.core.debug.Debugdisplay(6, QStringLiteral("Telnet"), QStringLiteral("Connected"));
-        QVERIFY(f.core.pages.SaveDebugLog(f.core.debug.Memo11()));
+        f.core.settings().Flag_debug = true;
+        f.core.debug().CheckBox9 = true;
+        f.core.debug().Debugdisplay(6, QStringLiteral("Telnet"), QStringLiteral("Connected"));
+        QVERIFY(f.core.pages().SaveDebugLog(f.core.debug().Memo11()));
         QCOMPARE(f.chooser.proposed.last(), f.dir.filePath(QStringLiteral("2026-12-15 Debug.txt")));
         QCOMPARE(f.read(QStringLiteral("out.txt")), QByteArray("Telnet  :  Mtype 6: Connected\r\n"));
-        QCOMPARE(f.core.debug.lines().size(), 1);
+        QCOMPARE(f.core.debug().lines().size(), 1);
     }
 
     // A file that cannot be written is said, and nothing else changes.
@@ -174,8 +174,8 @@ private Q_SLOTS:
     {
         Fixture f;
         f.chooser.answer = f.dir.filePath(QStringLiteral("no/such/folder/x.csv"));
-        f.core.tabs.showPage(Page::All);
-        QVERIFY(!f.core.pages.Saveclick());
+        f.core.tabs().showPage(Page::All);
+        QVERIFY(!f.core.pages().Saveclick());
         QVERIFY(f.prompt.calls.isEmpty());
         QCOMPARE(f.prompt.errors.size(), 1);
         QCOMPARE(f.prompt.errors[0].Question, QStringLiteral("KYV Cluster error"));
@@ -186,17 +186,17 @@ private Q_SLOTS:
     {
         Fixture f;
         for (int i = 0; i < 50; ++i)
-            f.core.incoming2.append(QStringLiteral("DX de G0TST:     14025.0  K1ABC        tnx 73"));
+            f.core.incoming2().append(QStringLiteral("DX de G0TST:     14025.0  K1ABC        tnx 73"));
         QString error;
         {
             test::WriteLimit limit(64);
-            QVERIFY(!f.core.pages.Saveall(&error));
+            QVERIFY(!f.core.pages().Saveall(&error));
         }
         QVERIFY2(error.endsWith(QStringLiteral(": File too large")), qPrintable(error));
         f.chooser.answer = f.dir.filePath(QStringLiteral("x.txt"));
         {
             test::WriteLimit limit(64);
-            QVERIFY(!f.core.pages.Saveclick());
+            QVERIFY(!f.core.pages().Saveclick());
         }
         QVERIFY2(f.prompt.errors.value(0).prompt.endsWith(QStringLiteral("x.txt: File too large")),
                  qPrintable(f.prompt.errors.value(0).prompt));

@@ -37,25 +37,25 @@ private Q_SLOTS:
         CoreFixture live;
         for (qsizetype pos = 0; pos < stream.size(); pos += 700)
             live.feed(stream.mid(pos, 700));
-        live.core.intake.flushFragment();
+        live.core.intake().flushFragment();
 
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("session.txt"));
         QVERIFY(writeFile(file, stream));
         CoreFixture played;
-        played.core.controls.CheckBox3 = true;
-        QSignalSpy finished(&played.core.playback, &Playback::finished);
-        QVERIFY(played.core.playback.start(file));
-        QVERIFY(played.core.cluster.FlagPlayback);
-        QVERIFY(!played.core.controls.CheckBox3);
-        QCOMPARE(played.core.cluster.Memo1, QStringLiteral("Click on this window and touch Esc key to abort playback\n"));
+        played.core.controls().CheckBox3 = true;
+        QSignalSpy finished(&played.core.playback(), &Playback::finished);
+        QVERIFY(played.core.playback().start(file));
+        QVERIFY(played.core.cluster().FlagPlayback);
+        QVERIFY(!played.core.controls().CheckBox3);
+        QCOMPARE(played.core.cluster().Memo1, QStringLiteral("Click on this window and touch Esc key to abort playback\n"));
         QVERIFY(finished.wait(5000));
-        QCOMPARE(played.core.playback.linesPlayed(), stream.count('\n'));
+        QCOMPARE(played.core.playback().linesPlayed(), stream.count('\n'));
 
-        QCOMPARE(gridRows(played, played.core.grids.StringGridall), gridRows(live, live.core.grids.StringGridall));
-        QCOMPARE(played.core.tabs.tabhitcount, live.core.tabs.tabhitcount);
+        QCOMPARE(gridRows(played, played.core.grids().StringGridall), gridRows(live, live.core.grids().StringGridall));
+        QCOMPARE(played.core.tabs().tabhitcount, live.core.tabs().tabhitcount);
         QCOMPARE(played.nonEmptyTerminalLines(), live.nonEmptyTerminalLines());
-        QCOMPARE(played.core.MemoWWV.lines(), live.core.MemoWWV.lines());
+        QCOMPARE(played.core.MemoWWV().lines(), live.core.MemoWWV().lines());
     }
 
     // Esc (or a close request) stops the playback before the next line; the event loop runs
@@ -69,40 +69,40 @@ private Q_SLOTS:
         const QString file = dir.filePath(QStringLiteral("long.txt"));
         QVERIFY(writeFile(file, lines));
         CoreFixture f;
-        f.core.criteria.autotuneoption = -1;
-        QSignalSpy finished(&f.core.playback, &Playback::finished);
+        f.core.criteria().autotuneoption = -1;
+        QSignalSpy finished(&f.core.playback(), &Playback::finished);
         // Posted while the first line is handled: it runs once that slice has given the event
         // loop its turn, and stops the playback there.
         bool ranBetween = false;
         qint64 playedThen = -1;
-        QObject::connect(&f.core.intake, &LineIntake::blockReceived, [&](const QString &) {
+        QObject::connect(&f.core.intake(), &LineIntake::blockReceived, [&](const QString &) {
             if (playedThen != -1 || ranBetween)
                 return;
             ranBetween = true;
             QTimer::singleShot(0, [&] {
-                playedThen = f.core.playback.linesPlayed();
-                f.core.cluster.FlagPlayback = false;
+                playedThen = f.core.playback().linesPlayed();
+                f.core.cluster().FlagPlayback = false;
             });
         });
-        QVERIFY(f.core.playback.start(file));
+        QVERIFY(f.core.playback().start(file));
         QVERIFY(finished.wait(5000));
-        const qint64 played = f.core.playback.linesPlayed();
+        const qint64 played = f.core.playback().linesPlayed();
         QVERIFY2(played > 0 && played < 200000, qPrintable(QString::number(played)));
         QCOMPARE(played, playedThen);
-        QCOMPARE(f.core.grids.StringGridall.rowCount() - 2, played);
+        QCOMPARE(f.core.grids().StringGridall.rowCount() - 2, played);
     }
 
     // Text handed to the intake while a line is being handled waits its turn.
     void textDuringALineWaits()
     {
         CoreFixture f;
-        f.core.criteria.autotuneoption = -1;
+        f.core.criteria().autotuneoption = -1;
         bool once = false;
-        QObject::connect(&f.core.intake, &LineIntake::blockReceived, [&](const QString &) {
+        QObject::connect(&f.core.intake(), &LineIntake::blockReceived, [&](const QString &) {
             if (std::exchange(once, true))
                 return;
-            f.core.intake.DXAlertlinestring = QStringLiteral("To ALL de G0TST: played");
-            f.core.intake.Process_DXAlertlinestring();
+            f.core.intake().DXAlertlinestring = QStringLiteral("To ALL de G0TST: played");
+            f.core.intake().Process_DXAlertlinestring();
         });
         f.feed("WWV de VE7CC <12>:   SFI=113\r\n");
         QCOMPARE(f.nonEmptyTerminalLines(), (QStringList{"WWV de VE7CC <12>:   SFI=113", "To ALL de G0TST: played"}));
@@ -124,23 +124,23 @@ private Q_SLOTS:
         } chooser;
         CoreFixture f;
         f.core.setFileChooser(chooser);
-        f.core.playback.Playback1Click();
-        QVERIFY(!f.core.playback.isRunning());
-        QCOMPARE(chooser.folder, f.core.folder);
+        f.core.playback().Playback1Click();
+        QVERIFY(!f.core.playback().isRunning());
+        QCOMPARE(chooser.folder, f.core.folder());
         QCOMPARE(chooser.selected, QStringLiteral("text files (*.txt)"));
         QTemporaryDir dir;
         chooser.answer = dir.filePath(QStringLiteral("missing.txt"));
-        f.core.playback.Playback1Click();
-        QVERIFY(!f.core.playback.isRunning());
-        QVERIFY(!f.core.cluster.FlagPlayback);
-        QVERIFY(f.core.cluster.Memo1.startsWith(chooser.answer));
+        f.core.playback().Playback1Click();
+        QVERIFY(!f.core.playback().isRunning());
+        QVERIFY(!f.core.cluster().FlagPlayback);
+        QVERIFY(f.core.cluster().Memo1.startsWith(chooser.answer));
         chooser.answer = dir.filePath(QStringLiteral("empty.txt"));
         QVERIFY(writeFile(chooser.answer, {}));
-        QSignalSpy finished(&f.core.playback, &Playback::finished);
-        f.core.playback.Playback1Click();
+        QSignalSpy finished(&f.core.playback(), &Playback::finished);
+        f.core.playback().Playback1Click();
         QVERIFY(finished.wait(2000));
-        QVERIFY(f.core.cluster.Memo1.endsWith(QStringLiteral("touch Esc key to abort playback\n")));
-        QCOMPARE(f.core.grids.StringGridall.rowCount(), 2);
+        QVERIFY(f.core.cluster().Memo1.endsWith(QStringLiteral("touch Esc key to abort playback\n")));
+        QCOMPARE(f.core.grids().StringGridall.rowCount(), 2);
     }
 };
 

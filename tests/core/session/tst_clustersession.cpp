@@ -20,29 +20,29 @@ struct SessionFixture
     SessionFixture()
     {
         node.listen();
-        core.settings.Mycall = QStringLiteral("G0TST");
-        core.settings.flag_DXClusterAutoconnect = true;
-        core.controls.ComboBoxHost = QStringLiteral("127.0.0.1:") + QString::number(node.port());
+        core.settings().Mycall = QStringLiteral("G0TST");
+        core.settings().flag_DXClusterAutoconnect = true;
+        core.controls().ComboBoxHost = QStringLiteral("127.0.0.1:") + QString::number(node.port());
     }
     bool terminalHas(const QString &text) const
     {
-        const QStringList lines = core.incoming2.lines();
+        const QStringList lines = core.incoming2().lines();
         return std::any_of(lines.cbegin(), lines.cend(), [&](const QString &l) { return l.contains(text); });
     }
     int terminalCount(const QString &text) const
     {
-        return int(core.incoming2.lines().filter(text).size());
+        return int(core.incoming2().lines().filter(text).size());
     }
     bool connectAndLogIn()
     {
-        core.cluster.Connect();
+        core.cluster().Connect();
         return QTest::qWaitFor([&] { return node.userCount() == 1 && terminalHas(QStringLiteral("Hello G0TST")); }, 5000);
     }
     // The one-second tick, n times.
     void tick(int n)
     {
         for (int i = 0; i < n; ++i)
-            core.clockTicker.Timer1Timer();
+            core.clockTicker().Timer1Timer();
     }
     QString target() const { return QStringLiteral("127.0.0.1:") + QString::number(node.port()); }
 };
@@ -63,32 +63,32 @@ private Q_SLOTS:
     {
         SessionFixture f;
         QVERIFY(f.connectAndLogIn());
-        QVERIFY(f.core.session.connected);
-        QCOMPARE(f.core.cluster.phase(), SessionPhase::LoggedIn);
-        QCOMPARE(f.core.cluster.statusText(), QStringLiteral("Logged in to ") + f.target() + QStringLiteral(" as G0TST"));
-        QCOMPARE(f.core.cluster.Portedit, QString::number(f.node.port()));
+        QVERIFY(f.core.session().connected);
+        QCOMPARE(f.core.cluster().phase(), SessionPhase::LoggedIn);
+        QCOMPARE(f.core.cluster().statusText(), QStringLiteral("Logged in to ") + f.target() + QStringLiteral(" as G0TST"));
+        QCOMPARE(f.core.cluster().Portedit, QString::number(f.node.port()));
         QVERIFY(f.terminalHas(QStringLiteral("login:")));
         for (int i = 0; i < 12; ++i)
             f.node.streamNextLine();
-        QTRY_VERIFY(f.core.grids.StringGridall.rowCount() > 10);
-        f.core.cluster.ShowDX();
+        QTRY_VERIFY(f.core.grids().StringGridall.rowCount() > 10);
+        f.core.cluster().ShowDX();
         // The reply's lines: frequency, call, date and time, comment, <spotter>.
         const QRegularExpression reply(QStringLiteral(R"(^\s*\d+\.\d+ \S+\s+\d{1,2}-\w{3}-\d{4} \d{4}Z .*<[^>]+>$)"));
-        QTRY_VERIFY(!f.core.incoming2.lines().filter(reply).isEmpty());
-        f.core.cluster.ShowUsers();
+        QTRY_VERIFY(!f.core.incoming2().lines().filter(reply).isEmpty());
+        f.core.cluster().ShowUsers();
         QTRY_VERIFY(f.terminalHas(QStringLiteral("Callsigns connected to N0CALL-2")));
         // A spot sent to the node comes back to every user as a spot line.
-        f.core.cluster.Telnetsendstring(QStringLiteral("Dx K1ABC 14025.0 tnx 73"), true);
+        f.core.cluster().Telnetsendstring(QStringLiteral("Dx K1ABC 14025.0 tnx 73"), true);
         QTRY_VERIFY(f.terminalHas(QStringLiteral("DX de G0TST:     14025.0  K1ABC        tnx 73")));
-        QCOMPARE(f.core.spot.spot().DX_Call, QStringLiteral("K1ABC"));
+        QCOMPARE(f.core.spot().spot().DX_Call, QStringLiteral("K1ABC"));
 
-        QSignalSpy toolbar(&f.core.cluster, &ClusterSession::toolbarChanged);
-        f.core.cluster.Disconnect(true); // Log off: "Bye", the node ends the session
-        QCOMPARE(f.core.cluster.statusText(), QStringLiteral("Logging off from ") + f.target());
-        QTRY_VERIFY(!f.core.session.connected);
+        QSignalSpy toolbar(&f.core.cluster(), &ClusterSession::toolbarChanged);
+        f.core.cluster().Disconnect(true); // Log off: "Bye", the node ends the session
+        QCOMPARE(f.core.cluster().statusText(), QStringLiteral("Logging off from ") + f.target());
+        QTRY_VERIFY(!f.core.session().connected);
         QCOMPARE(f.node.received().last(), QStringLiteral("Bye"));
-        QCOMPARE(f.core.cluster.statusText(), QStringLiteral("Disconnected from ") + f.target());
-        QCOMPARE(f.core.statusClock.InfoLabel, QStringLiteral("Disconnected"));
+        QCOMPARE(f.core.cluster().statusText(), QStringLiteral("Disconnected from ") + f.target());
+        QCOMPARE(f.core.statusClock().InfoLabel, QStringLiteral("Disconnected"));
         QVERIFY(toolbar.count() >= 1);
     }
 
@@ -119,24 +119,24 @@ private Q_SLOTS:
         o.splitWrites = split;
         tools::SampleNode node(o);
         QVERIFY(node.listen());
-        core.settings.Mycall = QStringLiteral("G0TST");
-        core.settings.flag_DXClusterAutoconnect = true;
-        core.controls.ComboBoxHost = QStringLiteral("127.0.0.1:") + QString::number(node.port());
-        core.cluster.Connect();
+        core.settings().Mycall = QStringLiteral("G0TST");
+        core.settings().flag_DXClusterAutoconnect = true;
+        core.controls().ComboBoxHost = QStringLiteral("127.0.0.1:") + QString::number(node.port());
+        core.cluster().Connect();
         QTRY_COMPARE(node.userCount(), 1);
-        QTRY_VERIFY(!core.incoming2.lines().filter(QStringLiteral("dxspider >")).isEmpty());
+        QTRY_VERIFY(!core.incoming2().lines().filter(QStringLiteral("dxspider >")).isEmpty());
         for (int i = 0; i < 20; ++i) {
             node.streamNextLine();
             QTest::qWait(10);
         }
-        QTRY_VERIFY(core.grids.StringGridall.rowCount() >= 2 + 17);
-        for (int r = 1; r < core.grids.StringGridall.rowCount() - 1; ++r) {
-            if (core.grids.StringGridall.cell(0, r).isEmpty())
+        QTRY_VERIFY(core.grids().StringGridall.rowCount() >= 2 + 17);
+        for (int r = 1; r < core.grids().StringGridall.rowCount() - 1; ++r) {
+            if (core.grids().StringGridall.cell(0, r).isEmpty())
                 continue; // a date row
-            QVERIFY2(core.grids.StringGridall.cell(5, r).size() == 4, qPrintable(core.grids.StringGridall.cell(3, r)));
-            QVERIFY(!core.grids.StringGridall.cell(7, r).isEmpty());
+            QVERIFY2(core.grids().StringGridall.cell(5, r).size() == 4, qPrintable(core.grids().StringGridall.cell(3, r)));
+            QVERIFY(!core.grids().StringGridall.cell(7, r).isEmpty());
         }
-        const QStringList wwv = core.MemoWWV.lines();
+        const QStringList wwv = core.MemoWWV().lines();
         QVERIFY(!wwv.isEmpty());
         QVERIFY(wwv.first().startsWith(QStringLiteral("WWV de VE7CC <12>:")));
     }
@@ -156,13 +156,13 @@ private Q_SLOTS:
         QFETCH(QString, host);
         QFETCH(QString, status);
         SessionFixture f;
-        f.core.controls.ComboBoxHost = host;
-        f.core.cluster.Connect();
-        QTRY_COMPARE_WITH_TIMEOUT(f.core.cluster.statusText(), status, 10000);
+        f.core.controls().ComboBoxHost = host;
+        f.core.cluster().Connect();
+        QTRY_COMPARE_WITH_TIMEOUT(f.core.cluster().statusText(), status, 10000);
         QVERIFY(f.prompt.calls.isEmpty());
-        QVERIFY(!f.core.session.connected);
+        QVERIFY(!f.core.session().connected);
         QTRY_VERIFY(f.terminalHas(status));
-        QVERIFY(f.core.cluster.wantsSession());
+        QVERIFY(f.core.cluster().wantsSession());
     }
 
     // The node goes down and comes back: the session follows by itself, on the back-off's
@@ -174,58 +174,58 @@ private Q_SLOTS:
         const QString target = f.target();
         f.tick(ClusterSession::stayedUpSeconds); // the session stayed up
         f.node.goDown();
-        QTRY_COMPARE(f.core.cluster.statusText(), target + QStringLiteral(": connection closed, retrying in 5 s"));
+        QTRY_COMPARE(f.core.cluster().statusText(), target + QStringLiteral(": connection closed, retrying in 5 s"));
         QList<int> delays;
         for (int attempt = 0; attempt < 6; ++attempt) {
-            const int wait = f.core.cluster.retryIn();
+            const int wait = f.core.cluster().retryIn();
             delays << wait;
             for (int s = 0; s < wait; ++s)
-                f.core.clockTicker.Timer1Timer();
-            QTRY_COMPARE(f.core.cluster.statusText().endsWith(QStringLiteral(" s")), true);
+                f.core.clockTicker().Timer1Timer();
+            QTRY_COMPARE(f.core.cluster().statusText().endsWith(QStringLiteral(" s")), true);
         }
         QCOMPARE(delays, (QList<int>{5, 10, 20, 40, 120, 120}));
         QVERIFY(f.prompt.calls.isEmpty());
 
         QVERIFY(f.node.listen());
-        for (int s = f.core.cluster.retryIn(); s > 0; --s)
-            f.core.clockTicker.Timer1Timer();
-        QTRY_VERIFY(f.core.session.loggedIn && f.terminalCount(QStringLiteral("Hello G0TST")) == 2);
+        for (int s = f.core.cluster().retryIn(); s > 0; --s)
+            f.core.clockTicker().Timer1Timer();
+        QTRY_VERIFY(f.core.session().loggedIn && f.terminalCount(QStringLiteral("Hello G0TST")) == 2);
         QCOMPARE(f.node.userCount(), 1);
-        QCOMPARE(f.core.cluster.statusText(), QStringLiteral("Logged in to ") + target + QStringLiteral(" as G0TST"));
+        QCOMPARE(f.core.cluster().statusText(), QStringLiteral("Logged in to ") + target + QStringLiteral(" as G0TST"));
 
         // A drop right after the login is one more failure: the back-off goes on growing.
         f.node.goDown();
-        QTRY_COMPARE(f.core.cluster.retryIn(), 120);
+        QTRY_COMPARE(f.core.cluster().retryIn(), 120);
         QVERIFY(f.node.listen());
         f.tick(120);
-        QTRY_VERIFY(f.core.session.loggedIn && f.terminalCount(QStringLiteral("Hello G0TST")) == 3);
+        QTRY_VERIFY(f.core.session().loggedIn && f.terminalCount(QStringLiteral("Hello G0TST")) == 3);
         // A line well after the login shows the session stayed up: a new drop starts afresh.
         f.tick(ClusterSession::settleSeconds);
-        const qsizetype shown = f.core.incoming2.lines().size();
+        const qsizetype shown = f.core.incoming2().lines().size();
         f.node.streamNextLine();
-        QTRY_VERIFY(f.core.incoming2.lines().size() > shown);
+        QTRY_VERIFY(f.core.incoming2().lines().size() > shown);
         f.node.goDown();
-        QTRY_COMPARE(f.core.cluster.retryIn(), 5);
-        f.core.cluster.Disconnect(false);
-        QCOMPARE(f.core.cluster.retryIn(), 0);
-        QVERIFY(!f.core.cluster.wantsSession());
+        QTRY_COMPARE(f.core.cluster().retryIn(), 5);
+        f.core.cluster().Disconnect(false);
+        QCOMPARE(f.core.cluster().retryIn(), 0);
+        QVERIFY(!f.core.cluster().wantsSession());
     }
 
     void threeFailuresOnAHostMoveToTheNextOfTheList()
     {
         SessionFixture f;
-        const QString good = f.core.controls.ComboBoxHost;
-        f.core.controls.ComboBoxHostItems = {QStringLiteral("127.0.0.1:1"), good};
-        f.core.controls.ComboBoxHost = QStringLiteral("127.0.0.1:1");
-        f.core.cluster.Connect();
+        const QString good = f.core.controls().ComboBoxHost;
+        f.core.controls().ComboBoxHostItems = {QStringLiteral("127.0.0.1:1"), good};
+        f.core.controls().ComboBoxHost = QStringLiteral("127.0.0.1:1");
+        f.core.cluster().Connect();
         for (int attempt = 0; attempt < 3; ++attempt) {
-            QTRY_VERIFY(f.core.cluster.retryIn() > 0);
-            for (int s = f.core.cluster.retryIn(); s > 0; --s)
-                f.core.clockTicker.Timer1Timer();
+            QTRY_VERIFY(f.core.cluster().retryIn() > 0);
+            for (int s = f.core.cluster().retryIn(); s > 0; --s)
+                f.core.clockTicker().Timer1Timer();
         }
-        QCOMPARE(f.core.controls.ComboBoxHost, good);
-        QTRY_VERIFY(f.core.session.connected);
-        QCOMPARE(f.core.controls.ComboBoxHostItems, (QStringList{"127.0.0.1:1", good}));
+        QCOMPARE(f.core.controls().ComboBoxHost, good);
+        QTRY_VERIFY(f.core.session().connected);
+        QCOMPARE(f.core.controls().ComboBoxHostItems, (QStringList{"127.0.0.1:1", good}));
     }
 
     // The sample node keeps a 10 GHz frequency whole in its SH/DX answer, and stamps the
@@ -234,60 +234,60 @@ private Q_SLOTS:
     {
         SessionFixture f;
         QVERIFY(f.connectAndLogIn());
-        QVERIFY(f.core.cluster.Memo1Enter(QStringLiteral("DX G0ABC 10368100.0 tropo")));
+        QVERIFY(f.core.cluster().Memo1Enter(QStringLiteral("DX G0ABC 10368100.0 tropo")));
         QTRY_VERIFY(f.terminalHas(QStringLiteral("G0ABC        tropo")));
-        QVERIFY(f.core.cluster.Memo1Enter(QStringLiteral("SH/DX")));
+        QVERIFY(f.core.cluster().Memo1Enter(QStringLiteral("SH/DX")));
         QTRY_VERIFY(f.terminalHas(QStringLiteral("10368100.0 G0ABC")));
-        const int rowsBefore = f.core.grids.StringGridall.rowCount();
+        const int rowsBefore = f.core.grids().StringGridall.rowCount();
         for (int i = 0; i < 100; ++i)
             f.node.streamNextLine();
-        QTRY_VERIFY(f.core.grids.StringGridall.rowCount() >= rowsBefore + 80);
-        const QStringList lines = f.core.incoming2.lines();
+        QTRY_VERIFY(f.core.grids().StringGridall.rowCount() >= rowsBefore + 80);
+        const QStringList lines = f.core.incoming2().lines();
         QVERIFY(lines.filter(QStringLiteral("Date is now")).size() <= 1);
     }
 
     void hostEntriesAndTheirList()
     {
         SessionFixture f;
-        f.core.controls.ComboBoxHostItems = {QStringLiteral("a:1"), QStringLiteral("b")};
-        f.core.controls.ComboBoxHost = QStringLiteral("dxc.example.invalid.very.long.name:7300");
-        f.core.cluster.Connect();
-        QCOMPARE(f.core.controls.ComboBoxHost, QStringLiteral("dxc.example.invalid.very.long."));
-        QCOMPARE(f.core.controls.ComboBoxHostItems,
+        f.core.controls().ComboBoxHostItems = {QStringLiteral("a:1"), QStringLiteral("b")};
+        f.core.controls().ComboBoxHost = QStringLiteral("dxc.example.invalid.very.long.name:7300");
+        f.core.cluster().Connect();
+        QCOMPARE(f.core.controls().ComboBoxHost, QStringLiteral("dxc.example.invalid.very.long."));
+        QCOMPARE(f.core.controls().ComboBoxHostItems,
                  (QStringList{"dxc.example.invalid.very.long.", "a:1", "b"}));
-        QCOMPARE(f.core.cluster.Portedit, QStringLiteral("TELNET"));
-        f.core.controls.ComboBoxHost = QStringLiteral("b");
-        f.core.cluster.Connect();
-        QCOMPARE(f.core.controls.ComboBoxHostItems, (QStringList{"b", "dxc.example.invalid.very.long.", "a:1"}));
+        QCOMPARE(f.core.cluster().Portedit, QStringLiteral("TELNET"));
+        f.core.controls().ComboBoxHost = QStringLiteral("b");
+        f.core.cluster().Connect();
+        QCOMPARE(f.core.controls().ComboBoxHostItems, (QStringList{"b", "dxc.example.invalid.very.long.", "a:1"}));
 
-        f.core.controls.ComboBoxHostItems.clear();
+        f.core.controls().ComboBoxHostItems.clear();
         for (int i = 0; i < 20; ++i)
-            f.core.controls.ComboBoxHostItems << QStringLiteral("h%1").arg(i);
-        f.core.controls.ComboBoxHost = QStringLiteral("new");
-        f.core.cluster.hostBoxEnter();
-        QCOMPARE(f.core.controls.ComboBoxHostItems.size(), 20);
-        QCOMPARE(f.core.controls.ComboBoxHostItems.first(), QStringLiteral("h1"));
-        QCOMPARE(f.core.controls.ComboBoxHostItems.last(), QStringLiteral("new"));
-        f.core.cluster.hostBoxEnter();
-        QCOMPARE(f.core.controls.ComboBoxHostItems.size(), 20);
+            f.core.controls().ComboBoxHostItems << QStringLiteral("h%1").arg(i);
+        f.core.controls().ComboBoxHost = QStringLiteral("new");
+        f.core.cluster().hostBoxEnter();
+        QCOMPARE(f.core.controls().ComboBoxHostItems.size(), 20);
+        QCOMPARE(f.core.controls().ComboBoxHostItems.first(), QStringLiteral("h1"));
+        QCOMPARE(f.core.controls().ComboBoxHostItems.last(), QStringLiteral("new"));
+        f.core.cluster().hostBoxEnter();
+        QCOMPARE(f.core.controls().ComboBoxHostItems.size(), 20);
     }
 
     void typedLinesNeedASessionAndGoWhole()
     {
         SessionFixture f;
-        QVERIFY(!f.core.cluster.Memo1Enter(QStringLiteral("sh/u")));
+        QVERIFY(!f.core.cluster().Memo1Enter(QStringLiteral("sh/u")));
         QCOMPARE(f.prompt.errors.size(), 1);
         QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("Not connected to Internet"));
         QVERIFY(f.connectAndLogIn());
-        QVERIFY(f.core.cluster.Memo1Enter(QStringLiteral("sh/u")));
-        QCOMPARE(f.core.cluster.Memo1, QStringLiteral("sh/u\n"));
+        QVERIFY(f.core.cluster().Memo1Enter(QStringLiteral("sh/u")));
+        QCOMPARE(f.core.cluster().Memo1, QStringLiteral("sh/u\n"));
         QTRY_VERIFY(f.terminalHas(QStringLiteral("Callsigns connected")));
         for (int i = 0; i < 60; ++i)
-            f.core.cluster.Memo1Enter(QStringLiteral("line %1").arg(i % 55));
-        f.core.cluster.Memo1Enter(QStringLiteral("line 3"));
-        QCOMPARE(f.core.cluster.sentLines.size(), ClusterSession::sentLinesKept);
-        QCOMPARE(f.core.cluster.sentLines.last(), QStringLiteral("line 3"));
-        QCOMPARE(f.core.cluster.sentLines.count(QStringLiteral("line 3")), 1);
+            f.core.cluster().Memo1Enter(QStringLiteral("line %1").arg(i % 55));
+        f.core.cluster().Memo1Enter(QStringLiteral("line 3"));
+        QCOMPARE(f.core.cluster().sentLines.size(), ClusterSession::sentLinesKept);
+        QCOMPARE(f.core.cluster().sentLines.last(), QStringLiteral("line 3"));
+        QCOMPARE(f.core.cluster().sentLines.count(QStringLiteral("line 3")), 1);
     }
 
     // Waiting at the login prompt, a block that begins with the connect text sends the callsign,
@@ -318,28 +318,28 @@ private Q_SLOTS:
         SessionFixture f;
         tools::SampleNode mute(scriptedNode(tools::SampleNode::Options::Login::Mute));
         QVERIFY(mute.listen());
-        f.core.settings.Mycall = call;
-        f.core.controls.ComboBoxHost = QStringLiteral("127.0.0.1:") + QString::number(mute.port());
-        f.core.cluster.Connect();
-        QTRY_COMPARE(f.core.cluster.phase(), SessionPhase::AwaitingLogin);
-        f.core.settings.flag_DXClusterAutoconnect = autoConnect;
-        f.core.settings.DXclusterconnectedtxt = connectText;
+        f.core.settings().Mycall = call;
+        f.core.controls().ComboBoxHost = QStringLiteral("127.0.0.1:") + QString::number(mute.port());
+        f.core.cluster().Connect();
+        QTRY_COMPARE(f.core.cluster().phase(), SessionPhase::AwaitingLogin);
+        f.core.settings().flag_DXClusterAutoconnect = autoConnect;
+        f.core.settings().DXclusterconnectedtxt = connectText;
         // What the node has when a marker sent behind it arrives, markers left out.
         const auto beforeMarker = [&] {
             const qsizetype markers = mute.received().count(QStringLiteral("MARKER")) + 1;
-            f.core.TnCnx10.send("MARKER\n");
+            f.core.TnCnx10().send("MARKER\n");
             if (!QTest::qWaitFor([&] { return mute.received().count(QStringLiteral("MARKER")) == markers; }, 5000))
                 return QStringList{QStringLiteral("no marker")};
             QStringList lines = mute.received();
             lines.removeAll(QStringLiteral("MARKER"));
             return lines;
         };
-        f.core.cluster.autoLoginCheck(block);
-        QCOMPARE(f.core.session.loggedIn, logsIn);
+        f.core.cluster().autoLoginCheck(block);
+        QCOMPARE(f.core.session().loggedIn, logsIn);
         const QStringList sent = logsIn ? QStringList{call} : QStringList();
         QCOMPARE(beforeMarker(), sent);
         // Once logged in, a later prompt-like block sends nothing more.
-        f.core.cluster.autoLoginCheck(block);
+        f.core.cluster().autoLoginCheck(block);
         QCOMPARE(beforeMarker(), sent);
     }
 
@@ -376,50 +376,50 @@ private Q_SLOTS:
         tools::SampleNode a(scriptedNode(Login(first)));
         QVERIFY(a.listen());
         const QString hostA = QStringLiteral("127.0.0.1:") + QString::number(a.port());
-        f.core.settings.Mycall = call;
-        f.core.settings.flag_DXClusterAutoconnect = false;
-        f.core.controls.ComboBoxHostItems = {hostA};
+        f.core.settings().Mycall = call;
+        f.core.settings().flag_DXClusterAutoconnect = false;
+        f.core.controls().ComboBoxHostItems = {hostA};
         if (twoHosts)
-            f.core.controls.ComboBoxHostItems << f.target();
-        f.core.controls.ComboBoxHost = hostA;
-        f.core.cluster.Connect();
+            f.core.controls().ComboBoxHostItems << f.target();
+        f.core.controls().ComboBoxHost = hostA;
+        f.core.cluster().Connect();
 
         QList<int> seen;
         const bool mute = Login(first) == Login::Mute;
         for (int attempt = 0; attempt < 8 && (delays.isEmpty() || seen.size() < delays.size()); ++attempt) {
-            if (mute && f.core.cluster.dialHost() == hostA) {
-                QTRY_COMPARE(f.core.cluster.phase(), SessionPhase::AwaitingLogin);
+            if (mute && f.core.cluster().dialHost() == hostA) {
+                QTRY_COMPARE(f.core.cluster().phase(), SessionPhase::AwaitingLogin);
                 f.tick(ClusterSession::loginWaitSeconds - 1);
-                QCOMPARE(f.core.cluster.phase(), SessionPhase::AwaitingLogin);
+                QCOMPARE(f.core.cluster().phase(), SessionPhase::AwaitingLogin);
                 f.tick(1);
             }
             // The attempt ends: failed, logged in and greeted, or waiting for a callsign.
-            QTRY_VERIFY(f.core.cluster.phase() == SessionPhase::Retrying
-                        || (f.core.session.loggedIn && f.terminalHas(QStringLiteral("Hello ")))
-                        || f.core.cluster.statusText().contains(QStringLiteral("no callsign set")));
-            if (f.core.cluster.phase() != SessionPhase::Retrying)
+            QTRY_VERIFY(f.core.cluster().phase() == SessionPhase::Retrying
+                        || (f.core.session().loggedIn && f.terminalHas(QStringLiteral("Hello ")))
+                        || f.core.cluster().statusText().contains(QStringLiteral("no callsign set")));
+            if (f.core.cluster().phase() != SessionPhase::Retrying)
                 break;
-            seen << f.core.cluster.retryIn();
+            seen << f.core.cluster().retryIn();
             if (seen.size() == delays.size())
                 break;
             // The operator half-types a host meanwhile: the retry dials the chosen one.
-            const QString chosen = f.core.cluster.dialHost();
-            f.core.controls.ComboBoxHost = QStringLiteral("dx.exa");
-            f.tick(f.core.cluster.retryIn());
-            QCOMPARE(f.core.cluster.dialHost(), chosen);
-            QVERIFY(f.core.cluster.statusText().startsWith(QStringLiteral("Connecting to ") + chosen)
-                    || f.core.cluster.statusText().contains(chosen));
+            const QString chosen = f.core.cluster().dialHost();
+            f.core.controls().ComboBoxHost = QStringLiteral("dx.exa");
+            f.tick(f.core.cluster().retryIn());
+            QCOMPARE(f.core.cluster().dialHost(), chosen);
+            QVERIFY(f.core.cluster().statusText().startsWith(QStringLiteral("Connecting to ") + chosen)
+                    || f.core.cluster().statusText().contains(chosen));
         }
         QCOMPARE(seen, delays);
         QCOMPARE(a.connectionCount(), twoHosts && loggedInOn == 2 ? 3 : qMax(1, int(delays.size())));
         if (loggedInOn == 2) {
-            f.tick(f.core.cluster.retryIn());
-            QTRY_VERIFY(f.core.session.loggedIn && f.terminalHas(QStringLiteral("Hello G0TST")));
-            QCOMPARE(f.core.cluster.dialHost(), f.target());
-            QCOMPARE(f.core.controls.ComboBoxHost, f.target());
+            f.tick(f.core.cluster().retryIn());
+            QTRY_VERIFY(f.core.session().loggedIn && f.terminalHas(QStringLiteral("Hello G0TST")));
+            QCOMPARE(f.core.cluster().dialHost(), f.target());
+            QCOMPARE(f.core.controls().ComboBoxHost, f.target());
         }
-        QCOMPARE(f.core.session.loggedIn, loggedInOn != 0);
-        QCOMPARE(f.core.cluster.phase(), loggedInOn ? SessionPhase::LoggedIn
+        QCOMPARE(f.core.session().loggedIn, loggedInOn != 0);
+        QCOMPARE(f.core.cluster().phase(), loggedInOn ? SessionPhase::LoggedIn
                                           : delays.isEmpty() ? SessionPhase::AwaitingLogin : SessionPhase::Retrying);
         // Nobody logs in as the placeholder; a refusing node heard the callsign once a try.
         QVERIFY(!a.received().contains(QStringLiteral("CALLSIGN")));
@@ -429,15 +429,15 @@ private Q_SLOTS:
         // Retrying, Disconnect stops it all: no further attempt, on either host.
         if (!delays.isEmpty() && loggedInOn == 0) {
             const int attempts = a.connectionCount();
-            f.core.cluster.Disconnect(false);
-            QCOMPARE(f.core.cluster.phase(), SessionPhase::Stopped);
+            f.core.cluster().Disconnect(false);
+            QCOMPARE(f.core.cluster().phase(), SessionPhase::Stopped);
             f.tick(200);
             QTest::qWait(50);
             QCOMPARE(a.connectionCount(), attempts);
             QCOMPARE(f.node.connectionCount(), 0);
         }
         // The session's own lines in the terminal are saved as they are shown.
-        for (const QString &line : f.core.incoming2.lines())
+        for (const QString &line : f.core.incoming2().lines())
             QCOMPARE(QString::fromLatin1(line.toLatin1()), line);
     }
 
@@ -447,28 +447,28 @@ private Q_SLOTS:
     void retriesDialTheChosenHostUntilStopped()
     {
         SessionFixture f;
-        f.core.controls.ComboBoxHost = QStringLiteral("127.0.0.1:1");
-        f.core.cluster.Connect();
-        QTRY_COMPARE(f.core.cluster.phase(), SessionPhase::Retrying);
-        f.core.controls.ComboBoxHost = QStringLiteral("dx.exa");
-        QSignalSpy lines(&f.core.cluster, &ClusterSession::stateLine);
+        f.core.controls().ComboBoxHost = QStringLiteral("127.0.0.1:1");
+        f.core.cluster().Connect();
+        QTRY_COMPARE(f.core.cluster().phase(), SessionPhase::Retrying);
+        f.core.controls().ComboBoxHost = QStringLiteral("dx.exa");
+        QSignalSpy lines(&f.core.cluster(), &ClusterSession::stateLine);
         f.tick(5);
         QCOMPARE(lines.value(0).value(0).toString(), QStringLiteral("Connecting to 127.0.0.1:1..."));
-        QTRY_COMPARE(f.core.cluster.retryIn(), 10);
-        f.core.cluster.Disconnect(false);
-        QCOMPARE(f.core.cluster.phase(), SessionPhase::Stopped);
+        QTRY_COMPARE(f.core.cluster().retryIn(), 10);
+        f.core.cluster().Disconnect(false);
+        QCOMPARE(f.core.cluster().phase(), SessionPhase::Stopped);
         lines.clear();
         f.tick(200);
         QVERIFY(lines.isEmpty());
-        QCOMPARE(f.core.cluster.statusText(), QStringLiteral("Disconnected"));
+        QCOMPARE(f.core.cluster().statusText(), QStringLiteral("Disconnected"));
 
         tools::SampleNode mute(scriptedNode(tools::SampleNode::Options::Login::Mute));
         QVERIFY(mute.listen());
-        f.core.controls.ComboBoxHost = QStringLiteral("127.0.0.1:") + QString::number(mute.port());
-        f.core.cluster.Connect();
-        QTRY_COMPARE(f.core.cluster.phase(), SessionPhase::AwaitingLogin);
-        f.core.cluster.Disconnect(true);
-        QCOMPARE(f.core.cluster.phase(), SessionPhase::Stopped);
+        f.core.controls().ComboBoxHost = QStringLiteral("127.0.0.1:") + QString::number(mute.port());
+        f.core.cluster().Connect();
+        QTRY_COMPARE(f.core.cluster().phase(), SessionPhase::AwaitingLogin);
+        f.core.cluster().Disconnect(true);
+        QCOMPARE(f.core.cluster().phase(), SessionPhase::Stopped);
         QTRY_COMPARE(mute.userCount(), 0);
         QVERIFY(mute.received().isEmpty());
         f.tick(200);
@@ -480,28 +480,28 @@ private Q_SLOTS:
     void commandsWaitForTheLoginAndGoAsOneLine()
     {
         SessionFixture f;
-        f.core.settings.Mycall = QStringLiteral("CALLSIGN");
-        f.core.cluster.Connect();
-        QTRY_VERIFY(f.core.cluster.statusText().contains(QStringLiteral("no callsign set")));
-        f.core.cluster.ShowDX();
-        f.core.cluster.ShowUsers();
-        f.core.settings.Commandstringcustom = QStringLiteral("SH/WWV");
-        f.core.cluster.customCommand();
-        f.core.cluster.Telnetsendstring(QStringLiteral("Dx K1ABC 14025.0"), true);
-        f.core.controls.ComboBoxcall = QStringLiteral("K1ABC");
-        f.core.controls.ComboBoxfrequency1 = QStringLiteral("14025.0");
-        f.core.announcer.Send();
+        f.core.settings().Mycall = QStringLiteral("CALLSIGN");
+        f.core.cluster().Connect();
+        QTRY_VERIFY(f.core.cluster().statusText().contains(QStringLiteral("no callsign set")));
+        f.core.cluster().ShowDX();
+        f.core.cluster().ShowUsers();
+        f.core.settings().Commandstringcustom = QStringLiteral("SH/WWV");
+        f.core.cluster().customCommand();
+        f.core.cluster().Telnetsendstring(QStringLiteral("Dx K1ABC 14025.0"), true);
+        f.core.controls().ComboBoxcall = QStringLiteral("K1ABC");
+        f.core.controls().ComboBoxfrequency1 = QStringLiteral("14025.0");
+        f.core.announcer().Send();
         QCOMPARE(f.prompt.errors.size(), 1);
 
         // The login typed by hand is the first the node hears: nothing above went out.
-        QVERIFY(f.core.cluster.Memo1Enter(QStringLiteral("g0tst\r\nSET/PAGE 0")));
+        QVERIFY(f.core.cluster().Memo1Enter(QStringLiteral("g0tst\r\nSET/PAGE 0")));
         QTRY_VERIFY(f.terminalHas(QStringLiteral("Hello G0TST SET/PAGE 0")));
         QCOMPARE(f.node.received().value(0), QStringLiteral("g0tst SET/PAGE 0"));
-        QVERIFY(f.core.session.loggedIn);
-        f.core.cluster.ShowDX();
-        f.core.announcer.pasteComment(QStringLiteral("Tnx QSO\nSET/PAGE 0\t\x07"));
-        QCOMPARE(f.core.controls.ComboBoxcomments, QStringLiteral("Tnx QSO SET/PAGE 0 "));
-        f.core.cluster.Telnetsendstring(QStringLiteral("Dx K1ABC 14025.0 Tnx QSO\nSET/PAGE 0"), true);
+        QVERIFY(f.core.session().loggedIn);
+        f.core.cluster().ShowDX();
+        f.core.announcer().pasteComment(QStringLiteral("Tnx QSO\nSET/PAGE 0\t\x07"));
+        QCOMPARE(f.core.controls().ComboBoxcomments, QStringLiteral("Tnx QSO SET/PAGE 0 "));
+        f.core.cluster().Telnetsendstring(QStringLiteral("Dx K1ABC 14025.0 Tnx QSO\nSET/PAGE 0"), true);
         QTRY_COMPARE(f.node.received().size(), 3);
         QCOMPARE(f.node.received(), (QStringList{"g0tst SET/PAGE 0", "SH/DX", "Dx K1ABC 14025.0 Tnx QSO SET/PAGE 0"}));
     }
@@ -511,33 +511,33 @@ private Q_SLOTS:
     {
         SessionFixture f;
         QVERIFY(f.connectAndLogIn());
-        f.core.settings.dxtimeoutoverride = true;
-        f.core.settings.dxtimeoutminutes = 2;
-        f.core.settings.flag_DXClusterAutoconnect = false;
+        f.core.settings().dxtimeoutoverride = true;
+        f.core.settings().dxtimeoutminutes = 2;
+        f.core.settings().flag_DXClusterAutoconnect = false;
         QList<int> sounds;
-        QObject::connect(&f.core.clockTicker, &SessionClock::soundAsked, [&](int code) { sounds << code; });
-        f.core.settings.Flag_sound = true;
+        QObject::connect(&f.core.clockTicker(), &SessionClock::soundAsked, [&](int code) { sounds << code; });
+        f.core.settings().Flag_sound = true;
         f.node.fallSilent(true);
         for (int s = 0; s < 119; ++s)
-            f.core.clockTicker.Timer1Timer();
-        QCOMPARE(f.core.statusClock.InfoLabel, QStringLiteral("Since last alert: 01:59"));
-        QVERIFY(f.core.session.connected);
+            f.core.clockTicker().Timer1Timer();
+        QCOMPARE(f.core.statusClock().InfoLabel, QStringLiteral("Since last alert: 01:59"));
+        QVERIFY(f.core.session().connected);
         f.node.fallSilent(false);
-        f.core.clockTicker.Timer1Timer();
-        QCOMPARE(f.core.statusClock.InfoLabel, QStringLiteral("Since last alert: 02:00 [O=1]"));
-        QVERIFY(f.core.settings.flag_DXClusterAutoconnect);
+        f.core.clockTicker().Timer1Timer();
+        QCOMPARE(f.core.statusClock().InfoLabel, QStringLiteral("Since last alert: 02:00 [O=1]"));
+        QVERIFY(f.core.settings().flag_DXClusterAutoconnect);
         QTRY_COMPARE(sounds, QList<int>{1});
         // A failure of the host: the session comes back on the back-off's schedule.
-        QCOMPARE(f.core.cluster.phase(), SessionPhase::Retrying);
-        QCOMPARE(f.core.cluster.statusText(), f.target() + QStringLiteral(": no line for 2 min, retrying in 5 s"));
+        QCOMPARE(f.core.cluster().phase(), SessionPhase::Retrying);
+        QCOMPARE(f.core.cluster().statusText(), f.target() + QStringLiteral(": no line for 2 min, retrying in 5 s"));
         f.tick(5);
-        QTRY_VERIFY(f.core.session.connected);
+        QTRY_VERIFY(f.core.session().connected);
         QTRY_COMPARE(f.node.userCount(), 1);
-        QTRY_VERIFY(f.core.incoming2.lines().filter(QStringLiteral("Hello G0TST")).size() == 2);
-        f.core.clockTicker.Timer1Timer();
-        QCOMPARE(f.core.statusClock.InfoLabel, QStringLiteral("Since last alert: 00:01 [O=1]"));
-        f.core.cluster.Disconnect(false);
-        QCOMPARE(f.core.cluster.numberofdxtimeoutoverrides, 0);
+        QTRY_VERIFY(f.core.incoming2().lines().filter(QStringLiteral("Hello G0TST")).size() == 2);
+        f.core.clockTicker().Timer1Timer();
+        QCOMPARE(f.core.statusClock().InfoLabel, QStringLiteral("Since last alert: 00:01 [O=1]"));
+        f.core.cluster().Disconnect(false);
+        QCOMPARE(f.core.cluster().numberofdxtimeoutoverrides, 0);
     }
 };
 

@@ -17,13 +17,13 @@ private Q_SLOTS:
         test::FakePrompt prompt;
         ClusterCore core(prompt, clock, dir.path());
         clock.now = QDateTime(QDate(2026, 12, 15), QTime(9, 5, 7), Qt::UTC);
-        core.clockTicker.Timer1Timer();
-        QCOMPARE(core.statusClock.Labelsbtime, QStringLiteral("UTC: 09:05:07"));
-        QCOMPARE(core.statusClock.STR_systemtime, QStringLiteral("UTC: 09:05:07"));
-        QCOMPARE(core.statusClock.tdtime_string, QStringLiteral("0905"));
-        QCOMPARE(core.statusClock.InfoLabel, QStringLiteral("Disconnected"));
-        QVERIFY(core.clockTicker.infoBold);
-        QVERIFY(!core.clockTicker.optionsVisible);
+        core.clockTicker().Timer1Timer();
+        QCOMPARE(core.statusClock().Labelsbtime, QStringLiteral("UTC: 09:05:07"));
+        QCOMPARE(core.statusClock().STR_systemtime, QStringLiteral("UTC: 09:05:07"));
+        QCOMPARE(core.statusClock().tdtime_string, QStringLiteral("0905"));
+        QCOMPARE(core.statusClock().InfoLabel, QStringLiteral("Disconnected"));
+        QVERIFY(core.clockTicker().infoBold);
+        QVERIFY(!core.clockTicker().optionsVisible);
     }
 
     void uptimeLabel_data()
@@ -45,15 +45,15 @@ private Q_SLOTS:
         test::FakeClock clock;
         test::FakePrompt prompt;
         ClusterCore core(prompt, clock, dir.path());
-        core.spot.Runningtime.updays = days;
+        core.spot().Runningtime.updays = days;
         // Ticks count, whatever the wall clock says.
         for (int i = 0; i < seconds - 1; ++i)
-            core.clockTicker.update_time();
+            core.clockTicker().update_time();
         if (seconds > 0)
-            core.clockTicker.Timer1Timer();
+            core.clockTicker().Timer1Timer();
         else
-            core.clockTicker.Labeluptime = QStringLiteral("Uptime: %1:00:00:00").arg(days, 3, 10, QLatin1Char('0'));
-        QCOMPARE(core.clockTicker.Labeluptime, label);
+            core.clockTicker().Labeluptime = QStringLiteral("Uptime: %1:00:00:00").arg(days, 3, 10, QLatin1Char('0'));
+        QCOMPARE(core.clockTicker().Labeluptime, label);
     }
 
     void sinceLastAlertCountsAndRestartsAfter99Minutes()
@@ -62,17 +62,17 @@ private Q_SLOTS:
         test::FakeClock clock;
         test::FakePrompt prompt;
         ClusterCore core(prompt, clock, dir.path());
-        core.statusClock.resetSinceLastAlert();
+        core.statusClock().resetSinceLastAlert();
         for (int i = 0; i < 61; ++i)
-            core.clockTicker.Timesincealert();
-        QCOMPARE(core.clockTicker.Timesincealert(), QStringLiteral("Since last alert: 01:02"));
-        core.statusClock.DXmin = 99;
-        core.statusClock.DXsecs = 59;
-        core.settings.dxtimeoutoverride = true;
-        core.settings.dxtimeoutminutes = 100;
-        QCOMPARE(core.clockTicker.Timesincealert(), QStringLiteral("Since last alert: 100:00"));
-        QCOMPARE(core.statusClock.DXmin, 0);
-        QCOMPARE(core.cluster.numberofdxtimeoutoverrides, 0);
+            core.clockTicker().Timesincealert();
+        QCOMPARE(core.clockTicker().Timesincealert(), QStringLiteral("Since last alert: 01:02"));
+        core.statusClock().DXmin = 99;
+        core.statusClock().DXsecs = 59;
+        core.settings().dxtimeoutoverride = true;
+        core.settings().dxtimeoutminutes = 100;
+        QCOMPARE(core.clockTicker().Timesincealert(), QStringLiteral("Since last alert: 100:00"));
+        QCOMPARE(core.statusClock().DXmin, 0);
+        QCOMPARE(core.cluster().numberofdxtimeoutoverrides, 0);
     }
 };
 

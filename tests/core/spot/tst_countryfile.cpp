@@ -105,12 +105,12 @@ private Q_SLOTS:
     void missingFileAtStart()
     {
         test::CoreFixture f;
-        f.core.settings.Flag_debug = true;
-        f.core.debug.CheckBox9 = true;
-        f.core.settings.ctyFile = QStringLiteral("/nonexistent/cty.dat");
+        f.core.settings().Flag_debug = true;
+        f.core.debug().CheckBox9 = true;
+        f.core.settings().ctyFile = QStringLiteral("/nonexistent/cty.dat");
         f.core.loadCountries();
-        QCOMPARE(f.core.debug.lines().size(), 1);
-        QVERIFY(f.core.debug.lines().first().startsWith(u"Country : "));
+        QCOMPARE(f.core.debug().lines().size(), 1);
+        QVERIFY(f.core.debug().lines().first().startsWith(u"Country : "));
         QVERIFY(f.prompt.calls.isEmpty());
         QCOMPARE(f.core.describe(QStringLiteral("DL1ABC"), QString()), QString());
     }

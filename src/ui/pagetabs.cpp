@@ -1,0 +1,92 @@
+#include "pagetabs.h"
+
+#include "bandpagepanel.h"
+#include "combinationpanel.h"
+#include "refreshticker.h"
+#include "spotgridview.h"
+#include "textlinesview.h"
+
+#include "base/tabset.h"
+#include "criteria/criteriaeditor.h"
+#include "grids/grids.h"
+#include "lines/linerouter.h"
+#include "lines/textview.h"
+
+#include <QHBoxLayout>
+
+namespace kyv {
+
+PageTabs::PageTabs(const Parts &parts, RefreshTicker &ticker, QWidget *parent)
+    : QTabWidget(parent)
+    , m_parts(parts)
+    , m_ticker(ticker)
+{
+    setObjectName(QStringLiteral("TabbedNotebook1"));
+    setUsesScrollButtons(true);
+    for (int page = 0; page < pageCount; ++page) {
+        QWidget *view = nullptr;
+        if (page == int(Page::Terminal)) {
+            IntakeSwitches &switches = parts.switches;
+            m_terminal = new TextLinesView(parts.terminal, ticker, [&switches] { return !switches.Pause_Flag2; });
+            m_textViews << m_terminal;
+            view = m_terminal;
+        } else if (page == int(Page::To) || page == int(Page::WWV)) {
+            auto *memo = new TextLinesView(page == int(Page::To) ? parts.memoTo : parts.wwv, ticker);
+            if (page == int(Page::WWV))
+                m_wwv = memo;
+            m_textViews << memo;
+            view = memo;
+        } else {
+            auto *grid = new SpotGridView(*parts.grids.gridOfPage(Page(page)), parts.grids, ticker);
+            m_gridViews << grid;
+            grid->setProperty("page", page);
+            view = withPanel(grid, Page(page));
+        }
+        addTab(view, parts.tabs.caption(page));
+    }
+    connect(&parts.tabs, &TabSet::captionChanged, this, [this](int page) {
+        m_dirtyCaptions.insert(page);
+        m_ticker.request();
+    });
+    connect(&ticker, &RefreshTicker::tick, this, &PageTabs::showCaptions);
+    connect(&parts.tabs, &TabSet::pageShown, this, &QTabWidget::setCurrentIndex);
+    // A click on the tab set tells the contest program the tabs as they are now.
+    connect(this, &QTabWidget::tabBarClicked, this, [this](int page) { m_parts.criteriaEditor.tabClicked(Page(page)); });
+    connect(this, &QTabWidget::currentChanged, this, [this](int page) {
+        m_parts.tabs.showPage(page);
+        m_parts.grids.syncdisplayedgrid(Page(page));
+    });
+}
+
+QWidget *PageTabs::withPanel(SpotGridView *grid, Page page)
+{
+    QWidget *panel = nullptr;
+    if (page == Page::Filtered1 || page == Page::Filtered2) {
+        auto *bands = new BandPagePanel(m_parts.criteriaEditor, m_parts.criteria, m_parts.settings,
+                                        page == Page::Filtered1 ? 1 : 2);
+        m_bandPanels << bands;
+        panel = bands;
+    } else if (page == Page::Combo) {
+        m_combination = new CombinationPanel(m_parts.criteriaEditor, m_parts.criteria);
+        panel = m_combination;
+    } else {
+        return grid;
+    }
+    auto *sheet = new QWidget;
+    sheet->setObjectName(QStringLiteral("TabSheet%1").arg(int(page)));
+    auto *layout = new QHBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(grid, 1);
+    layout->addWidget(panel);
+    return sheet;
+}
+
+void PageTabs::showCaptions()
+{
+    for (int page : std::as_const(m_dirtyCaptions))
+        setTabText(page, m_parts.tabs.caption(page));
+    m_dirtyCaptions.clear();
+}
+
+} // namespace kyv

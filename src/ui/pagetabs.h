@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <QSet>
+#include <QTabWidget>
+
+namespace kyv {
+
+class BandPagePanel;
+class CombinationPanel;
+struct Criteria;
+class CriteriaEditor;
+class Grids;
+class RefreshTicker;
+struct Settings;
+class SpotGridView;
+class TabSet;
+class TextLinesView;
+class TextView;
+struct IntakeSwitches;
+enum class Page : int;
+
+// The pages, one tab each: the terminal and the two memos as text, the others as grids, the
+// watched-band and combination pages with their panels beside the grid.
+class PageTabs : public QTabWidget
+{
+    Q_OBJECT
+public:
+    struct Parts
+    {
+        Grids &grids;
+        TabSet &tabs;
+        CriteriaEditor &criteriaEditor;
+        Criteria &criteria;
+        Settings &settings;
+        IntakeSwitches &switches;
+        TextView &terminal;
+        TextView &memoTo;
+        TextView &wwv;
+    };
+
+    PageTabs(const Parts &parts, RefreshTicker &ticker, QWidget *parent = nullptr);
+
+    TextLinesView &terminal() const { return *m_terminal; }
+    TextLinesView &wwv() const { return *m_wwv; }
+    const QList<TextLinesView *> &textViews() const { return m_textViews; }
+    const QList<SpotGridView *> &gridViews() const { return m_gridViews; }
+    const QList<BandPagePanel *> &bandPanels() const { return m_bandPanels; }
+    CombinationPanel &combination() const { return *m_combination; }
+
+private:
+    QWidget *withPanel(SpotGridView *grid, Page page);
+    void showCaptions();
+
+    Parts m_parts;
+    RefreshTicker &m_ticker;
+    TextLinesView *m_terminal = nullptr;
+    TextLinesView *m_wwv = nullptr;
+    QList<TextLinesView *> m_textViews;
+    QList<SpotGridView *> m_gridViews;
+    QList<BandPagePanel *> m_bandPanels;
+    CombinationPanel *m_combination = nullptr;
+    // Captions change with every hit: they are set once a tick, not once a spot.
+    QSet<int> m_dirtyCaptions;
+};
+
+} // namespace kyv
