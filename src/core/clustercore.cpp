@@ -84,10 +84,11 @@ void ClusterCore::wireSpotPath()
     const auto logCheck = [this] { m_logActions.SendCalltoLog(false); };
     QObject::connect(&m_router, &LineRouter::logCheckAsked, &m_sender, logCheck);
     QObject::connect(&m_classifier, &SpotClassifier::logCheckAsked, &m_sender, logCheck);
-    QObject::connect(&m_classifier, &SpotClassifier::hitForwarded, &m_sender, [this](Page page, const CurrentSpot &hit) {
-        if (m_link.ContestFilterTab == int(page))
-            m_sender.SendUDPMessage(m_settings.Portcontest, LinkMessages::contestForward(hit.DX_Call, hit.DX_freq_string),
-                                  Traffic::Spot);
+    m_classifier.followPage(m_link.contestFilterTab());
+    QObject::connect(&m_link, &LinkInterpreter::contestFilterTabChosen, &m_classifier, &SpotClassifier::followPage);
+    QObject::connect(&m_classifier, &SpotClassifier::hitForwarded, &m_sender, [this](Page, const CurrentSpot &hit) {
+        m_sender.SendUDPMessage(m_settings.Portcontest, LinkMessages::contestForward(hit.DX_Call, hit.DX_freq_string),
+                                Traffic::Spot);
     });
     QObject::connect(&m_classifier, &SpotClassifier::commentSeen, &m_sender,
                      [this](const QString &call, const QString &band, const QString &comment) {

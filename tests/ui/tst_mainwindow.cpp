@@ -148,6 +148,7 @@ private Q_SLOTS:
             {&f.core.link(), QMetaMethod::fromSignal(&LinkInterpreter::nodeLineAsked)},
             {&f.core.link(), QMetaMethod::fromSignal(&LinkInterpreter::loggedContactArrived)},
             {&f.core.link(), QMetaMethod::fromSignal(&LinkInterpreter::spotSendAsked)},
+            {&f.core.link(), QMetaMethod::fromSignal(&LinkInterpreter::contestFilterTabChosen)},
             {&f.core.announcer(), QMetaMethod::fromSignal(&DxAnnouncer::frequencyCriterionAsked)},
         };
         for (const auto &[sender, signal] : requests)

@@ -34,7 +34,7 @@ void LineRouter::ProcessClusterline(const QString &linestring)
     Q_EMIT lineReceived();
     m_views.incoming2.append(linestring);
 
-    if (linestring.contains(u"WWV de") || linestring.contains(u"WCY de")) {
+    if (isPropagationLine(linestring)) {
         m_views.MemoWWV.append(linestring);
         m_tabs.incrtabcount(Page::WWV);
         return;
@@ -46,6 +46,17 @@ void LineRouter::ProcessClusterline(const QString &linestring)
     }
     if (linestring.startsWith(u"DX de"))
         spotPath(linestring);
+}
+
+bool LineRouter::isPropagationLine(QStringView line)
+{
+    // "WWV de" or "WCY de" anywhere: one pass over the line, not one per word.
+    for (qsizetype at = line.indexOf(u" de", 3); at >= 0; at = line.indexOf(u" de", at + 1)) {
+        const QStringView station = line.sliced(at - 3, 3);
+        if (station == u"WWV" || station == u"WCY")
+            return true;
+    }
+    return false;
 }
 
 bool LineRouter::isTalkToOperator(QStringView line) const

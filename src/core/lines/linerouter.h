@@ -74,6 +74,7 @@ Q_SIGNALS:
     void logCheckAsked();
 
 private:
+    static bool isPropagationLine(QStringView line);
     bool isTalkToOperator(QStringView line) const;
     void spotPath(const QString &linestring);
 

@@ -215,11 +215,12 @@ void SpotClassifier::hit(const Step &step, Context &x)
         case Act::End:
             return;
         case Act::Forward:
-            Q_EMIT hitForwarded(step.page, x.s);
+            if (int(step.page) == m_followed)
+                Q_EMIT hitForwarded(step.page, x.s);
             break;
         case Act::ForwardAll:
-            Q_EMIT hitForwarded(Page::All, x.s);
-            Q_EMIT hitForwarded(Page::Terminal, x.s); // the contest program's choice 0 means "All" too
+            if (m_followed == int(Page::All) || m_followed == int(Page::Terminal)) // its choice 0 means "All" too
+                Q_EMIT hitForwarded(Page(m_followed), x.s);
             break;
         case Act::Append:
             m_grids.AddDXalertlinetostringrid(m_grids.*step.grid, x.row);

@@ -31,13 +31,16 @@ public:
     // The spot just added to "All" as row; linestring is the whole received line.
     void classify(const CurrentSpot &spot, const SpotRow &row, QStringView linestring);
     void updateActivityLists(const CurrentSpot &spot);
+    // The page the contest program follows (0 and 1 both mean "All"); -1 for none. Only its
+    // hits are forwarded: asking for every page would cost a signal per page per spot.
+    void followPage(int page) { m_followed = page; }
 
     // A spot under test and the rows of the step table; both defined with the table.
     struct Context;
     struct Step;
 
 Q_SIGNALS:
-    // A spot landed on a page: the contest program gets it when it chose that page.
+    // A spot landed on the page the contest program follows.
     void hitForwarded(kyv::Page page, const kyv::CurrentSpot &spot);
     // The radio to a spot's frequency ("KYVRadio,F,...").
     void tuneAsked(const QString &frequency);
@@ -59,6 +62,7 @@ private:
     CriterionMarks &m_marks;
     Bands &m_bands;
     const Settings &m_settings;
+    int m_followed = 1;
 };
 
 } // namespace kyv

@@ -172,7 +172,7 @@ bool LinkInterpreter::Processmessage(const QString &Messagerx)
             // A tab the program does not have is not chosen and not answered.
             if (n < 0 || n >= int(m_tabs.tabbednotebooktabstrings.size()))
                 return true;
-            ContestFilterTab = n;
+            setContestFilterTab(n);
             m_sender.SendUDPMessage(m_settings.Portcontest,
                                     LinkMessages::contestFilterConfirm(n, m_tabs.tabbednotebooktabstrings[size_t(n)]));
         }
@@ -238,6 +238,12 @@ void LinkInterpreter::Createandsendlistoftabs()
     for (int page = 1; page < pageCount; ++page)
         captions << m_tabs.caption(page);
     m_sender.SendUDPMessage(m_settings.Portcontest, LinkMessages::contestTabList(captions));
+}
+
+void LinkInterpreter::setContestFilterTab(int page)
+{
+    m_contestFilterTab = page;
+    Q_EMIT contestFilterTabChosen(page);
 }
 
 } // namespace kyv

@@ -56,7 +56,9 @@ public:
     // Datagrams interpreted since start.
     quint64 datagramsInterpreted = 0;
 
-    int ContestFilterTab = 1;
+    // The page whose spots go to the contest program (0 and 1 both mean "All"), -1 for none.
+    int contestFilterTab() const { return m_contestFilterTab; }
+    void setContestFilterTab(int page);
     int lanlinkclusterstate = -1;
     int lanlinklogstate = -1;
     int lanlinklinkstate = -1;
@@ -83,6 +85,7 @@ Q_SIGNALS:
     void dxAlertPanelFilled();
     // A datagram was handled: no control of the main window keeps the keyboard focus.
     void focusTaken();
+    void contestFilterTabChosen(int page);
 
 private:
     void interpretDatagram(const QByteArray &datagram);
@@ -98,6 +101,7 @@ private:
     std::array<LanLinkBox, BoxCount> m_boxes;
     QQueue<QByteArray> m_waiting;
     bool m_busy = false;
+    int m_contestFilterTab = 1;
 };
 
 } // namespace kyv

@@ -44,7 +44,7 @@ const std::map<QString, Setter> &setters()
         {"combo-band1", [](ClusterCore &c, const QString &) { c.criteria().combination.CheckBox10 = true; }},
         {"tune", [](ClusterCore &c, const QString &v) { c.criteria().autotuneoption = v.toInt(); }},
         {"qsyband", [](ClusterCore &c, const QString &v) { c.criteria().currentband1 = v; }},
-        {"contest", [](ClusterCore &c, const QString &v) { c.link().ContestFilterTab = v.toInt(); }},
+        {"contest", [](ClusterCore &c, const QString &v) { c.link().setContestFilterTab(v.toInt()); }},
         {"logcheck", [](ClusterCore &c, const QString &) { c.settings().flagautologcheck = true; }},
         {"sounds", [](ClusterCore &c, const QString &) {
              c.settings().flagsoundDXpxseen = c.settings().flagsoundalertcallseen = true;
@@ -199,7 +199,7 @@ private Q_SLOTS:
         core.criteria().Lookfor_String.clear();
         core.criteria().ignoreDXspotter = QStringLiteral("NOBODY");
         core.settings().flagautologcheck = false;
-        core.link().ContestFilterTab = -1;
+        core.link().setContestFilterTab(-1);
         core.criteria().autotuneoption = -1;
         for (const QString &c : criteria) {
             const qsizetype eq = c.indexOf(u'=');
@@ -213,7 +213,7 @@ private Q_SLOTS:
         QObject::connect(&core.router(), &LineRouter::tuneAsked, autoQsySeen);
         QObject::connect(&core.classifier(), &SpotClassifier::tuneAsked, autoQsySeen);
         QObject::connect(&core.classifier(), &SpotClassifier::hitForwarded, [&](Page p, const CurrentSpot &hit) {
-            if (core.link().ContestFilterTab == int(p))
+            if (core.link().contestFilterTab() == int(p))
                 done << QStringLiteral("forward %1 %2").arg(int(p)).arg(hit.DX_Call);
         });
         const auto sendCalltoLogSeen = [&] { done << QStringLiteral("log ") + core.spot().His_call; };

@@ -32,6 +32,8 @@ private Q_SLOTS:
         QTest::newRow("talk") << QByteArray("To ALL de DL5ML: to DX0HQ pse lsn for EU\r\n") << 14;
         QTest::newRow("spot") << spot("G0TST", "14025.0", "JA1XYZ", "1038") << 1;
         QTest::newRow("spot with WCY in comment") << spot("G0TST", "14025.0", "JA1XYZ", "1038", "WCY de X") << 15;
+        QTest::newRow("WWV after another de") << QByteArray("G0TST de DL0TST: WWV de W0MU SFI=70\r\n") << 15;
+        QTest::newRow("WWV not followed by de") << spot("G0TST", "14025.0", "JA1XYZ", "1038", "WWV dx WCYde") << 1;
         QTest::newRow("lower-case to") << QByteArray("to ALL de X: y\r\n") << 0;
         QTest::newRow("reply") << QByteArray("  1851.4  XE1RCS       1-Mar-2026 0333Z   <XE1TS>\r\n") << 0;
         QTest::newRow("talk to another call") << QByteArray("G0TST de DL0TST: hello\r\n") << 0;
@@ -194,6 +196,7 @@ private Q_SLOTS:
         CoreFixture f;
         QList<int> forwarded;
         QObject::connect(&f.core.classifier(), &SpotClassifier::hitForwarded, [&](Page p, const CurrentSpot &) { forwarded << int(p); });
+        f.core.link().setContestFilterTab(int(Page::IgnoreDXSpotter));
         f.core.spot().flags.MS_DXpx = true;
         // With no ignored spotter set, a spot without spotter is the ignored one.
         f.feed("DX de:           14025.0  JA1XYZ\r\n");

@@ -96,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(shown, notices);
         // Nothing a datagram does waits for a click.
         QVERIFY(f.prompt.calls.isEmpty());
-        QCOMPARE(f.core.link().ContestFilterTab, filterTab);
+        QCOMPARE(f.core.link().contestFilterTab(), filterTab);
     }
 
     void logHelloWhileConnectedAnswersCon()
@@ -206,7 +206,7 @@ private Q_SLOTS:
         LinkFixture f;
         f.core.settings().flagautologcheck = logCheck;
         f.core.criteria().alertCalls.setItems({QStringLiteral("K1ABC")});
-        f.core.link().ContestFilterTab = tab;
+        f.core.link().setContestFilterTab(tab);
         f.core.intake().TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n"
                                            "WWV de W0MU <18Z> :   SFI=70, A=5, K=1\r\n"
                                            "To ALL de G0TST: hello\r\n"

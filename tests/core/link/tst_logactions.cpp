@@ -108,7 +108,7 @@ private Q_SLOTS:
     void spotPathTunesChecksAndForwards()
     {
         LinkFixture f;
-        f.core.link().ContestFilterTab = 15;
+        f.core.link().setContestFilterTab(15);
         f.core.intake().TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n"
                                            "WWV de VE7CC <12>:   SFI=113\r\n");
         // The WWV page is chosen, and a WWV line is no spot to forward.
