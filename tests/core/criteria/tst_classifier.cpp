@@ -1,4 +1,5 @@
-#include "../lines/corefixture.h"
+#include "../lines/nodelines.h"
+#include "../lines/spotpathparts.h"
 
 #include "criteria/spottests.h"
 
@@ -9,45 +10,45 @@
 #include <map>
 
 using namespace kyv;
-using test::CoreFixture;
+using test::SpotPathParts;
 using test::spotLine;
 
 namespace {
 
 
 // Criteria by name, as the rows of the table set them.
-using Setter = std::function<void(ClusterCore &, const QString &)>;
+using Setter = std::function<void(SpotPathParts &, const QString &)>;
 const std::map<QString, Setter> &setters()
 {
     static const std::map<QString, Setter> table{
-        {"ignore", [](ClusterCore &c, const QString &v) { c.criteria().ignoreDXspotter = v; }},
-        {"ignorecall", [](ClusterCore &c, const QString &) { c.criteria().flagignorecall = true; }},
-        {"alerts", [](ClusterCore &c, const QString &v) { c.criteria().alertCalls.setItems(v.split(u'/')); }},
-        {"nomm", [](ClusterCore &c, const QString &) { c.criteria().flagalertonmm = false; }},
-        {"band1", [](ClusterCore &c, const QString &v) { c.criteria().DX_Filterfreq1 = v.toInt(); }},
-        {"band2", [](ClusterCore &c, const QString &v) { c.criteria().DX_Filterfreq2 = v.toInt(); }},
-        {"digital", [](ClusterCore &c, const QString &v) { c.bands().Str_Digital_mode = v; }},
+        {"ignore", [](SpotPathParts &c, const QString &v) { c.criteria.ignoreDXspotter = v; }},
+        {"ignorecall", [](SpotPathParts &c, const QString &) { c.criteria.flagignorecall = true; }},
+        {"alerts", [](SpotPathParts &c, const QString &v) { c.criteria.alertCalls.setItems(v.split(u'/')); }},
+        {"nomm", [](SpotPathParts &c, const QString &) { c.criteria.flagalertonmm = false; }},
+        {"band1", [](SpotPathParts &c, const QString &v) { c.criteria.DX_Filterfreq1 = v.toInt(); }},
+        {"band2", [](SpotPathParts &c, const QString &v) { c.criteria.DX_Filterfreq2 = v.toInt(); }},
+        {"digital", [](SpotPathParts &c, const QString &v) { c.bands.Str_Digital_mode = v; }},
         {"freq",
-         [](ClusterCore &c, const QString &v) {
-             c.criteria().comboboxfrequency = v;
-             c.criteria().DXFreqstr = v;
+         [](SpotPathParts &c, const QString &v) {
+             c.criteria.comboboxfrequency = v;
+             c.criteria.DXFreqstr = v;
          }},
-        {"spotter", [](ClusterCore &c, const QString &v) { c.criteria().Spotter_Call = v; }},
-        {"me", [](ClusterCore &c, const QString &v) { c.criteria().myrootcall = v; }},
-        {"px", [](ClusterCore &c, const QString &v) { c.criteria().DXpx = v; }},
-        {"spotterpx", [](ClusterCore &c, const QString &v) { c.criteria().SpotterPrefix = v; }},
-        {"lookfor", [](ClusterCore &c, const QString &v) { c.criteria().Lookfor_String = v; }},
-        {"anycase", [](ClusterCore &c, const QString &) { c.criteria().lookfortextCase = false; }},
-        {"watch", [](ClusterCore &c, const QString &v) { c.criteria().checkcommentstext = v; }},
-        {"combo-alert", [](ClusterCore &c, const QString &) { c.criteria().combination.CheckBox9 = true; }},
-        {"combo-px", [](ClusterCore &c, const QString &) { c.criteria().combination.CheckBox13 = true; }},
-        {"combo-band1", [](ClusterCore &c, const QString &) { c.criteria().combination.CheckBox10 = true; }},
-        {"tune", [](ClusterCore &c, const QString &v) { c.criteria().autotuneoption = v.toInt(); }},
-        {"qsyband", [](ClusterCore &c, const QString &v) { c.criteria().currentband1 = v; }},
-        {"contest", [](ClusterCore &c, const QString &v) { c.link().setContestFilterTab(v.toInt()); }},
-        {"logcheck", [](ClusterCore &c, const QString &) { c.settings().flagautologcheck = true; }},
-        {"sounds", [](ClusterCore &c, const QString &) {
-             c.settings().flagsoundDXpxseen = c.settings().flagsoundalertcallseen = true;
+        {"spotter", [](SpotPathParts &c, const QString &v) { c.criteria.Spotter_Call = v; }},
+        {"me", [](SpotPathParts &c, const QString &v) { c.criteria.myrootcall = v; }},
+        {"px", [](SpotPathParts &c, const QString &v) { c.criteria.DXpx = v; }},
+        {"spotterpx", [](SpotPathParts &c, const QString &v) { c.criteria.SpotterPrefix = v; }},
+        {"lookfor", [](SpotPathParts &c, const QString &v) { c.criteria.Lookfor_String = v; }},
+        {"anycase", [](SpotPathParts &c, const QString &) { c.criteria.lookfortextCase = false; }},
+        {"watch", [](SpotPathParts &c, const QString &v) { c.criteria.checkcommentstext = v; }},
+        {"combo-alert", [](SpotPathParts &c, const QString &) { c.criteria.combination.CheckBox9 = true; }},
+        {"combo-px", [](SpotPathParts &c, const QString &) { c.criteria.combination.CheckBox13 = true; }},
+        {"combo-band1", [](SpotPathParts &c, const QString &) { c.criteria.combination.CheckBox10 = true; }},
+        {"tune", [](SpotPathParts &c, const QString &v) { c.criteria.autotuneoption = v.toInt(); }},
+        {"qsyband", [](SpotPathParts &c, const QString &v) { c.criteria.currentband1 = v; }},
+        {"contest", [](SpotPathParts &c, const QString &v) { c.classifier.followPage(v.toInt()); }},
+        {"logcheck", [](SpotPathParts &c, const QString &) { c.settings.flagautologcheck = true; }},
+        {"sounds", [](SpotPathParts &c, const QString &) {
+             c.settings.flagsoundDXpxseen = c.settings.flagsoundalertcallseen = true;
          }},
     };
     return table;
@@ -194,13 +195,12 @@ private Q_SLOTS:
         QFETCH(QString, flags);
         QFETCH(QStringList, actions);
 
-        CoreFixture f;
-        ClusterCore &core = f.core;
-        core.criteria().Lookfor_String.clear();
-        core.criteria().ignoreDXspotter = QStringLiteral("NOBODY");
-        core.settings().flagautologcheck = false;
-        core.link().setContestFilterTab(-1);
-        core.criteria().autotuneoption = -1;
+        SpotPathParts core;
+        core.criteria.Lookfor_String.clear();
+        core.criteria.ignoreDXspotter = QStringLiteral("NOBODY");
+        core.settings.flagautologcheck = false;
+        core.classifier.followPage(-1);
+        core.criteria.autotuneoption = -1;
         for (const QString &c : criteria) {
             const qsizetype eq = c.indexOf(u'=');
             const QString key = eq < 0 ? c : c.left(eq);
@@ -209,30 +209,29 @@ private Q_SLOTS:
         }
 
         QStringList done;
-        const auto autoQsySeen = [&] { done << QStringLiteral("radio ") + core.spot().spot().DX_freq_string; };
-        QObject::connect(&core.router(), &LineRouter::tuneAsked, autoQsySeen);
-        QObject::connect(&core.classifier(), &SpotClassifier::tuneAsked, autoQsySeen);
-        QObject::connect(&core.classifier(), &SpotClassifier::hitForwarded, [&](Page p, const CurrentSpot &hit) {
-            if (core.link().contestFilterTab() == int(p))
-                done << QStringLiteral("forward %1 %2").arg(int(p)).arg(hit.DX_Call);
+        const auto autoQsySeen = [&] { done << QStringLiteral("radio ") + core.spot.spot().DX_freq_string; };
+        QObject::connect(&core.router, &LineRouter::tuneAsked, autoQsySeen);
+        QObject::connect(&core.classifier, &SpotClassifier::tuneAsked, autoQsySeen);
+        QObject::connect(&core.classifier, &SpotClassifier::hitForwarded, [&](Page p, const CurrentSpot &hit) {
+            done << QStringLiteral("forward %1 %2").arg(int(p)).arg(hit.DX_Call);
         });
-        const auto sendCalltoLogSeen = [&] { done << QStringLiteral("log ") + core.spot().His_call; };
-        QObject::connect(&core.router(), &LineRouter::logCheckAsked, sendCalltoLogSeen);
-        QObject::connect(&core.classifier(), &SpotClassifier::logCheckAsked, sendCalltoLogSeen);
-        QObject::connect(&core.classifier(), &SpotClassifier::commentSeen, [&](const QString &call, const QString &band, const QString &comment) {
+        const auto sendCalltoLogSeen = [&] { done << QStringLiteral("log ") + core.spot.His_call; };
+        QObject::connect(&core.router, &LineRouter::logCheckAsked, sendCalltoLogSeen);
+        QObject::connect(&core.classifier, &SpotClassifier::logCheckAsked, sendCalltoLogSeen);
+        QObject::connect(&core.classifier, &SpotClassifier::commentSeen, [&](const QString &call, const QString &band, const QString &comment) {
             done << QStringLiteral("comment %1 %2 %3").arg(call, band, comment);
         });
-        QObject::connect(&core.classifier(), &SpotClassifier::soundAsked, [&](int code) { done << QStringLiteral("sound %1").arg(code); });
+        QObject::connect(&core.classifier, &SpotClassifier::soundAsked, [&](int code) { done << QStringLiteral("sound %1").arg(code); });
         QStringList landed;
         for (int page = int(Page::DigitalMode); page < pageCount; ++page) {
-            if (SpotGrid *grid = core.grids().gridOfPage(Page(page)))
+            if (SpotGrid *grid = core.grids.gridOfPage(Page(page)))
                 connect(grid, &QAbstractItemModel::rowsInserted, this, [&landed, grid] { landed << grid->name(); });
         }
-        f.feed(line);
+        core.feed(line);
         QCOMPARE(landed, pages);
-        QCOMPARE(flagNames(core.spot().flags), flags);
+        QCOMPARE(flagNames(core.spot.flags), flags);
         QCOMPARE(done, actions);
-        QCOMPARE(core.tabs().tabhitcount[size_t(Page::All)], 1);
+        QCOMPARE(core.tabs.tabhitcount[size_t(Page::All)], 1);
     }
 };
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "base/tabset.h"
+#include "config/settings.h"
+#include "criteria/criteria.h"
+#include "criteria/criterionmarks.h"
+#include "diag/debuglog.h"
+#include "diag/receivingprompt.h"
+#include "fakes.h"
+#include "grids/grids.h"
+#include "lines/activitylist.h"
+#include "lines/lineintake.h"
+#include "lines/linerouter.h"
+#include "lines/spotclassifier.h"
+#include "lines/textview.h"
+#include "spot/bands.h"
+#include "spot/spotstate.h"
+
+namespace kyv::test {
+
+// The spot path alone, from the received bytes to the pages, lists and counters: no session,
+// no station link, no windows.
+struct SpotPathParts
+{
+    FakeClock clock;
+    FakePrompt prompt;
+    Settings settings;
+    Criteria criteria;
+    QString systemTime;
+    DebugLog debug{settings.debugSources(), systemTime};
+    ReceivingPrompt received{prompt, debug};
+    SpotState spot{clock};
+    Bands bands{received, settings.clError};
+    Grids grids{bands, received, settings};
+    TabSet tabs{settings.flagcountspots};
+    IntakeSwitches switches;
+    TextView terminal{QStringLiteral("incoming2")};
+    TextView to{QStringLiteral("memoTo")};
+    TextView wwv{QStringLiteral("MemoWWV")};
+    ActivityList calls{QStringLiteral("ListBox1")};
+    ActivityList spotters{QStringLiteral("ListBox2")};
+    CriterionMarks marks;
+    SpotClassifier classifier{spot, grids, tabs, calls, spotters, criteria, marks, bands, settings};
+    LineRouter router{{terminal, wwv, to}, spot, grids, tabs, classifier, debug, settings, criteria, switches};
+    LineIntake intake{router, debug, settings, switches, received};
+
+    void feed(const QByteArray &bytes) { intake.TnCnx10DataAvailable(bytes); }
+};
+
+} // namespace kyv::test
