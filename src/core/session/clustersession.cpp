@@ -178,6 +178,10 @@ void ClusterSession::closeQuietly()
 
 void ClusterSession::nodeFellSilent(int minutes)
 {
+    ++m_dxTimeoutOverrides;
+    m_settings.flag_DXClusterAutoconnect = true;
+    // A failure of this host: the session comes back on the back-off's schedule, on the next
+    // host of the list after three in a row.
     if (m_phase != SessionPhase::LoggedIn && m_phase != SessionPhase::AwaitingLogin)
         return;
     closeQuietly();
@@ -278,7 +282,7 @@ void ClusterSession::Disconnect(bool logOff)
         closeQuietly();
     }
     m_tabs.showPage(Page::Terminal);
-    numberofdxtimeoutoverrides = 0;
+    m_dxTimeoutOverrides = 0;
     m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::disconnecting(Program::Log));
     m_sender.SendUDPMessage(m_settings.Portcontest, LinkMessages::disconnecting(Program::Contest));
     setStatus(m_telnet.isConnected() ? QStringLiteral("Logging off from ") + m_target : QStringLiteral("Disconnected"),

@@ -96,7 +96,8 @@ public:
     QStringList sentLines; // the last lines sent from the outgoing box, newest last
     QStringList CbcustomcmdItems;
     bool FlagPlayback = false;
-    int numberofdxtimeoutoverrides = 0;
+    // Times the watchdog found the node silent since the last log-off.
+    int dxTimeoutOverrides() const { return m_dxTimeoutOverrides; }
 
 Q_SIGNALS:
     void toolbarChanged();
@@ -141,6 +142,7 @@ private:
     bool m_heard = false;      // a line came since the connection opened
     bool m_proven = false;     // this session stayed up
     bool m_silentHost = false; // the watchdog left this host; only a line proves it again
+    int m_dxTimeoutOverrides = 0;
     int m_failures = 0;        // in a row, for the back-off
     int m_hostFailures = 0;    // in a row on the current host
     int m_retryIn = 0;         // seconds until the next try; 0: none planned

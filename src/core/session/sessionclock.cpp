@@ -94,15 +94,11 @@ QString SessionClock::Timesincealert()
         m_status.DXmin = 0;
     text += two(m_status.DXsecs);
     if (m_settings.dxtimeoutoverride && m_status.DXmin >= m_settings.dxtimeoutminutes) {
-        ++m_cluster.numberofdxtimeoutoverrides;
-        m_settings.flag_DXClusterAutoconnect = true;
-        // A failure of this host: the session comes back on the back-off's schedule, on the
-        // next host of the list after three in a row.
         m_cluster.nodeFellSilent(m_settings.dxtimeoutminutes);
         QTimer::singleShot(100, this, [this, text] { watchdogContinue(text); });
     }
-    if (m_cluster.numberofdxtimeoutoverrides > 0)
-        text += QStringLiteral(" [O=") + QString::number(m_cluster.numberofdxtimeoutoverrides) + u']';
+    if (m_cluster.dxTimeoutOverrides() > 0)
+        text += QStringLiteral(" [O=") + QString::number(m_cluster.dxTimeoutOverrides()) + u']';
     return text;
 }
 

@@ -537,7 +537,7 @@ private Q_SLOTS:
         f.core.clockTicker().Timer1Timer();
         QCOMPARE(f.core.statusClock().InfoLabel, QStringLiteral("Since last alert: 00:01 [O=1]"));
         f.core.cluster().Disconnect(false);
-        QCOMPARE(f.core.cluster().numberofdxtimeoutoverrides, 0);
+        QCOMPARE(f.core.cluster().dxTimeoutOverrides(), 0);
     }
 };
 

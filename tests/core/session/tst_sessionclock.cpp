@@ -72,7 +72,7 @@ private Q_SLOTS:
         core.settings().dxtimeoutminutes = 100;
         QCOMPARE(core.clockTicker().Timesincealert(), QStringLiteral("Since last alert: 100:00"));
         QCOMPARE(core.statusClock().DXmin, 0);
-        QCOMPARE(core.cluster().numberofdxtimeoutoverrides, 0);
+        QCOMPARE(core.cluster().dxTimeoutOverrides(), 0);
     }
 };
 
