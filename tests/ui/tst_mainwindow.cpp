@@ -900,9 +900,12 @@ private Q_SLOTS:
         QVERIFY(grid);
         QTest::mousePress(grid->viewport(), Qt::RightButton, {}, QPoint(5, 5));
         QCOMPARE(f.core.commands().tabtoclear, int(Page::DigitalMode));
-        f.core.cluster().FlagPlayback = true;
+        QFile recorded(f.dir.filePath(QStringLiteral("recorded.txt")));
+        QVERIFY(recorded.open(QIODevice::WriteOnly) && recorded.write("DX de G0TST:     14025.0  JA1XYZ\n") > 0);
+        recorded.close();
+        QVERIFY(f.core.playback().start(recorded.fileName()));
         QTest::keyClick(grid, Qt::Key_Escape);
-        QVERIFY(!f.core.cluster().FlagPlayback);
+        QVERIFY(!f.core.playback().playing());
         QTimer::singleShot(0, [&] { QTRY_VERIFY(f.prompt.isVisible()); f.prompt.accept(); });
         action("Clearall1")->trigger();
         QCOMPARE(f.core.grids().StringGridall.rowCount(), 2);

@@ -53,7 +53,7 @@ bool Playback::start(const QString &fileName, QString *error)
         return false;
     }
     m_lines = 0;
-    m_cluster.FlagPlayback = true;
+    m_playing = true;
     m_controls.CheckBox3 = false;
     m_cluster.addMemo1Line(QStringLiteral("Click on this window and touch Esc key to abort playback"));
     m_next.start();
@@ -64,7 +64,7 @@ void Playback::slice()
 {
     QElapsedTimer clock;
     clock.start();
-    while (m_cluster.FlagPlayback && !m_file.atEnd()) {
+    while (m_playing && !m_file.atEnd()) {
         QByteArray line = m_file.readLine(kMaxLine);
         // The line's own end goes: the intake takes the line as complete text.
         if (line.endsWith('\n'))
@@ -85,6 +85,7 @@ void Playback::slice()
 void Playback::end()
 {
     m_next.stop();
+    m_playing = false;
     if (!m_file.isOpen())
         return;
     m_file.close();
@@ -93,7 +94,7 @@ void Playback::end()
 
 void Playback::stop()
 {
-    m_cluster.FlagPlayback = false;
+    m_playing = false;
 }
 
 } // namespace kyv

@@ -14,7 +14,7 @@ struct ControlState;
 
 // Replays a file of recorded node output through the line intake, line by line as if it had
 // just arrived. It runs in slices from the event loop, so the window repaints, Esc is read and
-// live data goes on between them; FlagPlayback going false stops it before the next line.
+// live data goes on between them; stop() ends it before the next line.
 class Playback : public QObject
 {
     Q_OBJECT
@@ -34,6 +34,8 @@ public:
     // Starts on a file; false with the reason when it cannot be read.
     bool start(const QString &fileName, QString *error = nullptr);
     bool isRunning() const { return m_file.isOpen(); }
+    // Started, neither finished nor asked to stop.
+    bool playing() const { return m_playing; }
     qint64 linesPlayed() const { return m_lines; }
 
 Q_SIGNALS:
@@ -52,6 +54,7 @@ private:
     QFile m_file;
     QTimer m_next;
     qint64 m_lines = 0;
+    bool m_playing = false;
 };
 
 } // namespace kyv

@@ -95,7 +95,6 @@ public:
     QString Memo1; // the echo of what the operator sent
     QStringList sentLines; // the last lines sent from the outgoing box, newest last
     QStringList CbcustomcmdItems;
-    bool FlagPlayback = false;
     // Times the watchdog found the node silent since the last log-off.
     int dxTimeoutOverrides() const { return m_dxTimeoutOverrides; }
 

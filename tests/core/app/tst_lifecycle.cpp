@@ -224,14 +224,18 @@ private Q_SLOTS:
         StartFixture f;
         QVERIFY(f.start());
         const qsizetype hellos = f.sent(4).size();
-        f.core.cluster().FlagPlayback = true;
+        const QString recorded = f.dir.filePath(QStringLiteral("recorded.txt"));
+        QFile file(recorded);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("DX de G0TST:     14025.0  JA1XYZ\n") > 0);
+        file.close();
+        QVERIFY(f.core.playback().start(recorded));
         f.prompt.answer = answer;
         QFile::remove(f.core.settingsFilePath());
         f.core.settings().Mycall = QStringLiteral("K1ABC");
         const bool closing = f.core.lifecycle().FormCloseQuery(true);
         QCOMPARE(closing, answer);
         QCOMPARE(f.prompt.calls.last().prompt, QStringLiteral("Are you sure?"));
-        QVERIFY(!f.core.cluster().FlagPlayback);
+        QVERIFY(!f.core.playback().playing());
         if (closing)
             f.core.lifecycle().shutDown(true);
         const QStringList sent = f.sent(int(hellos) + (answer ? 4 : 0)).mid(hellos);

@@ -46,7 +46,7 @@ private Q_SLOTS:
         played.core.controls().CheckBox3 = true;
         QSignalSpy finished(&played.core.playback(), &Playback::finished);
         QVERIFY(played.core.playback().start(file));
-        QVERIFY(played.core.cluster().FlagPlayback);
+        QVERIFY(played.core.playback().playing());
         QVERIFY(!played.core.controls().CheckBox3);
         QCOMPARE(played.core.cluster().Memo1, QStringLiteral("Click on this window and touch Esc key to abort playback\n"));
         QVERIFY(finished.wait(5000));
@@ -81,7 +81,7 @@ private Q_SLOTS:
             ranBetween = true;
             QTimer::singleShot(0, [&] {
                 playedThen = f.core.playback().linesPlayed();
-                f.core.cluster().FlagPlayback = false;
+                f.core.playback().stop();
             });
         });
         QVERIFY(f.core.playback().start(file));
@@ -132,7 +132,7 @@ private Q_SLOTS:
         chooser.answer = dir.filePath(QStringLiteral("missing.txt"));
         f.core.playback().Playback1Click();
         QVERIFY(!f.core.playback().isRunning());
-        QVERIFY(!f.core.cluster().FlagPlayback);
+        QVERIFY(!f.core.playback().playing());
         QVERIFY(f.core.cluster().Memo1.startsWith(chooser.answer));
         chooser.answer = dir.filePath(QStringLiteral("empty.txt"));
         QVERIFY(writeFile(chooser.answer, {}));
