@@ -192,19 +192,19 @@ void LineIntake::endFragment()
         routeLine(trimmedEnd(line));
 }
 
-void LineIntake::Process_DXAlertlinestring()
+void LineIntake::Process_DXAlertlinestring(const QString &text)
 {
-    if (DXAlertlinestring.isEmpty())
+    if (text.isEmpty())
         return;
     if (m_busy) {
-        m_queue.enqueue({{}, DXAlertlinestring, true});
+        m_queue.enqueue({{}, text, true});
         return;
     }
     {
         // Played-back text is handled as received text: what it raises is a notice.
         BusyScope scope(m_busy);
         ReceivingPrompt::Scope receiving(m_prompt);
-        handleText(DXAlertlinestring);
+        handleText(text);
     }
     drainQueue();
 }

@@ -33,16 +33,15 @@ public:
                ReceivingPrompt &prompt, QObject *parent = nullptr);
 
     void TnCnx10DataAvailable(const QByteArray &Buffer);
-    // Handles DXAlertlinestring as complete text (the playback of saved lines uses it); text
-    // handed in while a line is being handled waits its turn.
-    void Process_DXAlertlinestring();
+    // Handles text as complete lines (the playback of saved lines uses it); text handed in
+    // while a line is being handled waits its turn.
+    void Process_DXAlertlinestring(const QString &text);
     // The stream ended (the session closed): what is held is handed on, and nothing of this
     // stream's last line end carries into the next one.
     void endOfStream();
     // Handles a held unfinished line at once.
     void flushFragment();
 
-    QString DXAlertlinestring;
     const QString &heldFragment() const { return m_fragment; }
     bool isBusy() const { return m_busy; }
 
@@ -68,6 +67,7 @@ private:
     enum class Skip { Nothing, Lf, LineEnd };
 
     LineRouter &m_router;
+    QString DXAlertlinestring; // the block or played text being handled
     DebugLog &m_debug;
     const Settings &m_settings;
     const IntakeSwitches &m_switches;

@@ -71,8 +71,7 @@ void Playback::slice()
             line.chop(1);
         if (line.endsWith('\r'))
             line.chop(1);
-        m_intake.DXAlertlinestring = QString::fromLatin1(line);
-        m_intake.Process_DXAlertlinestring();
+        m_intake.Process_DXAlertlinestring(QString::fromLatin1(line));
         ++m_lines;
         if (clock.elapsed() >= sliceMs) {
             m_next.start();

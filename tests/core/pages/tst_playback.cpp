@@ -101,8 +101,7 @@ private Q_SLOTS:
         QObject::connect(&f.core.intake(), &LineIntake::blockReceived, [&](const QString &) {
             if (std::exchange(once, true))
                 return;
-            f.core.intake().DXAlertlinestring = QStringLiteral("To ALL de G0TST: played");
-            f.core.intake().Process_DXAlertlinestring();
+            f.core.intake().Process_DXAlertlinestring(QStringLiteral("To ALL de G0TST: played"));
         });
         f.feed("WWV de VE7CC <12>:   SFI=113\r\n");
         QCOMPARE(f.nonEmptyTerminalLines(), (QStringList{"WWV de VE7CC <12>:   SFI=113", "To ALL de G0TST: played"}));
