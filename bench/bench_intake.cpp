@@ -22,48 +22,16 @@ using namespace kyv;
 namespace {
 
 
-QByteArray field(const QByteArray &text, int width)
-{
-    return text.leftJustified(width, ' ', true);
-}
-
-// Spot lines in the node's columns, with calls, spotters, frequencies and comments drawn from
-// pools the size of a busy day's feed (3,000 spotters), and the time running on across midnight.
+// Spot lines in blocks as the network delivers them: 1-2 KB, cut anywhere, also inside a line.
 QList<QByteArray> makeBlocks(int spots)
 {
-    QList<QByteArray> comments;
-    QFile f(QStringLiteral(KYV_TEST_DATA "/spots-real.txt"));
-    if (f.open(QIODevice::ReadOnly)) {
-        while (!f.atEnd()) {
-            const QByteArray line = f.readLine();
-            if (line.startsWith("DX de") && line.size() > 70)
-                comments << line.mid(39, 31).trimmed();
-        }
-    }
-    if (comments.isEmpty())
-        comments << "CW 15 dB 18 WPM CQ";
-    static const char *freqs[] = {"1840.0", "3525.0", "7018.3", "7074.0", "10136.0", "14025.0", "14074.0",
-                                  "18100.0", "21074.0", "24915.0", "28074.0", "50313.0", "144300.0", "432100.0"};
-    QRandomGenerator gen(42);
+    bench::SpotFeed feed;
+    QRandomGenerator &gen = feed.random();
     QList<QByteArray> blocks;
     QByteArray block;
-    int minute = 600;
     for (int i = 0; i < spots; ++i) {
-        if (i % 40 == 0)
-            minute = (minute + 1) % 1440;
-        const QByteArray spotter = "S" + QByteArray::number(gen.bounded(3000)) + "AB-#";
-        // A busy day: some 15,000 different DX calls.
-        const int c = gen.bounded(15000);
-        const QByteArray call = char('A' + c % 26) + QByteArray::number(c % 10) + QByteArray::number(c, 36).toUpper();
-        const QByteArray freq = freqs[gen.bounded(int(std::size(freqs)))];
-        QByteArray line = "DX de " + spotter + ':';
-        line = field(line, 24 - int(freq.size())) + freq + "  " + field(call, 13);
-        line += field(comments[gen.bounded(int(comments.size()))], 31);
-        line += QByteArray::number(minute / 60).rightJustified(2, '0') + QByteArray::number(minute % 60).rightJustified(2, '0');
-        line += "Z JO62\a\a\r\n";
-        block += line;
+        block += feed.next();
         if (block.size() >= 1024 + gen.bounded(1024)) {
-            // Cut where the network would: anywhere, also inside a line.
             const int cut = int(block.size()) - gen.bounded(40);
             blocks << block.left(cut);
             block = block.mid(cut);
@@ -79,27 +47,6 @@ size_t heapInUse()
     // Large blocks come from mmap and are not in the arena's count.
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
-}
-
-// Every criterion in use, as on a busy station: 1,000 alert calls, a look-for text, prefixes,
-// a watched frequency, both bands and a combination.
-void setCriteria(ClusterCore &core)
-{
-    Criteria &c = core.criteria();
-    QStringList alerts;
-    for (int i = 0; i < 1000; ++i) {
-        const int n = i * 15;
-        alerts << QString(QChar(u'A' + n % 26)) + QString::number(n % 10) + QString::number(n, 36).toUpper();
-    }
-    c.alertCalls.setItems(alerts);
-    c.Lookfor_String = QStringLiteral("CQ");
-    c.DXpx = QStringLiteral("K");
-    c.SpotterPrefix = QStringLiteral("S1");
-    c.comboboxfrequency = c.DXFreqstr = QStringLiteral("14074");
-    c.DX_Filterfreq1 = 14;
-    c.DX_Filterfreq2 = 7;
-    c.combination.CheckBox9 = c.combination.CheckBox13 = true;
-    c.autotuneoption = -1;
 }
 
 int rescanFigures()
@@ -140,7 +87,7 @@ int main(int argc, char *argv[])
     if (!withWindow) {
         const size_t before = heapInUse();
         ClusterCore core(prompt, clock);
-        setCriteria(core);
+        bench::setCriteria(core);
         QElapsedTimer timer;
         timer.start();
         for (const QByteArray &b : blocks)
@@ -159,7 +106,7 @@ int main(int argc, char *argv[])
         UserDialog dialog;
         ClusterCore core(dialog, clock, folder.path());
         core.settings().PortCluster = QStringLiteral("0");
-        setCriteria(core);
+        bench::setCriteria(core);
         MainWindow window(core, dialog);
         window.show();
         QApplication::processEvents();

@@ -1,0 +1,116 @@
+// What the program costs while a feed trickles in: the main window shown (offscreen), spot lines
+// fed from a timer at 1, 60 and 500 lines per second for 20 s each, first with "All" in front and
+// then with the terminal in front. Prints the process's CPU time over wall time for each, and the
+// longest time the event loop was away beyond the feed's own interval.
+#include "benchsupport.h"
+#include "clustercore.h"
+#include "mainwindow.h"
+#include "userdialog.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+using namespace kyv;
+
+namespace {
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+struct Figures
+{
+    double share = 0;   // of one core
+    double stallMs = 0; // the event loop's longest absence beyond the feed's interval
+};
+
+// Feeds `rate` lines a second for `seconds`, in the timer's own rhythm: one line a tick up to
+// 100 a second, more lines a tick above that.
+Figures feed(ClusterCore &core, bench::SpotFeed &lines, int rate, double seconds)
+{
+    const int interval = qMax(10, 1000 / rate);
+    QElapsedTimer wall;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    qint64 sent = 0;
+    qint64 last = 0;
+    double stall = 0;
+    QEventLoop loop;
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        const qint64 now = wall.nsecsElapsed();
+        stall = qMax(stall, (now - last) / 1e6 - interval);
+        last = now;
+        const qint64 due = qint64(rate * (now / 1e9));
+        QByteArray block;
+        for (; sent < due; ++sent)
+            block += lines.next();
+        if (!block.isEmpty())
+            core.intake().TnCnx10DataAvailable(block);
+        if (now >= qint64(seconds * 1e9))
+            loop.quit();
+    });
+    const double cpuBefore = cpuSeconds();
+    wall.start();
+    timer.start(interval);
+    loop.exec();
+    const double elapsed = wall.nsecsElapsed() / 1e9;
+    return {.share = (cpuSeconds() - cpuBefore) / elapsed, .stallMs = stall};
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    const double seconds = qEnvironmentVariableIntValue("KYV_BENCH_SECONDS") > 0
+                               ? qEnvironmentVariableIntValue("KYV_BENCH_SECONDS")
+                               : 20;
+    QTemporaryDir folder;
+    QFile::link(QStringLiteral(KYV_SOUNDS), folder.filePath(QStringLiteral("sounds")));
+    // A station that is set up and does not connect: the lines come from the benchmark.
+    QFile ini(folder.filePath(QStringLiteral("KYVCluster.ini")));
+    if (!ini.open(QIODevice::WriteOnly)
+        || ini.write("[DXCluster]\nHost=127.0.0.1:1\nAuto Connect=0\n[Station]\nMycall=N0BENCH\nMygrid=JO62\n"
+                     "[UDP]\nPortCluster=0\n")
+               < 0)
+        return 1;
+    ini.close();
+    bench::FixedClock clock;
+    UserDialog dialog;
+    ClusterCore core(dialog, clock, folder.path());
+    MainWindow window(core, dialog);
+    window.show();
+    // The start's own steps (the settings, the captions, the first notices) settle first.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 3000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    bench::setCriteria(core);
+
+    bench::SpotFeed lines;
+    const std::pair<Page, const char *> fronts[] = {{Page::All, "All"}, {Page::Terminal, "terminal"}};
+    for (const auto &[page, name] : fronts) {
+        window.tabs()->setCurrentIndex(int(page));
+        feed(core, lines, 60, qMin(10.0, seconds / 2)); // warm-up: the views reach their steady size
+        for (const int rate : {1, 60, 500}) {
+            const Figures f = feed(core, lines, rate, seconds);
+            std::printf("steady: %d lines/s, %.1f %% of a core (%s in front, longest stall %.0f ms)\n", rate,
+                        f.share * 100, name, f.stallMs);
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
