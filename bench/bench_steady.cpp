@@ -5,11 +5,13 @@
 #include "benchsupport.h"
 #include "clustercore.h"
 #include "mainwindow.h"
+#include "refreshticker.h"
 #include "userdialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPaintEvent>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -17,6 +19,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <map>
 
 using namespace kyv;
 
@@ -30,6 +33,34 @@ double cpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// With KYV_BENCH_PAINTS set: how often each widget painted and asked for a new layout, to find
+// what repaints without need.
+class PaintCounter : public QObject
+{
+public:
+    std::map<QString, int> paints;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint || event->type() == QEvent::LayoutRequest) {
+            QString name = QString::fromLatin1(watched->metaObject()->className()) + u' ' + watched->objectName();
+            if (watched->parent() && (watched->objectName().isEmpty() || watched->objectName().startsWith(u"qt_")))
+                name += u'<' + watched->parent()->objectName() + u'>' + QString::fromLatin1(watched->parent()->metaObject()->className());
+            if (event->type() == QEvent::LayoutRequest)
+                name += QStringLiteral(" (layout)");
+            ++paints[name];
+            if (event->type() == QEvent::Paint) {
+                qint64 area = 0;
+                for (const QRect &r : static_cast<QPaintEvent *>(event)->region())
+                    area += qint64(r.width()) * r.height();
+                paints[name + QStringLiteral(" (kpixels)")] += int(area / 1000);
+            }
+        }
+        return false;
+    }
+};
+
 struct Figures
 {
     double share = 0;   // of one core
@@ -40,7 +71,7 @@ struct Figures
 // 100 a second, more lines a tick above that.
 Figures feed(ClusterCore &core, bench::SpotFeed &lines, int rate, double seconds)
 {
-    const int interval = qMax(10, 1000 / rate);
+    const int interval = rate > 0 ? qMax(10, 1000 / rate) : 1000;
     QElapsedTimer wall;
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
@@ -94,21 +125,40 @@ int main(int argc, char *argv[])
     MainWindow window(core, dialog);
     window.show();
     // The start's own steps (the settings, the captions, the first notices) settle first.
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 3000)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    QEventLoop settle;
+    QTimer::singleShot(3000, &settle, &QEventLoop::quit);
+    settle.exec();
     bench::setCriteria(core);
 
+    // KYV_BENCH_RATES="0 1 60": other rates; 0 is a silent feed.
+    QList<int> rates{1, 60, 500};
+    if (qEnvironmentVariableIsSet("KYV_BENCH_RATES")) {
+        rates.clear();
+        for (const QString &r : qEnvironmentVariable("KYV_BENCH_RATES").split(u' ', Qt::SkipEmptyParts))
+            rates << r.toInt();
+    }
     bench::SpotFeed lines;
+    PaintCounter counter;
+    if (qEnvironmentVariableIsSet("KYV_BENCH_PAINTS")) {
+        app.installEventFilter(&counter);
+        if (auto *ticker = window.findChild<RefreshTicker *>())
+            QObject::connect(ticker, &RefreshTicker::tick, [&counter] { ++counter.paints[QStringLiteral("(refresh ticks)")]; });
+    }
     const std::pair<Page, const char *> fronts[] = {{Page::All, "All"}, {Page::Terminal, "terminal"}};
+    // KYV_BENCH_FRONT="terminal": one of the two only.
+    const QString only = qEnvironmentVariable("KYV_BENCH_FRONT");
     for (const auto &[page, name] : fronts) {
+        if (!only.isEmpty() && only != QLatin1String(name))
+            continue;
         window.tabs()->setCurrentIndex(int(page));
         feed(core, lines, 60, qMin(10.0, seconds / 2)); // warm-up: the views reach their steady size
-        for (const int rate : {1, 60, 500}) {
+        for (const int rate : rates) {
             const Figures f = feed(core, lines, rate, seconds);
             std::printf("steady: %d lines/s, %.1f %% of a core (%s in front, longest stall %.0f ms)\n", rate,
                         f.share * 100, name, f.stallMs);
+            for (const auto &[widget, count] : counter.paints)
+                std::printf("  %6d %s\n", count, qPrintable(widget));
+            counter.paints.clear();
             std::fflush(stdout);
         }
     }
