@@ -31,14 +31,14 @@ ActivityListView::ActivityListView(ActivityList &list, RefreshTicker &ticker, QW
     });
     connect(&list, &QAbstractItemModel::rowsInserted, this, &ActivityListView::hold);
     connect(&list, &QAbstractItemModel::modelReset, this, &ActivityListView::hold);
-    connect(&ticker, &RefreshTicker::tick, this, &ActivityListView::catchUp);
+    connect(&ticker, &RefreshTicker::slowTick, this, &ActivityListView::catchUp);
 }
 
 void ActivityListView::hold()
 {
     if (updatesEnabled())
         setUpdatesEnabled(false);
-    m_ticker.request();
+    m_ticker.requestSlow();
 }
 
 void ActivityListView::catchUp()

@@ -5,6 +5,7 @@
 #include "lines/activitylist.h"
 #include "pages/pagefiles.h"
 #include "refreshticker.h"
+#include "steadylabel.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -34,7 +35,7 @@ void ActivityPanel::addList(const QString &title, const QString &groupName, cons
     group->setObjectName(groupName);
     auto *groupLayout = new QVBoxLayout(group);
     groupLayout->setContentsMargins(2, 2, 2, 2);
-    auto *count = new QLabel(list.countText());
+    auto *count = new SteadyLabel(list.countText());
     count->setObjectName(countName);
     groupLayout->addWidget(count);
     auto *view = new ActivityListView(list, m_ticker);
@@ -44,10 +45,10 @@ void ActivityPanel::addList(const QString &title, const QString &groupName, cons
     layout()->addWidget(group);
     static_cast<QVBoxLayout *>(layout())->setStretchFactor(group, 1);
 
-    const auto changed = [this] { m_ticker.request(); };
+    const auto changed = [this] { m_ticker.requestSlow(); };
     connect(&list, &QAbstractItemModel::rowsInserted, this, changed);
     connect(&list, &QAbstractItemModel::modelReset, this, changed);
-    connect(&m_ticker, &RefreshTicker::tick, count, [count, &list] { count->setText(list.countText()); });
+    connect(&m_ticker, &RefreshTicker::slowTick, count, [count, &list] { count->showText(list.countText()); });
 }
 
 } // namespace kyv

@@ -12,7 +12,9 @@
 #include "lines/linerouter.h"
 #include "lines/textview.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QTabBar>
 
 namespace kyv {
 
@@ -46,9 +48,9 @@ PageTabs::PageTabs(const Parts &parts, RefreshTicker &ticker, QWidget *parent)
     }
     connect(&parts.tabs, &TabSet::captionChanged, this, [this](int page) {
         m_dirtyCaptions.insert(page);
-        m_ticker.request();
+        m_ticker.requestSlow();
     });
-    connect(&ticker, &RefreshTicker::tick, this, &PageTabs::showCaptions);
+    connect(&ticker, &RefreshTicker::slowTick, this, &PageTabs::showCaptions);
     connect(&parts.tabs, &TabSet::pageShown, this, &QTabWidget::setCurrentIndex);
     // A click on the tab set tells the contest program the tabs as they are now.
     connect(this, &QTabWidget::tabBarClicked, this, [this](int page) { m_parts.criteriaEditor.tabClicked(Page(page)); });
@@ -82,10 +84,21 @@ QWidget *PageTabs::withPanel(SpotGridView *grid, Page page)
     return sheet;
 }
 
+bool PageTabs::event(QEvent *event)
+{
+    // A new count in a caption leaves the tab bar as high as it was: the bar has laid out and
+    // painted its own tabs, and the pages keep their room. Laying the tab widget out again would
+    // repaint the page in front and the window around it at every count.
+    if (event->type() == QEvent::LayoutRequest && tabBar()->sizeHint().height() == tabBar()->height())
+        return QWidget::event(event);
+    return QTabWidget::event(event);
+}
+
 void PageTabs::showCaptions()
 {
+    // Through the bar: the tab widget's own setTabText lays the whole window out again.
     for (int page : std::as_const(m_dirtyCaptions))
-        setTabText(page, m_parts.tabs.caption(page));
+        tabBar()->setTabText(page, m_parts.tabs.caption(page));
     m_dirtyCaptions.clear();
 }
 

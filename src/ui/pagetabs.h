@@ -48,6 +48,9 @@ public:
     const QList<BandPagePanel *> &bandPanels() const { return m_bandPanels; }
     CombinationPanel &combination() const { return *m_combination; }
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     QWidget *withPanel(SpotGridView *grid, Page page);
     void showCaptions();
@@ -60,7 +63,7 @@ private:
     QList<SpotGridView *> m_gridViews;
     QList<BandPagePanel *> m_bandPanels;
     CombinationPanel *m_combination = nullptr;
-    // Captions change with every hit: they are set once a tick, not once a spot.
+    // Captions change with every hit: they are set at the slow tick, not once a spot.
     QSet<int> m_dirtyCaptions;
 };
 

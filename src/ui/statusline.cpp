@@ -8,6 +8,7 @@
 #include "session/clustersession.h"
 #include "session/sessionclock.h"
 #include "session/statusclock.h"
+#include "steadylabel.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -20,13 +21,13 @@ StatusLine::StatusLine(Parts parts, QStatusBar &bar)
     : QObject(&bar)
     , m_parts(parts)
 {
-    m_clockLabel = new QLabel(QStringLiteral("UTC"));
+    m_clockLabel = new SteadyLabel(QStringLiteral("UTC"));
     m_clockLabel->setObjectName(QStringLiteral("Labelsbtime"));
     m_clockLabel->setToolTip(QStringLiteral("Click to turn bold on and off"));
     m_clockLabel->installEventFilter(this);
-    m_uptimeLabel = new QLabel;
+    m_uptimeLabel = new SteadyLabel;
     m_uptimeLabel->setObjectName(QStringLiteral("Labeluptime"));
-    m_infoLabel = new QLabel;
+    m_infoLabel = new SteadyLabel;
     m_infoLabel->setObjectName(QStringLiteral("InfoLabel"));
     m_infoLabel->setToolTip(QStringLiteral("Click to reset"));
     m_infoLabel->installEventFilter(this);
@@ -67,15 +68,21 @@ void StatusLine::refresh()
 
 void StatusLine::showClock()
 {
-    m_clockLabel->setText(m_parts.statusClock.Labelsbtime);
-    QFont clockFont = m_clockLabel->font();
-    clockFont.setBold(m_parts.settings.flag_UTC_Font);
-    m_clockLabel->setFont(clockFont);
-    m_uptimeLabel->setText(m_parts.clockTicker.Labeluptime);
-    m_infoLabel->setText(m_parts.statusClock.InfoLabel);
-    QFont infoFont = m_infoLabel->font();
-    infoFont.setBold(!m_parts.session.connected && m_parts.statusClock.InfoLabel == u"Disconnected");
-    m_infoLabel->setFont(infoFont);
+    m_clockLabel->showText(m_parts.statusClock.Labelsbtime);
+    setBold(*m_clockLabel, m_parts.settings.flag_UTC_Font);
+    m_uptimeLabel->showText(m_parts.clockTicker.Labeluptime);
+    m_infoLabel->showText(m_parts.statusClock.InfoLabel);
+    setBold(*m_infoLabel, !m_parts.session.connected && m_parts.statusClock.InfoLabel == u"Disconnected");
+}
+
+void StatusLine::setBold(QLabel &label, bool bold)
+{
+    // Setting the same font again would still make the label lay out again.
+    if (label.font().bold() == bold)
+        return;
+    QFont font = label.font();
+    font.setBold(bold);
+    label.setFont(font);
 }
 
 void StatusLine::showSpot(const QString &text)

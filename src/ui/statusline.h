@@ -8,6 +8,8 @@ class QStatusBar;
 
 namespace kyv {
 
+class SteadyLabel;
+
 class ClusterSession;
 class DxAnnouncer;
 class EventTimers;
@@ -53,13 +55,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static void setBold(QLabel &label, bool bold);
     void showClock();
     void showTimers();
 
     Parts m_parts;
-    QLabel *m_clockLabel;
-    QLabel *m_uptimeLabel;
-    QLabel *m_infoLabel;
+    SteadyLabel *m_clockLabel;
+    SteadyLabel *m_uptimeLabel;
+    SteadyLabel *m_infoLabel;
     QLabel *m_sessionStatus;
     QLabel *m_timers;
     QLabel *m_spot;
