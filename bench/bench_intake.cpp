@@ -103,6 +103,8 @@ int main(int argc, char *argv[])
         QTemporaryDir folder;
         // The shipped sounds, so that choosing the watched bands asks nothing.
         QFile::link(QStringLiteral(KYV_SOUNDS), folder.filePath(QStringLiteral("sounds")));
+        if (!bench::writeStationSettings(folder.path()))
+            return 1;
         UserDialog dialog;
         ClusterCore core(dialog, clock, folder.path());
         core.settings().PortCluster = QStringLiteral("0");

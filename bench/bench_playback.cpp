@@ -49,6 +49,8 @@ int main(int argc, char *argv[])
         out.write(chunk);
     }
 
+    if (!bench::writeStationSettings(folder.path()))
+        return 1;
     bench::FixedClock clock;
     UserDialog dialog;
     ClusterCore core(dialog, clock, folder.path());

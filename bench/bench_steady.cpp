@@ -111,14 +111,8 @@ int main(int argc, char *argv[])
                                : 20;
     QTemporaryDir folder;
     QFile::link(QStringLiteral(KYV_SOUNDS), folder.filePath(QStringLiteral("sounds")));
-    // A station that is set up and does not connect: the lines come from the benchmark.
-    QFile ini(folder.filePath(QStringLiteral("KYVCluster.ini")));
-    if (!ini.open(QIODevice::WriteOnly)
-        || ini.write("[DXCluster]\nHost=127.0.0.1:1\nAuto Connect=0\n[Station]\nMycall=N0BENCH\nMygrid=JO62\n"
-                     "[UDP]\nPortCluster=0\n")
-               < 0)
+    if (!bench::writeStationSettings(folder.path()))
         return 1;
-    ini.close();
     bench::FixedClock clock;
     UserDialog dialog;
     ClusterCore core(dialog, clock, folder.path());

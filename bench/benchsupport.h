@@ -97,4 +97,15 @@ inline void setCriteria(ClusterCore &core)
     c.autotuneoption = -1;
 }
 
+// A station that is set up and does not connect, for the benchmarks that show the window: the
+// start asks nothing, and the lines come from the benchmark.
+inline bool writeStationSettings(const QString &folder)
+{
+    QFile ini(folder + QStringLiteral("/KYVCluster.ini"));
+    return ini.open(QIODevice::WriteOnly)
+        && ini.write("[DXCluster]\nHost=127.0.0.1:1\nAuto Connect=0\n[Station]\nMycall=N0BENCH\nMygrid=JO62\n"
+                     "[UDP]\nPortCluster=0\n")
+               > 0;
+}
+
 } // namespace kyv::bench
