@@ -1,6 +1,7 @@
 #include "config/settings.h"
 #include "fakes.h"
 #include "grids/grids.h"
+#include "ui/onscreen.h"
 #include "refreshticker.h"
 #include "spot/bands.h"
 #include "spot/currentspot.h"
@@ -13,16 +14,9 @@
 #include <QTest>
 
 using namespace kyv;
+using test::onScreen;
 
 namespace {
-
-// What the window shows, as it stands: a fresh render would hide a stale strip.
-QImage onScreen(QWidget &window, QWidget &part)
-{
-    const QPixmap shot = window.screen()->grabWindow(window.winId());
-    const QPoint at = part.mapTo(&window, QPoint(0, 0)) * shot.devicePixelRatio();
-    return shot.toImage().copy(QRect(at, part.size() * shot.devicePixelRatio()));
-}
 
 struct GridFixture
 {

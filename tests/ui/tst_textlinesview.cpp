@@ -1,4 +1,5 @@
 #include "lines/textview.h"
+#include "ui/onscreen.h"
 #include "refreshticker.h"
 #include "textlinesview.h"
 
@@ -12,16 +13,7 @@
 #include <QWindow>
 
 using namespace kyv;
-
-namespace {
-// What the window shows, as it stands: a fresh render would hide a stale strip.
-QImage onScreen(QWidget &window, QWidget &part)
-{
-    const QPixmap shot = window.screen()->grabWindow(window.winId());
-    const QPoint at = part.mapTo(&window, QPoint(0, 0)) * shot.devicePixelRatio();
-    return shot.toImage().copy(QRect(at, part.size() * shot.devicePixelRatio()));
-}
-} // namespace
+using test::onScreen;
 
 class TestTextLinesView : public QObject
 {
