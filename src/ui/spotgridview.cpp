@@ -30,7 +30,9 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, 
     setWordWrap(false);
     setCornerButtonEnabled(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // Per item, Qt shifts the rows in sight when one is added at the end without scrolling
+    // the view, so only a whole repaint would show them right.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
@@ -49,8 +51,20 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, 
         m_following = true;
         m_mark->hide();
     });
-    connect(&grid, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex &, int first, int last) { rowsAdded(last - first + 1); });
+    connect(&grid, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
+        m_insertedFrom = m_insertedFrom < 0 ? first : qMin(m_insertedFrom, first);
+        rowsAdded(last - first + 1);
+    });
+    // Anything but arriving rows may move the rows in sight: the next layout is a whole one.
+    const auto wholeLayout = [this] { m_wholeLayout = true; };
+    connect(&grid, &QAbstractItemModel::modelReset, this, wholeLayout);
+    connect(&grid, &QAbstractItemModel::layoutChanged, this, wholeLayout);
+    connect(&grid, &QAbstractItemModel::rowsRemoved, this, wholeLayout);
+    connect(&grid, &QAbstractItemModel::rowsMoved, this, wholeLayout);
+    connect(&grid, &QAbstractItemModel::columnsInserted, this, wholeLayout);
+    connect(&grid, &QAbstractItemModel::columnsRemoved, this, wholeLayout);
+    connect(&grid, &QAbstractItemModel::columnsMoved, this, wholeLayout);
+    connect(&grid, &QAbstractItemModel::headerDataChanged, this, wholeLayout);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
         if (current.isValid())
             m_grids.StringGridselectcell(m_grid, current.column(), current.row());
@@ -107,7 +121,40 @@ void SpotGridView::followNewest()
     m_newRows = 0;
     m_mark->hide();
     m_following = true;
+    layOutArrivedRows();
     scrollToBottom();
+}
+
+void SpotGridView::doItemsLayout()
+{
+    const int from = std::exchange(m_insertedFrom, -1);
+    if (std::exchange(m_wholeLayout, false) || from < 0 || !verticalHeader()->updatesEnabled()) {
+        m_paintFrom = -1;
+        QTableView::doItemsLayout();
+        return;
+    }
+    // Only rows arrived: Qt's layout would repaint the whole view for each of them. The scroll
+    // range and the new rows follow at the tick instead, all at once.
+    m_paintFrom = m_paintFrom < 0 ? from : qMin(m_paintFrom, from);
+    m_ticker.request();
+}
+
+void SpotGridView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    // Keys and the grid's own requests may go to a row that came since the last tick.
+    layOutArrivedRows();
+    QTableView::scrollTo(index, hint);
+}
+
+void SpotGridView::layOutArrivedRows()
+{
+    const int from = std::exchange(m_paintFrom, -1);
+    if (from < 0)
+        return;
+    updateGeometries();
+    const int top = qMax(0, rowViewportPosition(from));
+    if (top < viewport()->height())
+        viewport()->update(0, top, viewport()->width(), viewport()->height() - top);
 }
 
 void SpotGridView::placeMark()
@@ -129,6 +176,9 @@ void SpotGridView::applyFontSizes()
 
 void SpotGridView::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
+        || event->type() == QEvent::LayoutDirectionChange)
+        m_wholeLayout = true;
     QTableView::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         applyFontSizes();
@@ -155,6 +205,7 @@ void SpotGridView::requestTop(int row, bool newestRow)
 
 void SpotGridView::applyTop()
 {
+    layOutArrivedRows();
     if (std::exchange(m_followPending, false) && m_following)
         scrollToBottom();
     const int row = std::exchange(m_pendingTop, -1);

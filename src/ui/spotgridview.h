@@ -29,6 +29,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void doItemsLayout() override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
 private:
     void applyColumnWidths();
@@ -39,6 +41,7 @@ private:
     void rowsAdded(int count);
     bool lastRowInSight() const;
     void placeMark();
+    void layOutArrivedRows();
 
     SpotGrid &m_grid;
     Grids &m_grids;
@@ -48,6 +51,12 @@ private:
     int m_rowHeight = 14;
     bool m_following = true;
     bool m_followPending = false;
+    // The first row inserted since the last layout, while nothing else changed: the rows above
+    // it stand where they stood, so the next layout paints from it down only.
+    int m_insertedFrom = -1;
+    bool m_wholeLayout = true;
+    // The first row to paint at the tick, when the rows that came wait for it.
+    int m_paintFrom = -1;
     int m_newRows = 0;
     QPushButton *m_mark;
 };

@@ -8,6 +8,7 @@
 #include "spotgridview.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -51,6 +52,23 @@ struct GridFixture
     }
 };
 
+// The area a widget repainted, in pixels.
+class PaintedArea : public QObject
+{
+public:
+    explicit PaintedArea(QWidget &widget) { widget.installEventFilter(this); }
+    qint64 pixels = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            for (const QRect &r : static_cast<QPaintEvent *>(event)->region())
+                pixels += qint64(r.width()) * r.height();
+        return false;
+    }
+};
+
 } // namespace
 
 class TestSpotGridView : public QObject
@@ -88,6 +106,49 @@ private Q_SLOTS:
         const QImage arrived = onScreen(f.view, *f.view.viewport());
         f.view.viewport()->repaint();
         QCOMPARE(arrived, onScreen(f.view, *f.view.viewport()));
+    }
+
+    // A busy feed must not repaint the whole grid for each spot: a followed view paints the
+    // rows that came, a view scrolled away from them paints nothing but its "new" mark.
+    void arrivingRowsRepaintOnlyWhatChanged_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("following");
+        QTest::newRow("one, following") << 1 << true;
+        QTest::newRow("three, following") << 3 << true;
+        QTest::newRow("three, scrolled up") << 3 << false;
+    }
+    void arrivingRowsRepaintOnlyWhatChanged()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, following);
+        GridFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+        f.add(40);
+        f.settle();
+        if (!following)
+            f.view.verticalScrollBar()->setValue(30);
+        f.settle();
+        QCOMPARE(f.view.isFollowing(), following);
+        QWidget &viewport = *f.view.viewport();
+        PaintedArea painted(viewport);
+        QWidget *mark = f.view.findChild<QWidget *>(QStringLiteral("NewRowsMark"));
+        QVERIFY(mark);
+        const QString before = f.view.model()->index(f.view.rowAt(0), 3).data().toString();
+        for (int i = 0; i < rows; ++i) {
+            f.add(1);
+            QApplication::processEvents(); // one spot at a time, as a feed brings them
+        }
+        f.settle();
+        const qint64 rowPixels = qint64(viewport.width()) * f.view.rowHeight(1);
+        if (following) {
+            QVERIFY2(painted.pixels <= (rows + 1) * rowPixels, qPrintable(QString::number(painted.pixels)));
+            QVERIFY(f.view.model()->index(f.view.rowAt(0), 3).data().toString() != before);
+        } else {
+            QVERIFY(mark->isVisible());
+            QVERIFY2(painted.pixels <= qint64(mark->width()) * mark->height() * 2, qPrintable(QString::number(painted.pixels)));
+            QCOMPARE(f.view.model()->index(f.view.rowAt(0), 3).data().toString(), before);
+        }
     }
 };
 
