@@ -146,6 +146,7 @@ int main(int argc, char *argv[])
             continue;
         window.tabs()->setCurrentIndex(int(page));
         feed(core, lines, 60, qMin(10.0, seconds / 2)); // warm-up: the views reach their steady size
+        counter.paints.clear();
         for (const int rate : rates) {
             const Figures f = feed(core, lines, rate, seconds);
             std::printf("steady: %d lines/s, %.1f %% of a core (%s in front, longest stall %.0f ms)\n", rate,

@@ -1,9 +1,13 @@
 #include "activitylistview.h"
 
 #include "lines/activitylist.h"
+#include "celldelegate.h"
 #include "refreshticker.h"
+#include "steadyscrollbar.h"
 
 #include <QHeaderView>
+
+#include <utility>
 
 namespace kyv {
 
@@ -13,6 +17,8 @@ ActivityListView::ActivityListView(ActivityList &list, RefreshTicker &ticker, QW
     , m_ticker(ticker)
 {
     setObjectName(list.name());
+    SteadyScrollBar::install(*this);
+    setItemDelegate(new CellDelegate(this));
     setModel(&list);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -36,15 +42,28 @@ ActivityListView::ActivityListView(ActivityList &list, RefreshTicker &ticker, QW
 
 void ActivityListView::hold()
 {
-    if (updatesEnabled())
-        setUpdatesEnabled(false);
+    // The rows only: held as a whole, the list's frame would repaint the window under it.
+    if (viewport()->updatesEnabled())
+        viewport()->setUpdatesEnabled(false);
     m_ticker.requestSlow();
+}
+
+void ActivityListView::doItemsLayout()
+{
+    // While held, the scroll range too waits for the tick: it changes with every new call.
+    if (!viewport()->updatesEnabled()) {
+        m_layoutPending = true;
+        return;
+    }
+    QTableView::doItemsLayout();
 }
 
 void ActivityListView::catchUp()
 {
-    if (!updatesEnabled())
-        setUpdatesEnabled(true);
+    if (!viewport()->updatesEnabled())
+        viewport()->setUpdatesEnabled(true);
+    if (std::exchange(m_layoutPending, false))
+        QTableView::doItemsLayout();
     if (!m_selectionChanged)
         return;
     m_selectionChanged = false;

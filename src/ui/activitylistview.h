@@ -16,6 +16,9 @@ class ActivityListView : public QTableView
 public:
     ActivityListView(ActivityList &list, RefreshTicker &ticker, QWidget *parent = nullptr);
 
+protected:
+    void doItemsLayout() override;
+
 private:
     void hold();
     void catchUp();
@@ -23,6 +26,7 @@ private:
     ActivityList &m_list;
     RefreshTicker &m_ticker;
     bool m_selectionChanged = false;
+    bool m_layoutPending = false;
 };
 
 } // namespace kyv

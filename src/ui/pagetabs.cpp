@@ -25,6 +25,8 @@ PageTabs::PageTabs(const Parts &parts, RefreshTicker &ticker, QWidget *parent)
 {
     setObjectName(QStringLiteral("TabbedNotebook1"));
     setUsesScrollButtons(true);
+    // Opaque: a new count in a caption repaints the bar, not the window behind it.
+    tabBar()->setAutoFillBackground(true);
     for (int page = 0; page < pageCount; ++page) {
         QWidget *view = nullptr;
         if (page == int(Page::Terminal)) {

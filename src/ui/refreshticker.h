@@ -14,9 +14,9 @@ class RefreshTicker : public QObject
     Q_OBJECT
 public:
     // The views in front follow the core at most this often.
-    static constexpr int intervalMs = 100;
+    static constexpr int intervalMs = 200;
     // Counts and side lists follow at most this often.
-    static constexpr int slowIntervalMs = 250;
+    static constexpr int slowIntervalMs = 1000;
 
     explicit RefreshTicker(QObject *parent = nullptr);
     void request();

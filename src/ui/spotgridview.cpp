@@ -1,7 +1,9 @@
 #include "spotgridview.h"
 
 #include "grids/grids.h"
+#include "celldelegate.h"
 #include "refreshticker.h"
+#include "steadyscrollbar.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -24,6 +26,8 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, 
     , m_ticker(ticker)
 {
     setObjectName(grid.name());
+    SteadyScrollBar::install(*this);
+    setItemDelegate(new CellDelegate(this));
     setModel(&grid);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -203,8 +207,17 @@ void SpotGridView::requestTop(int row, bool newestRow)
     m_ticker.request();
 }
 
+void SpotGridView::showEvent(QShowEvent *event)
+{
+    QTableView::showEvent(event);
+    applyTop();
+}
+
 void SpotGridView::applyTop()
 {
+    // A page out of sight catches up when it is shown.
+    if (!isVisible())
+        return;
     layOutArrivedRows();
     if (std::exchange(m_followPending, false) && m_following)
         scrollToBottom();

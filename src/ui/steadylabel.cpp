@@ -7,6 +7,8 @@ namespace kyv {
 SteadyLabel::SteadyLabel(const QString &text, QWidget *parent)
     : QLabel(text, parent)
 {
+    // Opaque: a changed text repaints the label only, not the group or window behind it.
+    setAutoFillBackground(true);
     fit();
 }
 

@@ -2,13 +2,18 @@
 
 #include "base/linesource.h"
 #include "refreshticker.h"
+#include "steadyscrollbar.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+
+#include <algorithm>
+#include <utility>
 
 namespace kyv {
 
@@ -20,12 +25,14 @@ TextLinesView::TextLinesView(const LineSource &source, RefreshTicker &ticker, st
     , m_ticker(ticker)
 {
     setObjectName(source.name());
+    SteadyScrollBar::install(*this);
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     updateMetrics();
+    m_linesShown = source.size();
     for (qsizetype i = 0; i < source.size(); ++i)
         m_longestLine = qMax(m_longestLine, source.line(i).size());
     connect(&source, &LineSource::appended, this, [this](const QString &line) {
@@ -73,13 +80,21 @@ void TextLinesView::refresh()
         return;
     m_changed = false;
     const int before = verticalScrollBar()->value();
+    const qsizetype firstNew = std::exchange(m_linesShown, m_source.size());
     updateScrollBars();
     if (!m_follow || m_follow())
         verticalScrollBar()->setValue(verticalScrollBar()->maximum());
-    // A scroll moves what is drawn and paints only the lines that came into sight.
-    if (verticalScrollBar()->value() == before || m_cleared)
+    if (std::exchange(m_cleared, false)) {
         viewport()->update();
-    m_cleared = false;
+        return;
+    }
+    // A scroll moves what is drawn and paints only the lines that came into sight; without
+    // one, the new lines are painted where they are in sight.
+    if (verticalScrollBar()->value() != before)
+        return;
+    const qsizetype top = (firstNew - firstVisibleLine()) * m_lineHeight;
+    if (top < viewport()->height())
+        viewport()->update(QRect(0, int(qMax<qsizetype>(0, top)), viewport()->width(), viewport()->height()));
 }
 
 void TextLinesView::scrollContentsBy(int dx, int dy)
@@ -127,17 +142,21 @@ std::pair<QPoint, QPoint> TextLinesView::orderedSelection() const
     return forward ? std::pair{m_anchor, m_cursor} : std::pair{m_cursor, m_anchor};
 }
 
-void TextLinesView::paintEvent(QPaintEvent *)
+void TextLinesView::paintEvent(QPaintEvent *event)
 {
     QPainter p(viewport());
     p.setFont(font());
     const int first = firstVisibleLine();
-    const qsizetype last = qMin<qsizetype>(m_source.size(), first + visibleLineCount() + 1);
+    // Only the lines the repaint reaches: a new line should not lay out the whole view again.
+    const QRect dirty = event->rect();
+    const qsizetype last = std::min<qsizetype>({m_source.size(), first + visibleLineCount() + 1,
+                                                first + (dirty.bottom() + m_lineHeight) / m_lineHeight});
+    const int firstDirty = first + qMax(0, dirty.top()) / m_lineHeight;
     const int xOffset = horizontalScrollBar()->value();
     const bool hasSelection = m_anchor.y() >= 0 && m_anchor != m_cursor && (m_selectionShown || hasFocus());
     const auto [selStart, selEnd] = orderedSelection();
     const QPalette &pal = palette();
-    for (qsizetype i = first; i < last; ++i) {
+    for (qsizetype i = firstDirty; i < last; ++i) {
         const QString text = m_source.line(i);
         const int y = int(i - first) * m_lineHeight;
         if (hasSelection && i >= selStart.y() && i <= selEnd.y()) {

@@ -66,6 +66,8 @@ private:
     RefreshTicker &m_ticker;
     bool m_changed = false;
     bool m_cleared = false;
+    // The lines there were at the last refresh: the ones after them are new.
+    qsizetype m_linesShown = 0;
     bool m_selectionShown = true;
 };
 

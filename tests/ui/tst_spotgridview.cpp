@@ -108,6 +108,27 @@ private Q_SLOTS:
         QCOMPARE(arrived, onScreen(f.view, *f.view.viewport()));
     }
 
+    // A page out of sight does no work for the rows that come; shown, it stands at the newest.
+    void gridOutOfSightCatchesUpWhenShown()
+    {
+        GridFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+        f.add(5);
+        f.settle();
+        f.view.hide();
+        f.add(40);
+        f.settle();
+        f.view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+        QApplication::processEvents();
+        QVERIFY(f.view.isFollowing());
+        const int lastSpot = f.view.model()->rowCount() - 2;
+        QCOMPARE(f.view.rowAt(f.view.viewport()->height() - 1) >= lastSpot, true);
+        const QImage shown = onScreen(f.view, *f.view.viewport());
+        f.view.viewport()->repaint();
+        QCOMPARE(shown, onScreen(f.view, *f.view.viewport()));
+    }
+
     // A busy feed must not repaint the whole grid for each spot: a followed view paints the
     // rows that came, a view scrolled away from them paints nothing but its "new" mark.
     void arrivingRowsRepaintOnlyWhatChanged_data()

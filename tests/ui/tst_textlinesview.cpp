@@ -9,11 +9,30 @@
 #include <QImage>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
 using namespace kyv;
 using test::onScreen;
+
+namespace {
+
+// A view of its own lines, shown.
+struct ShownView
+{
+    TextView source{QStringLiteral("incoming2")};
+    RefreshTicker ticker;
+    TextLinesView view{source, ticker};
+
+    explicit ShownView(QSize size)
+    {
+        view.resize(size);
+        view.show();
+    }
+};
+
+} // namespace
 
 class TestTextLinesView : public QObject
 {
@@ -54,14 +73,31 @@ private Q_SLOTS:
         QCOMPARE(streamed, full);
     }
 
+    // Lines arriving in a view that is not yet full, so nothing scrolls: each refresh paints
+    // the new lines where they stand.
+    void linesIntoAViewNotYetFullPaintAsAFullRepaint()
+    {
+        ShownView shown(QSize(420, 200));
+        TextLinesView &view = shown.view;
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        for (int i = 0; i < 4; ++i) {
+            QSignalSpy refreshed(&shown.ticker, &RefreshTicker::tick);
+            shown.source.append(QStringLiteral("DX de DL3DTH-#:  7018.3  RW1M  CW  %1 dB  18 WPM  CQ  2347Z").arg(i));
+            QVERIFY(refreshed.wait());
+            QApplication::processEvents();
+        }
+        QCOMPARE(view.verticalScrollBar()->value(), 0);
+        const QImage arrived = onScreen(view, *view.viewport());
+        view.viewport()->repaint();
+        QCOMPARE(arrived, onScreen(view, *view.viewport()));
+    }
+
     // A line of the longest kind the intake hands on costs what is in sight, not its length.
     void longLinePaintsOnlyWhatIsInSight()
     {
-        TextView source(QStringLiteral("incoming2"));
-        RefreshTicker ticker;
-        TextLinesView view(source, ticker);
-        view.resize(400, 200);
-        view.show();
+        ShownView shown(QSize(400, 200));
+        TextView &source = shown.source;
+        TextLinesView &view = shown.view;
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         source.append(QString(256 * 1024, u'x') + QStringLiteral("END"));
         source.append(QStringLiteral("short"));
