@@ -207,6 +207,17 @@ void SpotGridView::requestTop(int row, bool newestRow)
     m_ticker.request();
 }
 
+void SpotGridView::focusInEvent(QFocusEvent *event)
+{
+    // With no cell chosen, Qt makes the first cell current and scrolls to it: coming to a page
+    // would pick a spot and leave the newest ones.
+    if (!currentIndex().isValid()) {
+        QAbstractScrollArea::focusInEvent(event);
+        return;
+    }
+    QTableView::focusInEvent(event);
+}
+
 void SpotGridView::showEvent(QShowEvent *event)
 {
     QTableView::showEvent(event);

@@ -129,6 +129,32 @@ private Q_SLOTS:
         QCOMPARE(shown, onScreen(f.view, *f.view.viewport()));
     }
 
+    // Coming to the page by keyboard or by its tab picks no spot and stays with the newest.
+    void focusPicksNoCellAndKeepsFollowing_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::newRow("tab key") << int(Qt::TabFocusReason);
+        QTest::newRow("page shown") << int(Qt::OtherFocusReason);
+    }
+    void focusPicksNoCellAndKeepsFollowing()
+    {
+        QFETCH(int, reason);
+        GridFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+        f.add(40);
+        f.settle();
+        QVERIFY(f.view.isFollowing());
+        f.view.clearFocus();
+        f.view.setFocus(Qt::FocusReason(reason));
+        QVERIFY(f.view.hasFocus());
+        f.settle();
+        QVERIFY(!f.view.currentIndex().isValid());
+        QVERIFY(f.view.isFollowing());
+        f.add(1);
+        f.settle();
+        QCOMPARE(f.view.rowAt(f.view.viewport()->height() - 1) >= f.view.model()->rowCount() - 2, true);
+    }
+
     // A busy feed must not repaint the whole grid for each spot: a followed view paints the
     // rows that came, a view scrolled away from them paints nothing but its "new" mark.
     void arrivingRowsRepaintOnlyWhatChanged_data()
