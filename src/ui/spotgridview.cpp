@@ -54,8 +54,14 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, 
         m_newRows = 0;
         m_following = true;
         m_mark->hide();
+        m_sortedBy = -1;
+        horizontalHeader()->setSortIndicatorShown(false);
     });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &SpotGridView::sortByHeader);
     connect(&grid, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
+        // New rows come at the end, unsorted: the arrow would say otherwise.
+        if (std::exchange(m_sortedBy, -1) >= 0)
+            horizontalHeader()->setSortIndicatorShown(false);
         m_insertedFrom = m_insertedFrom < 0 ? first : qMin(m_insertedFrom, first);
         rowsAdded(last - first + 1);
     });
@@ -118,6 +124,18 @@ void SpotGridView::rowsAdded(int count)
     placeMark();
     m_mark->show();
     m_mark->raise();
+}
+
+void SpotGridView::sortByHeader(int column)
+{
+    // The header turns its arrow round by itself on a click: the order is this view's to keep.
+    const bool again = m_sortedBy == column && m_sortOrder == Qt::AscendingOrder;
+    const Qt::SortOrder order = again ? Qt::DescendingOrder : Qt::AscendingOrder;
+    m_grids.SortStringGrid(&m_grid, column, order);
+    m_sortedBy = column;
+    m_sortOrder = order;
+    horizontalHeader()->setSortIndicator(column, order);
+    horizontalHeader()->setSortIndicatorShown(true);
 }
 
 void SpotGridView::followNewest()

@@ -43,6 +43,8 @@ private:
     void rowsAdded(int count);
     bool lastRowInSight() const;
     void placeMark();
+    // A click on a column's header sorts by it as the grid menu's Sort does; again: descending.
+    void sortByHeader(int column);
     void layOutArrivedRows();
 
     SpotGrid &m_grid;
@@ -60,6 +62,9 @@ private:
     // The first row to paint at the tick, when the rows that came wait for it.
     int m_paintFrom = -1;
     int m_newRows = 0;
+    // The column the rows stand sorted by from a header click, or -1.
+    int m_sortedBy = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     QPushButton *m_mark;
 };
 

@@ -8,11 +8,14 @@
 #include "spotgridview.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace kyv;
 using test::onScreen;
@@ -153,6 +156,41 @@ private Q_SLOTS:
         f.add(1);
         f.settle();
         QCOMPARE(f.view.rowAt(f.view.viewport()->height() - 1) >= f.view.model()->rowCount() - 2, true);
+    }
+
+    // A click on a column's header sorts by it, a second click turns the order round; the arrow
+    // shows the order until new rows come in unsorted.
+    void headerClickSortsAndClicksAgainReverse()
+    {
+        GridFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+        f.add(5);
+        f.settle();
+        QHeaderView *header = f.view.horizontalHeader();
+        const int call = 3;
+        const auto calls = [&f] {
+            QStringList out;
+            for (int r = 1; r <= 5; ++r)
+                out << f.view.model()->index(r, 3).data().toString();
+            return out;
+        };
+        const QPoint at(header->sectionViewportPosition(call) + header->sectionSize(call) / 2, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+        QStringList ascending = calls();
+        QVERIFY(std::is_sorted(ascending.begin(), ascending.end()));
+        QVERIFY(header->isSortIndicatorShown());
+        QCOMPARE(header->sortIndicatorSection(), call);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+
+        // A second click, not a double click.
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at, QApplication::doubleClickInterval() + 50);
+        QStringList descending = calls();
+        std::reverse(descending.begin(), descending.end());
+        QCOMPARE(descending, ascending);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+
+        f.add(1);
+        QVERIFY(!header->isSortIndicatorShown());
     }
 
     // A busy feed must not repaint the whole grid for each spot: a followed view paints the

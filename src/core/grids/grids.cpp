@@ -103,13 +103,13 @@ void Grids::AddDXalertlinetostringrid(SpotGrid &Grid, const SpotRow &row)
     Grid.update_stringgriddisplay(Grid.rowCount() - 2, true);
 }
 
-void Grids::SortStringGrid(SpotGrid *GenStrGrid, int ThatCol)
+void Grids::SortStringGrid(SpotGrid *GenStrGrid, int ThatCol, Qt::SortOrder order)
 {
     if (!GenStrGrid) {
         m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("No grid selected"), m_settings.clError);
         return;
     }
-    GenStrGrid->sortRows(ThatCol);
+    GenStrGrid->sortRows(ThatCol, order);
 }
 
 bool Grids::GridSavetoCSV(const QString &Filename, const SpotGrid &Grid, QString *error) const

@@ -45,7 +45,7 @@ public:
     // The row that starts a new day: the text in the comment column, the spot's time beside it.
     SpotRow dateRow(const QString &text, const QString &time) const;
     void AddDXalertlinetostringrid(SpotGrid &Grid, const SpotRow &row);
-    void SortStringGrid(SpotGrid *GenStrGrid, int ThatCol);
+    void SortStringGrid(SpotGrid *GenStrGrid, int ThatCol, Qt::SortOrder order = Qt::AscendingOrder);
     bool GridSavetoCSV(const QString &Filename, const SpotGrid &Grid, QString *error = nullptr) const;
     void StringGridselectcell(SpotGrid &Grid, int ACol, int ARow);
     void syncdisplayedgrid(Page shownPage);

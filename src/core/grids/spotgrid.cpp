@@ -203,7 +203,7 @@ int SpotGrid::findcallingrid(QStringView His_call)
     return -1;
 }
 
-void SpotGrid::sortRows(int column)
+void SpotGrid::sortRows(int column, Qt::SortOrder order)
 {
     struct Entry
     {
@@ -226,8 +226,9 @@ void SpotGrid::sortRows(int column)
         }
         spots.push_back({std::move(key), r});
     }
-    std::stable_sort(spots.begin(), spots.end(), [](const Entry &a, const Entry &b) {
-        return QString::compare(a.key, b.key, Qt::CaseInsensitive) < 0;
+    std::stable_sort(spots.begin(), spots.end(), [order](const Entry &a, const Entry &b) {
+        const int c = QString::compare(a.key, b.key, Qt::CaseInsensitive);
+        return order == Qt::AscendingOrder ? c < 0 : c > 0;
     });
 
     std::vector<SpotRow> sorted;

@@ -63,7 +63,8 @@ public:
 
     // Returns the row found, or -1.
     int findcallingrid(QStringView His_call);
-    void sortRows(int column);
+    // Spots by the column's text, ignoring case; rows without a spot (date rows) go last.
+    void sortRows(int column, Qt::SortOrder order = Qt::AscendingOrder);
     // Writes the grid as comma-separated text; returns false with a reason when the file fails.
     bool saveCsv(const QString &Filename, QString *error = nullptr) const;
     // The rows, header included, as the grid file holds them.

@@ -165,6 +165,23 @@ private Q_SLOTS:
                  (QStringList{"10136.0", "14025.0", "3525.0", "7025.0"}));
     }
 
+    // Descending is the same order turned round; rows without a spot stay last either way.
+    void sortDescendingTurnsTheOrderRound()
+    {
+        Fixture f;
+        SpotGrid &g = f.grids.StringGridall;
+        QAbstractItemModelTester tester(&g, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        f.add(g, "A", "14025.0", "zz9ZZ", "x");
+        f.add(g, QString(), "0", QString(), "Date is now 2026-12-15", "0001");
+        f.add(g, "B", "7025.0", "AA1AA", "y");
+        f.add(g, "C", "10136.0", "bb2BB", "z");
+        f.grids.SortStringGrid(&g, 3, Qt::DescendingOrder);
+        QCOMPARE((QStringList{g.cell(3, 1), g.cell(3, 2), g.cell(3, 3)}), (QStringList{"zz9ZZ", "bb2BB", "AA1AA"}));
+        QCOMPARE(g.cell(1, 2), QStringLiteral("C"));
+        QCOMPARE(g.cell(4, 4), QStringLiteral("Date is now 2026-12-15"));
+        QCOMPARE(rowCells(g, 5), QStringList(9, QString()));
+    }
+
     void sortWithoutGridSaysSo()
     {
         Fixture f;
