@@ -59,9 +59,6 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, 
     });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &SpotGridView::sortByHeader);
     connect(&grid, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
-        // New rows come at the end, unsorted: the arrow would say otherwise.
-        if (std::exchange(m_sortedBy, -1) >= 0)
-            horizontalHeader()->setSortIndicatorShown(false);
         m_insertedFrom = m_insertedFrom < 0 ? first : qMin(m_insertedFrom, first);
         rowsAdded(last - first + 1);
     });

@@ -62,7 +62,8 @@ private:
     // The first row to paint at the tick, when the rows that came wait for it.
     int m_paintFrom = -1;
     int m_newRows = 0;
-    // The column the rows stand sorted by from a header click, or -1.
+    // The column of the last header click's sort, or -1 since the grid was cleared. New rows
+    // come in at the end meanwhile; a second click on the column still turns the order round.
     int m_sortedBy = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     QPushButton *m_mark;

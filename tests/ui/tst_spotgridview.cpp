@@ -158,8 +158,8 @@ private Q_SLOTS:
         QCOMPARE(f.view.rowAt(f.view.viewport()->height() - 1) >= f.view.model()->rowCount() - 2, true);
     }
 
-    // A click on a column's header sorts by it, a second click turns the order round; the arrow
-    // shows the order until new rows come in unsorted.
+    // A click on a column's header sorts by it, a second click turns the order round, also
+    // when spots came in between; the arrow shows the order.
     void headerClickSortsAndClicksAgainReverse()
     {
         GridFixture f;
@@ -170,7 +170,7 @@ private Q_SLOTS:
         const int call = 3;
         const auto calls = [&f] {
             QStringList out;
-            for (int r = 1; r <= 5; ++r)
+            for (int r = 1; r < f.view.model()->rowCount() - 1; ++r)
                 out << f.view.model()->index(r, 3).data().toString();
             return out;
         };
@@ -182,15 +182,16 @@ private Q_SLOTS:
         QCOMPARE(header->sortIndicatorSection(), call);
         QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
 
+        f.add(1);
+        ascending << f.view.model()->index(6, call).data().toString();
+        std::sort(ascending.begin(), ascending.end());
         // A second click, not a double click.
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at, QApplication::doubleClickInterval() + 50);
         QStringList descending = calls();
         std::reverse(descending.begin(), descending.end());
         QCOMPARE(descending, ascending);
+        QVERIFY(header->isSortIndicatorShown());
         QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
-
-        f.add(1);
-        QVERIFY(!header->isSortIndicatorShown());
     }
 
     // A busy feed must not repaint the whole grid for each spot: a followed view paints the
