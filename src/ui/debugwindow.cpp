@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace kyv {
@@ -74,6 +75,8 @@ DebugWindow::DebugWindow(Parts parts, RefreshTicker &ticker, QWidget *parent)
     setObjectName(QStringLiteral("FormDebug"));
     new PlaceKeeper(*this, m_parts.place);
     setWindowTitle(QStringLiteral("KYVCluster : Test and debugging 0.4.7"));
+    // Esc closes it as it closes every other secondary window (those are dialogs).
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::hide);
     auto *central = new QWidget;
     auto *layout = new QVBoxLayout(central);
     auto *top = new QHBoxLayout;

@@ -71,6 +71,16 @@ private Q_SLOTS:
         f.window.findChild<QAction *>(QStringLiteral("Settings1"))->trigger();
         QCOMPARE(wanted.count(), 1);
     }
+
+    // Esc closes it, as it closes the dialogs.
+    void escapeClosesIt()
+    {
+        Fixture f;
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QTest::keyClick(&f.window, Qt::Key_Escape);
+        QVERIFY(!f.window.isVisible());
+    }
 };
 
 QTEST_MAIN(TestDebugWindow)
