@@ -1,9 +1,6 @@
-#include "config/settings.h"
-#include "fakes.h"
-#include "grids/grids.h"
+#include "../core/grids/gridparts.h"
 #include "ui/onscreen.h"
 #include "refreshticker.h"
-#include "spot/bands.h"
 #include "spot/currentspot.h"
 #include "spotgridview.h"
 
@@ -22,12 +19,8 @@ using test::onScreen;
 
 namespace {
 
-struct GridFixture
+struct GridFixture : test::GridParts
 {
-    test::FakePrompt prompt;
-    Settings settings;
-    Bands bands{prompt, settings.clError};
-    Grids grids{bands, prompt, settings};
     RefreshTicker ticker;
     SpotGridView view{grids.StringGridall, grids, ticker};
     int spots = 0;

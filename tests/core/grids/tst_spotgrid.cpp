@@ -1,7 +1,4 @@
-#include "config/settings.h"
-#include "fakes.h"
-#include "grids/grids.h"
-#include "spot/bands.h"
+#include "gridparts.h"
 #include "spot/currentspot.h"
 
 #include <QAbstractItemModelTester>
@@ -13,12 +10,8 @@
 using namespace kyv;
 
 namespace {
-struct Fixture
+struct Fixture : test::GridParts
 {
-    test::FakePrompt prompt;
-    Settings settings;
-    Bands bands{prompt, settings.clError};
-    Grids grids{bands, prompt, settings};
     SpotRow last;
 
     bool add(SpotGrid &grid, const QString &spotter, const QString &freq, const QString &call,
