@@ -46,6 +46,13 @@ const BoxKind kBoxes[] = {
 
 } // namespace
 
+void CriteriaBar::focusAlertCalls()
+{
+    QLineEdit *edit = m_boxes[0].lineEdit();
+    edit->setFocus(Qt::ShortcutFocusReason);
+    edit->selectAll();
+}
+
 QLineEdit *CriteriaBar::Box::lineEdit() const
 {
     return list ? list->lineEdit() : edit;

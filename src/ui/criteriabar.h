@@ -39,6 +39,8 @@ public:
 
     // Takes what the core holds into the boxes (after the settings were loaded).
     void refresh();
+    // The alert-call box takes the keys, its text selected for typing over.
+    void focusAlertCalls();
 
 Q_SIGNALS:
     // "+dF": the watched frequency's window is to be set.

@@ -46,11 +46,16 @@ void saveAll(Context &c, bool)
 }
 
 const Item kItems[] = {
-    {"&File", "Save page to file", "Savetofile2", nullptr, false, nullptr, [](Context &c, bool) { c.parts.pages.Saveclick(); }},
-    {"&File", "Playback", "Playback1", nullptr, false, nullptr, [](Context &c, bool) { c.parts.playback.Playback1Click(); }},
-    {"&File", "Save All", "SaveAll1", nullptr, false, nullptr, saveAll},
+    {"&File", "&Connect", "Connect1", "F9", false, nullptr, [](Context &c, bool) { c.hooks.connect(); }},
+    {"&File", "&Disconnect", "Disconnect1", "Shift+F9", false, nullptr, [](Context &c, bool) { c.hooks.disconnect(); }},
     {"&File", "-", nullptr, nullptr, false, nullptr, nullptr},
-    {"&File", "E&xit", "Hide1", nullptr, false, nullptr, [](Context &c, bool) { c.hooks.exit(); }},
+    {"&File", "Save page to file", "Savetofile2", "Ctrl+S", false, nullptr, [](Context &c, bool) { c.parts.pages.Saveclick(); }},
+    {"&File", "Playback", "Playback1", nullptr, false, nullptr, [](Context &c, bool) { c.parts.playback.Playback1Click(); }},
+    {"&File", "Save All", "SaveAll1", "Ctrl+Shift+S", false, nullptr, saveAll},
+    {"&File", "-", nullptr, nullptr, false, nullptr, nullptr},
+    {"&File", "Se&ttings...", "Settings1", "Ctrl+,", false, nullptr, [](Context &c, bool) { c.hooks.settings(); }},
+    {"&File", "-", nullptr, nullptr, false, nullptr, nullptr},
+    {"&File", "E&xit", "Hide1", "Ctrl+Q", false, nullptr, [](Context &c, bool) { c.hooks.exit(); }},
     {"&Search", "Find", "Find1", "Ctrl+F", false, nullptr, [](Context &c, bool) { c.hooks.find(); }},
     {"&Scenarios", "WWFF Alert ", "WWFFAlert1", nullptr, true, [](const MainMenu::Parts &c) { return c.controls.WWFFAlert1; },
      [](Context &c, bool) { c.parts.logActions.WWFFAlert1Click(); }},
@@ -59,6 +64,15 @@ const Item kItems[] = {
     {"", "T&imers", "imers1", nullptr, false, nullptr, [](Context &c, bool) { c.hooks.timers(); }},
     {"&Window", "Clear all", "Clearall1", nullptr, false, nullptr, [](Context &c, bool) { c.parts.commands.confirmClearAll(); }},
     {"&Window", "Stay on top", "Stayontop1", nullptr, true, nullptr, [](Context &c, bool on) { c.hooks.stayOnTop(on); }},
+    {"&Window", "-", nullptr, nullptr, false, nullptr, nullptr},
+    // Ctrl+Tab as in a browser; Ctrl+PgDown as in most tabbed programs.
+    {"&Window", "&Next page", "Nextpage1", "Ctrl+PgDown; Ctrl+Tab", false, nullptr, [](Context &c, bool) { c.hooks.stepPage(1); }},
+    {"&Window", "&Previous page", "Previouspage1", "Ctrl+PgUp; Ctrl+Shift+Backtab", false, nullptr,
+     [](Context &c, bool) { c.hooks.stepPage(-1); }},
+    {"&Window", "Go to the &outgoing line", "Gotooutgoing1", "Ctrl+L", false, nullptr, [](Context &c, bool) { c.hooks.focusOutgoing(); }},
+    {"&Window", "Go to the &alert calls", "Gotoalertcalls1", "Ctrl+Shift+A", false, nullptr,
+     [](Context &c, bool) { c.hooks.focusAlertCalls(); }},
+    {"&Window", "-", nullptr, nullptr, false, nullptr, nullptr},
     {"&Window/Tabs", "Autoswitch tabs", "Autoswitchtabs1", nullptr, true,
      [](const MainMenu::Parts &c) { return c.tabs.Autoswitchtabs1; },
      [](Context &c, bool on) { c.parts.tabs.Autoswitchtabs1 = on; }},
@@ -92,7 +106,7 @@ MainMenu::MainMenu(QMainWindow &window, Parts parts, WindowHooks hooks)
         action->setObjectName(QString::fromLatin1(item.objectName));
         action->setCheckable(item.checkable);
         if (item.shortcut) {
-            action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+            action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(item.shortcut)));
             // The shortcut works while its menu is hidden.
             m_window.addAction(action);
         }
@@ -103,7 +117,6 @@ MainMenu::MainMenu(QMainWindow &window, Parts parts, WindowHooks hooks)
             refresh();
         });
     }
-    menuFor("&Search")->menuAction()->setVisible(false);
     QMenu *scenarios = menuFor("&Scenarios");
     scenarios->setObjectName(QStringLiteral("Scenarios1"));
     connect(scenarios, &QMenu::aboutToShow, this, [this] {
@@ -122,6 +135,7 @@ MainMenu::MainMenu(QMainWindow &window, Parts parts, WindowHooks hooks)
     about->setObjectName(QStringLiteral("About1"));
     help->addAction(QStringLiteral("Help"), this, [this] { m_parts.commands.Help2(m_parts.folder); })
         ->setObjectName(QStringLiteral("Help2"));
+    connect(menuFor("&File"), &QMenu::aboutToShow, this, &MainMenu::refresh);
     refresh();
 }
 
@@ -186,6 +200,11 @@ void MainMenu::refresh()
             action->setChecked(item.checked(m_parts));
     }
     m_debugItems->refresh();
+    // Connect and Disconnect as the button row offers them.
+    if (auto *connect = m_window.findChild<QAction *>(QStringLiteral("Connect1")))
+        connect->setEnabled(m_hooks.connectable());
+    if (auto *disconnect = m_window.findChild<QAction *>(QStringLiteral("Disconnect1")))
+        disconnect->setEnabled(!m_hooks.connectable());
 }
 
 void MainMenu::showDebugMenu(bool shown)

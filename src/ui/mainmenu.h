@@ -38,6 +38,13 @@ public:
         std::function<void()> settings;
         std::function<void()> debugWindow;
         std::function<void()> timers;
+        std::function<void()> connect;
+        std::function<void()> disconnect;
+        // Whether Connect (rather than Disconnect) is what the session offers now.
+        std::function<bool()> connectable;
+        std::function<void(int by)> stepPage;
+        std::function<void()> focusOutgoing;
+        std::function<void()> focusAlertCalls;
     };
 
     // What the items show and run.

@@ -100,6 +100,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     m_splitter->addWidget(m_activity);
     m_splitter->setStretchFactor(0, 1);
     setCentralWidget(m_splitter);
+    m_switcher = new PageSwitcher(*m_tabs);
     buildMenus();
     m_statusLine = new StatusLine({core.announcer(), core.clockTicker(), core.cluster(), core.controls(), core.session(), core.settings(),
                                    core.statusClock(), core.timers()},
@@ -121,8 +122,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
         });
     }
     connect(m_statusLine, &StatusLine::timersWanted, this, [this] { showWindow(*m_timers); });
-    auto *switcher = new PageSwitcher(*m_tabs);
-    connect(switcher, &PageSwitcher::chosen, this, [this](int page) { m_core.criteriaEditor().tabClicked(Page(page)); });
+    connect(m_switcher, &PageSwitcher::chosen, this, [this](int page) { m_core.criteriaEditor().tabClicked(Page(page)); });
     auto *events = new ViewEvents({core.playback(), core.commands(), core.criteriaEditor(), core.grids(), core.switches()}, *m_terminal,
                                   m_tabs->wwv(), this);
     for (QObject *view : std::initializer_list<QObject *>{m_memo1, m_memo1Edit})
@@ -173,7 +173,14 @@ void MainWindow::buildMenus()
                            [this] { m_core.commands().Find(); },
                            [this] { m_settingsDialog->OpenSettingsPanel(); },
                            [this] { showWindow(*m_debugWindow); },
-                           [this] { showWindow(*m_timers); }});
+                           [this] { showWindow(*m_timers); },
+                           [this] { m_sessionBar->connectNow(); },
+                           [this] { m_sessionBar->disconnectNow(); },
+                           [this] { return m_sessionBar->connectable(); },
+                           [this](int by) { m_switcher->step(by); },
+                           [this] { m_memo1Edit->setFocus(Qt::ShortcutFocusReason); },
+                           [this] { m_criteriaBar->focusAlertCalls(); }});
+    connect(m_sessionBar, &SessionBar::buttonsChanged, m_menu, &MainMenu::refresh);
     connect(&m_core.commands(), &WindowCommands::foundInTerminal, this, [this](qsizetype line, qsizetype column, qsizetype length) {
         m_tabs->setCurrentIndex(int(Page::Terminal));
         m_terminal->select(line, column, length);

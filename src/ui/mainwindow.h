@@ -29,6 +29,7 @@ class MainMenu;
 class PageTabs;
 class DxAlertPanel;
 class SessionBar;
+class PageSwitcher;
 class ActivityListView;
 class ClusterCore;
 class BandPagePanel;
@@ -103,6 +104,7 @@ private:
     QtFileChooser m_fileChooser{this};
     QtDesktop m_desktop;
     SessionBar *m_sessionBar = nullptr;
+    PageSwitcher *m_switcher = nullptr;
     CriteriaBar *m_criteriaBar = nullptr;
     DxAlertPanel *m_dxAlertPanel = nullptr;
     StatusLine *m_statusLine = nullptr;

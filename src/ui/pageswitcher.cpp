@@ -1,6 +1,5 @@
 #include "pageswitcher.h"
 
-#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -11,14 +10,6 @@ PageSwitcher::PageSwitcher(QTabWidget &tabs)
     : QObject(&tabs)
     , m_tabs(tabs)
 {
-    const std::pair<QKeySequence, int> keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
-                                                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
-                                                 {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
-                                                 {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
-    for (const auto &[key, by] : keys) {
-        auto *shortcut = new QShortcut(key, tabs.window(), nullptr, nullptr, Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, by = by] { step(by); });
-    }
     // A caption change lays the strip out around the current page again, so arrows that only
     // moved the strip would seem dead on a busy feed.
     for (QToolButton *arrow : tabs.tabBar()->findChildren<QToolButton *>()) {

@@ -6,9 +6,9 @@ class QTabWidget;
 
 namespace kyv {
 
-// Page switching that works whatever has the focus and however often the captions change:
-// Ctrl+Tab / Ctrl+Shift+Tab and Ctrl+PgDown / Ctrl+PgUp, and the tab bar's scroll arrows,
-// which turn the pages rather than only the strip of tabs.
+// Page switching that works however often the captions change: the Window menu's next and
+// previous page, and the tab bar's scroll arrows, which turn the pages rather than only the
+// strip of tabs.
 class PageSwitcher : public QObject
 {
     Q_OBJECT

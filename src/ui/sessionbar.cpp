@@ -6,7 +6,6 @@
 #include "config/settings.h"
 #include "diag/prompt.h"
 #include "session/clustersession.h"
-#include "diag/prompt.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -92,8 +91,9 @@ SessionBar::SessionBar(Parts parts, QWidget *parent)
     m_port->setFixedWidth(m_port->fontMetrics().horizontalAdvance(QStringLiteral("TELNET0")) + 12);
 
     m_connect = button(QStringLiteral("Connect"), QStringLiteral("TBconnect"));
+    m_connect->setToolTip(QStringLiteral("Connect to the cluster host (F9)"));
     m_disconnect = button(QStringLiteral("Disconnect"), QStringLiteral("TBdisconnect"));
-    m_disconnect->setToolTip(QStringLiteral("Force disconnect"));
+    m_disconnect->setToolTip(QStringLiteral("Force disconnect (Shift+F9)"));
     m_login = button(QStringLiteral("Log in"), QStringLiteral("tblogin"));
     m_showDx = button(QString(), QStringLiteral("tbshdx"));
     m_showUsers = button(QString(), QStringLiteral("tbshowu"));
@@ -208,6 +208,24 @@ void SessionBar::AdjustToolbarbuttons()
     m_custom->setEnabled(loggedIn);
     m_custom->setToolTip(loggedIn ? QStringLiteral("Command you use often, double click to transmit") : waiting);
     m_port->setText(m_parts.cluster.Portedit);
+    Q_EMIT buttonsChanged();
+}
+
+bool SessionBar::connectable() const
+{
+    return !m_connect->isHidden();
+}
+
+void SessionBar::connectNow()
+{
+    if (connectable())
+        m_connect->click();
+}
+
+void SessionBar::disconnectNow()
+{
+    if (!m_disconnect->isHidden())
+        m_disconnect->click();
 }
 
 void SessionBar::hostMenu(const QPoint &)

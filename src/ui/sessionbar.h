@@ -39,10 +39,16 @@ public:
     void AdjustToolbarbuttons();
     // Takes what the core holds into the boxes (after settings were loaded).
     void refresh();
+    // What the Connect and Disconnect buttons do, when they are offered.
+    void connectNow();
+    void disconnectNow();
+    bool connectable() const;
 
 Q_SIGNALS:
     // "Settings" was clicked.
     void settingsWanted();
+    // Connect or Disconnect is now offered in the other's place.
+    void buttonsChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

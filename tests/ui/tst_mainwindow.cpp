@@ -759,6 +759,58 @@ private Q_SLOTS:
         QCOMPARE(tabs->currentIndex(), by > 0 ? 1 : 17);
     }
 
+    // The common actions have keys that work from anywhere in the window, shown in the menus.
+    void keysRunTheCommonActions_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::newRow("outgoing line") << "Gotooutgoing1" << QKeyCombination(Qt::CTRL, Qt::Key_L);
+        QTest::newRow("alert calls") << "Gotoalertcalls1" << QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_A);
+        QTest::newRow("settings") << "Settings1" << QKeyCombination(Qt::CTRL, Qt::Key_Comma);
+        QTest::newRow("save all") << "SaveAll1" << QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_S);
+        QTest::newRow("connect, disconnect") << "Connect1" << QKeyCombination(Qt::Key_F9);
+    }
+
+    void keysRunTheCommonActions()
+    {
+        QFETCH(QString, action);
+        QFETCH(QKeyCombination, key);
+        NodeWindow n;
+        QVERIFY(n.start());
+        WindowFixture &f = n.f;
+        auto *shown = f.window.findChild<QAction *>(action);
+        QVERIFY(shown);
+        QCOMPARE(shown->shortcut(), QKeySequence(key));
+        const auto menus = shown->associatedObjects();
+        QVERIFY(std::any_of(menus.begin(), menus.end(), [](QObject *o) {
+            auto *menu = qobject_cast<QMenu *>(o);
+            return menu && menu->menuAction()->isVisible();
+        }));
+        auto *terminal = f.window.findChild<TextLinesView *>(QStringLiteral("incoming2"));
+        QVERIFY(terminal);
+        terminal->setFocus();
+        QTest::keyClick(terminal, key.key(), key.keyboardModifiers());
+        if (action == u"Gotooutgoing1") {
+            QCOMPARE(QApplication::focusWidget(), f.window.findChild<QLineEdit *>(QStringLiteral("Memo1Edit")));
+        } else if (action == u"Gotoalertcalls1") {
+            auto *box = f.window.findChild<QComboBox *>(QStringLiteral("ComboBoxalertcall"));
+            QVERIFY(box);
+            QVERIFY(box->hasFocus());
+        } else if (action == u"Settings1") {
+            auto *settings = f.window.findChild<QDialog *>(QStringLiteral("FormSettings"));
+            QVERIFY(settings);
+            QTRY_VERIFY(settings->isVisible());
+        } else if (action == u"SaveAll1") {
+            QCOMPARE(QDir(f.dir.path()).entryList({QStringLiteral("20* *")}, QDir::Files).size(), 18);
+        } else {
+            QTRY_VERIFY(f.core.session().loggedIn);
+            QVERIFY(!shown->isEnabled());
+            QTest::keyClick(terminal, Qt::Key_F9, Qt::ShiftModifier);
+            QCOMPARE(f.core.cluster().phase(), SessionPhase::Stopped);
+            QVERIFY(shown->isEnabled());
+        }
+    }
+
     void tabBarArrowsTurnPagesWhileCaptionsChange()
     {
         WindowFixture f;
@@ -861,8 +913,7 @@ private Q_SLOTS:
         QVERIFY(!f.core.switches().Linelenght1 && !length->isChecked());
     }
 
-    // The menus come from one table: File saves every page; Find keeps its shortcut while its menu
-    // is hidden; a press on a grid makes it the target of "Clear", Esc there stops a playback.
+    // The menus come from one table: File saves every page; Find has its shortcut; a press on a grid makes it the target of "Clear", Esc there stops a playback.
     void menusAndGridEvents()
     {
         WindowFixture f;
