@@ -102,14 +102,15 @@ BandGridPage::BandGridPage(SettingsParts &parts, QWidget *parent)
     randomize->setObjectName(QStringLiteral("SpeedButton4"));
     randomize->setToolTip(QStringLiteral("Random colour mix"));
     connect(randomize, &QPushButton::clicked, this, [this] {
-        if (m_parts.settingsEditor.Randomize())
+        if (m_parts.settingsEditor.Randomize(QPalette()))
             refresh();
     });
     coloursLayout->addWidget(randomize);
     layout->addWidget(colours);
 
     connect(&m_parts.settingsEditor, &SettingsEditor::changed, this, [this](SettingsEditor::Effect effect) {
-        if (effect == SettingsEditor::Effect::BandGrid || effect == SettingsEditor::Effect::DigitalMode)
+        if (effect == SettingsEditor::Effect::BandGrid || effect == SettingsEditor::Effect::DigitalMode
+            || effect == SettingsEditor::Effect::Colours)
             refresh();
     });
     Load_band_grid();

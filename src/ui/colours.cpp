@@ -21,11 +21,6 @@ QFont toQFont(const FontSetting &font, FontSize from)
     return f;
 }
 
-Colour fromQColor(const QColor &colour)
-{
-    return Colour(colour.red()) | Colour(colour.green()) << 8 | Colour(colour.blue()) << 16;
-}
-
 FontSetting fromQFont(const QFont &font, const FontSetting &old)
 {
     FontSetting out = old;
@@ -41,8 +36,9 @@ FontSetting fromQFont(const QFont &font, const FontSetting &old)
 void applyViewColours(QWidget &widget, Colour background, Colour text)
 {
     QPalette p = widget.palette();
-    p.setColor(QPalette::Base, toQColor(background, QPalette()));
-    p.setColor(QPalette::Text, toQColor(text, QPalette()));
+    const QColor base = toQColor(background, QPalette());
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::Text, readableOn(base, toQColor(text, QPalette())));
     widget.setPalette(p);
 }
 

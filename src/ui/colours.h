@@ -12,8 +12,6 @@ namespace kyv {
 // Which of a font's two sizes counts when both are set: the grid font goes by its points.
 enum class FontSize { Pixels, Points };
 QFont toQFont(const FontSetting &font, FontSize from = FontSize::Pixels);
-// A chosen colour as the settings keep it (0x00BBGGRR).
-Colour fromQColor(const QColor &colour);
 // A chosen font as the settings keep it; the colour stays the old one's.
 FontSetting fromQFont(const QFont &font, const FontSetting &old);
 // Sets a widget's base and text colours, as a text view or list shows them.

@@ -134,6 +134,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
 
     m_about = new AboutBox(core.controls().AboutBox, this);
     applyControls();
+    qApp->installEventFilter(this);
     // Until the settings place them, the prompt, the about box and the other windows stand over
     // the main window.
     m_prompt.centreOver(*this);
@@ -433,15 +434,25 @@ void MainWindow::SyncColors()
 {
     const Settings &s = m_core.settings();
     const Colour text = m_core.controls().Memo1Font.color;
-    applyViewColours(*m_terminal, s.CLInWindow, text);
+    // "All" colours the spot grids; the terminal is a text view like the others.
     applyViewColours(*m_memo1, s.clOutWindow, text);
     applyViewColours(*m_memo1Edit, s.clOutWindow, text);
-    for (TextLinesView *view : m_tabs->textViews()) {
-        if (view != m_terminal)
-            applyViewColours(*view, s.clOutWindow, text);
-    }
+    for (TextLinesView *view : m_tabs->textViews())
+        applyViewColours(*view, s.clOutWindow, text);
     for (ActivityListView *view : std::as_const(m_listViews))
         applyViewColours(*view, s.CLcallsspotted, clWindowText);
+    for (SpotGridView *view : m_tabs->gridViews())
+        applyViewColours(*view, s.CLInWindow, m_core.controls().StringGridallFont.color);
+    // The cells resolve the window colours from the grid's own palette.
+    setgridfonts();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The desktop went dark or light: the window colours follow.
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+        SyncColors();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::changeEvent(QEvent *event)

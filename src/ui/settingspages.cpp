@@ -20,10 +20,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QButtonGroup>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace kyv {
 
@@ -297,7 +300,32 @@ QWidget *buildColoursPage(SettingsPageContext &c)
         stack->addStretch(1);
         columns->addWidget(column);
     }
-    layout->addWidget(colours);
+    auto *left = new QVBoxLayout;
+    left->addWidget(colours);
+    auto *schemes = new QGroupBox(QStringLiteral("Colour scheme"));
+    schemes->setToolTip(QStringLiteral("Sets every background and band colour at once"));
+    auto *schemeRow = new QHBoxLayout(schemes);
+    using Scheme = SettingsEditor::Scheme;
+    const std::tuple<const char *, const char *, Scheme, const char *> kSchemeButtons[] = {
+        {"Built-in", "SchemeDefaults", Scheme::Defaults, "The desktop's window colour everywhere"},
+        {"Light", "SchemeLight", Scheme::Light, "Pale colours on white"},
+        {"Dark", "SchemeDark", Scheme::Dark, "Muted colours on near-black"},
+    };
+    for (const auto &[caption, name, scheme, hint] : kSchemeButtons) {
+        auto *button = new QPushButton(QString::fromLatin1(caption));
+        button->setObjectName(QString::fromLatin1(name));
+        button->setToolTip(QString::fromLatin1(hint));
+        button->setAutoDefault(false);
+        QObject::connect(button, &QPushButton::clicked, button, [&parts, &showers = c.showers, scheme = scheme] {
+            parts.settingsEditor.applyScheme(scheme);
+            for (const auto &show : std::as_const(showers))
+                show();
+        });
+        schemeRow->addWidget(button);
+    }
+    schemeRow->addStretch(1);
+    left->addWidget(schemes);
+    layout->addLayout(left);
 
     auto *ports = new QGroupBox(QStringLiteral("UDP ports (change with care, close and reopen program)"));
     ports->setToolTip(QStringLiteral("Change (at your own risk), close and reopen software to take into effect"));

@@ -962,6 +962,43 @@ private Q_SLOTS:
         QCOMPARE(f.core.grids().StringGridall.rowCount(), 2);
     }
 
+    // "All" colours the spot grids (their empty part and the cells left in the window colour);
+    // the desktop's palette colours the rest, and text stays readable when the desktop goes dark.
+    void gridAndDesktopColours()
+    {
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        f.core.intake().TnCnx10DataAvailable("DX de G0TST:     14074.0  K1ABC        FT8                            1038Z\r\n");
+        auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("StringGridall"));
+        auto *terminal = f.window.findChild<TextLinesView *>(QStringLiteral("incoming2"));
+        QVERIFY(all && terminal);
+        const int last = all->model()->rowCount() - 1;
+        const QModelIndex call = all->model()->index(last, int(GridColumn::Call));
+        const QColor yellow = toQColor(clYellow, QPalette());
+        f.core.settingsEditor().setColour("ClusterIn", clYellow);
+        QCOMPARE(all->palette().color(QPalette::Base), yellow);
+        QCOMPARE(call.data(Qt::BackgroundRole).value<QColor>(), yellow);
+        QVERIFY(terminal->palette().color(QPalette::Base) != yellow);
+
+        f.core.settingsEditor().setColour("ClusterIn", clWindow);
+        const QPalette light = QApplication::palette();
+        QPalette dark = light;
+        dark.setColor(QPalette::Base, QColor(28, 28, 28));
+        dark.setColor(QPalette::Window, QColor(40, 40, 40));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        QApplication::setPalette(dark);
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
+        QCOMPARE(all->palette().color(QPalette::Base), QColor(28, 28, 28));
+        QCOMPARE(call.data(Qt::BackgroundRole).value<QColor>(), QColor(28, 28, 28));
+        QCOMPARE(call.data(Qt::ForegroundRole).value<QColor>(), QColor(230, 230, 230));
+        QCOMPARE(terminal->palette().color(QPalette::Base), QColor(28, 28, 28));
+        QCOMPARE(terminal->palette().color(QPalette::Text), QColor(230, 230, 230));
+        // A pale cell colour set by the operator keeps dark text on a dark desktop.
+        f.core.settingsEditor().setColour("Edit10", 0x00C0FFFF);
+        QVERIFY(contrastRatio(call.data(Qt::ForegroundRole).value<QColor>(), call.data(Qt::BackgroundRole).value<QColor>()) >= 4.5);
+    }
+
     // A call cell tells where the station is; selecting its row says it in the status bar. A
     // missing country file leaves both empty.
     void callsTellWhereTheStationIs()

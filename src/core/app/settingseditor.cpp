@@ -5,6 +5,7 @@
 #include "app/coreoperations.h"
 #include "base/tabset.h"
 #include "config/bandparameters.h"
+#include "config/colourschemes.h"
 #include "config/controlstate.h"
 #include "config/settings.h"
 #include "criteria/criteria.h"
@@ -247,15 +248,43 @@ void SettingsEditor::Edit20Click()
     m_parts.prompt.showError(kProgramCaption, QStringLiteral("Function not ready"), clWindow);
 }
 
-bool SettingsEditor::Randomize()
+bool SettingsEditor::Randomize(const QPalette &palette)
 {
     if (!m_parts.prompt.AskQuestion(kProgramCaption, QStringLiteral("Are you sure?"), false, clWindow))
         return false;
     QRandomGenerator random(quint32(m_parts.clock.currentUtc().toMSecsSinceEpoch()));
-    for (size_t slot = 1; slot < m_parts.settings.bandfontcolor.size(); ++slot)
-        m_parts.settings.bandfontcolor[slot] = Colour(random.bounded(16777208));
+    const QColor background = toQColor(m_parts.settings.CLInWindow, palette);
+    for (size_t slot = 1; slot < m_parts.settings.bandfontcolor.size(); ++slot) {
+        // About a fifth of all colours stand out from white or black: a few draws are enough.
+        Colour colour = 0;
+        for (int tries = 0; tries < 1000; ++tries) {
+            colour = Colour(random.bounded(16777208));
+            if (contrastRatio(toQColor(colour, palette), background) >= readableContrast)
+                break;
+        }
+        if (contrastRatio(toQColor(colour, palette), background) < readableContrast)
+            colour = fromQColor(readableOn(background, background));
+        m_parts.settings.bandfontcolor[slot] = colour;
+    }
     Q_EMIT changed(Effect::None);
     return true;
+}
+
+void SettingsEditor::applyScheme(Scheme scheme)
+{
+    Settings &s = m_parts.settings;
+    if (scheme == Scheme::Defaults) {
+        const Settings defaults;
+        for (const ColourScheme &row : colourSchemes())
+            s.*row.field = defaults.*row.field;
+        s.bandfontcolor = defaults.bandfontcolor;
+    } else {
+        const bool dark = scheme == Scheme::Dark;
+        for (const ColourScheme &row : colourSchemes())
+            s.*row.field = dark ? row.dark : row.light;
+        s.bandfontcolor = bandScheme(dark);
+    }
+    Q_EMIT changed(Effect::Colours);
 }
 
 void SettingsEditor::setBandColour(int slot, Colour colour)

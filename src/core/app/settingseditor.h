@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPalette>
 #include <QString>
 #include <QStringList>
 
@@ -130,7 +131,13 @@ public:
     // "DX spotters" has no colour of its own yet: it says so.
     void Edit20Click();
     // The sixteen band colours at random, once the operator agrees.
-    bool Randomize();
+    // Asks, then gives each band a random colour that stands out from the grid background
+    // (the "All" colour as the palette shows it) by at least the readable contrast.
+    bool Randomize(const QPalette &palette);
+    // The ready colour schemes, each applied at once: the built-in colours (the desktop's
+    // window colour everywhere), a light and a dark set.
+    enum class Scheme { Defaults, Light, Dark };
+    void applyScheme(Scheme scheme);
     void setBandColour(int slot, Colour colour);
 
     // A port box: its text is taken whatever it is; under 4 characters it shows the error colour.

@@ -21,5 +21,17 @@ inline constexpr Colour clSilver = 0x00C0C0C0;
 
 // A stored colour as the desktop shows it: the window colours follow the palette.
 QColor toQColor(Colour colour, const QPalette &palette);
+// A chosen colour as the settings keep it (0x00BBGGRR).
+Colour fromQColor(const QColor &colour);
+
+// The WCAG contrast ratio of two colours, from 1 (the same) to 21 (black and white).
+double contrastRatio(const QColor &a, const QColor &b);
+
+// The smallest contrast that reads easily (WCAG AA for body text).
+inline constexpr double readableContrast = 4.5;
+
+// The text colour to draw on a background: the one wanted when it reads well there, otherwise
+// black or white, whichever stands out more.
+QColor readableOn(const QColor &background, const QColor &wanted);
 
 } // namespace kyv

@@ -79,8 +79,14 @@ QVariant SpotGrid::data(const QModelIndex &index, int role) const
         return cell(column, index.row());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(alignmentOf(column));
-    case Qt::ForegroundRole:
-        return m_textColour.isValid() ? QVariant(m_textColour) : QVariant();
+    case Qt::ForegroundRole: {
+        // Cell colours are the operator's, the text colour the desktop's or the font's: the
+        // text stays readable whatever the two are, on a dark desktop too.
+        const QColor text = m_textColour.isValid() ? m_textColour : m_palette.color(QPalette::Text);
+        if (!m_look)
+            return text;
+        return readableOn(toQColor(m_look(m_rows[size_t(index.row())], column, index.row()).background, m_palette), text);
+    }
     case Qt::BackgroundRole:
         if (!m_look)
             return {};

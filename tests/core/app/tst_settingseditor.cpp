@@ -288,13 +288,72 @@ private Q_SLOTS:
         QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("Function not ready"));
 
         f.prompt.answer = false;
-        QVERIFY(!e.Randomize());
+        QVERIFY(!e.Randomize(QPalette()));
         QCOMPARE(f.core.settings().bandfontcolor[1], clWindow);
+    }
+
+    // Random band colours always stand out from the grid they colour, whatever its background.
+    void randomBandColoursStandOut_data()
+    {
+        QTest::addColumn<Colour>("background");
+        QTest::addColumn<QColor>("window"); // the desktop's window colour
+        QTest::newRow("desktop white") << clWindow << QColor(Qt::white);
+        QTest::newRow("desktop dark") << clWindow << QColor(25, 25, 25);
+        QTest::newRow("mid grey") << Colour(0x808080) << QColor(Qt::white);
+        QTest::newRow("light yellow") << Colour(0x80FFFF) << QColor(Qt::white);
+    }
+
+    void randomBandColoursStandOut()
+    {
+        QFETCH(Colour, background);
+        QFETCH(QColor, window);
+        test::LinkFixture f;
+        f.core.settings().CLInWindow = background;
+        QPalette palette;
+        palette.setColor(QPalette::Base, window);
         f.prompt.answer = true;
-        QVERIFY(e.Randomize());
-        for (size_t slot = 1; slot < 18; ++slot)
-            QVERIFY(f.core.settings().bandfontcolor[slot] <= 16777207);
-        QVERIFY(f.core.settings().bandfontcolor[1] != f.core.settings().bandfontcolor[2]);
+        for (int run = 0; run < 5; ++run) {
+            f.clock.now = f.clock.now.addMSecs(1000 + run);
+            QVERIFY(f.core.settingsEditor().Randomize(palette));
+            const QColor grid = toQColor(background, palette);
+            for (size_t slot = 1; slot < 18; ++slot) {
+                const Colour colour = f.core.settings().bandfontcolor[slot];
+                QVERIFY(colour <= 16777207);
+                QVERIFY2(contrastRatio(toQColor(colour, palette), grid) >= 4.5, qPrintable(QString::number(colour, 16)));
+            }
+            QVERIFY(f.core.settings().bandfontcolor[1] != f.core.settings().bandfontcolor[2]);
+        }
+    }
+
+    // The light scheme reads with black text, the dark one with white; the built-in one brings
+    // back the desktop's colours exactly.
+    void colourSchemes()
+    {
+        test::LinkFixture f;
+        SettingsEditor &e = f.core.settingsEditor();
+        QSignalSpy changed(&e, &SettingsEditor::changed);
+        const Settings before = f.core.settings();
+        QCOMPARE(before.bandfontcolor, Settings().bandfontcolor);
+        QCOMPARE(before.clDXCall, Settings().clDXCall);
+        const std::pair<SettingsEditor::Scheme, QColor> readable[] = {{SettingsEditor::Scheme::Light, Qt::black},
+                                                                      {SettingsEditor::Scheme::Dark, Qt::white}};
+        for (const auto &[scheme, text] : readable) {
+            e.applyScheme(scheme);
+            QCOMPARE(changed.takeLast().at(0).value<Effect>(), Effect::Colours);
+            const Settings &s = f.core.settings();
+            const Colour backgrounds[] = {s.CLInWindow, s.clOutWindow, s.ClDXAnnouncer, s.clDXCall, s.CLDXAlertcall,
+                                          s.cllookfortext, s.clDXComment, s.clDXTime, s.clDXGrid, s.CLcallsspotted};
+            for (const Colour colour : backgrounds) {
+                QVERIFY(colour != clWindow);
+                QVERIFY2(contrastRatio(toQColor(colour, QPalette()), text) >= 7, qPrintable(QString::number(colour, 16)));
+            }
+            for (size_t slot = 1; slot < 18; ++slot)
+                QVERIFY(contrastRatio(toQColor(s.bandfontcolor[slot], QPalette()), text) >= 4.5);
+            QVERIFY(s.bandfontcolor[6] != s.bandfontcolor[4]);
+        }
+        QVERIFY(contrastRatio(toQColor(f.core.settings().CLInWindow, QPalette()), Qt::black) < 2);
+        e.applyScheme(SettingsEditor::Scheme::Defaults);
+        QVERIFY(f.core.settings() == before);
     }
 
     // The band grid shows the table; a band parameters file replaces what it names and renames

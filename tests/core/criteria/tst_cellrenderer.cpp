@@ -133,7 +133,8 @@ private Q_SLOTS:
                 QCOMPARE(look(column, row), (CellLook{colours.byName.at("CLInWindow"), false}));
     }
 
-    // The model serves the look: background in the palette's terms, a plain struck-out font.
+    // The model serves the look: background in the palette's terms, a plain struck-out font, text
+    // that reads on the cell.
     void modelServesTheLook()
     {
         test::CoreFixture f;
@@ -142,13 +143,17 @@ private Q_SLOTS:
         SpotGrid &all = f.core.grids().StringGridall;
         QFont bold(QStringLiteral("DejaVu Sans Mono"));
         bold.setBold(true);
-        all.setAppearance(QPalette(), bold, Qt::blue);
+        const QColor navy(0, 0, 64);
+        all.setAppearance(QPalette(), bold, navy);
         const QModelIndex call = all.index(1, int(GridColumn::Call));
         QCOMPARE(call.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
         const QFont font = call.data(Qt::FontRole).value<QFont>();
         QVERIFY(font.strikeOut());
         QVERIFY(!font.bold());
-        QCOMPARE(call.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
+        QCOMPARE(call.data(Qt::ForegroundRole).value<QColor>(), navy);
+        // A font colour that cannot be read on the cell gives way to black or white.
+        all.setAppearance(QPalette(), bold, Qt::blue);
+        QCOMPARE(call.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
         // A changed colour shows at once, without touching the row.
         f.core.settings().clDXCall = clLime;
         QCOMPARE(call.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::green));
