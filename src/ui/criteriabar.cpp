@@ -5,6 +5,7 @@
 #include "criteria/criteriaeditor.h"
 #include "criteria/criterionboxes.h"
 #include "colours.h"
+#include "flowlayout.h"
 #include "criteria/spottests.h"
 
 #include <QComboBox>
@@ -68,8 +69,8 @@ CriteriaBar::CriteriaBar(Parts parts, QWidget *parent)
     , m_parts(parts)
 {
     setObjectName(QStringLiteral("CriteriaBar"));
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // A narrow window wraps the row rather than squeezing the boxes.
+    auto *layout = new FlowLayout(this);
     CriteriaEditor &editor = m_parts.criteriaEditor;
     for (size_t i = 0; i < std::size(kBoxes); ++i) {
         const BoxKind &kind = kBoxes[i];
@@ -130,7 +131,6 @@ CriteriaBar::CriteriaBar(Parts parts, QWidget *parent)
     Box &alerts = m_boxes[0];
     alerts.list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(alerts.list, &QWidget::customContextMenuRequested, this, &CriteriaBar::alertCallMenu);
-    layout->addStretch();
 
     connect(&m_parts.marks, &CriterionMarks::colourChanged, this, &CriteriaBar::showColour);
     connect(&editor, &CriteriaEditor::boxTextSet, this, &CriteriaBar::setBoxText);

@@ -36,6 +36,9 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QMenuBar>
+#include <QStyle>
 #include <QStatusBar>
 #include <QTimer>
 #include <QSplitter>
@@ -75,15 +78,13 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     outLayout->setContentsMargins(2, 2, 2, 2);
     outLayout->addWidget(outgoingBox);
 
-    auto *topBar = new QHBoxLayout;
     m_sessionBar = new SessionBar({core.cluster(), core.controls(), core.prompt(), core.session(), core.settings(), core.sounds()});
-    topBar->addWidget(m_sessionBar, 1);
-    topBar->addWidget(new LanLinkPanel(core.link(), core.rig()));
+    m_sessionBar->addTrailing(new LanLinkPanel(core.link(), core.rig()));
 
     auto *left = new QWidget;
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addLayout(topBar);
+    leftLayout->addWidget(m_sessionBar);
     m_criteriaBar = new CriteriaBar({core.criteriaEditor(), core.marks(), core.criteria(), core.settings()});
     leftLayout->addWidget(m_criteriaBar);
     leftLayout->addWidget(m_tabs, 1);
@@ -394,7 +395,7 @@ void MainWindow::applyControls()
     if (c.FormCluster.width > 0 && c.FormCluster.height > 0) {
         // Placed by its inside, as it is saved: the frame's size is not known before the window
         // manager has framed it, so a place by the frame's corner would creep at every start.
-        setGeometry(c.FormCluster.left, c.FormCluster.top, c.FormCluster.width, c.FormCluster.height);
+        setGeometry(onScreen(QRect(c.FormCluster.left, c.FormCluster.top, c.FormCluster.width, c.FormCluster.height)));
     }
     m_outgoing->setFixedHeight(qMax(40, c.GroupBox7Height + 30));
     setmemofonts();
@@ -402,6 +403,25 @@ void MainWindow::applyControls()
     m_listViews[0]->setFont(toQFont(c.ListBox1Font));
     m_listViews[1]->setFont(toQFont(c.ListBox2Font));
     SyncColors();
+}
+
+QRect MainWindow::onScreen(QRect wanted) const
+{
+    // A place saved on a larger screen, or a screen no longer there, still shows the whole window.
+    const QScreen *screen = QGuiApplication::screenAt(wanted.center());
+    if (!screen)
+        screen = this->screen();
+    if (!screen)
+        return wanted;
+    const QRect free = screen->availableGeometry();
+    // Room for the frame the window manager adds.
+    const QSize frame(8, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
+    wanted.setSize(wanted.size().boundedTo(free.size() - frame).expandedTo(minimumSizeHint()));
+    const int left = free.left() + frame.width() / 2;
+    const int top = free.top() + frame.height() - frame.width() / 2;
+    wanted.moveLeft(qBound(left, wanted.left(), qMax(left, free.right() - wanted.width() - frame.width() / 2)));
+    wanted.moveTop(qBound(top, wanted.top(), qMax(top, free.bottom() - wanted.height() - frame.width() / 2)));
+    return wanted;
 }
 
 void MainWindow::takeControls()

@@ -62,6 +62,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // A saved place fitted to the screen it lands on.
+    QRect onScreen(QRect wanted) const;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

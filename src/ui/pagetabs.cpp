@@ -14,6 +14,8 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 
 namespace kyv {
@@ -82,7 +84,17 @@ QWidget *PageTabs::withPanel(SpotGridView *grid, Page page)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(grid, 1);
-    layout->addWidget(panel);
+    // On a low window the panel scrolls rather than holding the whole window up.
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("PanelScroll%1").arg(int(page)));
+    scroll->setWidget(panel);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    scroll->setFixedWidth(panel->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+    scroll->setMinimumHeight(70);
+    layout->addWidget(scroll);
     return sheet;
 }
 

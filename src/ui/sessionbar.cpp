@@ -6,6 +6,7 @@
 #include "config/settings.h"
 #include "diag/prompt.h"
 #include "session/clustersession.h"
+#include "flowlayout.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -65,6 +66,7 @@ SessionBar::SessionBar(Parts parts, QWidget *parent)
     : QWidget(parent)
     , m_parts(parts)
 {
+    setObjectName(QStringLiteral("SessionBar"));
     m_host = new QComboBox;
     m_host->setObjectName(QStringLiteral("ComboBoxHost"));
     m_host->setEditable(true);
@@ -145,12 +147,11 @@ SessionBar::SessionBar(Parts parts, QWidget *parent)
             refresh();
     });
 
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // A narrow window wraps the row rather than squeezing the buttons.
+    m_layout = new FlowLayout(this);
     for (QWidget *w : std::initializer_list<QWidget *>{m_host, m_port, m_connect, m_disconnect, m_login, m_showDx,
                                                        m_showUsers, m_custom, m_logOff, settings, m_sound})
-        layout->addWidget(w);
-    layout->addStretch();
+        m_layout->addWidget(w);
     refresh();
 }
 
@@ -209,6 +210,11 @@ void SessionBar::AdjustToolbarbuttons()
     m_custom->setToolTip(loggedIn ? QStringLiteral("Command you use often, double click to transmit") : waiting);
     m_port->setText(m_parts.cluster.Portedit);
     Q_EMIT buttonsChanged();
+}
+
+void SessionBar::addTrailing(QWidget *widget)
+{
+    m_layout->addWidget(widget);
 }
 
 bool SessionBar::connectable() const

@@ -13,6 +13,7 @@ namespace kyv {
 class ClusterSession;
 class Prompt;
 class SoundEvents;
+class FlowLayout;
 struct ControlState;
 struct SessionState;
 struct Settings;
@@ -43,6 +44,8 @@ public:
     void connectNow();
     void disconnectNow();
     bool connectable() const;
+    // A widget that flows with the row, after its buttons.
+    void addTrailing(QWidget *widget);
 
 Q_SIGNALS:
     // "Settings" was clicked.
@@ -58,6 +61,7 @@ private:
     void hostMenu(const QPoint &pos);
 
     Parts m_parts;
+    FlowLayout *m_layout = nullptr;
     QComboBox *m_host;
     QLineEdit *m_port;
     QPushButton *m_connect;

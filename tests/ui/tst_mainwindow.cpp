@@ -25,6 +25,7 @@
 #include <QTableView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
@@ -321,7 +322,7 @@ private Q_SLOTS:
     void settingsAndListsLiveAcrossRuns()
     {
         WindowFixture f;
-        QVERIFY(f.writeSettings("[DXCluster]\nwidth=1000\nheight=640\ntop=40\nleft=60\nLook for text=IOTA\n[Station]\nMycall=G0TST-2\n"));
+        QVERIFY(f.writeSettings("[DXCluster]\nwidth=720\nheight=480\ntop=40\nleft=60\nLook for text=IOTA\n[Station]\nMycall=G0TST-2\n"));
         QFile ini(f.core.settingsFilePath());
         QFile hosts(f.core.filePath(QStringLiteral("Hosts.ini")));
         QVERIFY(hosts.open(QIODevice::WriteOnly));
@@ -333,7 +334,7 @@ private Q_SLOTS:
         QCOMPARE(f.core.controls().ComboBoxHostItems, QStringList{QStringLiteral("localhost:7300")});
         QTRY_COMPARE(f.window.tabs()->tabText(16), QStringLiteral("G0TST"));
         QCOMPARE(f.window.tabs()->tabText(6), QStringLiteral("IOTA"));
-        QCOMPARE(f.window.size(), QSize(1000, 640));
+        QCOMPARE(f.window.size(), QSize(720, 480));
         QVERIFY(!f.window.aboutBox()->isVisible());
 
         // Cancel keeps the program running and writes nothing.
@@ -351,7 +352,7 @@ private Q_SLOTS:
         QVERIFY(saved.contains("PortLog=7001\r\n"));
         QVERIFY(saved.contains("Mycall=G0TST-2\r\n"));
         // The window comes back where it was.
-        QVERIFY(saved.contains("width=1000\r\n"));
+        QVERIFY(saved.contains("width=720\r\n"));
         QVERIFY(saved.contains("top=40\r\n") && saved.contains("left=60\r\n"));
         QVERIFY(QFile::exists(f.core.filePath(QStringLiteral("AlercallsFile.txt"))));
     }
@@ -960,6 +961,36 @@ private Q_SLOTS:
         QTimer::singleShot(0, [&] { QTRY_VERIFY(f.prompt.isVisible()); f.prompt.accept(); });
         action("Clearall1")->trigger();
         QCOMPARE(f.core.grids().StringGridall.rowCount(), 2);
+    }
+
+    // A place saved on a larger screen is fitted to this one; on a narrow window the rows of
+    // controls wrap, each control keeping its own width, none over another.
+    void windowFitsTheScreen()
+    {
+        WindowFixture f;
+        QVERIFY(f.writeSettings("[DXCluster]\nwidth=4000\nheight=3000\ntop=-200\nleft=5000\n[Station]\nMycall=G0TST\n"));
+        QVERIFY(f.showExposed());
+        const QRect free = f.window.screen()->availableGeometry();
+        QVERIFY2(free.contains(f.window.geometry()), qPrintable(QStringLiteral("%1 %2").arg(QVariant(f.window.geometry()).toString(),
+                                                                                         QVariant(free).toString())));
+        f.window.resize(qMin(640, free.width()), f.window.height());
+        for (const char *row : {"SessionBar", "CriteriaBar"}) {
+            auto *bar = f.window.findChild<QWidget *>(QString::fromLatin1(row));
+            QVERIFY2(bar, row);
+            QTRY_VERIFY(bar->width() <= 640);
+            QList<QWidget *> controls;
+            for (QWidget *w : bar->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (w->isVisible() && !w->isWindow())
+                    controls << w;
+            }
+            QVERIFY(controls.size() >= 7);
+            for (QWidget *w : controls) {
+                QVERIFY2(w->width() >= std::min({w->sizeHint().width(), w->maximumWidth(), bar->width()}), qPrintable(w->objectName()));
+                QVERIFY2(bar->rect().contains(w->geometry()), qPrintable(w->objectName()));
+                for (QWidget *other : controls)
+                    QVERIFY2(w == other || !w->geometry().intersects(other->geometry()), qPrintable(w->objectName() + u' ' + other->objectName()));
+            }
+        }
     }
 
     // "All" colours the spot grids (their empty part and the cells left in the window colour);
