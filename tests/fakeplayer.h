@@ -14,6 +14,7 @@ public:
     QStringList played;
     bool playing = false;
     bool fails = false;
+    QString cause = QStringLiteral("the sound device failed");
 
     bool play(const QString &path) override
     {
@@ -24,6 +25,7 @@ public:
         return true;
     }
     bool isPlaying() const override { return playing; }
+    QString problem() const override { return cause; }
     void end()
     {
         playing = false;

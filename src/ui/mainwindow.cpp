@@ -104,7 +104,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     m_switcher = new PageSwitcher(*m_tabs);
     buildMenus();
     m_statusLine = new StatusLine({core.announcer(), core.clockTicker(), core.cluster(), core.controls(), core.session(), core.settings(),
-                                   core.statusClock(), core.timers()},
+                                   core.statusClock(), core.timers(), core.sounds()},
                                   *statusBar());
     connect(m_statusLine, &StatusLine::panelSwitched, m_dxAlertPanel, &DxAlertPanel::refresh);
     m_timers = new TimersWindow(core.timers(), core.settings(), core.controls().Formtimers, this);

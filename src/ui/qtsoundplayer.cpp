@@ -40,4 +40,13 @@ bool QtSoundPlayer::isPlaying() const
     return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
 }
 
+QString QtSoundPlayer::problem() const
+{
+    if (QMediaDevices::audioOutputs().isEmpty())
+        return QStringLiteral("no audio device");
+    if (m_player && !m_player->errorString().isEmpty())
+        return m_player->errorString();
+    return SoundPlayer::problem();
+}
+
 } // namespace kyv

@@ -19,6 +19,7 @@ public:
 
     bool play(const QString &path) override;
     bool isPlaying() const override;
+    QString problem() const override;
 
 private:
     QMediaPlayer *m_player = nullptr;

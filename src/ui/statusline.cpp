@@ -2,6 +2,7 @@
 
 #include "alerts/dxannouncer.h"
 #include "alerts/eventtimers.h"
+#include "alerts/soundevents.h"
 #include "base/sessionstate.h"
 #include "config/controlstate.h"
 #include "config/settings.h"
@@ -29,7 +30,8 @@ StatusLine::StatusLine(Parts parts, QStatusBar &bar)
     m_uptimeLabel->setObjectName(QStringLiteral("Labeluptime"));
     m_infoLabel = new SteadyLabel;
     m_infoLabel->setObjectName(QStringLiteral("InfoLabel"));
-    m_infoLabel->setToolTip(QStringLiteral("Click to reset"));
+    m_infoLabel->setToolTip(QStringLiteral("Time since the node last sent a line (the watchdog reconnects after its "
+                                           "silent minutes); click to reset"));
     m_infoLabel->installEventFilter(this);
     bar.addWidget(m_clockLabel);
     bar.addWidget(m_uptimeLabel);
@@ -40,6 +42,18 @@ StatusLine::StatusLine(Parts parts, QStatusBar &bar)
     m_timers->installEventFilter(this);
     bar.addWidget(m_timers);
     connect(&m_parts.timers, &EventTimers::changed, this, &StatusLine::showTimers);
+    m_notice = new QLabel;
+    m_notice->setObjectName(QStringLiteral("StatusNotice"));
+    m_notice->setToolTip(QStringLiteral("Click to dismiss"));
+    QFont bold = m_notice->font();
+    bold.setBold(true);
+    m_notice->setFont(bold);
+    m_notice->hide();
+    m_notice->installEventFilter(this);
+    bar.addWidget(m_notice);
+    connect(&m_parts.timers, &EventTimers::ended, this, &StatusLine::showNotice);
+    connect(&m_parts.sounds, &SoundEvents::soundFailed, this,
+            [this](const QString &cause) { showNotice(QStringLiteral("Sound not played: ") + cause); });
     m_sessionStatus = new QLabel;
     m_sessionStatus->setObjectName(QStringLiteral("SessionStatus"));
     bar.addWidget(m_sessionStatus, 1);
@@ -90,6 +104,14 @@ void StatusLine::showSpot(const QString &text)
     m_spot->setText(text);
 }
 
+void StatusLine::showNotice(const QString &text)
+{
+    QString time = m_parts.statusClock.Labelsbtime;
+    time.remove(QStringLiteral("UTC: "));
+    m_notice->setText(time.isEmpty() ? text : time + QStringLiteral(" UTC: ") + text);
+    m_notice->show();
+}
+
 void StatusLine::showTimers()
 {
     m_timers->setEnabled(m_parts.timers.timerevent);
@@ -106,6 +128,8 @@ bool StatusLine::eventFilter(QObject *watched, QEvent *event)
         m_parts.statusClock.resetSinceLastAlert();
     else if (watched == m_timers)
         Q_EMIT timersWanted();
+    else if (watched == m_notice)
+        m_notice->hide();
     else
         return false;
     showClock();

@@ -13,6 +13,7 @@ class SteadyLabel;
 class ClusterSession;
 class DxAnnouncer;
 class EventTimers;
+class SoundEvents;
 class SessionClock;
 struct ControlState;
 struct SessionState;
@@ -36,6 +37,7 @@ public:
         const Settings &settings;
         StatusClock &statusClock;
         EventTimers &timers;
+        SoundEvents &sounds;
     };
 
     StatusLine(Parts parts, QStatusBar &bar);
@@ -44,6 +46,9 @@ public:
     void refresh();
     // Where the station of the selected spot is.
     void showSpot(const QString &text);
+    // Something the operator should see though nothing waits for it (a timer went off, a sound
+    // did not play): shown, with its time, until clicked or replaced.
+    void showNotice(const QString &text);
 
 Q_SIGNALS:
     // "Show DX Alert panel" was clicked.
@@ -63,6 +68,7 @@ private:
     SteadyLabel *m_clockLabel;
     SteadyLabel *m_uptimeLabel;
     SteadyLabel *m_infoLabel;
+    QLabel *m_notice;
     QLabel *m_sessionStatus;
     QLabel *m_timers;
     QLabel *m_spot;

@@ -963,6 +963,28 @@ private Q_SLOTS:
         QCOMPARE(f.core.grids().StringGridall.rowCount(), 2);
     }
 
+    // A reminder going off and a sound that did not play are said in the status bar until
+    // clicked away, with the time and the cause.
+    void quietFailuresShowInTheStatusBar()
+    {
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        auto *notice = f.window.findChild<QLabel *>(QStringLiteral("StatusNotice"));
+        QVERIFY(notice);
+        QVERIFY(!notice->isVisible());
+        f.core.sounds().setSoundOn(false);
+        f.core.timers().setValue(EventTimers::Spin::SpinEdit3, 1);
+        f.core.timers().CheckBox_timerClick(true);
+        f.core.timers().Timer_decrement(QStringLiteral("1036"));
+        QVERIFY(notice->isVisible());
+        QVERIFY2(notice->text().endsWith(QStringLiteral(" UTC: Countdown ended")), qPrintable(notice->text()));
+        QTest::mouseClick(notice, Qt::LeftButton);
+        QVERIFY(!notice->isVisible());
+        Q_EMIT f.core.sounds().soundFailed(QStringLiteral("no audio device"));
+        QVERIFY(notice->isVisible());
+        QVERIFY(notice->text().endsWith(QStringLiteral(" UTC: Sound not played: no audio device")));
+    }
+
     // A place saved on a larger screen is fitted to this one; on a narrow window the rows of
     // controls wrap, each control keeping its own width, none over another.
     void windowFitsTheScreen()

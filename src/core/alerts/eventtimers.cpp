@@ -112,6 +112,7 @@ void EventTimers::Timer_decrement(const QString &tdtime_string)
         timerevent = true;
         if (tdtime_string == alarmtime_string) {
             CheckBox_Alarmclock = false;
+            Q_EMIT ended(QStringLiteral("Alarm time reached"));
             Takeaction(event_alarmclock);
         }
     }
@@ -126,6 +127,7 @@ void EventTimers::Timer_decrement(const QString &tdtime_string)
             setValue(Spin::SpinEdit2, m_settings.Defaultspinedit2value);
             setValue(Spin::SpinEdit3, m_settings.Defaultspinedit3value);
             followSpin(Spin::SpinEdit1);
+            Q_EMIT ended(QStringLiteral("Countdown ended"));
             Takeaction(event_countdown);
         }
     }

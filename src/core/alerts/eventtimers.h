@@ -60,6 +60,8 @@ public:
 Q_SIGNALS:
     // Values, switches or the summary changed.
     void changed();
+    // A reminder went off ("Countdown ended", "Alarm time reached"), whatever its event type.
+    void ended(const QString &what);
 
 private:
     void followSpin(Spin spin);

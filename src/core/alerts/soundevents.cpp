@@ -63,6 +63,7 @@ void SoundEvents::Playsound(int soundeffect)
     const QString &file = m_settings.SoundFiles[size_t(soundeffect)];
     if (!exists(file)) {
         m_prompt.showError(QString(), file + QStringLiteral(" Does not exist"), m_settings.clError);
+        Q_EMIT soundFailed(notFound(file));
         return;
     }
     PlaySoundFile(file);
@@ -74,6 +75,7 @@ void SoundEvents::PlaySoundFile(const QString &soundfile)
         return;
     if (!exists(soundfile)) {
         m_prompt.showError(QStringLiteral("Sorry"), QStringLiteral("Sound file does not exist"), m_settings.clError);
+        Q_EMIT soundFailed(notFound(soundfile));
         return;
     }
     const QString path = resolve(soundfile);
@@ -98,6 +100,12 @@ void SoundEvents::deviceFailed()
         return;
     setSoundOn(false);
     m_prompt.showError(QStringLiteral("Sound card problem"), QString(), m_settings.clError);
+    Q_EMIT soundFailed(m_player->problem());
+}
+
+QString SoundEvents::notFound(const QString &soundfile)
+{
+    return (soundfile.trimmed().isEmpty() ? QStringLiteral("no sound file set") : soundfile + QStringLiteral(" not found"));
 }
 
 void SoundEvents::Button1Click()
@@ -121,6 +129,7 @@ void SoundEvents::soundeventalarm(int Sound_Event)
         return;
     if (!exists(m_settings.SoundFiles[size_t(Sound_Event)])) {
         m_prompt.showError(QStringLiteral("Warning"), QStringLiteral("File does not exist"), m_settings.clError);
+        Q_EMIT soundFailed(notFound(m_settings.SoundFiles[size_t(Sound_Event)]));
         return;
     }
     Playsound(Sound_Event);

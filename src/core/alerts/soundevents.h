@@ -40,9 +40,12 @@ public:
 Q_SIGNALS:
     // Flag_sound changed, by the operator or because the sound device failed.
     void soundSwitched(bool on);
+    // A sound was asked for and did not play: "<file> not found", "no audio device".
+    void soundFailed(const QString &cause);
 
 private:
     void start(const QString &path);
+    static QString notFound(const QString &soundfile);
     void deviceFailed();
 
     Settings &m_settings;

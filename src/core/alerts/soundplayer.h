@@ -14,6 +14,8 @@ public:
     // Starts playing; false when the device or the file cannot be played.
     virtual bool play(const QString &path) = 0;
     virtual bool isPlaying() const = 0;
+    // Why the last sound could not play, in a few words ("no audio device").
+    virtual QString problem() const { return QStringLiteral("the sound device failed"); }
     // Called when a sound has ended, so that a waiting one can follow.
     std::function<void()> finished;
     // Called when the device failed after play() had started.

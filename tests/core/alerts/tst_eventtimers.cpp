@@ -35,6 +35,7 @@ private Q_SLOTS:
     void countdownFiresOnceAndRestores()
     {
         Fixture f;
+        QSignalSpy ended(&f.t, &EventTimers::ended);
         f.t.setValue(Spin::SpinEdit3, 5);
         QCOMPARE(f.t.Count_down_seconds, 5);
         f.t.CheckBox_timerClick(true);
@@ -44,14 +45,18 @@ private Q_SLOTS:
         QVERIFY(f.t.timerevent);
         f.seconds(3);
         QVERIFY(f.player.played.isEmpty());
+        QVERIFY(ended.isEmpty());
         f.seconds(1);
         QCOMPARE(f.player.played, QStringList{f.eventSound()});
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended[0][0].toString(), QStringLiteral("Countdown ended"));
         QCOMPARE(f.spins(), (QList<int>{0, 0, 5}));
         QVERIFY(!f.t.CheckBox_timer);
         QCOMPARE(f.t.Count_down_seconds, 5);
         f.player.end();
         f.seconds(10);
         QCOMPARE(f.player.played.size(), 1);
+        QCOMPARE(ended.size(), 1);
         QCOMPARE(f.t.timerstring, QStringLiteral("Events and timers"));
         QVERIFY(!f.t.timerevent);
     }
@@ -106,6 +111,23 @@ private Q_SLOTS:
         f.seconds(1, text);
         QCOMPARE(f.player.played.size(), 1);
         QVERIFY(!f.t.CheckBox_Alarmclock);
+    }
+
+    // With sounds off a reminder still goes off where it can be seen.
+    void remindersAreSaidWithSoundsOff()
+    {
+        Fixture f;
+        f.core.sounds().setSoundOn(false);
+        QSignalSpy ended(&f.t, &EventTimers::ended);
+        f.t.setValue(Spin::SpinEdit4, 7);
+        f.t.setValue(Spin::SpinEdit5, 5);
+        f.t.CheckBox_AlarmclockClick(true);
+        f.seconds(1, QStringLiteral("0704"));
+        QVERIFY(ended.isEmpty());
+        f.seconds(1, QStringLiteral("0705"));
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended[0][0].toString(), QStringLiteral("Alarm time reached"));
+        QVERIFY(f.player.played.isEmpty());
     }
 
     // An alarm armed before its time was ever set matches no time of day, not even midnight.

@@ -77,6 +77,7 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(QString, text);
         Fixture f;
+        QSignalSpy failed(&f.core.sounds(), &SoundEvents::soundFailed);
         if (how == 0)
             f.core.sounds().Playsound(3);
         else if (how == 1)
@@ -88,6 +89,9 @@ private Q_SLOTS:
         QCOMPARE(f.prompt.errors[0].prompt, text);
         QVERIFY(f.player.played.isEmpty());
         QVERIFY(f.core.settings().Flag_sound);
+        // The status bar names the file.
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed[0][0].toString(), QStringLiteral("sounds\\qtc.mp3 not found"));
     }
 
     // A burst of hits: one sound plays, the newest request waits, older waiting ones are dropped.
@@ -108,10 +112,14 @@ private Q_SLOTS:
     {
         Fixture f;
         f.player.fails = true;
+        f.player.cause = QStringLiteral("no audio device");
+        QSignalSpy failed(&f.core.sounds(), &SoundEvents::soundFailed);
         f.core.sounds().Playsound(12);
         QVERIFY(!f.core.settings().Flag_sound);
         QCOMPARE(f.prompt.errors.size(), 1);
         QCOMPARE(f.prompt.errors[0].Question, QStringLiteral("Sound card problem"));
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed[0][0].toString(), QStringLiteral("no audio device"));
         f.core.sounds().Playsound(12);
         QCOMPARE(f.prompt.errors.size(), 1);
     }
