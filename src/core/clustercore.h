@@ -6,6 +6,7 @@
 #include "alerts/soundevents.h"
 #include "app/lifecycle.h"
 #include "app/settingseditor.h"
+#include "app/stationsetup.h"
 #include "app/windowcommands.h"
 #include "config/bandparameters.h"
 #include "config/controlstate.h"
@@ -143,6 +144,7 @@ public:
     const Lifecycle &lifecycle() const { return m_lifecycle; }
     SettingsEditor &settingsEditor() { return m_settingsEditor; }
     const SettingsEditor &settingsEditor() const { return m_settingsEditor; }
+    StationSetup &stationSetup() { return m_stationSetup; }
 
     // Where a spotted station is (country, continent, zone, distance and bearing), for tooltips.
     QString describe(const QString &call, const QString &grid) const;
@@ -243,6 +245,7 @@ private:
                          m_clockTicker, m_tabs, m_pages, m_debug, m_prompt}};
     SettingsEditor m_settingsEditor{{*this, m_settings, m_controls, m_criteria, m_bands, m_tabs, m_grids, m_marks, m_criteriaEditor, m_rescans,
                                    m_bandParameters, m_sounds, m_sender, m_prompt, m_clock}};
+    StationSetup m_stationSetup{m_settingsEditor, m_cluster, *this};
 
     NoFileChooser m_noChooser;
     FileChooser *m_chooser = &m_noChooser;

@@ -20,6 +20,7 @@
 #include "qtsoundplayer.h"
 #include "sessionbar.h"
 #include "settingsdialog.h"
+#include "setupdialog.h"
 #include "statusline.h"
 #include "refreshticker.h"
 #include "spotgridview.h"
@@ -113,6 +114,9 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     m_settingsDialog = new SettingsDialog({core.settingsEditor(), core.criteriaEditor(), core.marks(), core.settings(), core.controls(),
                                            core.criteria(), core.bands(), core.prompt(), core.controls().FormSettings},
                                           this);
+    m_setup = new SetupDialog(core.stationSetup(), core.settings(), core.controls(), this);
+    connect(m_setup, &SetupDialog::settingsWanted, m_settingsDialog, &SettingsDialog::setUp);
+    connect(m_setup, &QDialog::accepted, m_sessionBar, &SessionBar::refresh);
     connect(m_debugWindow, &DebugWindow::settingsWanted, m_settingsDialog, &SettingsDialog::OpenSettingsPanel);
     connect(m_sessionBar, &SessionBar::settingsWanted, m_settingsDialog, &SettingsDialog::OpenSettingsPanel);
     connect(m_criteriaBar, &CriteriaBar::setdf, m_settingsDialog, &SettingsDialog::setdf);
@@ -245,9 +249,9 @@ void MainWindow::criteriaShown()
     m_sessionBar->refresh();
 }
 
-void MainWindow::openSettings()
+void MainWindow::openSetup()
 {
-    m_settingsDialog->setUp();
+    m_setup->start();
 }
 
 void MainWindow::settingsChanged(SettingsEditor::Effect effect)

@@ -29,6 +29,7 @@ class MainMenu;
 class PageTabs;
 class DxAlertPanel;
 class SessionBar;
+class SetupDialog;
 class PageSwitcher;
 class ActivityListView;
 class ClusterCore;
@@ -73,7 +74,7 @@ private:
     void AdjustToolbarbuttons() override;
     void settingsLoaded() override;
     void criteriaShown() override;
-    void openSettings() override;
+    void openSetup() override;
     void focusTabs() override;
     void started() override;
     void takeControls() override;
@@ -107,6 +108,7 @@ private:
     QtFileChooser m_fileChooser{this};
     QtDesktop m_desktop;
     SessionBar *m_sessionBar = nullptr;
+    SetupDialog *m_setup = nullptr;
     PageSwitcher *m_switcher = nullptr;
     CriteriaBar *m_criteriaBar = nullptr;
     DxAlertPanel *m_dxAlertPanel = nullptr;

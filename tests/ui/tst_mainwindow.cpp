@@ -53,11 +53,16 @@ public:
         prompt.installEventFilter(this);
     }
     int declined = 0;
+    bool accept = false; // answer OK instead
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Show && m_prompt.windowTitle() == u"Set up now?") {
+            if (accept) {
+                QTimer::singleShot(0, &m_prompt, &QDialog::accept);
+                return false;
+            }
             ++declined;
             QTimer::singleShot(0, &m_prompt, &QDialog::reject);
         }
@@ -961,6 +966,46 @@ private Q_SLOTS:
         QTimer::singleShot(0, [&] { QTRY_VERIFY(f.prompt.isVisible()); f.prompt.accept(); });
         action("Clearall1")->trigger();
         QCOMPARE(f.core.grids().StringGridall.rowCount(), 2);
+    }
+
+    // A first start asks, then sets the station up in three boxes, each checked as typed, and
+    // "Connect now" logs in to the node chosen.
+    void firstStartSetsUpAndConnects()
+    {
+        tools::SampleNode node{test::instantSampleNode()};
+        QVERIFY(node.listen());
+        WindowFixture f;
+        f.setUp.accept = true;
+        QVERIFY(f.showExposed());
+        auto *setup = f.window.findChild<QDialog *>(QStringLiteral("SetupDialog"));
+        QVERIFY(setup);
+        QTRY_VERIFY(setup->isVisible());
+        auto *call = setup->findChild<QLineEdit *>(QStringLiteral("SetupCallsign"));
+        auto *locator = setup->findChild<QLineEdit *>(QStringLiteral("SetupLocator"));
+        auto *host = setup->findChild<QComboBox *>(QStringLiteral("SetupNode"));
+        auto *connectNow = setup->findChild<QPushButton *>(QStringLiteral("SetupConnect"));
+        auto *callProblem = setup->findChild<QLabel *>(QStringLiteral("SetupCallsignProblem"));
+        auto *nodeInfo = setup->findChild<QLabel *>(QStringLiteral("SetupNodeInfo"));
+        QVERIFY(call && locator && host && connectNow && callProblem && nodeInfo);
+        QVERIFY(call->text().isEmpty() && callProblem->text().isEmpty());
+        QVERIFY(host->count() >= 5);
+        QCOMPARE(nodeInfo->text(), host->itemData(0, Qt::ToolTipRole).toString());
+        QVERIFY(!connectNow->isEnabled());
+        QTest::keyClicks(call, QStringLiteral("g0"));
+        QVERIFY(!callProblem->text().isEmpty());
+        QTest::keyClicks(call, QStringLiteral("tst"));
+        QVERIFY(callProblem->text().isEmpty());
+        QTest::keyClicks(locator, QStringLiteral("JO01"));
+        QVERIFY(connectNow->isEnabled());
+        host->setCurrentText(QStringLiteral("127.0.0.1:") + QString::number(node.port()));
+        QVERIFY(nodeInfo->text().isEmpty());
+        QTest::mouseClick(connectNow, Qt::LeftButton);
+        QVERIFY(!setup->isVisible());
+        QTRY_VERIFY(f.core.session().loggedIn);
+        QTRY_COMPARE(node.userCount(), 1);
+        QCOMPARE(f.core.settings().Mygrid, QStringLiteral("JO01"));
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("G0TST's KYV Cluster v  6.3.3"));
+        QCOMPARE(f.window.findChild<QComboBox *>(QStringLiteral("ComboBoxHost"))->currentText(), host->currentText());
     }
 
     // A reminder going off and a sound that did not play are said in the status bar until

@@ -74,7 +74,7 @@ void Lifecycle::FormShow()
         && c.prompt.AskQuestion(QStringLiteral("Set up now?"),
                                 QStringLiteral("Your callsign and locator are not set yet. Set up now?"), false, clWindow)
         && !m_abandoned)
-        m_windows->openSettings();
+        m_windows->openSetup();
     if (m_abandoned) {
         m_starting = false;
         m_windows->showSplash(false);

@@ -16,8 +16,8 @@ public:
     virtual void settingsLoaded() = 0;
     // The criterion boxes, band selectors and captions show what the core now holds.
     virtual void criteriaShown() = 0;
-    // "Set up now?" was answered OK.
-    virtual void openSettings() = 0;
+    // "Set up now?" was answered OK: the short setup of callsign, locator and node.
+    virtual void openSetup() = 0;
     virtual void focusTabs() = 0;
     // The first showing is over: no control keeps the focus.
     virtual void started() = 0;
@@ -35,7 +35,7 @@ public:
     void AdjustToolbarbuttons() override {}
     void settingsLoaded() override {}
     void criteriaShown() override {}
-    void openSettings() override {}
+    void openSetup() override {}
     void focusTabs() override {}
     void started() override {}
     void takeControls() override {}

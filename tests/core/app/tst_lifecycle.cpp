@@ -19,7 +19,7 @@ public:
     void AdjustToolbarbuttons() override { steps << "buttons"; }
     void settingsLoaded() override { steps << "settings shown"; }
     void criteriaShown() override { steps << "criteria shown"; }
-    void openSettings() override { steps << "settings dialog"; }
+    void openSetup() override { steps << "setup"; }
     void focusTabs() override { steps << "tabs focused"; }
     void started() override { steps << "started"; }
     void takeControls() override { steps << "controls taken"; }
@@ -154,7 +154,7 @@ private Q_SLOTS:
                 && c.prompt == u"Your callsign and locator are not set yet. Set up now?";
         });
         QCOMPARE(wasAsked, asked);
-        QCOMPARE(f.windows.steps.contains("settings dialog"), dialog);
+        QCOMPARE(f.windows.steps.contains("setup"), dialog);
     }
 
     // A band selector's sound gone missing: a notice, and the start goes on to its hellos.
@@ -208,7 +208,7 @@ private Q_SLOTS:
         f.core.lifecycle().FormShow();
         QVERIFY(!started.wait(100));
         QVERIFY(!f.core.lifecycle().starting());
-        QVERIFY(!f.windows.steps.contains("settings dialog"));
+        QVERIFY(!f.windows.steps.contains("setup"));
         QCOMPARE(f.windows.steps.last(), QStringLiteral("splash gone"));
     }
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <span>
+
+namespace kyv {
+
+class ClusterSession;
+class CoreOperations;
+class SettingsEditor;
+
+// The first start's short setup: the station's callsign and locator, a cluster node, and the
+// first connection.
+class StationSetup
+{
+public:
+    // A public node, as its operators document it.
+    struct KnownNode
+    {
+        const char *host; // host:port, as the host box takes it
+        const char *description;
+    };
+    static std::span<const KnownNode> knownNodes();
+
+    // What is wrong with a typed value, in a few words; empty when it will do.
+    static QString callsignProblem(const QString &call);
+    static QString locatorProblem(const QString &locator);
+    static QString hostProblem(const QString &host);
+    // As the settings keep them: upper case; a 6-character locator with its last pair in lower
+    // case, as locators are written.
+    static QString normalCallsign(const QString &call);
+    static QString normalLocator(const QString &locator);
+
+    StationSetup(SettingsEditor &editor, ClusterSession &cluster, CoreOperations &operations);
+
+    // Takes the three values (each checked; false and nothing changed when one will not do),
+    // writes the settings file at once, and, when asked, connects to the node, which then logs
+    // in by itself.
+    bool apply(const QString &call, const QString &locator, const QString &host, bool connect, QString *error = nullptr);
+
+private:
+    SettingsEditor &m_editor;
+    ClusterSession &m_cluster;
+    CoreOperations &m_operations;
+};
+
+} // namespace kyv

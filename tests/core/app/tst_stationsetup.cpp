@@ -1,0 +1,122 @@
+#include "../link/linkfixture.h"
+#include "samplenodeoptions.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kyv;
+
+class TestStationSetup : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // What a first-time operator may type in each box, and whether the setup takes it.
+    void valuesAreChecked_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("taken");
+        const auto call = [](const char *text, bool taken) {
+            QTest::newRow(qPrintable(QStringLiteral("call ") + QLatin1String(text))) << "call" << QString::fromLatin1(text) << taken;
+        };
+        call("G0TST", true);
+        call("dl1abc", true);
+        call("9A1A", true);
+        call("3DA0RS", true);
+        call("K1ABC/P", true);
+        call("VP2V/G0TST", true);
+        call("G0TST-2", true);
+        call(" W1AW ", true);
+        call("", false);
+        call("CALLSIGN", false);
+        call("G0", false);
+        call("12345A", false);
+        call("G0TST!", false);
+        call("G0 TST", false);
+        call("K1ABC-123", false);
+        const auto grid = [](const char *text, bool taken) {
+            QTest::newRow(qPrintable(QStringLiteral("locator ") + QLatin1String(text))) << "locator" << QString::fromLatin1(text) << taken;
+        };
+        grid("JO01", true);
+        grid("jo01ab", true);
+        grid("RR99XX", true);
+        grid("", false);
+        grid("GRID", false);
+        grid("JO0", false);
+        grid("JO01A", false);
+        grid("SA01", false);
+        grid("JO01AY", false);
+        grid("JO01AB12", false);
+        const auto host = [](const char *text, bool taken) {
+            QTest::newRow(qPrintable(QStringLiteral("host ") + QLatin1String(text))) << "host" << QString::fromLatin1(text) << taken;
+        };
+        host("ve7cc.net:23", true);
+        host("127.0.0.1:7300", true);
+        host("dxc.nc7j.com", true);
+        host("", false);
+        host("ve7cc.net:", false);
+        host("ve7cc.net:70000", false);
+        host("ve7cc.net:0", false);
+        host("telnet://ve7cc.net", false);
+        host("host name:23", false);
+    }
+
+    void valuesAreChecked()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(bool, taken);
+        const QString problem = box == u"call" ? StationSetup::callsignProblem(text)
+            : box == u"locator"                ? StationSetup::locatorProblem(text)
+                                               : StationSetup::hostProblem(text);
+        QCOMPARE(problem.isEmpty(), taken);
+    }
+
+    // Every bundled node is an address the host box and the session take.
+    void bundledNodesAreUsable()
+    {
+        QVERIFY(StationSetup::knownNodes().size() >= 5);
+        for (const StationSetup::KnownNode &node : StationSetup::knownNodes()) {
+            QVERIFY2(StationSetup::hostProblem(QString::fromLatin1(node.host)).isEmpty(), node.host);
+            QVERIFY(QString::fromLatin1(node.host).contains(u':'));
+            QVERIFY(qstrlen(node.description) > 5);
+        }
+    }
+
+    // A wrong value changes nothing; right ones are kept in the settings file at once, the node
+    // joins the host list once, and "Connect now" logs in.
+    void applyKeepsAndConnects()
+    {
+        tools::SampleNode node{test::instantSampleNode()};
+        QVERIFY(node.listen());
+        test::LinkFixture f;
+        StationSetup &setup = f.core.stationSetup();
+        const QString host = QStringLiteral("127.0.0.1:") + QString::number(node.port());
+        QString error;
+        QVERIFY(!setup.apply(QStringLiteral("G0TST"), QStringLiteral("JO0"), host, true, &error));
+        QCOMPARE(error, StationSetup::locatorProblem(QStringLiteral("JO0")));
+        QVERIFY(!Settings::isCallsignSet(f.core.settings().Mycall));
+        QCOMPARE(f.core.cluster().phase(), SessionPhase::Idle);
+
+        QVERIFY(setup.apply(QStringLiteral("g0tst"), QStringLiteral("jo01AB"), host, false));
+        QCOMPARE(f.core.settings().Mycall, QStringLiteral("G0TST"));
+        QCOMPARE(f.core.settings().Mygrid, QStringLiteral("JO01ab"));
+        QCOMPARE(f.core.controls().ComboBoxHost, host);
+        QCOMPARE(f.core.controls().ComboBoxHostItems.count(host), 1);
+        QFile ini(f.core.settingsFilePath());
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QByteArray saved = ini.readAll();
+        QVERIFY(saved.contains("Mycall=G0TST\r\n"));
+        QVERIFY(saved.contains(host.toLatin1()));
+        QCOMPARE(f.core.cluster().phase(), SessionPhase::Idle);
+
+        QVERIFY(setup.apply(QStringLiteral("G0TST"), QStringLiteral("JO01ab"), host, true));
+        QCOMPARE(f.core.controls().ComboBoxHostItems.count(host), 1);
+        QTRY_VERIFY(f.core.session().loggedIn);
+        QTRY_COMPARE(node.userCount(), 1);
+    }
+};
+
+QTEST_MAIN(TestStationSetup)
+#include "tst_stationsetup.moc"
