@@ -17,49 +17,44 @@ private Q_SLOTS:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("taken");
-        const auto call = [](const char *text, bool taken) {
-            QTest::newRow(qPrintable(QStringLiteral("call ") + QLatin1String(text))) << "call" << QString::fromLatin1(text) << taken;
+        const auto row = [](const char *box, const char *text, bool taken) {
+            QTest::newRow(qPrintable(QLatin1String(box) + u' ' + QLatin1String(text))) << QString::fromLatin1(box)
+                                                                                        << QString::fromLatin1(text) << taken;
         };
-        call("G0TST", true);
-        call("dl1abc", true);
-        call("9A1A", true);
-        call("3DA0RS", true);
-        call("K1ABC/P", true);
-        call("VP2V/G0TST", true);
-        call("G0TST-2", true);
-        call(" W1AW ", true);
-        call("", false);
-        call("CALLSIGN", false);
-        call("G0", false);
-        call("12345A", false);
-        call("G0TST!", false);
-        call("G0 TST", false);
-        call("K1ABC-123", false);
-        const auto grid = [](const char *text, bool taken) {
-            QTest::newRow(qPrintable(QStringLiteral("locator ") + QLatin1String(text))) << "locator" << QString::fromLatin1(text) << taken;
-        };
-        grid("JO01", true);
-        grid("jo01ab", true);
-        grid("RR99XX", true);
-        grid("", false);
-        grid("GRID", false);
-        grid("JO0", false);
-        grid("JO01A", false);
-        grid("SA01", false);
-        grid("JO01AY", false);
-        grid("JO01AB12", false);
-        const auto host = [](const char *text, bool taken) {
-            QTest::newRow(qPrintable(QStringLiteral("host ") + QLatin1String(text))) << "host" << QString::fromLatin1(text) << taken;
-        };
-        host("ve7cc.net:23", true);
-        host("127.0.0.1:7300", true);
-        host("dxc.nc7j.com", true);
-        host("", false);
-        host("ve7cc.net:", false);
-        host("ve7cc.net:70000", false);
-        host("ve7cc.net:0", false);
-        host("telnet://ve7cc.net", false);
-        host("host name:23", false);
+        row("call", "G0TST", true);
+        row("call", "dl1abc", true);
+        row("call", "9A1A", true);
+        row("call", "3DA0RS", true);
+        row("call", "K1ABC/P", true);
+        row("call", "VP2V/G0TST", true);
+        row("call", "G0TST-2", true);
+        row("call", " W1AW ", true);
+        row("call", "", false);
+        row("call", "CALLSIGN", false);
+        row("call", "G0", false);
+        row("call", "12345A", false);
+        row("call", "G0TST!", false);
+        row("call", "G0 TST", false);
+        row("call", "K1ABC-123", false);
+        row("locator", "JO01", true);
+        row("locator", "jo01ab", true);
+        row("locator", "RR99XX", true);
+        row("locator", "", false);
+        row("locator", "GRID", false);
+        row("locator", "JO0", false);
+        row("locator", "JO01A", false);
+        row("locator", "SA01", false);
+        row("locator", "JO01AY", false);
+        row("locator", "JO01AB12", false);
+        row("host", "ve7cc.net:23", true);
+        row("host", "127.0.0.1:7300", true);
+        row("host", "dxc.nc7j.com", true);
+        row("host", "", false);
+        row("host", "ve7cc.net:", false);
+        row("host", "ve7cc.net:70000", false);
+        row("host", "ve7cc.net:0", false);
+        row("host", "telnet://ve7cc.net", false);
+        row("host", "host name:23", false);
     }
 
     void valuesAreChecked()
