@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
     kyv::SystemClock clock;
     kyv::UserDialog prompt;
     kyv::ClusterCore core(prompt, clock, folder);
-    core.sounds().setShippedFolder(folders.sounds);
+    core.setShippedFolder(folders.sounds);
     prompt.setPlace(&core.controls().FormUserdialog);
     kyv::MainWindow window(core, prompt);
     kyv::SignalCloser closer;

@@ -145,6 +145,12 @@ public:
     SettingsEditor &settingsEditor() { return m_settingsEditor; }
     const SettingsEditor &settingsEditor() const { return m_settingsEditor; }
     StationSetup &stationSetup() { return m_stationSetup; }
+    // Where the program's own sounds and manual are installed.
+    void setShippedFolder(const QString &folder)
+    {
+        m_sounds.setShippedFolder(folder);
+        m_commands.setShippedFolder(folder);
+    }
 
     // Where a spotted station is (country, continent, zone, distance and bearing), for tooltips.
     QString describe(const QString &call, const QString &grid) const;

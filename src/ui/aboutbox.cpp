@@ -40,8 +40,8 @@ AboutBox::AboutBox(WindowPlace &place, QWidget *parent)
     release->setFont(bold);
     m_version = new QLabel;
     m_version->setObjectName(QStringLiteral("Version"));
-    auto *link = new QLabel(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff; font-weight:bold\">%1</a>")
-                                .arg(QString::fromLatin1(makerPage)));
+    auto *link = new QLabel(QStringLiteral("<a href=\"%1\" style=\"font-weight:bold\">%1</a>")
+                                .arg(programHomePage()));
     link->setObjectName(QStringLiteral("Link"));
     link->setTextFormat(Qt::RichText);
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);

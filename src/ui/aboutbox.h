@@ -14,7 +14,6 @@ class AboutBox : public QDialog
 {
     Q_OBJECT
 public:
-    static constexpr const char *makerPage = "https://www.example.org/kyvcluster";
 
     explicit AboutBox(WindowPlace &place, QWidget *parent = nullptr);
 

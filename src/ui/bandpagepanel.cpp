@@ -39,6 +39,7 @@ BandPagePanel::BandPagePanel(CriteriaEditor &editor, const Criteria &criteria, c
     layout->setContentsMargins(4, 0, 0, 0);
     auto *group = new QGroupBox(QStringLiteral("Band"));
     group->setObjectName(QString::fromLatin1(names.selector));
+    group->setToolTip(QStringLiteral("The band this page watches"));
     // Three columns keep the page no taller than a grid page.
     auto *groupLayout = new QGridLayout(group);
     groupLayout->setSpacing(0);
@@ -55,8 +56,11 @@ BandPagePanel::BandPagePanel(CriteriaEditor &editor, const Criteria &criteria, c
         return check;
     };
     m_sound = box("Sound", names.sound);
+    m_sound->setToolTip(QStringLiteral("Plays this page's sound for each spot on the band"));
     m_reset = box("Reset", names.reset);
+    m_reset->setToolTip(QStringLiteral("Zeroes this page's count when another band is chosen"));
     m_clear = box("Clear", names.clear);
+    m_clear->setToolTip(QStringLiteral("Empties this page when another band is chosen"));
     layout->addStretch();
 
     connect(m_bands, &QButtonGroup::idClicked, this, [this, &editor](int item) { editor.selectBand(m_selector, item); });

@@ -27,6 +27,7 @@ CombinationPanel::CombinationPanel(CriteriaEditor &editor, const Criteria &crite
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 0, 0, 0);
     auto *group = new QGroupBox(QStringLiteral("Seach paramaters"));
+    group->setToolTip(QStringLiteral("A spot lands on this page when it meets every criterion ticked here"));
     auto *groupLayout = new QVBoxLayout(group);
     // In the order of the search: alert call first, digital mode last.
     for (int checkBox : {9, 10, 11, 12, 13, 14, 15, 8}) {
@@ -39,10 +40,12 @@ CombinationPanel::CombinationPanel(CriteriaEditor &editor, const Criteria &crite
     layout->addWidget(group);
     auto *rescan = new QPushButton(QStringLiteral("Rescan"));
     rescan->setObjectName(QStringLiteral("SpeedButton5"));
+    rescan->setToolTip(QStringLiteral("Searches the spots in \"All\" again with the ticked criteria"));
     connect(rescan, &QPushButton::clicked, this, [&editor] { editor.rescanCombination(); });
     layout->addWidget(rescan);
     auto *clearAll = new QPushButton(QStringLiteral("Clear all"));
     clearAll->setObjectName(QStringLiteral("SpeedButton4"));
+    clearAll->setToolTip(QStringLiteral("Unticks every criterion"));
     connect(clearAll, &QPushButton::clicked, this, [&editor] { editor.clearCombination(); });
     layout->addWidget(clearAll);
     layout->addStretch();

@@ -49,7 +49,9 @@ DxAlertPanel::DxAlertPanel(Parts parts, QWidget *parent)
 {
     setObjectName(QStringLiteral("paneldxalert"));
     m_call = box(QStringLiteral("ComboBoxcall"), 10);
+    m_call->setToolTip(QStringLiteral("The call to announce"));
     m_frequency = box(QStringLiteral("ComboBoxfrequency1"), 9);
+    m_frequency->setToolTip(QStringLiteral("Its frequency in kHz; Enter watches it on the Frequency page"));
     m_comments = box(QStringLiteral("ComboBoxcomments"), 24);
     m_comments->setToolTip(QStringLiteral("Comments for DXCluster"));
     m_comments->lineEdit()->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -60,6 +62,7 @@ DxAlertPanel::DxAlertPanel(Parts parts, QWidget *parent)
     m_send = send;
     auto *clear = new QPushButton(QStringLiteral("Clear"));
     clear->setObjectName(QStringLiteral("SpeedButton2"));
+    clear->setToolTip(QStringLiteral("Empties the call, frequency and comment"));
     auto *actions = new QWidget;
     auto *actionLayout = new QHBoxLayout(actions);
     actionLayout->setContentsMargins(0, 0, 0, 0);
@@ -71,6 +74,7 @@ DxAlertPanel::DxAlertPanel(Parts parts, QWidget *parent)
     m_autoAlert->setToolTip(QStringLiteral("Spots when WSJT-X logs contact, reset by closing window, or log is edited"));
     m_clearAfterSend = new QCheckBox(QStringLiteral("Clear after send"));
     m_clearAfterSend->setObjectName(QStringLiteral("CheckBox1"));
+    m_clearAfterSend->setToolTip(QStringLiteral("Empties the panel once the spot is sent"));
     m_addTu = new QCheckBox(QStringLiteral("Add TU"));
     m_addTu->setObjectName(QStringLiteral("CheckBoxTU"));
     m_addTu->setToolTip(QStringLiteral("Adds TU at end of auto message"));

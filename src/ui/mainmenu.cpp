@@ -133,8 +133,10 @@ MainMenu::MainMenu(QMainWindow &window, Parts parts, WindowHooks hooks)
     QMenu *help = menuFor("&Help");
     QAction *about = help->addAction(QStringLiteral("&About"), this, [this] { m_hooks.about(); });
     about->setObjectName(QStringLiteral("About1"));
-    help->addAction(QStringLiteral("Help"), this, [this] { m_parts.commands.Help2(m_parts.folder); })
-        ->setObjectName(QStringLiteral("Help2"));
+    QAction *manual = help->addAction(QStringLiteral("Help"), this, [this] { m_parts.commands.Help2(); });
+    manual->setObjectName(QStringLiteral("Help2"));
+    manual->setShortcut(QKeySequence::HelpContents);
+    m_window.addAction(manual);
     connect(menuFor("&File"), &QMenu::aboutToShow, this, &MainMenu::refresh);
     refresh();
 }

@@ -60,7 +60,6 @@ public:
         const ControlState &controls;
         LinkInterpreter &link;
         Prompt &prompt;
-        const QString &folder;
         DebugMenu::Parts debug;
     };
 

@@ -11,6 +11,7 @@
 #include "criteriabar.h"
 #include "mainmenu.h"
 #include "gridmenu.h"
+#include "helpwindow.h"
 #include "debugwindow.h"
 #include "dxalertpanel.h"
 #include "lanlinkpanel.h"
@@ -114,6 +115,8 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     m_settingsDialog = new SettingsDialog({core.settingsEditor(), core.criteriaEditor(), core.marks(), core.settings(), core.controls(),
                                            core.criteria(), core.bands(), core.prompt(), core.controls().FormSettings},
                                           this);
+    m_help = new HelpWindow(this);
+    connect(&core.commands(), &WindowCommands::manualWanted, m_help, &HelpWindow::showManual);
     m_setup = new SetupDialog(core.stationSetup(), core.settings(), core.controls(), this);
     connect(m_setup, &SetupDialog::settingsWanted, m_settingsDialog, &SettingsDialog::setUp);
     connect(m_setup, &QDialog::accepted, m_sessionBar, &SessionBar::refresh);
@@ -164,8 +167,8 @@ void MainWindow::buildMenus()
 {
     ClusterCore &c = m_core;
     const DebugMenu::Parts debug{c.settings(), c.switches(), c.commands(), c.announcer(), c.link(), c.settingsEditor()};
-    const MainMenu::Parts parts{c.pages(),    c.playback(), c.logActions(), c.commands(), c.tabs(),  c.settings(),
-                                c.criteria(), c.controls(), c.link(),     c.prompt(),   c.folder(), debug};
+    const MainMenu::Parts parts{c.pages(),    c.playback(), c.logActions(), c.commands(), c.tabs(), c.settings(),
+                                c.criteria(), c.controls(), c.link(),     c.prompt(),   debug};
     m_menu = new MainMenu(*this, parts,
                           {[this] { close(); },
                            [this] {

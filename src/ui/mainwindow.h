@@ -30,6 +30,7 @@ class PageTabs;
 class DxAlertPanel;
 class SessionBar;
 class SetupDialog;
+class HelpWindow;
 class PageSwitcher;
 class ActivityListView;
 class ClusterCore;
@@ -109,6 +110,7 @@ private:
     QtDesktop m_desktop;
     SessionBar *m_sessionBar = nullptr;
     SetupDialog *m_setup = nullptr;
+    HelpWindow *m_help = nullptr;
     PageSwitcher *m_switcher = nullptr;
     CriteriaBar *m_criteriaBar = nullptr;
     DxAlertPanel *m_dxAlertPanel = nullptr;

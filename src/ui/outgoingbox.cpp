@@ -23,6 +23,7 @@ OutgoingBox::OutgoingBox(ClusterSession &cluster, PageFiles &pages, QWidget *par
     m_edit = new QLineEdit;
     m_edit->setObjectName(QStringLiteral("Memo1Edit"));
     m_edit->setPlaceholderText(QStringLiteral("Type a line for the node, Enter sends it; Up and Down recall"));
+    m_edit->setToolTip(QStringLiteral("A line for the node: Enter sends it, Up and Down recall earlier ones (Ctrl+L comes here)"));
     m_edit->installEventFilter(this);
     connect(m_edit, &QLineEdit::returnPressed, this, &OutgoingBox::send);
     connect(&cluster, &ClusterSession::memo1Changed, this, [this] {

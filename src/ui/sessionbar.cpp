@@ -90,6 +90,7 @@ SessionBar::SessionBar(Parts parts, QWidget *parent)
     m_port = new QLineEdit;
     m_port->setObjectName(QStringLiteral("Portedit"));
     m_port->setReadOnly(true);
+    m_port->setToolTip(QStringLiteral("The port of the host chosen (TELNET: 23)"));
     m_port->setFixedWidth(m_port->fontMetrics().horizontalAdvance(QStringLiteral("TELNET0")) + 12);
 
     m_connect = button(QStringLiteral("Connect"), QStringLiteral("TBconnect"));
@@ -97,6 +98,7 @@ SessionBar::SessionBar(Parts parts, QWidget *parent)
     m_disconnect = button(QStringLiteral("Disconnect"), QStringLiteral("TBdisconnect"));
     m_disconnect->setToolTip(QStringLiteral("Force disconnect (Shift+F9)"));
     m_login = button(QStringLiteral("Log in"), QStringLiteral("tblogin"));
+    m_login->setToolTip(QStringLiteral("Sends your callsign to the node again"));
     m_showDx = button(QString(), QStringLiteral("tbshdx"));
     m_showUsers = button(QString(), QStringLiteral("tbshowu"));
     m_custom = new QComboBox;
@@ -107,7 +109,9 @@ SessionBar::SessionBar(Parts parts, QWidget *parent)
     m_custom->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_custom->setToolTip(QStringLiteral("Command you use often, double click to transmit"));
     m_logOff = button(QStringLiteral("Log off"), QStringLiteral("SpeedButton3"));
+    m_logOff->setToolTip(QStringLiteral("Sends Bye to the node, which then ends the session"));
     auto *settings = button(QStringLiteral("Settings"), QStringLiteral("SpeedButton6"));
+    settings->setToolTip(QStringLiteral("Every option of the program (Ctrl+,)"));
     connect(settings, &QPushButton::clicked, this, &SessionBar::settingsWanted);
     m_sound = button(QStringLiteral("Sound"), QStringLiteral("Button1"));
     m_sound->setToolTip(QStringLiteral("Turns sound on and off"));

@@ -30,8 +30,7 @@ StatusLine::StatusLine(Parts parts, QStatusBar &bar)
     m_uptimeLabel->setObjectName(QStringLiteral("Labeluptime"));
     m_infoLabel = new SteadyLabel;
     m_infoLabel->setObjectName(QStringLiteral("InfoLabel"));
-    m_infoLabel->setToolTip(QStringLiteral("Time since the node last sent a line (the watchdog reconnects after its "
-                                           "silent minutes); click to reset"));
+    m_infoLabel->setToolTip(QStringLiteral("Click to reset"));
     m_infoLabel->installEventFilter(this);
     bar.addWidget(m_clockLabel);
     bar.addWidget(m_uptimeLabel);
@@ -64,6 +63,7 @@ StatusLine::StatusLine(Parts parts, QStatusBar &bar)
             [this] { m_sessionStatus->setText(m_parts.cluster.statusText()); });
     m_showPanel = new QCheckBox(QStringLiteral("Show DX Alert panel"));
     m_showPanel->setObjectName(QStringLiteral("DXAlert"));
+    m_showPanel->setToolTip(QStringLiteral("Shows the panel that announces a station to the cluster"));
     bar.addPermanentWidget(m_showPanel);
     connect(m_showPanel, &QCheckBox::clicked, this, [this](bool on) {
         m_parts.announcer.setPanelShown(on);

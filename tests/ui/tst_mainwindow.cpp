@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QListView>
+#include <QListWidget>
+#include <QTextBrowser>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTcpServer>
@@ -28,6 +30,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QAbstractButton>
 #include <QSplitter>
 #include <QTabBar>
 #include <QToolButton>
@@ -1006,6 +1009,91 @@ private Q_SLOTS:
         QCOMPARE(f.core.settings().Mygrid, QStringLiteral("JO01"));
         QCOMPARE(f.window.windowTitle(), QStringLiteral("G0TST's KYV Cluster v  6.3.3"));
         QCOMPARE(f.window.findChild<QComboBox *>(QStringLiteral("ComboBoxHost"))->currentText(), host->currentText());
+    }
+
+    // F1 shows the shipped manual with its contents and a find box; every key the menus show is
+    // in it.
+    void manualOpensFindsAndCoversTheKeys()
+    {
+        WindowFixture f;
+        f.core.setShippedFolder(QFileInfo(QStringLiteral(KYV_SOUNDS)).absolutePath());
+        QVERIFY(f.showExposed());
+        QTest::keyClick(&f.window, Qt::Key_F1);
+        auto *help = f.window.findChild<QWidget *>(QStringLiteral("HelpWindow"));
+        QVERIFY(help);
+        QTRY_VERIFY(help->isVisible());
+        auto *contents = help->findChild<QListWidget *>(QStringLiteral("HelpContents"));
+        auto *text = help->findChild<QTextBrowser *>(QStringLiteral("HelpText"));
+        auto *find = help->findChild<QLineEdit *>(QStringLiteral("HelpFind"));
+        auto *found = help->findChild<QLabel *>(QStringLiteral("HelpFound"));
+        QVERIFY(contents && text && find && found);
+        QStringList headings;
+        for (int i = 0; i < contents->count(); ++i)
+            headings << contents->item(i)->text().trimmed();
+        for (const char *heading : {"Getting started", "The pages", "Settings", "The station link", "The radio",
+                                    "The country file", "Keyboard shortcuts"})
+            QVERIFY2(headings.contains(QString::fromLatin1(heading)), heading);
+        contents->setCurrentRow(int(headings.indexOf(QStringLiteral("The radio"))));
+        QCOMPARE(text->textCursor().block().text(), QStringLiteral("The radio"));
+
+        QTest::keyClicks(find, QStringLiteral("rigctld"));
+        QTest::keyClick(find, Qt::Key_Return);
+        QCOMPARE(text->textCursor().selectedText(), QStringLiteral("rigctld"));
+        QVERIFY(found->text().isEmpty());
+        find->clear();
+        QTest::keyClicks(find, QStringLiteral("no such words"));
+        QTest::keyClick(find, Qt::Key_Return);
+        QCOMPARE(found->text(), QStringLiteral("not found"));
+
+        const QString manual = text->toPlainText();
+        for (const QAction *action : f.window.findChildren<QAction *>()) {
+            for (const QKeySequence &key : action->shortcuts()) {
+                // Shift+Tab arrives as Backtab; people call it Shift+Tab.
+                const QString said = key.toString(QKeySequence::PortableText).replace(QStringLiteral("Backtab"), QStringLiteral("Tab"));
+                QVERIFY2(manual.contains(said), qPrintable(said));
+            }
+        }
+        QTest::keyClick(find, Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+    }
+
+    // Every control of the main window says what it does when the mouse rests on it.
+    void everyControlHasAHint()
+    {
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        f.core.announcer().setPanelShown(true);
+        QStringList silent;
+        for (QWidget *w : f.window.findChildren<QWidget *>()) {
+            const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w)
+                || qobject_cast<QAbstractSpinBox *>(w)
+                || (qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parentWidget())
+                    && !qobject_cast<QAbstractSpinBox *>(w->parentWidget()));
+            // The tab bar's scroll arrows are Qt's own.
+            if (!control || w->window() != &f.window || qobject_cast<QTabBar *>(w->parentWidget())
+                || w->inherits("QTableCornerButton") || w->objectName().startsWith(u"qt_"))
+                continue;
+            bool hinted = false;
+            for (QWidget *up = w; up && up != &f.window && !hinted; up = up->parentWidget())
+                hinted = !up->toolTip().isEmpty();
+            if (!hinted)
+                silent << w->objectName() + u'(' + QString::fromLatin1(w->metaObject()->className()) + u')';
+        }
+        QVERIFY2(silent.isEmpty(), qPrintable(silent.join(u' ')));
+    }
+
+    // About names the home page the README names.
+    void aboutNamesTheHomePage()
+    {
+        WindowFixture f;
+        auto *link = f.window.aboutBox()->findChild<QLabel *>(QStringLiteral("Link"));
+        QVERIFY(link);
+        QVERIFY(link->text().contains(QStringLiteral("href=\"https://")));
+        QFile readme(QFileInfo(QStringLiteral(KYV_SOUNDS)).dir().filePath(QStringLiteral("README.md")));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        const QString page = link->text().section(u'"', 1, 1);
+        QVERIFY(!page.contains(QStringLiteral("example")));
+        QVERIFY2(QString::fromUtf8(readme.readAll()).contains(page), qPrintable(page));
     }
 
     // A reminder going off and a sound that did not play are said in the status bar until

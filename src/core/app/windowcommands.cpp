@@ -130,15 +130,14 @@ void WindowCommands::LookupcallonQRZcom1()
     m_desktop->openUrl(qrzUrl(call));
 }
 
-void WindowCommands::Help2(const QString &folder)
+void WindowCommands::Help2()
 {
-    const QString name = QString::fromLatin1(helpFile);
-    const QString path = QDir(folder).filePath(name);
+    const QString path = QDir(m_shippedFolder).filePath(QString::fromLatin1(manualFile));
     if (!QFileInfo::exists(path)) {
-        m_prompt.showError(name, QStringLiteral("Not found"), m_settings.clError);
+        m_prompt.showError(QStringLiteral("KYV Cluster Help"), path + QStringLiteral(" not found"), m_settings.clError);
         return;
     }
-    m_desktop->openUrl(QUrl::fromLocalFile(path));
+    Q_EMIT manualWanted(path);
 }
 
 void WindowCommands::QRZcom1()

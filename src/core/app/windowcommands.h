@@ -54,12 +54,16 @@ public:
     // "FT8 awards" with the callsign added, for "Adjust system time" the program started.
     void openLink(int n);
     static constexpr int adjustSystemTimeLink = 7;
-    // "Help" > "Help": the help file in the desktop's viewer, or "Not found".
-    void Help2(const QString &folder);
-    static constexpr const char *helpFile = "KYVCluster.chm";
+    // Where the program's own files are installed (the manual among them).
+    void setShippedFolder(const QString &folder) { m_shippedFolder = folder; }
+    // "Help" > "Help": the manual shipped with the program, or "Not found".
+    void Help2();
+    static constexpr const char *manualFile = "help/manual.html";
     static constexpr int ft8AwardsLink = 10;
 
 Q_SIGNALS:
+    // The manual is to be shown; path is its HTML file.
+    void manualWanted(const QString &path);
     // Select length characters of the terminal from line, column.
     void foundInTerminal(qsizetype line, qsizetype column, qsizetype length);
     // The views under the pages lost their text (the outgoing box's is in the session).
@@ -73,6 +77,7 @@ private:
     const Settings &m_settings;
     Prompt &m_prompt;
     Desktop *m_desktop;
+    QString m_shippedFolder;
 };
 
 } // namespace kyv

@@ -236,20 +236,23 @@ private Q_SLOTS:
         QCOMPARE(desktop.programs, QStringList{"gnome-control-center datetime"});
     }
 
-    void helpOpensItsFileOrSaysNotFound()
+    // The manual comes from where the program's files are installed; missing, it is said.
+    void helpShowsTheManualOrSaysNotFound()
     {
         Fixture f;
-        FakeDesktop desktop;
-        f.core.commands().setDesktop(desktop);
         QTemporaryDir dir;
-        f.core.commands().Help2(dir.path());
-        QCOMPARE(f.prompt.errors.last().Question, QStringLiteral("KYVCluster.chm"));
-        QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("Not found"));
-        QFile help(dir.filePath(QStringLiteral("KYVCluster.chm")));
-        QVERIFY(help.open(QIODevice::WriteOnly));
-        help.close();
-        f.core.commands().Help2(dir.path());
-        QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(help.fileName())});
+        f.core.setShippedFolder(dir.path());
+        QSignalSpy wanted(&f.core.commands(), &WindowCommands::manualWanted);
+        f.core.commands().Help2();
+        QVERIFY(wanted.isEmpty());
+        QCOMPARE(f.prompt.errors.last().prompt, dir.filePath(QStringLiteral("help/manual.html")) + QStringLiteral(" not found"));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("help")));
+        QFile manual(dir.filePath(QStringLiteral("help/manual.html")));
+        QVERIFY(manual.open(QIODevice::WriteOnly));
+        manual.close();
+        f.core.commands().Help2();
+        QCOMPARE(wanted.size(), 1);
+        QCOMPARE(wanted[0][0].toString(), manual.fileName());
     }
 
     // "Clear" of the grid pop-up clears the grid last pressed and zeroes its count only.
