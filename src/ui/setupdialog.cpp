@@ -95,6 +95,14 @@ SetupDialog::SetupDialog(StationSetup &setup, const Settings &settings, const Co
     layout->addWidget(buttons);
     for (QLineEdit *edit : {m_call, m_locator, m_node->lineEdit()})
         connect(edit, &QLineEdit::textChanged, this, &SetupDialog::check);
+    // A callsign reads in capitals as it is typed.
+    connect(m_call, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (text == text.toUpper())
+            return;
+        const int cursor = m_call->cursorPosition();
+        m_call->setText(text.toUpper());
+        m_call->setCursorPosition(cursor);
+    });
     setMinimumWidth(420);
 }
 

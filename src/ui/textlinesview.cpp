@@ -32,6 +32,12 @@ TextLinesView::TextLinesView(const LineSource &source, RefreshTicker &ticker, st
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     updateMetrics();
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
+        // The operator's own scroll: back at the end, the view follows again.
+        const QScrollBar *bar = verticalScrollBar();
+        if (bar->sliderPosition() >= bar->maximum())
+            m_held = false;
+    });
     m_linesShown = source.size();
     for (qsizetype i = 0; i < source.size(); ++i)
         m_longestLine = qMax(m_longestLine, source.line(i).size());
@@ -82,7 +88,7 @@ void TextLinesView::refresh()
     const int before = verticalScrollBar()->value();
     const qsizetype firstNew = std::exchange(m_linesShown, m_source.size());
     updateScrollBars();
-    if (!m_follow || m_follow())
+    if ((!m_follow || m_follow()) && !m_held)
         verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     if (std::exchange(m_cleared, false)) {
         viewport()->update();
@@ -265,6 +271,7 @@ void TextLinesView::select(qsizetype line, qsizetype column, qsizetype length)
     m_selectionShown = true;
     if (line < 0 || line >= m_source.size())
         return;
+    m_held = true;
     m_anchor = QPoint(int(column), int(line));
     m_cursor = QPoint(int(column + length), int(line));
     const int visible = visibleLineCount();

@@ -69,6 +69,8 @@ private:
     // The lines there were at the last refresh: the ones after them are new.
     qsizetype m_linesShown = 0;
     bool m_selectionShown = true;
+    // A found text holds the view until the operator scrolls back to the end.
+    bool m_held = false;
 };
 
 } // namespace kyv

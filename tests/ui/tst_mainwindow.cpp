@@ -221,6 +221,32 @@ private Q_SLOTS:
         QCOMPARE(core.grids().whichgrid, &core.grids().StringGridall);
     }
 
+    // Text found in the terminal stays in sight and selected while lines keep coming; scrolled back
+    // to the end, the terminal follows again.
+    void foundTextHoldsTheTerminal()
+    {
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        auto *terminal = f.window.findChild<TextLinesView *>(QStringLiteral("incoming2"));
+        QVERIFY(terminal);
+        QByteArray lines;
+        for (int i = 0; i < 300; ++i)
+            lines += "line " + QByteArray::number(i) + " <DL0TST>: text\r\n";
+        f.core.intake().TnCnx10DataAvailable(lines);
+        QTRY_COMPARE(terminal->firstVisibleLine() + terminal->visibleLineCount(), 300);
+        Q_EMIT f.core.commands().foundInTerminal(10, 0, 7);
+        QCOMPARE(f.window.tabs()->currentIndex(), int(Page::Terminal));
+        QCOMPARE(terminal->selectedText(), QStringLiteral("line 10"));
+        QSignalSpy ticks(f.window.findChild<RefreshTicker *>(), &RefreshTicker::tick);
+        f.core.intake().TnCnx10DataAvailable("one more\r\n");
+        QVERIFY(ticks.wait());
+        QCOMPARE(terminal->lineCount(), 301);
+        QVERIFY(terminal->firstVisibleLine() <= 10 && 10 < terminal->firstVisibleLine() + terminal->visibleLineCount());
+        terminal->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+        f.core.intake().TnCnx10DataAvailable("and another\r\n");
+        QTRY_COMPARE(terminal->firstVisibleLine() + terminal->visibleLineCount(), 302);
+    }
+
     // The terminal follows new lines unless the pointer rests on it; words can be picked and copied.
     void terminalFollowsAndSelects()
     {
