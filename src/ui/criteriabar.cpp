@@ -4,6 +4,7 @@
 #include "criteria/criteria.h"
 #include "criteria/criteriaeditor.h"
 #include "criteria/criterionboxes.h"
+#include "capitals.h"
 #include "colours.h"
 #include "flowlayout.h"
 #include "criteria/spottests.h"
@@ -98,15 +99,8 @@ CriteriaBar::CriteriaBar(Parts parts, QWidget *parent)
         }
         box.widget()->setObjectName(QString::fromLatin1(kind.objectName));
         QLineEdit *line = box.lineEdit();
-        if (kind.upperCase) {
-            connect(line, &QLineEdit::textEdited, line, [line](const QString &text) {
-                if (text == text.toUpper())
-                    return;
-                const int cursor = line->cursorPosition();
-                line->setText(text.toUpper());
-                line->setCursorPosition(cursor);
-            });
-        }
+        if (kind.upperCase)
+            typeInCapitals(*line);
         if (box.list)
             connect(line, &QLineEdit::textEdited, this,
                     [&editor, &box](const QString &) { editor.textChanged(box.id, box.list->currentText()); });

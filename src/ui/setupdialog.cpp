@@ -1,6 +1,7 @@
 #include "setupdialog.h"
 
 #include "app/stationsetup.h"
+#include "capitals.h"
 #include "config/controlstate.h"
 #include "config/settings.h"
 
@@ -95,14 +96,7 @@ SetupDialog::SetupDialog(StationSetup &setup, const Settings &settings, const Co
     layout->addWidget(buttons);
     for (QLineEdit *edit : {m_call, m_locator, m_node->lineEdit()})
         connect(edit, &QLineEdit::textChanged, this, &SetupDialog::check);
-    // A callsign reads in capitals as it is typed.
-    connect(m_call, &QLineEdit::textEdited, this, [this](const QString &text) {
-        if (text == text.toUpper())
-            return;
-        const int cursor = m_call->cursorPosition();
-        m_call->setText(text.toUpper());
-        m_call->setCursorPosition(cursor);
-    });
+    typeInCapitals(*m_call);
     setMinimumWidth(420);
 }
 
