@@ -38,7 +38,11 @@ void applyViewColours(QWidget &widget, Colour background, Colour text)
     QPalette p = widget.palette();
     const QColor base = toQColor(background, QPalette());
     p.setColor(QPalette::Base, base);
-    p.setColor(QPalette::Text, readableOn(base, toQColor(text, QPalette())));
+    const QColor shown = readableOn(base, toQColor(text, QPalette()));
+    p.setColor(QPalette::Text, shown);
+    // A hint in an empty box: halfway between the text and the ground, on any ground.
+    p.setColor(QPalette::PlaceholderText, QColor((shown.red() + base.red()) / 2, (shown.green() + base.green()) / 2,
+                                                 (shown.blue() + base.blue()) / 2));
     widget.setPalette(p);
 }
 

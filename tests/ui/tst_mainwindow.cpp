@@ -1199,6 +1199,7 @@ private Q_SLOTS:
         dark.setColor(QPalette::Window, QColor(40, 40, 40));
         dark.setColor(QPalette::Text, QColor(230, 230, 230));
         dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
         QApplication::setPalette(dark);
         const auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
         QCOMPARE(all->palette().color(QPalette::Base), QColor(28, 28, 28));
@@ -1206,6 +1207,8 @@ private Q_SLOTS:
         QCOMPARE(call.data(Qt::ForegroundRole).value<QColor>(), QColor(230, 230, 230));
         QCOMPARE(terminal->palette().color(QPalette::Base), QColor(28, 28, 28));
         QCOMPARE(terminal->palette().color(QPalette::Text), QColor(230, 230, 230));
+        const QColor caption = all->model()->headerData(int(GridColumn::Call), Qt::Horizontal, Qt::ForegroundRole).value<QColor>();
+        QVERIFY(contrastRatio(caption, all->model()->headerData(0, Qt::Horizontal, Qt::BackgroundRole).value<QColor>()) >= 4.5);
         // A pale cell colour set by the operator keeps dark text on a dark desktop.
         f.core.settingsEditor().setColour("Edit10", 0x00C0FFFF);
         QVERIFY(contrastRatio(call.data(Qt::ForegroundRole).value<QColor>(), call.data(Qt::BackgroundRole).value<QColor>()) >= 4.5);

@@ -136,6 +136,9 @@ QVariant SpotGrid::headerData(int section, Qt::Orientation orientation, int role
         return QVariant::fromValue(alignmentOf(section));
     if (role == Qt::BackgroundRole)
         return toQColor(clSilver, m_palette);
+    // The silver stays on a dark desktop; its captions stay readable.
+    if (role == Qt::ForegroundRole)
+        return readableOn(toQColor(clSilver, m_palette), m_palette.color(QPalette::ButtonText));
     return role == Qt::DisplayRole ? QVariant(cell(section, 0)) : QVariant();
 }
 
