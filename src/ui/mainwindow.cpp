@@ -39,7 +39,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QMenuBar>
 #include <QStyle>
 #include <QStatusBar>
 #include <QTimer>
