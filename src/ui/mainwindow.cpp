@@ -405,7 +405,6 @@ void MainWindow::applyControls()
     }
     m_outgoing->setFixedHeight(qMax(40, c.GroupBox7Height + 30));
     setmemofonts();
-    setgridfonts();
     m_listViews[0]->setFont(toQFont(c.ListBox1Font));
     m_listViews[1]->setFont(toQFont(c.ListBox2Font));
     SyncColors();
@@ -469,7 +468,8 @@ void MainWindow::SyncColors()
         applyViewColours(*view, s.CLcallsspotted, clWindowText);
     for (SpotGridView *view : m_tabs->gridViews())
         applyViewColours(*view, s.CLInWindow, m_core.controls().StringGridallFont.color);
-    // The cells resolve the window colours from the grid's own palette.
+    // The grids take their font here too: the cells resolve the window colours from the grid's
+    // own palette.
     setgridfonts();
 }
 

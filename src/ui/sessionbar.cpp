@@ -56,8 +56,6 @@ QPushButton *button(const QString &caption, const QString &name)
     auto *b = new QPushButton(caption);
     b->setObjectName(name);
     b->setAutoDefault(false);
-    // The row may shrink below the style's wide buttons on a narrow window.
-    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(caption.isEmpty() ? QStringLiteral("SH/DX") : caption) + 14);
     return b;
 }
 } // namespace
