@@ -23,6 +23,7 @@ struct SoundCore
         linkSounds(dir.path());
         core.sounds().setPlayer(player);
         core.settings().Flag_sound = true;
+        core.settings().mergeRepeats = false;
     }
 };
 

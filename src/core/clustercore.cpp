@@ -42,6 +42,15 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
             grid->setCallTip([this](const SpotRow &row) {
                 return describe(row.cell(int(GridColumn::Call)), row.cell(int(GridColumn::Grid)));
             });
+            grid->setPlaceOf([this](const SpotRow &row) {
+                const auto w = whereaboutsOf(m_countries, m_settings.Mygrid, row.cell(int(GridColumn::Call)),
+                                             row.cell(int(GridColumn::Grid)));
+                if (!w)
+                    return SpotPlace{};
+                const auto number = [](int n) { return n < 0 ? QString() : QString::number(n); };
+                return SpotPlace{w->country, w->continent, QString::number(w->cqZone), number(w->distanceKm),
+                                 number(w->bearing)};
+            });
             grid->setLook([this, page](const SpotRow &row, int column, int rowNumber) {
                 return Stringriddrawcell(row, column, rowNumber, page, m_criteria, m_settings, m_bands);
             });
@@ -70,6 +79,9 @@ void ClusterCore::wireSpotPath()
     QObject::connect(&m_router, &LineRouter::lineReceived, &m_clockTicker, &SessionClock::lineReceived);
     QObject::connect(&m_clockTicker, &SessionClock::secondStarted, &m_cluster, &ClusterSession::tick);
     QObject::connect(&m_clockTicker, &SessionClock::secondPassed, &m_timers, &EventTimers::Timer_decrement);
+    // Ages turn and old rows fade in step with the clock.
+    QObject::connect(&m_clockTicker, &SessionClock::secondPassed, &m_clockTicker,
+                     [this] { m_grids.setNow(m_spot.utcSeconds()); });
     QObject::connect(&m_clockTicker, &SessionClock::secondPassed, &m_link, [this] {
         if (m_session.connected)
             m_link.showlanlinkstatus(QStringLiteral("KYVCluster"), 3);
@@ -194,6 +206,7 @@ bool ClusterCore::LoadINIData(QString *error)
     if (!ini.load(error))
         return false;
     m_settingsFile.LoadINIData(ini);
+    m_grids.applyColumns();
     return true;
 }
 

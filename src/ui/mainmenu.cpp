@@ -126,6 +126,7 @@ MainMenu::MainMenu(QMainWindow &window, Parts parts, WindowHooks hooks)
     connect(menuFor("&Window/Tabs"), &QMenu::aboutToShow, this, &MainMenu::refresh);
     connect(&m_parts.link, &LinkInterpreter::wwffAlertTicked, this, &MainMenu::refresh);
 
+    buildColumnsMenu();
     buildInternetMenu();
     m_debug = menuFor("&Debug");
     m_debug->setObjectName(QStringLiteral("Debug1"));
@@ -139,6 +140,26 @@ MainMenu::MainMenu(QMainWindow &window, Parts parts, WindowHooks hooks)
     m_window.addAction(manual);
     connect(menuFor("&File"), &QMenu::aboutToShow, this, &MainMenu::refresh);
     refresh();
+}
+
+void MainMenu::buildColumnsMenu()
+{
+    QMenu *columns = menuFor("&View/&Columns");
+    columns->setObjectName(QStringLiteral("Columns1"));
+    columns->setToolTipsVisible(true);
+    for (int i = 0; i < optionalColumnCount; ++i) {
+        const QString name = QString::fromLatin1(kOptionalColumns[size_t(i)].key);
+        QAction *action = columns->addAction(name);
+        action->setObjectName(QStringLiteral("Column") + QString(name).remove(u' '));
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this,
+                [this, i](bool on) { m_parts.debug.settingsEditor.setColumnShown(i, on); });
+    }
+    connect(columns, &QMenu::aboutToShow, this, [this, columns] {
+        const QList<QAction *> actions = columns->actions();
+        for (int i = 0; i < optionalColumnCount && i < actions.size(); ++i)
+            actions[i]->setChecked(m_parts.settings.columnsShown[size_t(i)]);
+    });
 }
 
 void MainMenu::buildInternetMenu()

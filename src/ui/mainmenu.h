@@ -73,6 +73,7 @@ public:
 private:
     QMenu *menuFor(const char *path);
     void buildInternetMenu();
+    void buildColumnsMenu();
 
     QMainWindow &m_window;
     Parts m_parts;

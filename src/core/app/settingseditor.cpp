@@ -441,6 +441,15 @@ void SettingsEditor::Spotcounters1()
     setSwitch("CheckBox16", !switchState("CheckBox16"));
 }
 
+void SettingsEditor::setColumnShown(int index, bool shown)
+{
+    if (index < 0 || index >= optionalColumnCount)
+        return;
+    m_parts.settings.columnsShown[size_t(index)] = shown;
+    m_parts.grids.applyColumns();
+    Q_EMIT changed(Effect::Menu);
+}
+
 bool SettingsEditor::Reset1()
 {
     if (!m_parts.prompt.AskQuestion(kProgramCaption, QStringLiteral("Are you sure?"), false, clWindow))

@@ -175,6 +175,8 @@ public:
     // "Debug" > "On" and "Window" > "Tabs" > "Spot counters": the switches turned over.
     void On1();
     void Spotcounters1();
+    // "View" > "Columns": an added column of every grid shown or hidden (index in the column table).
+    void setColumnShown(int index, bool shown);
     // "Debug" > "Reset": every setting back to its default once the operator agrees; the file
     // takes them at the next close. True when reset.
     bool Reset1();

@@ -364,6 +364,38 @@ constexpr SettingsKey kKeys[] = {
     {.section = "Country", .key = "File", .field = [](Parts &p) -> KeyField { return &p.settings.ctyFile; }, .save = 177},
     {.section = "Pages", .key = "Autosave all",
      .field = [](Parts &p) -> KeyField { return &p.settings.flagautosaveall; }, .save = 178},
+    {.section = "Spots", .key = "Merge repeats",
+     .field = [](Parts &p) -> KeyField { return &p.settings.mergeRepeats; }, .save = 179},
+    {.section = "Spots", .key = "Merge minutes",
+     .field = [](Parts &p) -> KeyField { return &p.settings.mergeMinutes; }, .save = 180},
+    {.section = "Spots", .key = "Keep hours",
+     .field = [](Parts &p) -> KeyField { return &p.settings.keepHours; }, .save = 181},
+    {.section = "Spots", .key = "Keep rows",
+     .field = [](Parts &p) -> KeyField { return &p.settings.keepRows; }, .save = 182},
+    {.section = "Spots", .key = "Backfill",
+     .field = [](Parts &p) -> KeyField { return &p.settings.backfill; }, .save = 183},
+    {.section = "Spots", .key = "Backfill count",
+     .field = [](Parts &p) -> KeyField { return &p.settings.backfillCount; }, .save = 184},
+    {.section = "Columns", .key = "Mode",
+     .field = [](Parts &p) -> KeyField { return &p.settings.columnsShown[0]; }, .save = 185},
+    {.section = "Columns", .key = "SNR",
+     .field = [](Parts &p) -> KeyField { return &p.settings.columnsShown[1]; }, .save = 186},
+    {.section = "Columns", .key = "Speed",
+     .field = [](Parts &p) -> KeyField { return &p.settings.columnsShown[2]; }, .save = 187},
+    {.section = "Columns", .key = "Spotters",
+     .field = [](Parts &p) -> KeyField { return &p.settings.columnsShown[3]; }, .save = 188},
+    {.section = "Columns", .key = "Age",
+     .field = [](Parts &p) -> KeyField { return &p.settings.columnsShown[4]; }, .save = 189},
+    {.section = "Columns", .key = "Country",
+     .field = [](Parts &p) -> KeyField { return &p.settings.columnsShown[5]; }, .save = 190},
+    {.section = "Columns", .key = "Continent",
+     .field = [](Parts &p) -> KeyField { return &p.settings.columnsShown[6]; }, .save = 191},
+    {.section = "Columns", .key = "CQ zone",
+     .field = [](Parts &p) -> KeyField { return &p.settings.columnsShown[7]; }, .save = 192},
+    {.section = "Columns", .key = "Distance",
+     .field = [](Parts &p) -> KeyField { return &p.settings.columnsShown[8]; }, .save = 193},
+    {.section = "Columns", .key = "Bearing",
+     .field = [](Parts &p) -> KeyField { return &p.settings.columnsShown[9]; }, .save = 194},
 };
 // clang-format on
 
@@ -389,6 +421,21 @@ constexpr bool eachKeyOnce()
     return true;
 }
 static_assert(eachKeyOnce(), "a key stands twice in the table, or two keys share a place in the save");
+
+// The [Columns] keys are the added columns' names, in the columns' order.
+constexpr bool columnKeysFollowTheColumns()
+{
+    size_t i = 0;
+    for (const SettingsKey &k : kKeys) {
+        if (std::string_view(k.section) != "Columns")
+            continue;
+        if (i >= kOptionalColumns.size() || std::string_view(k.key) != kOptionalColumns[i].key)
+            return false;
+        ++i;
+    }
+    return i == kOptionalColumns.size();
+}
+static_assert(columnKeysFollowTheColumns(), "the [Columns] keys differ from the grids' added columns");
 
 } // namespace
 

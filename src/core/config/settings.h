@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/gridcolumns.h"
+
 #include "base/colour.h"
 #include "diag/debugsources.h"
 #include "fontsetting.h"
@@ -125,6 +127,16 @@ struct Settings
     int rigPort = 4532;
     // The country file
     QString ctyFile = QStringLiteral("/usr/share/hamradio-files/cty.dat");
+
+    // Skimmer feeds: repeats merged into one row, rows kept for a while, missed spots filled in
+    bool mergeRepeats = true;
+    int mergeMinutes = 10;
+    int keepHours = 24;
+    int keepRows = 200000;
+    bool backfill = true;
+    int backfillCount = 30;
+    // The grids' added columns, in the order of the column table
+    std::array<bool, optionalColumnCount> columnsShown{};
 
     // Diagnostics
     bool Flag_debug = false;

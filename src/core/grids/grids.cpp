@@ -5,6 +5,7 @@
 #include "spot/bands.h"
 #include "spot/frequency.h"
 #include "spot/currentspot.h"
+#include "spot/skimmerfields.h"
 
 #include <cmath>
 
@@ -63,8 +64,10 @@ std::array<SpotGrid *, 15> Grids::dateRowOrder()
 
 void Grids::setupAll()
 {
-    for (SpotGrid *grid : dateRowOrder())
+    for (SpotGrid *grid : dateRowOrder()) {
         grid->Setupgrid(m_settings.Flag_debug);
+        grid->setOptionalColumns(m_settings.columnsShown);
+    }
 }
 
 SpotRow Grids::spotRow(const CurrentSpot &s, bool *numeric) const
@@ -79,6 +82,12 @@ SpotRow Grids::spotRow(const CurrentSpot &s, bool *numeric) const
     cells[4] = s.DX_comment;
     cells[5] = s.DX_Time;
     cells[6] = s.DX_grid;
+    const SkimmerFields skimmer = readSkimmerFields(s.DX_Who_heardit, s.DX_comment);
+    cells[size_t(GridColumn::Mode)] = skimmer.mode;
+    cells[size_t(GridColumn::SNR)] = skimmer.snr;
+    cells[size_t(GridColumn::Speed)] = skimmer.speed;
+    if (m_settings.mergeRepeats && !s.DX_Who_heardit.isEmpty())
+        cells[size_t(GridColumn::Spotters)] = QStringLiteral("\u00D71");
     bool ok = false;
     const double khz = frequencyValue(s.DX_freq_string, &ok);
     if (ok) {
@@ -97,10 +106,60 @@ SpotRow Grids::dateRow(const QString &text, const QString &time) const
     return spotRow(CurrentSpot{QString(), QStringLiteral("0"), QString(), text, time, QString()});
 }
 
-void Grids::AddDXalertlinetostringrid(SpotGrid &Grid, const SpotRow &row)
+void Grids::AddDXalertlinetostringrid(SpotGrid &Grid, const SpotRow &row, quint32 heard)
 {
-    Grid.appendRow(row);
+    Grid.appendRow(row, heard);
+    Grid.dropOld(keepRules(), heard);
     Grid.update_stringgriddisplay(Grid.rowCount() - 2, true);
+}
+
+SpotFacts Grids::factsOf(const CurrentSpot &s, quint32 heard) const
+{
+    SpotFacts f;
+    f.call = s.DX_Call;
+    f.spotter = s.DX_Who_heardit;
+    f.heard = heard;
+    bool ok = false;
+    f.khz = frequencyValue(s.DX_freq_string, &ok);
+    f.band = Bands::bandKey(s.DX_freq_string);
+    const SkimmerFields skimmer = readSkimmerFields(s.DX_Who_heardit, s.DX_comment);
+    if (!skimmer.snr.isEmpty())
+        f.snr = skimmer.snr.toInt();
+    // Voice stations drift and are spotted further off their dial: a wider window merges them.
+    static const QStringList voice{QStringLiteral("SSB"), QStringLiteral("USB"), QStringLiteral("LSB"),
+                                   QStringLiteral("AM"), QStringLiteral("FM")};
+    const QString mode = skimmer.mode.isEmpty() ? m_bands.modeAt(f.khz) : skimmer.mode;
+    f.phone = voice.contains(mode);
+    return f;
+}
+
+KeepRules Grids::keepRules() const
+{
+    const Settings &s = m_settings;
+    return KeepRules{.merge = s.mergeRepeats,
+                     .mergeSeconds = quint32(qBound(1, s.mergeMinutes, 24 * 60)) * 60,
+                     // 0 hours: rows leave by their number only.
+                     .keepSeconds = s.keepHours <= 0 ? 0 : quint32(qMin(s.keepHours, 24 * 366)) * 3600,
+                     .keepRows = qBound(100, s.keepRows, 10000000)};
+}
+
+bool Grids::addSpot(SpotGrid &grid, const SpotRow &row, const SpotFacts &facts)
+{
+    const bool added = grid.addSpot(row, facts, keepRules());
+    grid.update_stringgriddisplay(grid.rowCount() - 2, true);
+    return added;
+}
+
+void Grids::setNow(quint32 now)
+{
+    for (SpotGrid *grid : dateRowOrder())
+        grid->setNow(now);
+}
+
+void Grids::applyColumns()
+{
+    for (SpotGrid *grid : dateRowOrder())
+        grid->setOptionalColumns(m_settings.columnsShown);
 }
 
 void Grids::SortStringGrid(SpotGrid *GenStrGrid, int ThatCol, Qt::SortOrder order)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/tabset.h"
+#include "spotfacts.h"
 #include "spotgrid.h"
 
 #include <array>
@@ -44,7 +45,18 @@ public:
     SpotRow spotRow(const CurrentSpot &spot, bool *numeric = nullptr) const;
     // The row that starts a new day: the text in the comment column, the spot's time beside it.
     SpotRow dateRow(const QString &text, const QString &time) const;
-    void AddDXalertlinetostringrid(SpotGrid &Grid, const SpotRow &row);
+    // What the grids keep of a spot beyond its cells; heard: UTC seconds of its arrival.
+    SpotFacts factsOf(const CurrentSpot &spot, quint32 heard) const;
+    // The settings' rules for merging repeats and letting old rows go, within sane bounds.
+    KeepRules keepRules() const;
+    // A spot's row on a grid, merged with its repeat when the rules say so; true for a new row.
+    bool addSpot(SpotGrid &grid, const SpotRow &row, const SpotFacts &facts);
+    bool isRepeat(const SpotGrid &grid, const SpotFacts &facts) const { return grid.isRepeat(facts, keepRules()); }
+    void AddDXalertlinetostringrid(SpotGrid &Grid, const SpotRow &row, quint32 heard = 0);
+    // The time the grids' ages count to.
+    void setNow(quint32 now);
+    // The added columns as the settings choose them, on every grid.
+    void applyColumns();
     void SortStringGrid(SpotGrid *GenStrGrid, int ThatCol, Qt::SortOrder order = Qt::AscendingOrder);
     bool GridSavetoCSV(const QString &Filename, const SpotGrid &Grid, QString *error = nullptr) const;
     void StringGridselectcell(SpotGrid &Grid, int ACol, int ARow);

@@ -3,18 +3,25 @@
 #include "config/atomicsave.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kyv {
 
 namespace {
 
-SpotRow headerRow()
+const SpotRow &headerRow()
 {
     static const SpotRow header(SpotRow::Cells{
         QString(), QStringLiteral("Who heard it"), QStringLiteral("DX Frequency"), QStringLiteral("DX Call"),
         QStringLiteral("Comments"), QStringLiteral("GMT"), QStringLiteral("Grid"), QStringLiteral("MHz"),
         QString()});
     return header;
+}
+
+const SpotRow &emptyRow()
+{
+    static const SpotRow empty;
+    return empty;
 }
 
 bool needsQuotes(QStringView cell)
@@ -50,23 +57,77 @@ void appendCsvCell(QString &line, QStringView cell)
     line.append(u'"');
 }
 
+// The number a numeric cell starts with ("-12", "18 WPM", "×3"); empty cells sort first.
+double leadingNumber(QStringView cell)
+{
+    qsizetype i = 0;
+    while (i < cell.size() && !(cell[i].isDigit() || cell[i] == u'-'))
+        ++i;
+    qsizetype end = i;
+    while (end < cell.size() && (cell[end].isDigit() || cell[end] == u'.' || (end == i && cell[end] == u'-')))
+        ++end;
+    bool ok = false;
+    const double value = cell.sliced(i, end - i).toDouble(&ok);
+    return ok ? value : -HUGE_VAL;
+}
+
+quint32 spotterHash(const QString &spotter)
+{
+    return quint32(qHash(spotter));
+}
+
 } // namespace
 
 SpotGrid::SpotGrid(const QString &name, QObject *parent)
     : QAbstractTableModel(parent)
     , m_name(name)
-    , m_rows{headerRow(), SpotRow()}
 {
 }
 
 int SpotGrid::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : m_store.size() + 2;
 }
 
 int SpotGrid::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : gridColumnCount;
+    return parent.isValid() ? 0 : allColumnCount;
+}
+
+const SpotRow &SpotGrid::row(int r) const
+{
+    if (r == 0)
+        return headerRow();
+    if (r < 1 || r > m_store.size())
+        return emptyRow();
+    return m_store.at(r - 1).row;
+}
+
+RowStore::Slot SpotGrid::slotAt(int r) const
+{
+    if (r < 1 || r > m_store.size())
+        return {};
+    return m_store.at(r - 1);
+}
+
+quint32 SpotGrid::heardAt(int r) const
+{
+    return r < 1 || r > m_store.size() ? 0 : m_store.at(r - 1).heard;
+}
+
+quint32 SpotGrid::flagsAt(int r) const
+{
+    return r < 1 || r > m_store.size() ? 0 : m_store.at(r - 1).flags;
+}
+
+bool SpotGrid::isFaint(int r) const
+{
+    const RowStore::Slot *slot = r < 1 || r > m_store.size() ? nullptr : &m_store.at(r - 1);
+    if (!slot)
+        return false;
+    if (slot->flags & SpotFacts::Backfilled)
+        return true;
+    return slot->heard && m_now > slot->heard && m_now - slot->heard > faintAfterSeconds;
 }
 
 QVariant SpotGrid::data(const QModelIndex &index, int role) const
@@ -74,29 +135,35 @@ QVariant SpotGrid::data(const QModelIndex &index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     const int column = index.column();
+    const int r = index.row();
     switch (role) {
     case Qt::DisplayRole:
-        return cell(column, index.row());
+        return cell(column, r);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(alignmentOf(column));
     case Qt::ForegroundRole: {
         // Cell colours are the operator's, the text colour the desktop's or the font's: the
         // text stays readable whatever the two are, on a dark desktop too.
         const QColor text = m_textColour.isValid() ? m_textColour : m_palette.color(QPalette::Text);
-        if (!m_look)
-            return text;
-        return readableOn(toQColor(m_look(m_rows[size_t(index.row())], column, index.row()).background, m_palette), text);
+        const QColor ground = m_look ? toQColor(m_look(row(r), column, r).background, m_palette)
+                                     : m_palette.color(QPalette::Base);
+        const QColor readable = m_look ? readableOn(ground, text) : text;
+        if (!isFaint(r))
+            return readable;
+        // Old and filled-in rows step back: half way to the ground.
+        return QColor::fromRgbF((readable.redF() + ground.redF()) / 2, (readable.greenF() + ground.greenF()) / 2,
+                                (readable.blueF() + ground.blueF()) / 2);
     }
     case Qt::BackgroundRole:
         if (!m_look)
             return {};
-        return toQColor(m_look(m_rows[size_t(index.row())], column, index.row()).background, m_palette);
+        return toQColor(m_look(row(r), column, r).background, m_palette);
     case Qt::ToolTipRole:
         if (column != int(GridColumn::Call) || !m_callTip)
             return {};
-        return m_callTip(m_rows[size_t(index.row())]);
+        return m_callTip(row(r));
     case Qt::FontRole:
-        if (!m_look || !m_look(m_rows[size_t(index.row())], column, index.row()).strikeOut)
+        if (!m_look || !m_look(row(r), column, r).strikeOut)
             return {};
         return m_struckFont;
     default:
@@ -107,9 +174,15 @@ QVariant SpotGrid::data(const QModelIndex &index, int role) const
 Qt::Alignment SpotGrid::alignmentOf(int column)
 {
     switch (GridColumn(column)) {
-    case GridColumn::Frequency: return Qt::AlignRight | Qt::AlignVCenter;
+    case GridColumn::Frequency:
+    case GridColumn::SNR:
+    case GridColumn::Spotters:
+    case GridColumn::Age:
+    case GridColumn::Distance:
+    case GridColumn::Bearing: return Qt::AlignRight | Qt::AlignVCenter;
     case GridColumn::Time:
-    case GridColumn::Grid: return Qt::AlignCenter;
+    case GridColumn::Grid:
+    case GridColumn::CQZone: return Qt::AlignCenter;
     default: return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
@@ -124,13 +197,12 @@ void SpotGrid::setAppearance(const QPalette &palette, const QFont &font, const Q
     m_struckFont.setUnderline(false);
     m_struckFont.setStrikeOut(true);
     m_textColour = text;
-    if (!m_rows.empty())
-        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, gridColumnCount - 1));
+    Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, allColumnCount - 1));
 }
 
 QVariant SpotGrid::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= gridColumnCount)
+    if (orientation != Qt::Horizontal || section < 0 || section >= allColumnCount)
         return {};
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(alignmentOf(section));
@@ -142,42 +214,255 @@ QVariant SpotGrid::headerData(int section, Qt::Orientation orientation, int role
     return role == Qt::DisplayRole ? QVariant(cell(section, 0)) : QVariant();
 }
 
-QString SpotGrid::cell(int column, int row) const
+QString SpotGrid::cell(int column, int r) const
 {
-    if (row < 0 || size_t(row) >= m_rows.size())
+    if (r < 0 || r >= rowCount() || column < 0 || column >= allColumnCount)
         return {};
-    return m_rows[size_t(row)].cell(column);
+    if (r == 0 && column >= gridColumnCount)
+        return QString::fromLatin1(optionalColumn(GridColumn(column)).key);
+    if (column < storedCellCount)
+        return row(r).cell(column);
+    return shownText(column, r);
 }
 
-void SpotGrid::appendRow(const SpotRow &row)
+QString SpotGrid::ageText(quint32 heard) const
 {
-    const int r = int(m_rows.size()) - 1;
+    if (!heard || m_now < heard)
+        return heard ? QStringLiteral("0") : QString();
+    // Counted in whole minutes of the clock, so that every age turns at the same tick.
+    return QString::number(m_now / 60 - heard / 60);
+}
+
+QString SpotGrid::shownText(int column, int r) const
+{
+    const GridColumn c = GridColumn(column);
+    if (c == GridColumn::Age)
+        return ageText(heardAt(r));
+    const SpotRow &spot = row(r);
+    if (!m_placeOf || spot.cellIsEmpty(int(GridColumn::DXde)))
+        return {};
+    const SpotPlace place = m_placeOf(spot);
+    switch (c) {
+    case GridColumn::Country: return place.country;
+    case GridColumn::Continent: return place.continent;
+    case GridColumn::CQZone: return place.cqZone;
+    case GridColumn::Distance: return place.distance;
+    case GridColumn::Bearing: return place.bearing;
+    default: return {};
+    }
+}
+
+void SpotGrid::appendSlot(RowStore::Slot slot)
+{
+    const int r = m_store.size() + 1;
     beginInsertRows({}, r, r);
-    m_rows.insert(m_rows.end() - 1, row);
+    m_store.append(std::move(slot));
     endInsertRows();
+}
+
+void SpotGrid::appendRow(const SpotRow &row, quint32 heard, quint32 flags)
+{
+    packIfFull();
+    appendSlot({row, heard, flags});
 }
 
 void SpotGrid::appendRows(const std::vector<SpotRow> &rows)
 {
-    if (rows.empty())
+    std::vector<RowStore::Slot> slots;
+    slots.reserve(rows.size());
+    for (const SpotRow &row : rows)
+        slots.push_back({row, 0, 0});
+    appendSlots(slots);
+}
+
+void SpotGrid::appendSlots(const std::vector<RowStore::Slot> &slots)
+{
+    if (slots.empty())
         return;
-    const int r = int(m_rows.size()) - 1;
-    beginInsertRows({}, r, r + int(rows.size()) - 1);
-    m_rows.insert(m_rows.end() - 1, rows.begin(), rows.end());
+    const int r = m_store.size() + 1;
+    beginInsertRows({}, r, r + int(slots.size()) - 1);
+    for (const RowStore::Slot &slot : slots) {
+        packIfFull();
+        m_store.append(slot);
+    }
     endInsertRows();
+}
+
+void SpotGrid::packIfFull()
+{
+    if (!m_store.full())
+        return;
+    const std::vector<RowStore::Id> moved = m_store.compact();
+    for (auto it = m_repeats.begin(); it != m_repeats.end();) {
+        const RowStore::Id id = it->id < moved.size() ? moved[it->id] : RowStore::noId;
+        if (id == RowStore::noId) {
+            it = m_repeats.erase(it);
+            continue;
+        }
+        it->id = id;
+        ++it;
+    }
+}
+
+void SpotGrid::forgetRepeats()
+{
+    m_repeats.clear();
+    m_repeatOrder.clear();
+}
+
+void SpotGrid::expireRepeats(quint32 now, quint32 window)
+{
+    while (!m_repeatOrder.empty()) {
+        const auto &[key, heard] = m_repeatOrder.front();
+        if (now < heard || now - heard <= window)
+            return;
+        const auto it = m_repeats.constFind(key);
+        if (it != m_repeats.cend() && it->queued == heard)
+            m_repeats.erase(it);
+        m_repeatOrder.pop_front();
+    }
+}
+
+QHash<SpotGrid::RepeatKey, SpotGrid::Repeat>::const_iterator
+SpotGrid::findRepeat(const RepeatKey &key, const SpotFacts &facts, const KeepRules &rules) const
+{
+    const auto it = m_repeats.constFind(key);
+    if (it == m_repeats.cend() || !m_store.isAlive(it->id))
+        return m_repeats.cend();
+    const double tolerance = facts.phone ? 3.0 : 1.0;
+    // Filled-in spots are older than the row they meet: the distance in time counts either way.
+    if (quint32(std::abs(qint64(facts.heard) - qint64(it->heard))) > rules.mergeSeconds
+        || std::abs(facts.khz - it->khz) > tolerance + 1e-9)
+        return m_repeats.cend();
+    return it;
+}
+
+bool SpotGrid::isRepeat(const SpotFacts &facts, const KeepRules &rules) const
+{
+    if (!rules.merge || facts.call.isEmpty())
+        return false;
+    return findRepeat(RepeatKey{facts.call, facts.band}, facts, rules) != m_repeats.cend();
+}
+
+bool SpotGrid::addSpot(const SpotRow &row, const SpotFacts &facts, const KeepRules &rules)
+{
+    // Packed first: the ids the repeats hold stay good through this spot.
+    packIfFull();
+    const bool backfilled = facts.flags & SpotFacts::Backfilled;
+    if (backfilled && rules.keepSeconds && m_now > facts.heard && m_now - facts.heard > rules.keepSeconds)
+        return false;
+    if (!rules.merge || facts.call.isEmpty()) {
+        appendSlot({row, facts.heard, facts.flags});
+        dropOld(rules, facts.heard);
+        return true;
+    }
+    const quint32 newest = std::max(facts.heard, m_repeatOrder.empty() ? 0u : m_repeatOrder.back().second);
+    RepeatKey key{facts.call, facts.band};
+    if (const auto found = findRepeat(key, facts, rules); found != m_repeats.cend()) {
+        Repeat &repeat = *m_repeats.find(key);
+        const quint32 spotter = spotterHash(facts.spotter);
+        if (std::find(repeat.spotters.begin(), repeat.spotters.end(), spotter) == repeat.spotters.end())
+            repeat.spotters.push_back(spotter);
+        // What was there already: a filled-in spot adds nothing.
+        if (backfilled)
+            return false;
+        if (facts.snr != SpotFacts::noSnr)
+            repeat.bestSnr = std::max(repeat.bestSnr, facts.snr);
+        repeat.heard = std::max(repeat.heard, facts.heard);
+        repeat.khz = facts.khz;
+        SpotRow::Cells cells = row.cells();
+        if (repeat.bestSnr != SpotFacts::noSnr)
+            cells[size_t(GridColumn::SNR)] = QString::number(repeat.bestSnr);
+        cells[size_t(GridColumn::Spotters)] = QChar(0x00D7) + QString::number(repeat.spotters.size());
+        const int old = m_store.indexOf(repeat.id) + 1;
+        beginRemoveRows({}, old, old);
+        m_store.remove(repeat.id);
+        endRemoveRows();
+        const int r = m_store.size() + 1;
+        beginInsertRows({}, r, r);
+        repeat.id = m_store.append({SpotRow(cells), repeat.heard, facts.flags});
+        endInsertRows();
+        repeat.queued = newest;
+        m_repeatOrder.emplace_back(std::move(key), newest);
+        expireRepeats(newest, rules.mergeSeconds);
+        dropOld(rules, facts.heard);
+        return false;
+    }
+    const int r = m_store.size() + 1;
+    beginInsertRows({}, r, r);
+    const RowStore::Id id = m_store.append({row, facts.heard, facts.flags});
+    endInsertRows();
+    m_repeats.insert(key, Repeat{id, facts.heard, facts.khz, facts.snr, {spotterHash(facts.spotter)}, newest});
+    m_repeatOrder.emplace_back(std::move(key), newest);
+    expireRepeats(newest, rules.mergeSeconds);
+    dropOld(rules, facts.heard);
+    return true;
+}
+
+int SpotGrid::dropOld(const KeepRules &rules, quint32 now)
+{
+    const int size = m_store.size();
+    int count = rules.keepRows >= 0 && size > rules.keepRows ? size - rules.keepRows : 0;
+    if (rules.keepSeconds) {
+        while (count < size) {
+            const quint32 heard = m_store.at(count).heard;
+            if (!heard || heard >= now || now - heard <= rules.keepSeconds)
+                break;
+            ++count;
+        }
+    }
+    if (count == 0)
+        return 0;
+    beginRemoveRows({}, 1, count);
+    for (int i = 0; i < count; ++i)
+        m_store.remove(m_store.idAt(0));
+    endRemoveRows();
+    m_topRow = qMax(1, m_topRow - count);
+    return count;
+}
+
+void SpotGrid::setNow(quint32 now)
+{
+    const quint32 before = std::exchange(m_now, now);
+    if (before / 60 == now / 60 || m_store.size() == 0)
+        return;
+    const bool ages = columnShown(int(GridColumn::Age));
+    const int first = qMax(1, m_topRow);
+    const int last = qMin(m_store.size(), m_topRow + m_visibleRows + 1);
+    for (int r = first; r <= last; ++r) {
+        const quint32 heard = m_store.at(r - 1).heard;
+        if (!heard)
+            continue;
+        const bool wasFaint = before > heard && before - heard > faintAfterSeconds;
+        const bool faint = now > heard && now - heard > faintAfterSeconds;
+        if (wasFaint != faint)
+            Q_EMIT dataChanged(index(r, 0), index(r, allColumnCount - 1), {Qt::ForegroundRole});
+        else if (ages)
+            Q_EMIT dataChanged(index(r, int(GridColumn::Age)), index(r, int(GridColumn::Age)), {Qt::DisplayRole});
+    }
 }
 
 void SpotGrid::Setupgrid(bool Flag_debug)
 {
-    m_widths = {40, 100, 90, 90, 220, 40, 40, 40, 0};
+    const std::array<int, allColumnCount> base{40, 100, 90, 90, 220, 40, 40, 40, 0};
+    for (int c = 0; c < gridColumnCount; ++c)
+        m_widths[size_t(c)] = base[size_t(c)];
     Gridsetdebugcolumnwiths(Flag_debug);
     ClearGrid();
+}
+
+void SpotGrid::setOptionalColumns(const std::array<bool, optionalColumnCount> &shown)
+{
+    for (int i = 0; i < optionalColumnCount; ++i)
+        m_widths[size_t(gridColumnCount + i)] = shown[size_t(i)] ? kOptionalColumns[size_t(i)].width : 0;
+    Q_EMIT columnWidthsChanged();
 }
 
 void SpotGrid::ClearGrid()
 {
     beginResetModel();
-    m_rows = {headerRow(), SpotRow()};
+    m_store.clear();
+    forgetRepeats();
     m_topRow = 1;
     endResetModel();
 }
@@ -194,7 +479,7 @@ void SpotGrid::update_stringgriddisplay(int row1, bool newestRow)
     if (row1 == -1)
         return;
     row1 = qMax(row1, 1);
-    const int rows = int(m_rows.size());
+    const int rows = rowCount();
     if (rows - m_visibleRows < row1)
         row1 = qMax(rows - m_visibleRows, 1);
     m_topRow = row1;
@@ -203,10 +488,10 @@ void SpotGrid::update_stringgriddisplay(int row1, bool newestRow)
 
 int SpotGrid::findcallingrid(QStringView His_call)
 {
-    for (size_t r = 1; r < m_rows.size(); ++r) {
-        if (m_rows[r].cell(int(GridColumn::Call)) == His_call) {
-            update_stringgriddisplay(int(r));
-            return int(r);
+    for (int r = 1; r < rowCount(); ++r) {
+        if (row(r).cell(int(GridColumn::Call)) == His_call) {
+            update_stringgriddisplay(r);
+            return r;
         }
     }
     return -1;
@@ -216,40 +501,45 @@ void SpotGrid::sortRows(int column, Qt::SortOrder order)
 {
     struct Entry
     {
+        double number;
         QString key;
-        size_t row;
+        int row;
     };
+    const bool numeric = column >= gridColumnCount && column < allColumnCount
+        && optionalColumn(GridColumn(column)).numeric;
     std::vector<Entry> spots;
-    std::vector<SpotRow> others; // date rows and other rows without the spot marker
-    const size_t last = m_rows.size() - 1;
-    for (size_t r = 1; r < last; ++r) {
-        const SpotRow &row = m_rows[r];
-        if (row.cellIsEmpty(int(GridColumn::DXde))) {
-            others.push_back(row);
+    std::vector<RowStore::Slot> others; // date rows and other rows without the spot marker
+    for (int r = 1; r <= m_store.size(); ++r) {
+        const SpotRow &spot = row(r);
+        if (spot.cellIsEmpty(int(GridColumn::DXde))) {
+            others.push_back(m_store.at(r - 1));
             continue;
         }
-        QString key = row.cell(column) + u'@';
-        for (const QString &cell : row.cells()) {
-            key += cell;
+        const QString shown = cell(column, r);
+        QString key = shown + u'@';
+        for (const QString &c : spot.cells()) {
+            key += c;
             key += u'\n';
         }
-        spots.push_back({std::move(key), r});
+        spots.push_back({numeric ? leadingNumber(shown) : 0.0, std::move(key), r});
     }
     std::stable_sort(spots.begin(), spots.end(), [order](const Entry &a, const Entry &b) {
-        const int c = QString::compare(a.key, b.key, Qt::CaseInsensitive);
+        int c = a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
+        if (c == 0)
+            c = QString::compare(a.key, b.key, Qt::CaseInsensitive);
         return order == Qt::AscendingOrder ? c < 0 : c > 0;
     });
 
-    std::vector<SpotRow> sorted;
-    sorted.reserve(m_rows.size());
-    sorted.push_back(m_rows.front());
+    std::vector<RowStore::Slot> sorted;
+    sorted.reserve(size_t(m_store.size()));
     for (const Entry &e : spots)
-        sorted.push_back(m_rows[e.row]);
+        sorted.push_back(m_store.at(e.row - 1));
     sorted.insert(sorted.end(), others.begin(), others.end());
-    sorted.push_back(m_rows.back());
 
     beginResetModel();
-    m_rows = std::move(sorted);
+    m_store.assign(std::move(sorted));
+    // The repeats point at places the sort has moved.
+    forgetRepeats();
     endResetModel();
 }
 
@@ -260,15 +550,20 @@ bool SpotGrid::saveCsv(const QString &Filename, QString *error) const
 
 QByteArray SpotGrid::csvBytes() const
 {
+    // The nine columns every page file has, then the added columns shown.
+    std::vector<int> columns;
+    for (int c = 0; c < allColumnCount; ++c) {
+        if (c < gridColumnCount || columnShown(c))
+            columns.push_back(c);
+    }
     QByteArray bytes;
     QString line;
-    for (const SpotRow &row : m_rows) {
+    for (int r = 0; r < rowCount(); ++r) {
         line.clear();
-        const SpotRow::Cells cells = row.cells();
-        for (int c = 0; c < gridColumnCount; ++c) {
-            if (c > 0)
+        for (size_t i = 0; i < columns.size(); ++i) {
+            if (i > 0)
                 line.append(u',');
-            appendCsvCell(line, cells[c]);
+            appendCsvCell(line, cell(columns[i], r));
         }
         line.append(QStringLiteral("\r\n"));
         bytes += line.toLatin1();

@@ -1,18 +1,31 @@
 #pragma once
 
 #include "grids/celllook.h"
+#include "rowstore.h"
+#include "spotfacts.h"
 #include "spotrow.h"
 
 #include <QAbstractTableModel>
 #include <QFont>
+#include <QHash>
 #include <QPalette>
 
-#include <functional>
-
 #include <array>
+#include <deque>
+#include <functional>
 #include <vector>
 
 namespace kyv {
+
+// Where a spotted station is, for the grid's country columns; empty texts when unknown.
+struct SpotPlace
+{
+    QString country;
+    QString continent;
+    QString cqZone;
+    QString distance; // km
+    QString bearing;  // degrees
+};
 
 // One spot grid. Row 0 is the header row and the last row is always empty, so the
 // row numbers here are the ones the rest of the program speaks of.
@@ -30,7 +43,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     QString cell(int column, int row) const;
-    const SpotRow &row(int r) const { return m_rows[size_t(r)]; }
+    const SpotRow &row(int r) const;
+    // When the row was last heard (UTC seconds, 0 for none) and its SpotFacts flags.
+    quint32 heardAt(int r) const;
+    quint32 flagsAt(int r) const;
 
     // How the cells look (background, strike-out), asked on every paint so that changed criteria
     // and colours show without touching the rows.
@@ -39,18 +55,38 @@ public:
     // The call cells' tooltip, asked only when one is shown.
     using TipOf = std::function<QString(const SpotRow &row)>;
     void setCallTip(TipOf tip) { m_callTip = std::move(tip); }
+    // The country columns of a row, asked only when one is shown.
+    using PlaceOf = std::function<SpotPlace(const SpotRow &row)>;
+    void setPlaceOf(PlaceOf place) { m_placeOf = std::move(place); }
     // What the look is shown with: the desktop palette for the window colours, the grid font
     // and its colour.
     void setAppearance(const QPalette &palette, const QFont &font, const QColor &text);
 
     // Writes a row into the trailing empty row and adds a new empty row behind it.
-    void appendRow(const SpotRow &row);
+    void appendRow(const SpotRow &row, quint32 heard = 0, quint32 flags = 0);
     // The same for many rows at once, as one insertion.
     void appendRows(const std::vector<SpotRow> &rows);
+    void appendSlots(const std::vector<RowStore::Slot> &slots);
+    // A row with its time and flags; the header and the empty row have none.
+    RowStore::Slot slotAt(int r) const;
+    // A spot's row, merged into the row of its repeat when the rules merge; true for a new row.
+    // Rows past the rules' limits leave from the old end.
+    bool addSpot(const SpotRow &row, const SpotFacts &facts, const KeepRules &rules);
+    // True when addSpot would merge the spot into a row already shown.
+    bool isRepeat(const SpotFacts &facts, const KeepRules &rules) const;
+    // Lets rows past the rules' limits go from the old end; returns how many went.
+    int dropOld(const KeepRules &rules, quint32 now);
+
+    // The time the ages count to; rows in sight whose age or faintness changes repaint.
+    void setNow(quint32 now);
+    static constexpr quint32 faintAfterSeconds = 30 * 60;
 
     void Setupgrid(bool Flag_debug);
     void ClearGrid();
     void Gridsetdebugcolumnwiths(bool Flag_debug);
+    // Which of the columns after the first nine are shown (and saved).
+    void setOptionalColumns(const std::array<bool, optionalColumnCount> &shown);
+    bool columnShown(int column) const { return m_widths[size_t(column)] > 0; }
     int columnWidth(int column) const { return m_widths[size_t(column)]; }
 
     // Top row wanted by the last scroll request; newestRow: the request follows a new row,
@@ -75,16 +111,47 @@ Q_SIGNALS:
     void columnWidthsChanged();
 
 private:
+    struct RepeatKey
+    {
+        QString call;
+        double band;
+        bool operator==(const RepeatKey &) const = default;
+        friend size_t qHash(const RepeatKey &k, size_t seed = 0) { return qHashMulti(seed, k.call, k.band); }
+    };
+    struct Repeat
+    {
+        RowStore::Id id;
+        quint32 heard;
+        double khz;
+        int bestSnr;
+        std::vector<quint32> spotters; // hashes of the distinct spotters
+        quint32 queued = 0;             // its latest time in the expiry queue
+    };
+
     static Qt::Alignment alignmentOf(int column);
+    QString shownText(int column, int row) const;
+    QString ageText(quint32 heard) const;
+    bool isFaint(int r) const;
+    void appendSlot(RowStore::Slot slot);
+    void packIfFull();
+    void forgetRepeats();
+    QHash<RepeatKey, Repeat>::const_iterator findRepeat(const RepeatKey &key, const SpotFacts &facts,
+                                                        const KeepRules &rules) const;
+    void expireRepeats(quint32 now, quint32 window);
+    void removeRow(int r);
 
     QString m_name;
     LookOf m_look;
     TipOf m_callTip;
+    PlaceOf m_placeOf;
     QPalette m_palette;
     QFont m_struckFont;
     QColor m_textColour;
-    std::vector<SpotRow> m_rows;
-    std::array<int, gridColumnCount> m_widths{40, 100, 90, 90, 220, 40, 40, 0, 0};
+    RowStore m_store;
+    QHash<RepeatKey, Repeat> m_repeats;
+    std::deque<std::pair<RepeatKey, quint32>> m_repeatOrder; // oldest first, for expiry
+    std::array<int, allColumnCount> m_widths{40, 100, 90, 90, 220, 40, 40, 0, 0};
+    quint32 m_now = 0;
     int m_topRow = 1;
     int m_visibleRows = 0;
 };

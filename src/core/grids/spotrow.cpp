@@ -76,13 +76,13 @@ SpotRow::SpotRow(const Cells &cells)
     text.resize(worst);
     char *const begin = text.data();
     char *end = begin;
-    std::array<qsizetype, gridColumnCount> lengths{};
-    for (int i = 0; i < gridColumnCount; ++i) {
+    std::array<qsizetype, storedCellCount> lengths{};
+    for (int i = 0; i < storedCellCount; ++i) {
         char *const cellEnd = writeUtf8(end, cells[i]);
         lengths[i] = cellEnd - end;
         end = cellEnd;
     }
-    char header[gridColumnCount * 10];
+    char header[storedCellCount * 10];
     int headerSize = 0;
     for (qsizetype length : lengths)
         headerSize += writeVarint(header + headerSize, quint64(length));
@@ -133,11 +133,11 @@ void SpotRow::release() noexcept
 
 std::pair<qsizetype, qsizetype> SpotRow::locate(int column) const
 {
-    if (!m_d || column < 0 || column >= gridColumnCount)
+    if (!m_d || column < 0 || column >= storedCellCount)
         return {0, 0};
     qsizetype pos = 0;
-    std::array<qsizetype, gridColumnCount> lengths{};
-    for (int i = 0; i < gridColumnCount; ++i)
+    std::array<qsizetype, storedCellCount> lengths{};
+    for (int i = 0; i < storedCellCount; ++i)
         lengths[i] = qsizetype(readVarint(m_d->data, m_d->size, pos));
     for (int i = 0; i < column; ++i)
         pos += lengths[i];
@@ -166,7 +166,7 @@ bool SpotRow::cellIsEmpty(int column) const
 SpotRow::Cells SpotRow::cells() const
 {
     Cells out;
-    for (int i = 0; i < gridColumnCount; ++i)
+    for (int i = 0; i < storedCellCount; ++i)
         out[i] = cell(i);
     return out;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/gridcolumns.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,28 +10,15 @@
 
 namespace kyv {
 
-// Columns of a spot grid.
-enum class GridColumn : int {
-    DXde = 0,
-    WhoHeardIt = 1,
-    Frequency = 2,
-    Call = 3,
-    Comments = 4,
-    Time = 5,
-    Grid = 6,
-    MHz = 7,
-    Digital = 8,
-};
-inline constexpr int gridColumnCount = 9;
 
-// One grid row: the nine cells packed into one shared byte block (cell lengths as varints, then
+// One grid row: its cells packed into one shared byte block (cell lengths as varints, then
 // the cells in UTF-8), so a row costs one small allocation and the grids that show the same
 // spot share it at the cost of a pointer. Rows live on the program's one thread: the count of
 // sharers is not atomic.
 class SpotRow
 {
 public:
-    using Cells = std::array<QString, gridColumnCount>;
+    using Cells = std::array<QString, storedCellCount>;
 
     SpotRow() = default;
     explicit SpotRow(const Cells &cells);

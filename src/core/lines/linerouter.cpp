@@ -81,16 +81,20 @@ void LineRouter::spotPath(const QString &linestring)
 
     bool numeric = false;
     const SpotRow row = m_grids.spotRow(spot, &numeric);
-    m_grids.AddDXalertlinetostringrid(m_grids.StringGridall, row);
+    const quint32 now = m_spot.utcSeconds();
     if (!numeric) {
         // A frequency that is no number: the line is shown, the rest of its spot path skipped.
+        m_grids.AddDXalertlinetostringrid(m_grids.StringGridall, row, now);
         m_debug.Debugdisplay(6, QStringLiteral("Telnet"), linestring);
         return;
     }
-    if (m_criteria.autotuneoption == 0)
+    const SpotFacts facts = m_grids.factsOf(spot, now);
+    // A repeat merges into its row: what a spot sets off happens once for the row.
+    const bool fresh = m_grids.addSpot(m_grids.StringGridall, row, facts);
+    if (fresh && m_criteria.autotuneoption == 0)
         Q_EMIT tuneAsked(spot.DX_freq_string);
     m_tabs.incrtabcount(Page::All);
-    if (m_settings.flagautologcheck) {
+    if (fresh && m_settings.flagautologcheck) {
         m_spot.His_call = spot.DX_Call;
         Q_EMIT logCheckAsked();
     }
@@ -99,7 +103,7 @@ void LineRouter::spotPath(const QString &linestring)
         m_debug.Debugdisplay(5, QStringLiteral("Band"), QStringLiteral("DX freq string = ") + frequency + QStringLiteral(" > ")
                                  + QString::number(Bands::bandKey(frequency), 'g', 15));
     }
-    m_classifier.classify(spot, row, linestring);
+    m_classifier.classify(spot, row, facts, fresh, linestring);
 }
 
 void LineRouter::shownewdate(const QString &time)
@@ -110,7 +114,7 @@ void LineRouter::shownewdate(const QString &time)
 
     const SpotRow row = m_grids.dateRow(dateText, time);
     for (SpotGrid *grid : m_grids.dateRowOrder())
-        m_grids.AddDXalertlinetostringrid(*grid, row);
+        m_grids.AddDXalertlinetostringrid(*grid, row, m_spot.utcSeconds());
 }
 
 } // namespace kyv

@@ -6,6 +6,7 @@
 #include "criteria/criterionmarks.h"
 #include "criteria/spottests.h"
 #include "grids/grids.h"
+#include "grids/spotfacts.h"
 #include "grids/spotrow.h"
 #include "spot/bands.h"
 #include "spot/spotstate.h"
@@ -25,6 +26,8 @@ struct SpotClassifier::Context
     Bands &bands;
     const CurrentSpot &s;
     const SpotRow &row;
+    const SpotFacts &facts;
+    bool freshOnAll;
     QStringView line;
     MatchFlags flags;
     std::optional<bool> digitalByBand;
@@ -185,9 +188,10 @@ SpotClassifier::SpotClassifier(SpotState &spot, Grids &grids, TabSet &tabs, Acti
 {
 }
 
-void SpotClassifier::classify(const CurrentSpot &spot, const SpotRow &row, QStringView linestring)
+void SpotClassifier::classify(const CurrentSpot &spot, const SpotRow &row, const SpotFacts &facts, bool fresh,
+                              QStringView linestring)
 {
-    Context x{m_criteria, m_bands, spot, row, linestring, {}, std::nullopt};
+    Context x{m_criteria, m_bands, spot, row, facts, fresh, linestring, {}, std::nullopt};
     size_t count = 0;
     const Step *table = steps(&count);
     for (size_t i = 0; i < count; ++i) {
@@ -206,8 +210,12 @@ void SpotClassifier::classify(const CurrentSpot &spot, const SpotRow &row, QStri
 
 void SpotClassifier::hit(const Step &step, Context &x)
 {
+    // A repeat of a row on the step's grid (on "All" for the steps without one), or a spot filled
+    // in from the node's list: the row is updated and counted, nothing more.
+    const bool repeat = (x.facts.flags & SpotFacts::Backfilled)
+        || (step.grid ? m_grids.isRepeat(m_grids.*step.grid, x.facts) : !x.freshOnAll);
     const auto tune = [&](int option) {
-        if (m_criteria.autotuneoption == option)
+        if (!repeat && m_criteria.autotuneoption == option)
             Q_EMIT tuneAsked(x.s.DX_freq_string);
     };
     for (const Act act : step.acts) {
@@ -215,15 +223,16 @@ void SpotClassifier::hit(const Step &step, Context &x)
         case Act::End:
             return;
         case Act::Forward:
-            if (int(step.page) == m_followed)
+            if (!repeat && int(step.page) == m_followed)
                 Q_EMIT hitForwarded(step.page, x.s);
             break;
         case Act::ForwardAll:
-            if (m_followed == int(Page::All) || m_followed == int(Page::Terminal)) // its choice 0 means "All" too
+            // The contest program's choice 0 means "All" too.
+            if (!repeat && (m_followed == int(Page::All) || m_followed == int(Page::Terminal)))
                 Q_EMIT hitForwarded(Page(m_followed), x.s);
             break;
         case Act::Append:
-            m_grids.AddDXalertlinetostringrid(m_grids.*step.grid, x.row);
+            m_grids.addSpot(m_grids.*step.grid, x.row, x.facts);
             break;
         case Act::Tune:
             tune(step.tuneOption);
@@ -232,14 +241,14 @@ void SpotClassifier::hit(const Step &step, Context &x)
             m_tabs.incrtabcount(step.page);
             break;
         case Act::Sound:
-            if (m_settings.*step.soundSwitch)
+            if (!repeat && m_settings.*step.soundSwitch)
                 Q_EMIT soundAsked(step.sound);
             break;
         case Act::Colour:
             m_marks.setColour(step.box, m_settings.*criterionBox(step.box).hitColour);
             break;
         case Act::LogCheck:
-            if (m_settings.flagautologcheck) {
+            if (!repeat && m_settings.flagautologcheck) {
                 m_spot.His_call = x.s.DX_Call;
                 Q_EMIT logCheckAsked();
             }
@@ -255,7 +264,8 @@ void SpotClassifier::hit(const Step &step, Context &x)
             break;
         case Act::CommentWatch:
             m_bands.MISC_determineband(x.s.DX_freq_string);
-            Q_EMIT commentSeen(x.s.DX_Call, m_bands.bandstring, x.s.DX_comment.trimmed());
+            if (!repeat)
+                Q_EMIT commentSeen(x.s.DX_Call, m_bands.bandstring, x.s.DX_comment.trimmed());
             m_marks.setColour(step.box, m_settings.*criterionBox(step.box).hitColour);
             break;
         case Act::TuneByMode: {

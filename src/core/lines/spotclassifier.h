@@ -16,6 +16,7 @@ class SpotState;
 struct Criteria;
 struct CurrentSpot;
 struct Settings;
+struct SpotFacts;
 
 // Tests a spot against the operator's criteria, always in the same order of 19 steps (a table in
 // the source), and carries out each hit: forward to the contest program, append to the page,
@@ -28,8 +29,11 @@ public:
                    const Criteria &criteria, CriterionMarks &marks, Bands &bands, const Settings &settings,
                    QObject *parent = nullptr);
 
-    // The spot just added to "All" as row; linestring is the whole received line.
-    void classify(const CurrentSpot &spot, const SpotRow &row, QStringView linestring);
+    // The spot just added to "All" as row; fresh: it made a new row there rather than merging
+    // into its repeat's; linestring is the whole received line. A page's sound, tuning, log
+    // check and forward go with a new row on its grid, never with a repeat or a filled-in spot.
+    void classify(const CurrentSpot &spot, const SpotRow &row, const SpotFacts &facts, bool fresh,
+                  QStringView linestring);
     void updateActivityLists(const CurrentSpot &spot);
     // The page the contest program follows (0 and 1 both mean "All"); -1 for none. Only its
     // hits are forwarded: asking for every page would cost a signal per page per spot.

@@ -6,21 +6,33 @@
 
 namespace kyv {
 
-QString describeSpot(const CountryFile &countries, const QString &Mygrid, const QString &call, const QString &spotGrid)
+std::optional<SpotWhereabouts> whereaboutsOf(const CountryFile &countries, const QString &Mygrid, const QString &call,
+                                             const QString &spotGrid)
 {
     const std::optional<Country> country = countries.lookup(call);
     if (!country)
-        return QString();
-    QString text = country->name + QStringLiteral(", ") + country->continent + QStringLiteral(", CQ ")
-        + QString::number(country->cqZone);
+        return std::nullopt;
+    SpotWhereabouts w{country->name, country->continent, country->cqZone};
     const std::optional<GeoPoint> home = locatorCentre(Mygrid.trimmed());
     if (!home)
-        return text;
+        return w;
     const QString grid = spotGrid.trimmed();
     const GeoPoint there = grid.size() == 6 ? locatorCentre(grid).value_or(country->position) : country->position;
-    text += QStringLiteral(", ") + QString::number(qRound(distanceKm(*home, there))) + QStringLiteral(" km, ")
-        + QString::number(qRound(bearingDegrees(*home, there)) % 360) + QChar(0x00B0);
-    return text;
+    w.distanceKm = int(qRound(distanceKm(*home, there)));
+    w.bearing = int(qRound(bearingDegrees(*home, there)) % 360);
+    return w;
+}
+
+QString describeSpot(const CountryFile &countries, const QString &Mygrid, const QString &call, const QString &spotGrid)
+{
+    const std::optional<SpotWhereabouts> w = whereaboutsOf(countries, Mygrid, call, spotGrid);
+    if (!w)
+        return QString();
+    QString text = w->country + QStringLiteral(", ") + w->continent + QStringLiteral(", CQ ") + QString::number(w->cqZone);
+    if (w->distanceKm < 0)
+        return text;
+    return text + QStringLiteral(", ") + QString::number(w->distanceKm) + QStringLiteral(" km, ")
+        + QString::number(w->bearing) + QChar(0x00B0);
 }
 
 } // namespace kyv

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace kyv {
 
 class CountryFile;
@@ -10,5 +12,17 @@ class CountryFile;
 // short-path bearing from the operator's locator (to the spot's own 6-character locator when it
 // carries one, else to the country). Empty when the call's country is unknown.
 QString describeSpot(const CountryFile &countries, const QString &Mygrid, const QString &call, const QString &spotGrid);
+
+// The same as separate values; distance and bearing are -1 without the operator's locator.
+struct SpotWhereabouts
+{
+    QString country;
+    QString continent;
+    int cqZone = 0;
+    int distanceKm = -1;
+    int bearing = -1;
+};
+std::optional<SpotWhereabouts> whereaboutsOf(const CountryFile &countries, const QString &Mygrid, const QString &call,
+                                             const QString &spotGrid);
 
 } // namespace kyv

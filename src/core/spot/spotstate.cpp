@@ -19,6 +19,11 @@ QDate SpotState::utcToday() const
     return m_clock.currentUtc().toUTC().date();
 }
 
+quint32 SpotState::utcSeconds() const
+{
+    return quint32(qBound<qint64>(0, m_clock.currentUtc().toSecsSinceEpoch(), 0xFFFFFFFF));
+}
+
 void SpotState::Misc_makedatestring()
 {
     const QDate d = utcToday();

@@ -46,6 +46,8 @@ public:
     void Misc_makedatestring();
     // The clock's UTC date now.
     QDate utcToday() const;
+    // The clock's UTC time in whole seconds since 1970.
+    quint32 utcSeconds() const;
     void MiSc_ClearMSFlags();
     void MISC_ResetRunningtime();
 

@@ -23,6 +23,7 @@ struct Fixture
 
     Fixture()
     {
+        core.settings().mergeRepeats = false;
         QDir(dir.path()).mkdir(QStringLiteral("sounds"));
         for (const char *name : {"dx.mp3", "newone.mp3", "alert.mp3", "ding.mp3"}) {
             QFile f(dir.filePath(QStringLiteral("sounds/") + QString::fromLatin1(name)));

@@ -13,6 +13,13 @@ struct CoreFixture
     FakePrompt prompt;
     ClusterCore core{prompt, clock};
 
+    // Every spot its own row, as the pages keep them with merging off.
+    CoreFixture()
+    {
+        core.settings().mergeRepeats = false;
+        core.settings().keepHours = 0;
+    }
+
     void feed(const QByteArray &bytes) { core.intake().TnCnx10DataAvailable(bytes); }
     QStringList terminal() const { return core.incoming2().lines(); }
     QStringList nonEmptyTerminalLines() const

@@ -22,6 +22,7 @@ struct SessionFixture
         node.listen();
         core.settings().Mycall = QStringLiteral("G0TST");
         core.settings().flag_DXClusterAutoconnect = true;
+        core.settings().mergeRepeats = false;
         core.controls().ComboBoxHost = QStringLiteral("127.0.0.1:") + QString::number(node.port());
     }
     bool terminalHas(const QString &text) const
@@ -113,6 +114,7 @@ private Q_SLOTS:
         test::FakeClock clock;
         test::FakePrompt prompt;
         ClusterCore core{prompt, clock, dir.path()};
+        core.settings().mergeRepeats = false;
         tools::SampleNode::Options o = test::instantSampleNode();
         o.negotiate = negotiate;
         o.lfOnly = lfOnly;
