@@ -36,6 +36,7 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
         m_tabs.setBaseCaption(page, QString::fromLatin1(caption));
 
     wireSpotPath();
+    applyKeepLimits();
     for (int p = int(Page::All); p < pageCount; ++p) {
         const Page page = Page(p);
         if (SpotGrid *grid = m_grids.gridOfPage(page)) {
@@ -200,13 +201,21 @@ void ClusterCore::Misc_initialisevariables()
                             {14, QStringLiteral("To")}, {15, QStringLiteral("WCY-WWV")}, {17, QStringLiteral("Micro")}});
 }
 
+void ClusterCore::applyKeepLimits()
+{
+    m_grids.applyColumns();
+    // The text pages keep as many lines as a grid keeps rows.
+    for (TextView *view : {&m_incoming2, &m_MemoWWV, &m_memoTo})
+        view->setLimit(m_grids.keepRules().keepRows);
+}
+
 bool ClusterCore::LoadINIData(QString *error)
 {
     IniFile ini(settingsFilePath());
     if (!ini.load(error))
         return false;
     m_settingsFile.LoadINIData(ini);
-    m_grids.applyColumns();
+    applyKeepLimits();
     return true;
 }
 

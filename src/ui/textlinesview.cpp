@@ -53,6 +53,24 @@ TextLinesView::TextLinesView(const LineSource &source, RefreshTicker &ticker, st
         m_cleared = true;
         m_ticker.request();
     });
+    connect(&source, &LineSource::dropped, this, [this](qsizetype count) {
+        // The lines in sight and the selection keep to their text as the old lines go.
+        m_linesShown = qMax<qsizetype>(0, m_linesShown - count);
+        const auto shift = [count](QPoint &p) {
+            p.ry() = p.y() - int(count);
+            if (p.y() < 0)
+                p = QPoint(0, 0);
+        };
+        if (m_anchor.y() >= 0) {
+            shift(m_anchor);
+            shift(m_cursor);
+        }
+        QScrollBar *bar = verticalScrollBar();
+        bar->setValue(int(qMax<qsizetype>(0, bar->value() - count)));
+        m_changed = true;
+        m_cleared = true; // painted whole at the tick
+        m_ticker.request();
+    });
     connect(&ticker, &RefreshTicker::tick, this, &TextLinesView::refresh);
     updateScrollBars();
 }

@@ -38,6 +38,35 @@ class TestTextLinesView : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // Past its limit the oldest lines leave; a view scrolled back keeps showing, and keeps
+    // selected, the text it had.
+    void oldLinesLeaveAndTheViewKeepsItsText()
+    {
+        TextView source(QStringLiteral("incoming2"));
+        source.setLimit(640);
+        RefreshTicker ticker;
+        TextLinesView view(source, ticker, [] { return false; });
+        view.resize(400, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const auto line = [](int i) { return QStringLiteral("line %1").arg(i); };
+        for (int i = 0; i < 600; ++i)
+            source.append(line(i));
+        QTRY_VERIFY(view.verticalScrollBar()->maximum() > 570);
+        view.verticalScrollBar()->setValue(570);
+        view.select(575, 0, line(575).size());
+        QCOMPARE(view.selectedText(), line(575));
+        QSignalSpy dropped(&source, &LineSource::dropped);
+        for (int i = 600; i < 700; ++i)
+            source.append(line(i));
+        QVERIFY(source.size() <= 640);
+        QCOMPARE(source.line(source.size() - 1), line(699));
+        QCOMPARE(source.line(0), line(700 - int(source.size())));
+        QVERIFY(!dropped.isEmpty());
+        QTRY_COMPARE(source.line(view.firstVisibleLine()), line(570));
+        QCOMPARE(view.selectedText(), line(575));
+    }
+
     // Lines streaming into a view that is not a whole number of lines high: what is on screen
     // after each scroll is what a full repaint of the same lines gives.
     void streamingLinesPaintAsAFullRepaint_data()

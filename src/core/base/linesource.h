@@ -19,6 +19,8 @@ public:
 Q_SIGNALS:
     void appended(const QString &line);
     void cleared();
+    // The first count lines have gone; the others are numbered from 0 again.
+    void dropped(qsizetype count);
 
 private:
     QString m_name;

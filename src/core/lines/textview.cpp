@@ -20,7 +20,7 @@ QString TextView::line(qsizetype i) const
     if (i < 0 || i >= size())
         return {};
     const Entry &e = m_index[size_t(i)];
-    return QString::fromUtf8(m_blocks[e.block].constData() + e.offset, e.length);
+    return QString::fromUtf8(m_blocks[size_t(e.block - m_firstBlock)].constData() + e.offset, e.length);
 }
 
 QStringList TextView::lines() const
@@ -48,12 +48,34 @@ void TextView::append(const QString &line)
     QStringEncoder encoder(QStringEncoder::Utf8);
     char *end = encoder.appendToBuffer(block.data() + start, line);
     block.resize(end - block.constData());
-    m_index.push_back({quint32(m_blocks.size() - 1), quint32(start), quint32(block.size() - start)});
+    m_index.push_back({m_firstBlock + m_blocks.size() - 1, quint32(start), quint32(block.size() - start)});
     Q_EMIT appended(line);
+    if (m_limit > 0 && size() > m_limit)
+        dropOldest();
+}
+
+void TextView::setLimit(qsizetype lines)
+{
+    m_limit = qMax<qsizetype>(0, lines);
+    if (m_limit > 0 && size() > m_limit)
+        dropOldest();
+}
+
+void TextView::dropOldest()
+{
+    const qsizetype count = size() - m_limit + m_limit / 64;
+    m_index.erase(m_index.begin(), m_index.begin() + qMin(count, size()));
+    const quint64 firstKept = m_index.empty() ? m_firstBlock + m_blocks.size() : m_index.front().block;
+    while (m_firstBlock < firstKept && !m_blocks.empty()) {
+        m_blocks.pop_front();
+        ++m_firstBlock;
+    }
+    Q_EMIT dropped(count);
 }
 
 void TextView::clear()
 {
+    m_firstBlock += m_blocks.size();
     m_blocks.clear();
     m_index.clear();
     Q_EMIT cleared();
