@@ -1,7 +1,9 @@
 // Feeds 100,000 realistic spot lines in blocks of 1-2 KB through the line intake, with every
 // criterion set, and reports the throughput and the memory each stored spot costs (grids of all
-// pages, terminal and lists). With --ui the main window is attached (offscreen). With --rescan it
-// stores 1,000,000 spots and times rebuilding the alert-call page from "All".
+// pages, terminal and lists), every spot its own row. With --ui the main window is attached
+// (offscreen). With --rescan it stores 1,000,000 spots and times rebuilding the alert-call page
+// from "All". With --skimmer it feeds a skimmer stream (80 % repeats) with repeats merged, the
+// clock running at 63 spots a second.
 #include "clustercore.h"
 #include "benchsupport.h"
 #include "mainwindow.h"
@@ -70,6 +72,49 @@ int rescanFigures()
     return 0;
 }
 
+int skimmerFigures(int spots)
+{
+    bench::SkimmerFeed feed(0.8);
+    bench::SteppingClock clock;
+    QList<QByteArray> blocks;
+    std::vector<qint64> times;
+    QByteArray block;
+    const qint64 start = clock.seconds();
+    for (int i = 0; i < spots; ++i) {
+        block += feed.next(start + i / 63);
+        if (block.size() >= 1536) {
+            blocks << block;
+            times.push_back(start + i / 63);
+            block.clear();
+        }
+    }
+    blocks << block;
+    times.push_back(start + spots / 63);
+
+    bench::SilentPrompt prompt;
+    const size_t before = heapInUse();
+    ClusterCore core(prompt, clock);
+    bench::setCriteria(core);
+    core.settings().mergeRepeats = true;
+    QElapsedTimer timer;
+    timer.start();
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        clock.setSeconds(times[size_t(i)]);
+        core.intake().TnCnx10DataAvailable(blocks[i]);
+    }
+    core.intake().flushFragment();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    const size_t after = heapInUse();
+    qint64 rows = core.incoming2().size() + core.memoTo().size() + core.MemoWWV().size();
+    for (SpotGrid *grid : core.grids().dateRowOrder())
+        rows += grid->rowCount() - 2;
+    std::printf("skimmer: %d spots, %d rows in \"All\", %.3f s\n", spots, core.grids().StringGridall.rowCount() - 2,
+                seconds);
+    std::printf("skimmer: %.0f spots/s, %.0f bytes per stored row (%lld grid rows and text lines)\n", spots / seconds,
+                double(after - before) / double(rows), qlonglong(rows));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -79,6 +124,8 @@ int main(int argc, char *argv[])
     if (QCoreApplication::arguments().contains(QStringLiteral("--rescan")))
         return rescanFigures();
     const int spots = qEnvironmentVariableIntValue("KYV_BENCH_SPOTS") > 0 ? qEnvironmentVariableIntValue("KYV_BENCH_SPOTS") : 100000;
+    if (QCoreApplication::arguments().contains(QStringLiteral("--skimmer")))
+        return skimmerFigures(spots);
     const QList<QByteArray> blocks = makeBlocks(spots);
 
     bench::SilentPrompt prompt;
@@ -88,6 +135,7 @@ int main(int argc, char *argv[])
         const size_t before = heapInUse();
         ClusterCore core(prompt, clock);
         bench::setCriteria(core);
+        core.settings().mergeRepeats = false;
         QElapsedTimer timer;
         timer.start();
         for (const QByteArray &b : blocks)

@@ -113,7 +113,7 @@ void Grids::AddDXalertlinetostringrid(SpotGrid &Grid, const SpotRow &row, quint3
     Grid.update_stringgriddisplay(Grid.rowCount() - 2, true);
 }
 
-SpotFacts Grids::factsOf(const CurrentSpot &s, quint32 heard) const
+SpotFacts Grids::factsOf(const CurrentSpot &s, const SpotRow &row, quint32 heard) const
 {
     SpotFacts f;
     f.call = s.DX_Call;
@@ -122,13 +122,13 @@ SpotFacts Grids::factsOf(const CurrentSpot &s, quint32 heard) const
     bool ok = false;
     f.khz = frequencyValue(s.DX_freq_string, &ok);
     f.band = Bands::bandKey(s.DX_freq_string);
-    const SkimmerFields skimmer = readSkimmerFields(s.DX_Who_heardit, s.DX_comment);
-    if (!skimmer.snr.isEmpty())
-        f.snr = skimmer.snr.toInt();
+    if (const QByteArrayView snr = row.cellUtf8(int(GridColumn::SNR)); !snr.isEmpty())
+        f.snr = snr.toInt();
     // Voice stations drift and are spotted further off their dial: a wider window merges them.
     static const QStringList voice{QStringLiteral("SSB"), QStringLiteral("USB"), QStringLiteral("LSB"),
                                    QStringLiteral("AM"), QStringLiteral("FM")};
-    const QString mode = skimmer.mode.isEmpty() ? m_bands.modeAt(f.khz) : skimmer.mode;
+    const QByteArrayView skimmerMode = row.cellUtf8(int(GridColumn::Mode));
+    const QString mode = skimmerMode.isEmpty() ? m_bands.modeAt(f.khz) : QString::fromLatin1(skimmerMode);
     f.phone = voice.contains(mode);
     return f;
 }
@@ -145,7 +145,7 @@ KeepRules Grids::keepRules() const
 
 bool Grids::addSpot(SpotGrid &grid, const SpotRow &row, const SpotFacts &facts)
 {
-    const bool added = grid.addSpot(row, facts, keepRules());
+    const bool added = grid.addSpot(row, facts, keepRules(), &m_lastMerged);
     grid.update_stringgriddisplay(grid.rowCount() - 2, true);
     return added;
 }

@@ -45,8 +45,9 @@ public:
     SpotRow spotRow(const CurrentSpot &spot, bool *numeric = nullptr) const;
     // The row that starts a new day: the text in the comment column, the spot's time beside it.
     SpotRow dateRow(const QString &text, const QString &time) const;
-    // What the grids keep of a spot beyond its cells; heard: UTC seconds of its arrival.
-    SpotFacts factsOf(const CurrentSpot &spot, quint32 heard) const;
+    // What the grids keep of a spot beyond its cells (row: the spot's row, whose skimmer cells it
+    // reads); heard: UTC seconds of its arrival.
+    SpotFacts factsOf(const CurrentSpot &spot, const SpotRow &row, quint32 heard) const;
     // The settings' rules for merging repeats and letting old rows go, within sane bounds.
     KeepRules keepRules() const;
     // A spot's row on a grid, merged with its repeat when the rules say so; true for a new row.
@@ -75,6 +76,7 @@ private:
     Bands &m_bands;
     Prompt &m_prompt;
     const Settings &m_settings;
+    MergedRow m_lastMerged;
 };
 
 } // namespace kyv

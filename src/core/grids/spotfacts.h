@@ -1,5 +1,7 @@
 #pragma once
 
+#include "spotrow.h"
+
 #include <QString>
 
 #include <climits>
@@ -23,6 +25,15 @@ struct SpotFacts
     QString spotter;
     quint32 heard = 0; // UTC seconds
     quint32 flags = 0;
+};
+
+// The merged row made last, for the other grids the same spot merges on: they show the same.
+struct MergedRow
+{
+    SpotRow incoming;
+    size_t spotters = 0;
+    int snr = 0;
+    SpotRow made;
 };
 
 // How a grid keeps its rows: merging repeats, and for how long and how many.

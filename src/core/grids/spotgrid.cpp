@@ -344,7 +344,7 @@ bool SpotGrid::isRepeat(const SpotFacts &facts, const KeepRules &rules) const
     return findRepeat(RepeatKey{facts.call, facts.band}, facts, rules) != m_repeats.cend();
 }
 
-bool SpotGrid::addSpot(const SpotRow &row, const SpotFacts &facts, const KeepRules &rules)
+bool SpotGrid::addSpot(const SpotRow &row, const SpotFacts &facts, const KeepRules &rules, MergedRow *last)
 {
     // Packed first: the ids the repeats hold stay good through this spot.
     packIfFull();
@@ -370,17 +370,22 @@ bool SpotGrid::addSpot(const SpotRow &row, const SpotFacts &facts, const KeepRul
             repeat.bestSnr = std::max(repeat.bestSnr, facts.snr);
         repeat.heard = std::max(repeat.heard, facts.heard);
         repeat.khz = facts.khz;
-        SpotRow::Cells cells = row.cells();
-        if (repeat.bestSnr != SpotFacts::noSnr)
-            cells[size_t(GridColumn::SNR)] = QString::number(repeat.bestSnr);
-        cells[size_t(GridColumn::Spotters)] = QChar(0x00D7) + QString::number(repeat.spotters.size());
+        MergedRow made;
+        MergedRow &m = last ? *last : made;
+        if (!m.incoming.sharesDataWith(row) || m.spotters != repeat.spotters.size() || m.snr != repeat.bestSnr) {
+            SpotRow::Cells cells = row.cells();
+            if (repeat.bestSnr != SpotFacts::noSnr)
+                cells[size_t(GridColumn::SNR)] = QString::number(repeat.bestSnr);
+            cells[size_t(GridColumn::Spotters)] = QChar(0x00D7) + QString::number(repeat.spotters.size());
+            m = MergedRow{row, repeat.spotters.size(), repeat.bestSnr, SpotRow(cells)};
+        }
         const int old = m_store.indexOf(repeat.id) + 1;
         beginRemoveRows({}, old, old);
         m_store.remove(repeat.id);
         endRemoveRows();
         const int r = m_store.size() + 1;
         beginInsertRows({}, r, r);
-        repeat.id = m_store.append({SpotRow(cells), repeat.heard, facts.flags});
+        repeat.id = m_store.append({m.made, repeat.heard, facts.flags});
         endInsertRows();
         repeat.queued = newest;
         m_repeatOrder.emplace_back(std::move(key), newest);

@@ -71,7 +71,7 @@ public:
     RowStore::Slot slotAt(int r) const;
     // A spot's row, merged into the row of its repeat when the rules merge; true for a new row.
     // Rows past the rules' limits leave from the old end.
-    bool addSpot(const SpotRow &row, const SpotFacts &facts, const KeepRules &rules);
+    bool addSpot(const SpotRow &row, const SpotFacts &facts, const KeepRules &rules, MergedRow *last = nullptr);
     // True when addSpot would merge the spot into a row already shown.
     bool isRepeat(const SpotFacts &facts, const KeepRules &rules) const;
     // Lets rows past the rules' limits go from the old end; returns how many went.

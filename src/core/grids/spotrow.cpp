@@ -166,8 +166,18 @@ bool SpotRow::cellIsEmpty(int column) const
 SpotRow::Cells SpotRow::cells() const
 {
     Cells out;
+    if (!m_d)
+        return out;
+    // One pass: the lengths, then the cells behind them.
+    qsizetype pos = 0;
+    std::array<qsizetype, storedCellCount> lengths{};
     for (int i = 0; i < storedCellCount; ++i)
-        out[i] = cell(i);
+        lengths[i] = qsizetype(readVarint(m_d->data, m_d->size, pos));
+    for (int i = 0; i < storedCellCount; ++i) {
+        if (lengths[i])
+            out[i] = QString::fromUtf8(m_d->data + pos, lengths[i]);
+        pos += lengths[i];
+    }
     return out;
 }
 

@@ -88,7 +88,7 @@ void LineRouter::spotPath(const QString &linestring)
         m_debug.Debugdisplay(6, QStringLiteral("Telnet"), linestring);
         return;
     }
-    const SpotFacts facts = m_grids.factsOf(spot, now);
+    const SpotFacts facts = m_grids.factsOf(spot, row, now);
     // A repeat merges into its row: what a spot sets off happens once for the row.
     const bool fresh = m_grids.addSpot(m_grids.StringGridall, row, facts);
     if (fresh && m_criteria.autotuneoption == 0)

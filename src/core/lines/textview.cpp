@@ -48,7 +48,7 @@ void TextView::append(const QString &line)
     QStringEncoder encoder(QStringEncoder::Utf8);
     char *end = encoder.appendToBuffer(block.data() + start, line);
     block.resize(end - block.constData());
-    m_index.push_back({m_firstBlock + m_blocks.size() - 1, quint32(start), quint32(block.size() - start)});
+    m_index.push_back({quint32(m_firstBlock + m_blocks.size() - 1), quint32(start), quint32(block.size() - start)});
     Q_EMIT appended(line);
     if (m_limit > 0 && size() > m_limit)
         dropOldest();
@@ -65,7 +65,7 @@ void TextView::dropOldest()
 {
     const qsizetype count = size() - m_limit + m_limit / 64;
     m_index.erase(m_index.begin(), m_index.begin() + qMin(count, size()));
-    const quint64 firstKept = m_index.empty() ? m_firstBlock + m_blocks.size() : m_index.front().block;
+    const quint32 firstKept = m_index.empty() ? quint32(m_firstBlock + m_blocks.size()) : m_index.front().block;
     while (m_firstBlock < firstKept && !m_blocks.empty()) {
         m_blocks.pop_front();
         ++m_firstBlock;
@@ -75,7 +75,7 @@ void TextView::dropOldest()
 
 void TextView::clear()
 {
-    m_firstBlock += m_blocks.size();
+    m_firstBlock += quint32(m_blocks.size());
     m_blocks.clear();
     m_index.clear();
     Q_EMIT cleared();

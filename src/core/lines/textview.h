@@ -32,7 +32,7 @@ public:
 private:
     struct Entry
     {
-        quint64 block; // counted from the first block ever made
+        quint32 block; // counted from the first block ever made
         quint32 offset;
         quint32 length;
     };
@@ -40,7 +40,7 @@ private:
     void dropOldest();
 
     std::deque<QByteArray> m_blocks;
-    quint64 m_firstBlock = 0; // the number of m_blocks.front()
+    quint32 m_firstBlock = 0; // the number of m_blocks.front()
     std::deque<Entry> m_index;
     qsizetype m_limit = 0;
 };

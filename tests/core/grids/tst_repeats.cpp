@@ -45,9 +45,10 @@ struct Fixture : test::GridParts
     bool add(const Heard &h, SpotGrid *grid = nullptr, quint32 flags = 0)
     {
         const CurrentSpot spot{h.spotter, h.khz, h.call, h.comment, QStringLiteral("1200"), QString()};
-        SpotFacts facts = grids.factsOf(spot, h.at);
+        const SpotRow row = grids.spotRow(spot);
+        SpotFacts facts = grids.factsOf(spot, row, h.at);
         facts.flags = flags;
-        return grids.addSpot(grid ? *grid : all, grids.spotRow(spot), facts);
+        return grids.addSpot(grid ? *grid : all, row, facts);
     }
     // "call khz spotters snr" of each row, oldest first.
     QStringList rows() const

@@ -1,0 +1,87 @@
+// A week of a busy skimmer feed through the core, as fast as it takes it: seven simulated days
+// at 63 spots a second on average, a contest weekend with hours of 500 a second, repeats merged
+// and old rows let go as the settings' defaults say. Prints the resident memory at the start, its
+// peak, at the end of the first simulated day and at the end (KYV_BENCH_DAYS: other lengths).
+#include "benchsupport.h"
+#include "clustercore.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cstdio>
+
+using namespace kyv;
+
+namespace {
+
+double residentMB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * 4096 / (1024 * 1024) : 0;
+}
+
+// Spots a second in hour h of the week: quiet weekdays, a contest over the last two days with
+// its first hours at the peak rate. The week averages 63.
+double rateAt(int hour)
+{
+    const int day = hour / 24;
+    if (day < 5)
+        return 40.0;
+    const int contestHour = hour - 5 * 24;
+    if (contestHour < 3 || (contestHour >= 24 && contestHour < 26))
+        return 500.0;
+    return 82.0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int days = qEnvironmentVariableIntValue("KYV_BENCH_DAYS") > 0 ? qEnvironmentVariableIntValue("KYV_BENCH_DAYS") : 7;
+    bench::SilentPrompt prompt;
+    bench::SteppingClock clock;
+    ClusterCore core(prompt, clock);
+    bench::setCriteria(core);
+    bench::SkimmerFeed feed(0.8);
+
+    const double start = residentMB();
+    double peak = start;
+    double firstDay = 0;
+    qint64 spots = 0;
+    QElapsedTimer timer;
+    timer.start();
+    const qint64 t0 = clock.seconds();
+    QByteArray block;
+    for (int hour = 0; hour < days * 24; ++hour) {
+        const double rate = rateAt(hour % (7 * 24));
+        for (int second = 0; second < 3600; ++second) {
+            const qint64 now = t0 + qint64(hour) * 3600 + second;
+            clock.setSeconds(now);
+            // Whole seconds' worth of lines in one block, the fraction carried on.
+            const int count = int(rate) + ((second * int(rate * 10) % 10) < int(rate * 10) % 10 ? 1 : 0);
+            block.clear();
+            for (int i = 0; i < count; ++i)
+                block += feed.next(now);
+            core.intake().TnCnx10DataAvailable(block);
+            spots += count;
+            // The one-second work of the program: ages and fading.
+            core.grids().setNow(quint32(now));
+        }
+        peak = qMax(peak, residentMB());
+        if (hour == 23)
+            firstDay = residentMB();
+    }
+    core.intake().flushFragment();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    const double end = residentMB();
+    std::printf("soak: %lld spots, RSS start %.0f MB, peak %.0f MB, end %.0f MB, %.0f spots/s\n", qlonglong(spots),
+                start, peak, end, spots / seconds);
+    std::printf("soak: end of the first day %.0f MB; %d rows in \"All\", %lld terminal lines\n", firstDay,
+                core.grids().StringGridall.rowCount() - 2, qlonglong(core.incoming2().size()));
+    return 0;
+}
