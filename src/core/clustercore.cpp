@@ -112,6 +112,12 @@ void ClusterCore::wireSpotPath()
     QObject::connect(&m_classifier, &SpotClassifier::soundAsked, &m_sounds, &SoundEvents::Playsound);
     QObject::connect(&m_clockTicker, &SessionClock::soundAsked, &m_sounds, &SoundEvents::Playsound);
 
+    // Spots missed while away: the node lists them after each login.
+    QObject::connect(&m_cluster, &ClusterSession::loginSettled, &m_cluster, [this] {
+        if (m_settings.backfill)
+            m_cluster.Telnetsendstring(QStringLiteral("SH/DX ") + QString::number(qBound(1, m_settings.backfillCount, 500)),
+                                       true);
+    });
     QObject::connect(&m_link, &LinkInterpreter::nodeLineAsked, &m_cluster,
                      [this](const QString &line) { m_cluster.Telnetsendstring(line, true); });
     QObject::connect(&m_link, &LinkInterpreter::loggedContactArrived, &m_announcer, &DxAnnouncer::loggedContactAlert);

@@ -2,6 +2,7 @@
 
 #include "criteria/criteria.h"
 #include "spot/bands.h"
+#include "spot/listedspot.h"
 
 #include "config/settings.h"
 #include "diag/debuglog.h"
@@ -44,8 +45,31 @@ void LineRouter::ProcessClusterline(const QString &linestring)
         m_tabs.incrtabcount(Page::To);
         return;
     }
-    if (linestring.startsWith(u"DX de"))
+    if (linestring.startsWith(u"DX de")) {
         spotPath(linestring);
+        return;
+    }
+    if (!m_settings.backfill)
+        return;
+    if (const std::optional<ListedSpot> listed = parseListedSpot(linestring))
+        listedSpotPath(*listed, linestring);
+}
+
+void LineRouter::listedSpotPath(const ListedSpot &listed, const QString &linestring)
+{
+    // A spot the node lists again (after a login, or asked by hand): shown dimmer where it was
+    // missed, never twice, and it sets nothing off.
+    bool numeric = false;
+    const SpotRow row = m_grids.spotRow(listed.spot, &numeric);
+    if (!numeric)
+        return;
+    SpotFacts facts = m_grids.factsOf(listed.spot, row,
+                                      quint32(qBound<qint64>(0, listed.heard.toSecsSinceEpoch(), 0xFFFFFFFF)));
+    facts.flags |= SpotFacts::Backfilled;
+    if (!m_grids.addSpot(m_grids.StringGridall, row, facts))
+        return;
+    m_tabs.incrtabcount(Page::All);
+    m_classifier.classify(listed.spot, row, facts, true, linestring);
 }
 
 bool LineRouter::isPropagationLine(QStringView line)

@@ -15,6 +15,7 @@ class SpotState;
 class TabSet;
 class TextView;
 struct Criteria;
+struct ListedSpot;
 struct Settings;
 
 // Main-menu check items that switch traces and sounds of the intake.
@@ -77,6 +78,7 @@ private:
     static bool isPropagationLine(QStringView line);
     bool isTalkToOperator(QStringView line) const;
     void spotPath(const QString &linestring);
+    void listedSpotPath(const ListedSpot &listed, const QString &linestring);
 
     Views m_views;
     // The UTC date on the clock at the last spot. Spot times cannot tell a new day: late spots

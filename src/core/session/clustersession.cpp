@@ -235,7 +235,9 @@ void ClusterSession::tick()
         }
         return;
     case SessionPhase::LoggedIn:
-        ++m_loggedInFor;
+        // Some nodes ask more after the callsign: a command waits until they are done.
+        if (++m_loggedInFor == settledSeconds)
+            Q_EMIT loginSettled();
         if (++m_connectedFor >= stayedUpSeconds && !m_silentHost)
             stayedUp();
         return;

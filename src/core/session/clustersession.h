@@ -41,6 +41,8 @@ public:
     static constexpr int loginWaitSeconds = 30;
     // A session connected this long has stayed up...
     static constexpr int stayedUpSeconds = 60;
+    // Seconds after the login before loginSettled.
+    static constexpr int settledSeconds = 2;
     // ...as has one that hears a line this long after the login (a refusal comes at once).
     static constexpr int settleSeconds = 5;
 
@@ -108,6 +110,8 @@ Q_SIGNALS:
     void stateLine(const QString &line);
     // Failing over put another host of the list into the host box.
     void hostChanged();
+    // A few seconds after each login: the node takes commands now.
+    void loginSettled();
 
 private:
     void sessionConnected(int error);

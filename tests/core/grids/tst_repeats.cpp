@@ -235,6 +235,45 @@ private Q_SLOTS:
         QCOMPARE(forwards.count(), acts);
     }
 
+    // The node's list after a login: what was missed fills in dimmer, what is there stays
+    // once, and nothing rings, tunes, checks the log or goes to the contest program.
+    void listedSpotsFillInQuietly()
+    {
+        test::SpotPathParts p;
+        p.clock.now = QDateTime(QDate(2026, 12, 16), QTime(7, 0), Qt::UTC);
+        p.criteria.alertCalls.setItems({QStringLiteral("K1ABC"), QStringLiteral("DL1ABC")});
+        p.settings.flagsoundalertcallseen = true;
+        p.settings.flagautologcheck = true;
+        p.criteria.autotuneoption = 0;
+        p.classifier.followPage(int(Page::AlertCalls));
+        p.feed(test::spotLine(QStringLiteral("G0TST"), "14025.0", "K1ABC", "cq"));
+        QSignalSpy sounds(&p.classifier, &SpotClassifier::soundAsked);
+        QSignalSpy tunes(&p.router, &LineRouter::tuneAsked);
+        QSignalSpy checks(&p.router, &LineRouter::logCheckAsked);
+        QSignalSpy forwards(&p.classifier, &SpotClassifier::hitForwarded);
+        p.feed("  14025.0  K1ABC       16-Dec-2026 0650Z  cq            <W1AW>\r\n"
+               "  14030.0  DL1ABC      16-Dec-2026 0649Z  up 2          <G0TST>\r\n"
+               "14222.0 9L5M 16-Dec-2026 0640Z TNX <EB1DJ>\r\n");
+        const SpotGrid &all = p.grids.StringGridall;
+        QCOMPARE(all.rowCount(), 2 + 3);
+        QCOMPARE(all.cell(int(GridColumn::Call), 2), QStringLiteral("DL1ABC"));
+        QCOMPARE(all.cell(int(GridColumn::Comments), 2), QStringLiteral("up 2"));
+        QCOMPARE(all.flagsAt(1), 0u);
+        QCOMPARE(all.flagsAt(2), quint32(SpotFacts::Backfilled));
+        QCOMPARE(all.heardAt(3), quint32(QDateTime(QDate(2026, 12, 16), QTime(6, 40), Qt::UTC).toSecsSinceEpoch()));
+        QCOMPARE(p.grids.StringGridalertcall.rowCount(), 2 + 2);
+        QCOMPARE(p.tabs.tabhitcount[size_t(Page::AlertCalls)], 2);
+        QCOMPARE(sounds.count(), 0);
+        QCOMPARE(tunes.count(), 0);
+        QCOMPARE(checks.count(), 0);
+        QCOMPARE(forwards.count(), 0);
+        // Switched off, the list is only text in the terminal.
+        p.settings.backfill = false;
+        p.feed("21025.0 JA1XX 16-Dec-2026 0641Z TNX <EB1DJ>\r\n");
+        QCOMPARE(all.rowCount(), 2 + 3);
+        QVERIFY(p.terminal.lines().contains(QStringLiteral("21025.0 JA1XX 16-Dec-2026 0641Z TNX <EB1DJ>")));
+    }
+
     void ageCountsMinutesAndOldRowsFade()
     {
         Fixture f;

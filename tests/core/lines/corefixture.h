@@ -18,6 +18,7 @@ struct CoreFixture
     {
         core.settings().mergeRepeats = false;
         core.settings().keepHours = 0;
+        core.settings().backfill = false;
     }
 
     void feed(const QByteArray &bytes) { core.intake().TnCnx10DataAvailable(bytes); }

@@ -60,6 +60,34 @@ class TestClusterSession : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // Two seconds after the login, and after the login of a reconnect, the program asks for the
+    // spots it missed; the node's answer fills the grids.
+    void asksForMissedSpotsAfterEachLogin()
+    {
+        SessionFixture f;
+        f.core.settings().backfill = true;
+        f.core.settings().backfillCount = 7;
+        QVERIFY(f.connectAndLogIn());
+        for (int i = 0; i < 5; ++i)
+            f.node.streamNextLine();
+        QTRY_COMPARE(f.core.grids().StringGridall.rowCount(), 2 + 5);
+        f.core.grids().StringGridall.ClearGrid();
+        f.tick(ClusterSession::settledSeconds - 1);
+        QTest::qWait(50);
+        QVERIFY(!f.node.received().contains(QStringLiteral("SH/DX 7")));
+        f.tick(1);
+        QTRY_VERIFY(f.node.received().contains(QStringLiteral("SH/DX 7")));
+        QTRY_COMPARE(f.core.grids().StringGridall.rowCount(), 2 + 5);
+        QCOMPARE(f.core.grids().StringGridall.flagsAt(1), quint32(SpotFacts::Backfilled));
+        f.node.goDown();
+        QTRY_VERIFY(f.core.cluster().phase() != SessionPhase::LoggedIn);
+        QVERIFY(f.node.listen());
+        f.tick(f.core.cluster().retryIn());
+        QTRY_COMPARE(f.core.cluster().phase(), SessionPhase::LoggedIn);
+        f.tick(ClusterSession::settledSeconds);
+        QTRY_COMPARE(f.node.received().count(QStringLiteral("SH/DX 7")), 2);
+    }
+
     void logsInByItselfAndShowsTheNode()
     {
         SessionFixture f;

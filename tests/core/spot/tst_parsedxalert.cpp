@@ -1,4 +1,5 @@
 #include "spot/currentspot.h"
+#include "spot/listedspot.h"
 
 #include <QFile>
 #include <QTest>
@@ -32,6 +33,51 @@ class TestParseDXalert : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // Lines of a node's list of past spots, in the two common layouts, and lines that are not.
+    void listedSpots_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("fields"); // spotter, frequency, call, comment, time, or none
+        QTest::addColumn<QString>("heard");
+
+        QTest::newRow("DX Spider")
+            << "  14025.0  DL1ABC      16-Dec-2026 0649Z  cq cq     <G0TST>"
+            << QStringList{"G0TST", "14025.0", "DL1ABC", "cq cq", "0649"} << "2026-12-16T06:49:00Z";
+        QTest::newRow("compact layout")
+            << "14222.0 9L5M 04-Dec-2023 1655Z TNX <EB1DJ>"
+            << QStringList{"EB1DJ", "14222.0", "9L5M", "TNX", "1655"} << "2023-12-04T16:55:00Z";
+        QTest::newRow("no comment, one-digit day")
+            << "  1851.4  XE1RCS       1-Mar-2026 0333Z   <XE1TS>"
+            << QStringList{"XE1TS", "1851.4", "XE1RCS", "", "0333"} << "2026-03-01T03:33:00Z";
+        QTest::newRow("skimmer, two decimals, comment with <>")
+            << " 7018.20  RW1M        16-Dec-2026 2347Z  CW 10 dB <x> 18 WPM  <LZ3CB-#>"
+            << QStringList{"LZ3CB-#", "7018.20", "RW1M", "CW 10 dB <x> 18 WPM", "2347"} << "2026-12-16T23:47:00Z";
+        QTest::newRow("month in capitals")
+            << "14222.0 9L5M 04-DEC-2023 1655Z TNX <EB1DJ>"
+            << QStringList{"EB1DJ", "14222.0", "9L5M", "TNX", "1655"} << "2023-12-04T16:55:00Z";
+        QTest::newRow("no such month") << "14222.0 9L5M 04-Dex-2023 1655Z TNX <EB1DJ>" << QStringList() << "";
+        QTest::newRow("no such day") << "14222.0 9L5M 31-Feb-2023 1655Z TNX <EB1DJ>" << QStringList() << "";
+        QTest::newRow("no such time") << "14222.0 9L5M 04-Dec-2023 2460Z TNX <EB1DJ>" << QStringList() << "";
+        QTest::newRow("no spotter") << "14222.0 9L5M 04-Dec-2023 1655Z TNX" << QStringList() << "";
+        QTest::newRow("a spot line") << "DX de G0TST:     14025.0  JA1XYZ       cq                  1038Z"
+                                     << QStringList() << "";
+        QTest::newRow("a prompt") << "N0CALL de NODE-1 15-Dec-2026 1330Z >" << QStringList() << "";
+        QTest::newRow("a number alone") << "14025 <G0TST>" << QStringList() << "";
+    }
+    void listedSpots()
+    {
+        QFETCH(QString, line);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, heard);
+        const std::optional<ListedSpot> listed = parseListedSpot(line);
+        QCOMPARE(listed.has_value(), !fields.isEmpty());
+        if (!listed)
+            return;
+        const CurrentSpot &s = listed->spot;
+        QCOMPARE((QStringList{s.DX_Who_heardit, s.DX_freq_string, s.DX_Call, s.DX_comment, s.DX_Time}), fields);
+        QCOMPARE(listed->heard, QDateTime::fromString(heard, Qt::ISODate));
+    }
+
     void fieldsByPosition_data()
     {
         QTest::addColumn<QString>("line");

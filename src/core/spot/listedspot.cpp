@@ -1,0 +1,41 @@
+#include "listedspot.h"
+
+#include "spottext.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace kyv {
+
+std::optional<ListedSpot> parseListedSpot(QStringView line)
+{
+    // Most lines are something else: a cheap look before the pattern.
+    const QStringView trimmed = miscTrimmedView(line);
+    if (trimmed.isEmpty() || !trimmed.front().isDigit() || !trimmed.endsWith(u'>') || trimmed.size() > 200)
+        return std::nullopt;
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(^(\d{1,9}\.\d{1,3})\s+(\S{1,20})\s+(\d{1,2})-([A-Za-z]{3})-(\d{4})\s+(\d{4})Z\s*(.*?)\s*<([^<>\s]{1,20})>$)"));
+    const QRegularExpressionMatch m = pattern.match(trimmed.toString());
+    if (!m.hasMatch())
+        return std::nullopt;
+    static const QStringList months{QStringLiteral("jan"), QStringLiteral("feb"), QStringLiteral("mar"),
+                                    QStringLiteral("apr"), QStringLiteral("may"), QStringLiteral("jun"),
+                                    QStringLiteral("jul"), QStringLiteral("aug"), QStringLiteral("sep"),
+                                    QStringLiteral("oct"), QStringLiteral("nov"), QStringLiteral("dec")};
+    const int month = int(months.indexOf(m.captured(4).toLower())) + 1;
+    const QDate date(m.captured(5).toInt(), month, m.captured(3).toInt());
+    const QString hhmm = m.captured(6);
+    const QTime time(hhmm.left(2).toInt(), hhmm.mid(2).toInt());
+    if (month == 0 || !date.isValid() || !time.isValid())
+        return std::nullopt;
+    ListedSpot listed;
+    listed.spot.DX_Who_heardit = withoutControls(m.capturedView(8));
+    listed.spot.DX_freq_string = m.captured(1);
+    listed.spot.DX_Call = withoutControls(m.capturedView(2));
+    listed.spot.DX_comment = withoutControls(m.capturedView(7));
+    listed.spot.DX_Time = hhmm;
+    listed.heard = QDateTime(date, time, Qt::UTC);
+    return listed;
+}
+
+} // namespace kyv

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "currentspot.h"
+
+#include <QDateTime>
+
+#include <optional>
+
+namespace kyv {
+
+// A spot of a node's list of past spots (the answer to "SH/DX"), in either common layout:
+//   "  14025.0  DL1ABC      16-Dec-2026 0649Z  comment     <SPOTTER>"
+//   "14222.0 9L5M 04-Dec-2023 1655Z TNX <EB1DJ>"
+struct ListedSpot
+{
+    CurrentSpot spot;
+    QDateTime heard; // UTC
+};
+
+std::optional<ListedSpot> parseListedSpot(QStringView line);
+
+} // namespace kyv
