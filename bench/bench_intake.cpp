@@ -51,6 +51,15 @@ size_t heapInUse()
     return info.uordblks + info.hblkhd;
 }
 
+// Every spot its own row, none let go: what the store costs a spot.
+void keepEverySpot(ClusterCore &core)
+{
+    core.settings().mergeRepeats = false;
+    core.settings().keepHours = 0;
+    core.settings().keepRows = 10000000;
+    core.applyKeepLimits();
+}
+
 int rescanFigures()
 {
     bench::SilentPrompt prompt;
@@ -58,6 +67,7 @@ int rescanFigures()
     ClusterCore core(prompt, clock);
     core.criteria().autotuneoption = -1;
     core.criteria().Lookfor_String.clear();
+    keepEverySpot(core);
     for (const QByteArray &b : makeBlocks(1000000))
         core.intake().TnCnx10DataAvailable(b);
     core.intake().flushFragment();
@@ -135,7 +145,7 @@ int main(int argc, char *argv[])
         const size_t before = heapInUse();
         ClusterCore core(prompt, clock);
         bench::setCriteria(core);
-        core.settings().mergeRepeats = false;
+        keepEverySpot(core);
         QElapsedTimer timer;
         timer.start();
         for (const QByteArray &b : blocks)

@@ -132,6 +132,39 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // "View" > "Columns" shows an added column on every grid, keeps it in the settings, and the
+    // page files carry the columns shown.
+    void addedColumnsShowOnEveryGrid()
+    {
+        WindowFixture f;
+        QVERIFY(f.writeSettings("[Station]\nMycall=G0TST\n[Columns]\nSNR=1\n"));
+        QVERIFY(f.showExposed());
+        const auto views = f.window.findChildren<SpotGridView *>();
+        QCOMPARE(views.size(), 15);
+        const int mode = int(GridColumn::Mode);
+        const int snr = int(GridColumn::SNR);
+        for (SpotGridView *view : views) {
+            QVERIFY(!view->isColumnHidden(snr));
+            QVERIFY(view->isColumnHidden(mode));
+        }
+        auto *item = f.window.findChild<QAction *>(QStringLiteral("ColumnMode"));
+        QVERIFY(item);
+        QVERIFY(item->isCheckable());
+        item->trigger();
+        QVERIFY(f.core.settings().columnsShown[0]);
+        for (SpotGridView *view : views)
+            QVERIFY(!view->isColumnHidden(mode));
+        f.core.intake().TnCnx10DataAvailable(
+            "DX de LZ3CB-#:    7018.20  RW1M         CW    10 dB  18 WPM  CQ      0649Z\r\n");
+        const SpotGrid &all = f.core.grids().StringGridall;
+        QCOMPARE(all.cell(mode, 1), QStringLiteral("CW"));
+        QVERIFY(all.csvBytes().startsWith(",\"Who heard it\",\"DX Frequency\",\"DX Call\",Comments,GMT,Grid,MHz,,Mode,SNR\r\n"));
+        item->trigger();
+        for (SpotGridView *view : views)
+            QVERIFY(view->isColumnHidden(mode));
+        QVERIFY(all.csvBytes().startsWith(",\"Who heard it\",\"DX Frequency\",\"DX Call\",Comments,GMT,Grid,MHz,,SNR\r\n"));
+    }
+
     // The whole program, core and main window, leaves no request along the spot path unanswered.
     void wholeProgramSetsEveryHook()
     {
