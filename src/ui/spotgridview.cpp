@@ -81,6 +81,8 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, 
     connect(this, &QAbstractItemView::pressed, this,
             [this](const QModelIndex &index) { m_grids.StringGridselectcell(m_grid, index.column(), index.row()); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        // The rows whose ages turn on the clock are the ones in sight.
+        m_grid.setFirstShownRow(rowAt(0));
         m_following = lastRowInSight();
         if (m_following) {
             m_newRows = 0;

@@ -71,6 +71,34 @@ class TestSpotGridView : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // The ages that turn with the clock repaint where the operator is reading, also scrolled back.
+    void agesTurnOnTheRowsInSight()
+    {
+        GridFixture f;
+        f.settings.columnsShown[size_t(int(GridColumn::Age) - gridColumnCount)] = true;
+        f.grids.applyColumns();
+        SpotGrid &grid = f.grids.StringGridall;
+        const quint32 start = 1'800'000'000;
+        grid.setNow(start);
+        for (int i = 0; i < 200; ++i) {
+            const QString line = QStringLiteral("DX de G0TST:     14025.0  K%1ABC        cq                        1038Z").arg(i);
+            f.grids.AddDXalertlinetostringrid(grid, f.grids.spotRow(ParseDXalert(line)), start);
+        }
+        f.settle();
+        f.view.scrollToTop();
+        QApplication::processEvents();
+        QSignalSpy changed(&grid, &QAbstractItemModel::dataChanged);
+        grid.setNow(start + 120);
+        QVERIFY(!changed.isEmpty());
+        const int top = f.view.rowAt(0);
+        const int bottom = f.view.rowAt(f.view.viewport()->height() - 1);
+        for (const QList<QVariant> &args : changed) {
+            const int row = args.at(0).toModelIndex().row();
+            QVERIFY2(row >= top && row <= bottom + 1, qPrintable(QString::number(row)));
+        }
+        QCOMPARE(grid.cell(int(GridColumn::Age), top), QStringLiteral("2"));
+    }
+
     // Rows arriving one by one and in bunches, followed or not: what is on screen is what a
     // full repaint of the same rows gives.
     void arrivingRowsPaintAsAFullRepaint_data()

@@ -80,7 +80,18 @@ CellLook Stringriddrawcell(const SpotRow &row, int ACol, int ARow, Page gridPage
     case GridColumn::Time:
         look.background = s.clDXTime;
         break;
+    // The added columns stand on the grid's own ground.
     case GridColumn::Digital:
+    case GridColumn::Mode:
+    case GridColumn::SNR:
+    case GridColumn::Speed:
+    case GridColumn::Spotters:
+    case GridColumn::Age:
+    case GridColumn::Country:
+    case GridColumn::Continent:
+    case GridColumn::CQZone:
+    case GridColumn::Distance:
+    case GridColumn::Bearing:
         break;
     }
     return look;

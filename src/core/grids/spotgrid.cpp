@@ -432,8 +432,9 @@ void SpotGrid::setNow(quint32 now)
     if (before / 60 == now / 60 || m_store.size() == 0)
         return;
     const bool ages = columnShown(int(GridColumn::Age));
-    const int first = qMax(1, m_topRow);
-    const int last = qMin(m_store.size(), m_topRow + m_visibleRows + 1);
+    const int top = m_firstShown >= 0 ? m_firstShown : m_topRow;
+    const int first = qMax(1, top);
+    const int last = qMin(m_store.size(), top + m_visibleRows + 1);
     for (int r = first; r <= last; ++r) {
         const quint32 heard = m_store.at(r - 1).heard;
         if (!heard)

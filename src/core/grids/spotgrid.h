@@ -93,8 +93,9 @@ public:
     // which a view may decline while the operator reads elsewhere.
     void update_stringgriddisplay(int row1, bool newestRow = false);
     int topRow() const { return m_topRow; }
-    // Rows that fit fully in the view; the view keeps this up to date.
+    // Rows that fit fully in the view, and the first row in sight; the view keeps these up to date.
     void setVisibleRowCount(int rows) { m_visibleRows = qMax(0, rows); }
+    void setFirstShownRow(int row) { m_firstShown = row; }
     int visibleRowCount() const { return m_visibleRows; }
 
     // Returns the row found, or -1.
@@ -154,6 +155,7 @@ private:
     quint32 m_now = 0;
     int m_topRow = 1;
     int m_visibleRows = 0;
+    int m_firstShown = -1; // -1: no view has told; the last scroll request stands for it
 };
 
 } // namespace kyv
