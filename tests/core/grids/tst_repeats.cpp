@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <optional>
+#include <memory>
 
 using namespace kyv;
 
@@ -35,11 +35,11 @@ struct Fixture : test::GridParts
 {
     SpotGrid &all = grids.StringGridall;
     // The tester checks the whole model at each change: the long runs go without it.
-    std::optional<QAbstractItemModelTester> tester;
+    std::unique_ptr<QAbstractItemModelTester> tester;
     explicit Fixture(bool tested = true)
     {
         if (tested)
-            tester.emplace(&all, QAbstractItemModelTester::FailureReportingMode::QtTest);
+            tester = std::make_unique<QAbstractItemModelTester>(&all, QAbstractItemModelTester::FailureReportingMode::QtTest);
     }
 
     bool add(const Heard &h, SpotGrid *grid = nullptr, quint32 flags = 0)
