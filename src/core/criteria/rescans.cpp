@@ -25,19 +25,20 @@ void Rescans::copyRows(SpotGrid &grid, Page page, bool keepIgnored, Pass pass)
     const SpotGrid &all = m_grids.StringGridall;
     const QByteArray ignored = m_criteria.ignoreDXspotter.toUtf8();
     const bool ignorePage = &grid == &m_grids.StringGridignoredxspottercall;
-    std::vector<SpotRow> copied;
+    std::vector<int> copied;
     // Every row after the header, the trailing empty one included.
     for (int i = 1; i < all.rowCount(); ++i) {
         const SpotRow &row = all.row(i);
         if (!keepIgnored && row.cellUtf8(int(GridColumn::WhoHeardIt)) == QByteArrayView(ignored)) {
             if (ignorePage)
-                copied.push_back(row);
+                copied.push_back(i);
             continue;
         }
         if (pass(row))
-            copied.push_back(row);
+            copied.push_back(i);
     }
-    grid.appendRows(copied);
+    // With their times, so that ages, dimming and leaving by age hold on the rebuilt page.
+    grid.appendRowsOf(all, copied);
     m_tabs.incrtabcount(page, qint32(copied.size()));
     grid.update_stringgriddisplay(grid.rowCount());
 }

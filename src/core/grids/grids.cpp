@@ -119,8 +119,7 @@ SpotFacts Grids::factsOf(const CurrentSpot &s, const SpotRow &row, quint32 heard
     f.call = s.DX_Call;
     f.spotter = s.DX_Who_heardit;
     f.heard = heard;
-    bool ok = false;
-    f.khz = frequencyValue(s.DX_freq_string, &ok);
+    f.khz = frequencyValue(s.DX_freq_string, nullptr);
     f.band = Bands::bandKey(s.DX_freq_string);
     if (const QByteArrayView snr = row.cellUtf8(int(GridColumn::SNR)); !snr.isEmpty())
         f.snr = snr.toInt();

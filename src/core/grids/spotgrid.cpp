@@ -71,11 +71,6 @@ double leadingNumber(QStringView cell)
     return ok ? value : -HUGE_VAL;
 }
 
-quint32 spotterHash(const QString &spotter)
-{
-    return quint32(qHash(spotter));
-}
-
 } // namespace
 
 SpotGrid::SpotGrid(const QString &name, QObject *parent)
@@ -101,13 +96,6 @@ const SpotRow &SpotGrid::row(int r) const
     if (r < 1 || r > m_store.size())
         return emptyRow();
     return m_store.at(r - 1).row;
-}
-
-RowStore::Slot SpotGrid::slotAt(int r) const
-{
-    if (r < 1 || r > m_store.size())
-        return {};
-    return m_store.at(r - 1);
 }
 
 quint32 SpotGrid::heardAt(int r) const
@@ -266,24 +254,26 @@ void SpotGrid::appendRow(const SpotRow &row, quint32 heard, quint32 flags)
     appendSlot({row, heard, flags});
 }
 
-void SpotGrid::appendRows(const std::vector<SpotRow> &rows)
+void SpotGrid::appendRowsOf(const SpotGrid &from, const std::vector<int> &rows)
 {
-    std::vector<RowStore::Slot> slots;
-    slots.reserve(rows.size());
-    for (const SpotRow &row : rows)
-        slots.push_back({row, 0, 0});
-    appendSlots(slots);
-}
-
-void SpotGrid::appendSlots(const std::vector<RowStore::Slot> &slots)
-{
-    if (slots.empty())
+    if (rows.empty())
         return;
-    const int r = m_store.size() + 1;
-    beginInsertRows({}, r, r + int(slots.size()) - 1);
-    for (const RowStore::Slot &slot : slots) {
+    const QHash<RowStore::Id, RepeatIndex::Key> keys = from.m_repeats.keysById();
+    const int first = m_store.size() + 1;
+    beginInsertRows({}, first, first + int(rows.size()) - 1);
+    for (int r : rows) {
+        const bool stored = r >= 1 && r <= from.m_store.size();
+        // Packed before the append: the ids the repeats hold stay good.
         packIfFull();
-        m_store.append(slot);
+        const RowStore::Id id = m_store.append(stored ? from.m_store.at(r - 1) : RowStore::Slot{});
+        if (!stored)
+            continue;
+        const auto key = keys.constFind(from.m_store.idAt(r - 1));
+        if (key == keys.cend())
+            continue;
+        RepeatIndex::Entry entry = *from.m_repeats.entry(*key);
+        entry.id = id;
+        m_repeats.adopt(*key, std::move(entry));
     }
     endInsertRows();
 }
@@ -292,56 +282,14 @@ void SpotGrid::packIfFull()
 {
     if (!m_store.full())
         return;
-    const std::vector<RowStore::Id> moved = m_store.compact();
-    for (auto it = m_repeats.begin(); it != m_repeats.end();) {
-        const RowStore::Id id = it->id < moved.size() ? moved[it->id] : RowStore::noId;
-        if (id == RowStore::noId) {
-            it = m_repeats.erase(it);
-            continue;
-        }
-        it->id = id;
-        ++it;
-    }
-}
-
-void SpotGrid::forgetRepeats()
-{
-    m_repeats.clear();
-    m_repeatOrder.clear();
-}
-
-void SpotGrid::expireRepeats(quint32 now, quint32 window)
-{
-    while (!m_repeatOrder.empty()) {
-        const auto &[key, heard] = m_repeatOrder.front();
-        if (now < heard || now - heard <= window)
-            return;
-        const auto it = m_repeats.constFind(key);
-        if (it != m_repeats.cend() && it->queued == heard)
-            m_repeats.erase(it);
-        m_repeatOrder.pop_front();
-    }
-}
-
-QHash<SpotGrid::RepeatKey, SpotGrid::Repeat>::const_iterator
-SpotGrid::findRepeat(const RepeatKey &key, const SpotFacts &facts, const KeepRules &rules) const
-{
-    const auto it = m_repeats.constFind(key);
-    if (it == m_repeats.cend() || !m_store.isAlive(it->id))
-        return m_repeats.cend();
-    const double tolerance = facts.phone ? 3.0 : 1.0;
-    // Filled-in spots are older than the row they meet: the distance in time counts either way.
-    if (quint32(std::abs(qint64(facts.heard) - qint64(it->heard))) > rules.mergeSeconds
-        || std::abs(facts.khz - it->khz) > tolerance + 1e-9)
-        return m_repeats.cend();
-    return it;
+    m_repeats.remap(m_store.compact());
 }
 
 bool SpotGrid::isRepeat(const SpotFacts &facts, const KeepRules &rules) const
 {
     if (!rules.merge || facts.call.isEmpty())
         return false;
-    return findRepeat(RepeatKey{facts.call, facts.band}, facts, rules) != m_repeats.cend();
+    return m_repeats.find(facts, rules, m_store) != nullptr;
 }
 
 bool SpotGrid::addSpot(const SpotRow &row, const SpotFacts &facts, const KeepRules &rules, MergedRow *last)
@@ -356,11 +304,10 @@ bool SpotGrid::addSpot(const SpotRow &row, const SpotFacts &facts, const KeepRul
         dropOld(rules, facts.heard);
         return true;
     }
-    const quint32 newest = std::max(facts.heard, m_repeatOrder.empty() ? 0u : m_repeatOrder.back().second);
-    RepeatKey key{facts.call, facts.band};
-    if (const auto found = findRepeat(key, facts, rules); found != m_repeats.cend()) {
-        Repeat &repeat = *m_repeats.find(key);
-        const quint32 spotter = spotterHash(facts.spotter);
+    const quint32 newest = m_repeats.newest(facts.heard);
+    if (RepeatIndex::Entry *found = m_repeats.find(facts, rules, m_store)) {
+        RepeatIndex::Entry &repeat = *found;
+        const quint32 spotter = RepeatIndex::spotterHash(facts.spotter);
         if (std::find(repeat.spotters.begin(), repeat.spotters.end(), spotter) == repeat.spotters.end())
             repeat.spotters.push_back(spotter);
         // What was there already: a filled-in spot adds nothing.
@@ -387,9 +334,8 @@ bool SpotGrid::addSpot(const SpotRow &row, const SpotFacts &facts, const KeepRul
         beginInsertRows({}, r, r);
         repeat.id = m_store.append({m.made, repeat.heard, facts.flags});
         endInsertRows();
-        repeat.queued = newest;
-        m_repeatOrder.emplace_back(std::move(key), newest);
-        expireRepeats(newest, rules.mergeSeconds);
+        m_repeats.requeue(facts, repeat, newest);
+        m_repeats.expire(newest, rules.mergeSeconds);
         dropOld(rules, facts.heard);
         return false;
     }
@@ -397,9 +343,8 @@ bool SpotGrid::addSpot(const SpotRow &row, const SpotFacts &facts, const KeepRul
     beginInsertRows({}, r, r);
     const RowStore::Id id = m_store.append({row, facts.heard, facts.flags});
     endInsertRows();
-    m_repeats.insert(key, Repeat{id, facts.heard, facts.khz, facts.snr, {spotterHash(facts.spotter)}, newest});
-    m_repeatOrder.emplace_back(std::move(key), newest);
-    expireRepeats(newest, rules.mergeSeconds);
+    m_repeats.add(facts, id, newest);
+    m_repeats.expire(newest, rules.mergeSeconds);
     dropOld(rules, facts.heard);
     return true;
 }
@@ -468,7 +413,7 @@ void SpotGrid::ClearGrid()
 {
     beginResetModel();
     m_store.clear();
-    forgetRepeats();
+    m_repeats.clear();
     m_topRow = 1;
     endResetModel();
 }
@@ -545,7 +490,7 @@ void SpotGrid::sortRows(int column, Qt::SortOrder order)
     beginResetModel();
     m_store.assign(std::move(sorted));
     // The repeats point at places the sort has moved.
-    forgetRepeats();
+    m_repeats.clear();
     endResetModel();
 }
 

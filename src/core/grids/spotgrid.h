@@ -1,17 +1,16 @@
 #pragma once
 
 #include "grids/celllook.h"
+#include "repeatindex.h"
 #include "rowstore.h"
 #include "spotfacts.h"
 #include "spotrow.h"
 
 #include <QAbstractTableModel>
 #include <QFont>
-#include <QHash>
 #include <QPalette>
 
 #include <array>
-#include <deque>
 #include <functional>
 #include <vector>
 
@@ -64,11 +63,9 @@ public:
 
     // Writes a row into the trailing empty row and adds a new empty row behind it.
     void appendRow(const SpotRow &row, quint32 heard = 0, quint32 flags = 0);
-    // The same for many rows at once, as one insertion.
-    void appendRows(const std::vector<SpotRow> &rows);
-    void appendSlots(const std::vector<RowStore::Slot> &slots);
-    // A row with its time and flags; the header and the empty row have none.
-    RowStore::Slot slotAt(int r) const;
+    // Rows of another grid (its row numbers, the empty row allowed) as one insertion, with their
+    // times, flags and what their repeats merge by.
+    void appendRowsOf(const SpotGrid &from, const std::vector<int> &rows);
     // A spot's row, merged into the row of its repeat when the rules merge; true for a new row.
     // Rows past the rules' limits leave from the old end.
     bool addSpot(const SpotRow &row, const SpotFacts &facts, const KeepRules &rules, MergedRow *last = nullptr);
@@ -112,34 +109,12 @@ Q_SIGNALS:
     void columnWidthsChanged();
 
 private:
-    struct RepeatKey
-    {
-        QString call;
-        double band;
-        bool operator==(const RepeatKey &) const = default;
-        friend size_t qHash(const RepeatKey &k, size_t seed = 0) { return qHashMulti(seed, k.call, k.band); }
-    };
-    struct Repeat
-    {
-        RowStore::Id id;
-        quint32 heard;
-        double khz;
-        int bestSnr;
-        std::vector<quint32> spotters; // hashes of the distinct spotters
-        quint32 queued = 0;             // its latest time in the expiry queue
-    };
-
     static Qt::Alignment alignmentOf(int column);
     QString shownText(int column, int row) const;
     QString ageText(quint32 heard) const;
     bool isFaint(int r) const;
     void appendSlot(RowStore::Slot slot);
     void packIfFull();
-    void forgetRepeats();
-    QHash<RepeatKey, Repeat>::const_iterator findRepeat(const RepeatKey &key, const SpotFacts &facts,
-                                                        const KeepRules &rules) const;
-    void expireRepeats(quint32 now, quint32 window);
-    void removeRow(int r);
 
     QString m_name;
     LookOf m_look;
@@ -149,8 +124,7 @@ private:
     QFont m_struckFont;
     QColor m_textColour;
     RowStore m_store;
-    QHash<RepeatKey, Repeat> m_repeats;
-    std::deque<std::pair<RepeatKey, quint32>> m_repeatOrder; // oldest first, for expiry
+    RepeatIndex m_repeats;
     std::array<int, allColumnCount> m_widths{40, 100, 90, 90, 220, 40, 40, 0, 0};
     quint32 m_now = 0;
     int m_topRow = 1;

@@ -146,6 +146,30 @@ private Q_SLOTS:
         QCOMPARE(f.core.tabs().shownPage(), int(Page::Filtered1));
     }
 
+    // A rebuilt page keeps its rows' times, for the ages and for leaving by age, and the next
+    // repeat merges into the row it copied.
+    void rebuiltRowsKeepTheirTimesAndRepeats()
+    {
+        Fixture f;
+        f.core.settings().mergeRepeats = true;
+        f.feed(spotLine("A-#", "14025.5", "K9XYZ", "CW 10 dB 20 WPM CQ"));
+        Grids &grids = f.core.grids();
+        SpotGrid &page = grids.StringGridlookfor;
+        f.core.rescans().extracttotab(page, Page::LookFor, GridColumn::Call, QStringLiteral("K9XYZ"), true);
+        QCOMPARE(f.rows(page), QStringList{"A-# K9XYZ"});
+        const int inAll = grids.StringGridall.rowCount() - 2;
+        QVERIFY(grids.StringGridall.heardAt(inAll) != 0);
+        QCOMPARE(page.heardAt(1), grids.StringGridall.heardAt(inAll));
+
+        const CurrentSpot again{QStringLiteral("B-#"), QStringLiteral("14025.4"), QStringLiteral("K9XYZ"),
+                                QStringLiteral("CW 12 dB 20 WPM CQ"), QStringLiteral("1200"), QString()};
+        const SpotRow row = grids.spotRow(again);
+        QVERIFY(!grids.addSpot(page, row, grids.factsOf(again, row, page.heardAt(1) + 60)));
+        QCOMPARE(page.rowCount(), 3);
+        QCOMPARE(page.cell(int(GridColumn::Spotters), 1), QStringLiteral("\u00D72"));
+        QCOMPARE(page.cell(int(GridColumn::SNR), 1), QStringLiteral("12"));
+    }
+
     void combinationRescan_data()
     {
         QTest::addColumn<QStringList>("ticks");
