@@ -79,6 +79,10 @@ void ClusterCore::wireSpotPath()
     QObject::connect(&m_intake, &LineIntake::blockReceived, &m_cluster, &ClusterSession::autoLoginCheck);
     QObject::connect(&m_router, &LineRouter::lineReceived, &m_clockTicker, &SessionClock::lineReceived);
     QObject::connect(&m_clockTicker, &SessionClock::secondStarted, &m_cluster, &ClusterSession::tick);
+    QObject::connect(&m_feedTelnet, &TelnetClient::dataAvailable, &m_feedIntake, &LineIntake::TnCnx10DataAvailable);
+    QObject::connect(&m_feedTelnet, &TelnetClient::sessionClosed, &m_feedIntake, &LineIntake::endOfStream);
+    QObject::connect(&m_feedIntake, &LineIntake::blockReceived, &m_feed, &FeedSession::blockReceived);
+    QObject::connect(&m_clockTicker, &SessionClock::secondStarted, &m_feed, &FeedSession::tick);
     QObject::connect(&m_clockTicker, &SessionClock::secondPassed, &m_timers, &EventTimers::Timer_decrement);
     // Ages turn and old rows fade in step with the clock.
     QObject::connect(&m_clockTicker, &SessionClock::secondPassed, &m_clockTicker,

@@ -20,6 +20,7 @@
 #include "diag/receivingprompt.h"
 #include "grids/grids.h"
 #include "lines/activitylist.h"
+#include "lines/feedlines.h"
 #include "lines/lineintake.h"
 #include "lines/linerouter.h"
 #include "lines/spotclassifier.h"
@@ -34,6 +35,7 @@
 #include "pages/pagefiles.h"
 #include "pages/playback.h"
 #include "session/clustersession.h"
+#include "session/feedsession.h"
 #include "session/sessionclock.h"
 #include "base/sessionstate.h"
 #include "session/telnetclient.h"
@@ -127,6 +129,10 @@ public:
     TelnetClient &TnCnx10() { return m_TnCnx10; }
     const TelnetClient &TnCnx10() const { return m_TnCnx10; }
     ClusterSession &cluster() { return m_cluster; }
+    FeedSession &feed() { return m_feed; }
+    const FeedSession &feed() const { return m_feed; }
+    TelnetClient &feedTelnet() { return m_feedTelnet; }
+    LineIntake &feedIntake() { return m_feedIntake; }
     const ClusterSession &cluster() const { return m_cluster; }
     EventTimers &timers() { return m_timers; }
     const EventTimers &timers() const { return m_timers; }
@@ -243,16 +249,21 @@ private:
 
     TelnetClient m_TnCnx10;
     ClusterSession m_cluster{m_TnCnx10, m_settings, m_controls, m_session, m_statusClock, m_tabs, m_sender, m_debug, m_received, m_folder};
+    // The second feed: its own connection and intake, its spots on the same path.
+    TelnetClient m_feedTelnet;
+    FeedLines m_feedLines{m_router, m_debug};
+    LineIntake m_feedIntake{m_feedLines, m_debug, m_settings, m_switches, m_received};
+    FeedSession m_feed{m_feedTelnet, m_settings, m_debug};
     EventTimers m_timers{m_sounds, m_settings, m_controls};
     SessionClock m_clockTicker{m_clock, m_statusClock, m_spot, m_session, m_cluster, m_settings, m_switches, m_debug};
     DxAnnouncer m_announcer{m_controls, m_settings, m_session, m_cluster, m_link, m_debug, m_received};
     PageFiles m_pages{{m_incoming2, m_memoTo, m_MemoWWV, m_ListBox1, m_ListBox2}, m_grids, m_tabs, m_cluster, m_spot, m_settings, m_prompt, m_folder};
     Playback m_playback{m_intake, m_cluster, m_controls, m_folder};
     WindowCommands m_commands{{m_incoming2, m_memoTo, m_MemoWWV, m_ListBox1, m_ListBox2}, m_grids, m_tabs, m_cluster, m_settings, m_prompt};
-    Lifecycle m_lifecycle{{*this, m_controls, m_settings, m_session, m_announcer, m_timers, m_cluster, m_playback, m_listener, m_sender, m_link,
+    Lifecycle m_lifecycle{{*this, m_controls, m_settings, m_session, m_announcer, m_timers, m_cluster, m_feed, m_playback, m_listener, m_sender, m_link,
                          m_clockTicker, m_tabs, m_pages, m_debug, m_prompt}};
     SettingsEditor m_settingsEditor{{*this, m_settings, m_controls, m_criteria, m_bands, m_tabs, m_grids, m_marks, m_criteriaEditor, m_rescans,
-                                   m_bandParameters, m_sounds, m_sender, m_prompt, m_clock}};
+                                   m_bandParameters, m_sounds, m_sender, m_prompt, m_clock, m_feed}};
     StationSetup m_stationSetup{m_settingsEditor, m_cluster, *this};
 
     NoFileChooser m_noChooser;

@@ -104,7 +104,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     setCentralWidget(m_splitter);
     m_switcher = new PageSwitcher(*m_tabs);
     buildMenus();
-    m_statusLine = new StatusLine({core.announcer(), core.clockTicker(), core.cluster(), core.controls(), core.session(), core.settings(),
+    m_statusLine = new StatusLine({core.announcer(), core.clockTicker(), core.cluster(), core.feed(), core.controls(), core.session(), core.settings(),
                                    core.statusClock(), core.timers(), core.sounds()},
                                   *statusBar());
     connect(m_statusLine, &StatusLine::panelSwitched, m_dxAlertPanel, &DxAlertPanel::refresh);

@@ -22,5 +22,6 @@ struct SettingsPageContext
 QWidget *buildSettingsPage(SettingsPageContext &context);
 QWidget *buildColoursPage(SettingsPageContext &context);
 QWidget *buildSoundsPage(SettingsPageContext &context);
+QWidget *buildFeedsPage(SettingsPageContext &context);
 
 } // namespace kyv

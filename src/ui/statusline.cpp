@@ -7,6 +7,7 @@
 #include "config/controlstate.h"
 #include "config/settings.h"
 #include "session/clustersession.h"
+#include "session/feedsession.h"
 #include "session/sessionclock.h"
 #include "session/statusclock.h"
 #include "steadylabel.h"
@@ -56,6 +57,15 @@ StatusLine::StatusLine(Parts parts, QStatusBar &bar)
     m_sessionStatus = new QLabel;
     m_sessionStatus->setObjectName(QStringLiteral("SessionStatus"));
     bar.addWidget(m_sessionStatus, 1);
+    // The second feed's state beside the first's, only while that feed is on.
+    m_feedStatus = new QLabel;
+    m_feedStatus->setObjectName(QStringLiteral("FeedStatus"));
+    m_feedStatus->hide();
+    bar.addWidget(m_feedStatus, 1);
+    connect(&m_parts.feed, &FeedSession::statusChanged, this, [this] {
+        m_feedStatus->setText(m_parts.feed.statusText());
+        m_feedStatus->setVisible(!m_parts.feed.statusText().isEmpty());
+    });
     m_spot = new QLabel;
     m_spot->setObjectName(QStringLiteral("LabelSpotInfo"));
     bar.addWidget(m_spot);

@@ -11,6 +11,7 @@ namespace kyv {
 class SteadyLabel;
 
 class ClusterSession;
+class FeedSession;
 class DxAnnouncer;
 class EventTimers;
 class SoundEvents;
@@ -32,6 +33,7 @@ public:
         DxAnnouncer &announcer;
         SessionClock &clockTicker;
         ClusterSession &cluster;
+        const FeedSession &feed;
         const ControlState &controls;
         const SessionState &session;
         const Settings &settings;
@@ -70,6 +72,7 @@ private:
     SteadyLabel *m_infoLabel;
     QLabel *m_notice;
     QLabel *m_sessionStatus;
+    QLabel *m_feedStatus;
     QLabel *m_timers;
     QLabel *m_spot;
     QCheckBox *m_showPanel;

@@ -176,6 +176,7 @@ private Q_SLOTS:
         const std::pair<const QObject *, QMetaMethod> requests[] = {
             {&f.core.intake(), QMetaMethod::fromSignal(&LineIntake::blockReceived)},
             {&f.core.intake(), QMetaMethod::fromSignal(&LineIntake::soundAsked)},
+            {&f.core.feedIntake(), QMetaMethod::fromSignal(&LineIntake::blockReceived)},
             {&f.core.router(), QMetaMethod::fromSignal(&LineRouter::lineReceived)},
             {&f.core.router(), QMetaMethod::fromSignal(&LineRouter::tuneAsked)},
             {&f.core.router(), QMetaMethod::fromSignal(&LineRouter::logCheckAsked)},
@@ -1157,6 +1158,42 @@ private Q_SLOTS:
 
     // A reminder going off and a sound that did not play are said in the status bar until
     // clicked away, with the time and the cause.
+    // [Second feed] in the settings file starts the feed with the window and its state shows in
+    // the status bar; the Feeds page of the settings switches it off.
+    void secondFeedStartsWithTheWindowAndSwitchesOff()
+    {
+        tools::SampleNode feed{test::instantSampleNode()};
+        QVERIFY(feed.listen());
+        WindowFixture f;
+        const QByteArray host = "127.0.0.1:" + QByteArray::number(feed.port());
+        QVERIFY(f.writeSettings("[Station]\nMycall=G0TST\n[Second feed]\nEnabled=1\nHost=" + host + "\nLogin=G0TST-5\n"));
+        QVERIFY(f.showExposed());
+        QTRY_COMPARE(feed.received(), QStringList{QStringLiteral("G0TST-5")});
+        auto *status = f.window.findChild<QLabel *>(QStringLiteral("FeedStatus"));
+        QVERIFY(status);
+        QTRY_VERIFY(status->isVisible());
+        QCOMPARE(status->text(), QStringLiteral("Feed 2: logged in to ") + QString::fromLatin1(host) + QStringLiteral(" as G0TST-5"));
+
+        f.window.findChild<QAction *>(QStringLiteral("Settings1"))->trigger();
+        auto *dialog = f.window.findChild<QDialog *>(QStringLiteral("FormSettings"));
+        QVERIFY(dialog && QTest::qWaitForWindowExposed(dialog));
+        auto *pages = dialog->findChild<QTabWidget *>(QStringLiteral("TabbedNotebook1"));
+        pages->setCurrentWidget(dialog->findChild<QWidget *>(QStringLiteral("TabSheetFeeds")));
+        auto *enabled = dialog->findChild<QCheckBox *>(QStringLiteral("SecondFeedEnabled"));
+        auto *hostBox = dialog->findChild<QLineEdit *>(QStringLiteral("SecondFeedHost"));
+        QVERIFY(enabled && hostBox);
+        QVERIFY(enabled->isChecked());
+        QCOMPARE(hostBox->text(), QString::fromLatin1(host));
+        QTRY_VERIFY(enabled->isVisible() && enabled->width() > 0);
+        // On its box: the row is wider than the box and its caption.
+        QTest::mouseClick(enabled, Qt::LeftButton, {}, QPoint(6, enabled->height() / 2));
+        QVERIFY(!enabled->isChecked());
+        QVERIFY(!f.core.settings().secondFeedEnabled);
+        QTRY_COMPARE(feed.userCount(), 0);
+        QVERIFY(!status->isVisible());
+        QVERIFY(!f.core.settings().secondFeedEnabled);
+    }
+
     void quietFailuresShowInTheStatusBar()
     {
         WindowFixture f;

@@ -16,6 +16,7 @@
 #include "pages/pagefiles.h"
 #include "pages/playback.h"
 #include "session/clustersession.h"
+#include "session/feedsession.h"
 #include "session/sessionclock.h"
 
 #include <QTimer>
@@ -52,6 +53,7 @@ void Lifecycle::FormShow()
     // The connection opens asynchronously; its notices go before the hellos below.
     if (c.settings.flag_DXClusterAutoconnect && !c.session.connected)
         c.cluster.connectAutomatically();
+    c.feed.apply();
     c.operations.takeOverCriteria();
     if (!c.operations.openListener()) {
         const bool end = c.prompt.choose(kErrorCaption,

@@ -7,6 +7,7 @@
 namespace kyv {
 
 class ClusterSession;
+class FeedSession;
 class CoreOperations;
 class DebugLog;
 class DxAnnouncer;
@@ -38,6 +39,7 @@ public:
         DxAnnouncer &announcer;
         EventTimers &timers;
         ClusterSession &cluster;
+        FeedSession &feed;
         Playback &playback;
         UdpListener &listener;
         UdpSender &sender;

@@ -17,6 +17,7 @@
 #include "link/linkmessages.h"
 #include "link/udpsender.h"
 #include "pages/filechooser.h"
+#include "session/feedsession.h"
 #include "spot/bands.h"
 #include "spot/clock.h"
 #include "spot/spottext.h"
@@ -450,11 +451,23 @@ void SettingsEditor::setColumnShown(int index, bool shown)
     Q_EMIT changed(Effect::Menu);
 }
 
+void SettingsEditor::setSecondFeed(bool enabled, const QString &host, const QString &login)
+{
+    Settings &s = m_parts.settings;
+    s.secondFeedEnabled = enabled;
+    // Kept as one word each: both go to the feed's connection and login.
+    s.secondFeedHost = withoutControls(host).trimmed().section(u' ', 0, 0);
+    s.secondFeedLogin = withoutControls(login).trimmed().section(u' ', 0, 0);
+    m_parts.feed.apply();
+    Q_EMIT changed(Effect::Menu);
+}
+
 bool SettingsEditor::Reset1()
 {
     if (!m_parts.prompt.AskQuestion(kProgramCaption, QStringLiteral("Are you sure?"), false, clWindow))
         return false;
     m_parts.operations.Misc_initialisevariables();
+    m_parts.feed.apply();
     return true;
 }
 
@@ -462,6 +475,7 @@ bool SettingsEditor::Load(QString *error)
 {
     if (!m_parts.operations.LoadINIData(error))
         return false;
+    m_parts.feed.apply();
     // Spots are classified with the loaded criteria from now on; the boxes and captions say so.
     m_parts.operations.takeOverAlertCall();
     m_parts.operations.takeOverCriteria();

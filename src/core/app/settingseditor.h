@@ -19,6 +19,7 @@ class Clock;
 class CoreOperations;
 class CriteriaEditor;
 class CriterionMarks;
+class FeedSession;
 class Grids;
 class Prompt;
 class Rescans;
@@ -70,7 +71,11 @@ public:
         UdpSender &sender;
         Prompt &prompt;
         const Clock &clock;
+        FeedSession &feed;
     };
+
+    // The second feed on or off, and where it goes; it follows at once.
+    void setSecondFeed(bool enabled, const QString &host, const QString &login);
 
     struct SwitchRow
     {

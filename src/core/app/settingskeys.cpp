@@ -396,6 +396,14 @@ constexpr SettingsKey kKeys[] = {
      .field = [](Parts &p) -> KeyField { return &p.settings.columnsShown[8]; }, .save = 193},
     {.section = "Columns", .key = "Bearing",
      .field = [](Parts &p) -> KeyField { return &p.settings.columnsShown[9]; }, .save = 194},
+    {.section = "Columns", .key = "Feed",
+     .field = [](Parts &p) -> KeyField { return &p.settings.columnsShown[10]; }, .save = 195},
+    {.section = "Second feed", .key = "Enabled",
+     .field = [](Parts &p) -> KeyField { return &p.settings.secondFeedEnabled; }, .save = 196},
+    {.section = "Second feed", .key = "Host",
+     .field = [](Parts &p) -> KeyField { return &p.settings.secondFeedHost; }, .save = 197},
+    {.section = "Second feed", .key = "Login",
+     .field = [](Parts &p) -> KeyField { return &p.settings.secondFeedLogin; }, .save = 198},
 };
 // clang-format on
 

@@ -28,13 +28,14 @@ enum class GridColumn : int {
     CQZone = 16,
     Distance = 17,
     Bearing = 18,
+    Feed = 19,
 };
 // The columns of a page file with no added column.
 inline constexpr int gridColumnCount = 9;
 // The cells a row keeps.
 inline constexpr int storedCellCount = 13;
 // Every column of a grid.
-inline constexpr int allColumnCount = 19;
+inline constexpr int allColumnCount = 20;
 
 struct OptionalColumn
 {
@@ -58,6 +59,7 @@ inline constexpr std::array<OptionalColumn, optionalColumnCount> kOptionalColumn
     {.column = GridColumn::CQZone,    .key = "CQ zone",   .width = 40, .numeric = true},
     {.column = GridColumn::Distance,  .key = "Distance",  .width = 60, .numeric = true},
     {.column = GridColumn::Bearing,   .key = "Bearing",   .width = 44, .numeric = true},
+    {.column = GridColumn::Feed,      .key = "Feed",      .width = 36, .numeric = true},
 }};
 // clang-format on
 

@@ -137,6 +137,11 @@ struct Settings
     int backfillCount = 30;
     // The grids' added columns, in the order of the column table
     std::array<bool, optionalColumnCount> columnsShown{};
+    // A second, read-only session whose spots join the grids ("host" or "host:port"; the login
+    // is the callsign when empty).
+    bool secondFeedEnabled = false;
+    QString secondFeedHost;
+    QString secondFeedLogin;
 
     // Diagnostics
     bool Flag_debug = false;

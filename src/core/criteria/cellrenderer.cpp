@@ -92,6 +92,7 @@ CellLook Stringriddrawcell(const SpotRow &row, int ACol, int ARow, Page gridPage
     case GridColumn::CQZone:
     case GridColumn::Distance:
     case GridColumn::Bearing:
+    case GridColumn::Feed:
         break;
     }
     return look;

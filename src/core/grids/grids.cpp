@@ -106,9 +106,9 @@ SpotRow Grids::dateRow(const QString &text, const QString &time) const
     return spotRow(CurrentSpot{QString(), QStringLiteral("0"), QString(), text, time, QString()});
 }
 
-void Grids::AddDXalertlinetostringrid(SpotGrid &Grid, const SpotRow &row, quint32 heard)
+void Grids::AddDXalertlinetostringrid(SpotGrid &Grid, const SpotRow &row, quint32 heard, quint32 flags)
 {
-    Grid.appendRow(row, heard);
+    Grid.appendRow(row, heard, flags);
     Grid.dropOld(keepRules(), heard);
     Grid.update_stringgriddisplay(Grid.rowCount() - 2, true);
 }

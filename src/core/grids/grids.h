@@ -53,7 +53,7 @@ public:
     // A spot's row on a grid, merged with its repeat when the rules say so; true for a new row.
     bool addSpot(SpotGrid &grid, const SpotRow &row, const SpotFacts &facts);
     bool isRepeat(const SpotGrid &grid, const SpotFacts &facts) const { return grid.isRepeat(facts, keepRules()); }
-    void AddDXalertlinetostringrid(SpotGrid &Grid, const SpotRow &row, quint32 heard = 0);
+    void AddDXalertlinetostringrid(SpotGrid &Grid, const SpotRow &row, quint32 heard = 0, quint32 flags = 0);
     // The time the grids' ages count to.
     void setNow(quint32 now);
     // The added columns as the settings choose them, on every grid.

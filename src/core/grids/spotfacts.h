@@ -15,6 +15,7 @@ struct SpotFacts
     static constexpr int noSnr = INT_MIN;
     enum Flag : quint32 {
         Backfilled = 1, // filled in from a node's list of past spots
+        SecondFeed = 2, // last heard on the second feed
     };
 
     QString call;

@@ -168,6 +168,7 @@ Qt::Alignment SpotGrid::alignmentOf(int column)
     case GridColumn::Age:
     case GridColumn::Distance:
     case GridColumn::Bearing: return Qt::AlignRight | Qt::AlignVCenter;
+    case GridColumn::Feed:
     case GridColumn::Time:
     case GridColumn::Grid:
     case GridColumn::CQZone: return Qt::AlignCenter;
@@ -227,6 +228,11 @@ QString SpotGrid::shownText(int column, int r) const
     if (c == GridColumn::Age)
         return ageText(heardAt(r));
     const SpotRow &spot = row(r);
+    if (c == GridColumn::Feed) {
+        if (spot.cellIsEmpty(int(GridColumn::DXde)))
+            return {};
+        return flagsAt(r) & SpotFacts::SecondFeed ? QStringLiteral("2") : QStringLiteral("1");
+    }
     if (!m_placeOf || spot.cellIsEmpty(int(GridColumn::DXde)))
         return {};
     const SpotPlace place = m_placeOf(spot);

@@ -4,6 +4,7 @@
 #include "diag/debuglog.h"
 #include "diag/receivingprompt.h"
 #include "linerouter.h"
+#include "linesink.h"
 #include "spot/spottext.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ private:
 };
 } // namespace
 
-LineIntake::LineIntake(LineRouter &router, DebugLog &debug, const Settings &settings,
+LineIntake::LineIntake(LineSink &router, DebugLog &debug, const Settings &settings,
                        const IntakeSwitches &switches, ReceivingPrompt &prompt,
                        QObject *parent)
     : QObject(parent)

@@ -9,7 +9,7 @@
 namespace kyv {
 
 class DebugLog;
-class LineRouter;
+class LineSink;
 class ReceivingPrompt;
 struct IntakeSwitches;
 struct Settings;
@@ -29,7 +29,7 @@ public:
     // No line handed on is longer than this: a longer one goes on in pieces of this size.
     static constexpr qsizetype maxFragment = 256 * 1024;
 
-    LineIntake(LineRouter &router, DebugLog &debug, const Settings &settings, const IntakeSwitches &switches,
+    LineIntake(LineSink &router, DebugLog &debug, const Settings &settings, const IntakeSwitches &switches,
                ReceivingPrompt &prompt, QObject *parent = nullptr);
 
     void TnCnx10DataAvailable(const QByteArray &Buffer);
@@ -66,7 +66,7 @@ private:
     // line end of a piece that was already handed on.
     enum class Skip { Nothing, Lf, LineEnd };
 
-    LineRouter &m_router;
+    LineSink &m_router;
     QString DXAlertlinestring; // the block or played text being handled
     DebugLog &m_debug;
     const Settings &m_settings;

@@ -94,7 +94,13 @@ bool LineRouter::isTalkToOperator(QStringView line) const
     return colon > 0 && !rest.first(colon).contains(u' ');
 }
 
-void LineRouter::spotPath(const QString &linestring)
+void LineRouter::secondFeedSpot(const QString &linestring)
+{
+    // No lineReceived: the first node's silence is its own, whatever the feed sends.
+    spotPath(linestring, SpotFacts::SecondFeed);
+}
+
+void LineRouter::spotPath(const QString &linestring, quint32 feedFlags)
 {
     const CurrentSpot spot = ParseDXalert(linestring);
     m_spot.setSpot(spot);
@@ -108,11 +114,12 @@ void LineRouter::spotPath(const QString &linestring)
     const quint32 now = m_spot.utcSeconds();
     if (!numeric) {
         // A frequency that is no number: the line is shown, the rest of its spot path skipped.
-        m_grids.AddDXalertlinetostringrid(m_grids.StringGridall, row, now);
+        m_grids.AddDXalertlinetostringrid(m_grids.StringGridall, row, now, feedFlags);
         m_debug.Debugdisplay(6, QStringLiteral("Telnet"), linestring);
         return;
     }
-    const SpotFacts facts = m_grids.factsOf(spot, row, now);
+    SpotFacts facts = m_grids.factsOf(spot, row, now);
+    facts.flags |= feedFlags;
     // A repeat merges into its row: what a spot sets off happens once for the row.
     const bool fresh = m_grids.addSpot(m_grids.StringGridall, row, facts);
     if (fresh && m_criteria.autotuneoption == 0)

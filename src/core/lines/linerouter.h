@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/tabset.h"
+#include "linesink.h"
 
 #include <QDate>
 #include <QObject>
@@ -45,7 +46,7 @@ struct IntakeSwitches
 };
 
 // Routes one received line to its views and runs the spot path for "DX de" lines.
-class LineRouter : public QObject
+class LineRouter : public QObject, public LineSink
 {
     Q_OBJECT
 public:
@@ -60,7 +61,9 @@ public:
                DebugLog &debug, const Settings &settings, const Criteria &criteria,
                const IntakeSwitches &switches, QObject *parent = nullptr);
 
-    void ProcessClusterline(const QString &linestring);
+    void ProcessClusterline(const QString &linestring) override;
+    // A spot of the second feed: the same path, its rows marked as that feed's.
+    void secondFeedSpot(const QString &linestring);
     // A date row on every grid; time is the spot time that showed the new day.
     void shownewdate(const QString &time);
     // The next spot starts the count of days afresh: it writes no date row.
@@ -77,7 +80,7 @@ Q_SIGNALS:
 private:
     static bool isPropagationLine(QStringView line);
     bool isTalkToOperator(QStringView line) const;
-    void spotPath(const QString &linestring);
+    void spotPath(const QString &linestring, quint32 feedFlags = 0);
     void listedSpotPath(const ListedSpot &listed, const QString &linestring);
 
     Views m_views;

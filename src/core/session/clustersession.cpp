@@ -96,16 +96,14 @@ void ClusterSession::dial()
 {
     m_retryIn = 0;
     transit(SessionEvent::Dial);
-    const qsizetype colon = m_dialHost.indexOf(u':');
-    const QString name = colon < 0 ? m_dialHost : m_dialHost.left(colon);
-    const QString port = colon < 0 ? QStringLiteral("Telnet") : m_dialHost.mid(colon + 1);
-    Portedit = port.toUpper();
-    m_target = name + u':' + QString::number(TelnetClient::portOf(port));
+    const TelnetClient::Address address = TelnetClient::addressOf(m_dialHost);
+    Portedit = address.service.toUpper();
+    m_target = address.target();
     m_heard = m_proven = false;
     m_connectedFor = m_loggedInFor = 0;
     setStatus(QStringLiteral("Connecting to ") + m_target + QStringLiteral("..."), true);
     m_closing = true;
-    m_telnet.connectToHost(name, port);
+    m_telnet.connectToHost(address.name, address.service);
     m_closing = false;
     Q_EMIT focusTaken();
     m_tabs.showPage(Page::Terminal);

@@ -67,6 +67,14 @@ QString TelnetClient::reasonText(int error)
     }
 }
 
+TelnetClient::Address TelnetClient::addressOf(const QString &entry)
+{
+    const qsizetype colon = entry.indexOf(u':');
+    if (colon < 0)
+        return {entry, QStringLiteral("Telnet")};
+    return {entry.left(colon), entry.mid(colon + 1)};
+}
+
 quint16 TelnetClient::portOf(const QString &service)
 {
     const QString s = service.trimmed();

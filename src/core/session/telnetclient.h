@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QObject>
 #include <QTimer>
 
@@ -28,6 +29,14 @@ public:
     static QString reasonText(int error);
     // Port as a number or a service name ("Telnet" is 23). 0 when the name is unknown.
     static quint16 portOf(const QString &service);
+    // A host entry as the operator writes it: "host" (the telnet port) or "host:port".
+    struct Address
+    {
+        QString name;
+        QString service;
+        QString target() const { return name + u':' + QString::number(portOf(service)); }
+    };
+    static Address addressOf(const QString &entry);
 
     // Opens the connection; the outcome arrives as sessionConnected.
     void connectToHost(const QString &host, const QString &service);

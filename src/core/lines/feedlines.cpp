@@ -1,0 +1,23 @@
+#include "feedlines.h"
+
+#include "diag/debuglog.h"
+#include "linerouter.h"
+
+namespace kyv {
+
+FeedLines::FeedLines(LineRouter &router, DebugLog &debug)
+    : m_router(router)
+    , m_debug(debug)
+{
+}
+
+void FeedLines::ProcessClusterline(const QString &linestring)
+{
+    if (linestring.startsWith(u"DX de")) {
+        m_router.secondFeedSpot(linestring);
+        return;
+    }
+    m_debug.Debugdisplay(5, QStringLiteral("Feed 2"), linestring);
+}
+
+} // namespace kyv

@@ -1,0 +1,184 @@
+#include "feedsession.h"
+
+#include "clustersession.h"
+#include "config/settings.h"
+#include "diag/debuglog.h"
+#include "spot/spottext.h"
+#include "telnetclient.h"
+
+namespace kyv {
+
+namespace {
+const QString kSource = QStringLiteral("Feed 2");
+} // namespace
+
+FeedSession::FeedSession(TelnetClient &telnet, const Settings &settings, DebugLog &debug, QObject *parent)
+    : QObject(parent)
+    , m_telnet(telnet)
+    , m_settings(settings)
+    , m_debug(debug)
+{
+    connect(&m_telnet, &TelnetClient::sessionConnected, this, &FeedSession::connected);
+    connect(&m_telnet, &TelnetClient::sessionClosed, this, &FeedSession::closed);
+    connect(&m_telnet, &TelnetClient::dataAvailable, this, [this] { m_heard = true; });
+}
+
+void FeedSession::apply()
+{
+    const QString host = m_settings.secondFeedHost.trimmed();
+    if (!m_settings.secondFeedEnabled || host.isEmpty()) {
+        stop();
+        return;
+    }
+    // A feed already on its host stays as it is.
+    if (host == m_host && m_phase != SessionPhase::Stopped && m_phase != SessionPhase::Idle)
+        return;
+    m_host = host;
+    m_failures = 0;
+    dial();
+}
+
+void FeedSession::stop()
+{
+    m_retryIn = 0;
+    m_failures = 0;
+    transit(SessionEvent::Stop);
+    closeQuietly();
+    m_host.clear();
+    setStatus(QString());
+}
+
+bool FeedSession::transit(SessionEvent event)
+{
+    const std::optional<SessionPhase> next = nextPhase(m_phase, event);
+    if (!next)
+        return false;
+    m_phase = *next;
+    return true;
+}
+
+void FeedSession::closeQuietly()
+{
+    m_closing = true;
+    m_telnet.close();
+    m_closing = false;
+}
+
+void FeedSession::dial()
+{
+    m_retryIn = 0;
+    transit(SessionEvent::Dial);
+    const TelnetClient::Address address = TelnetClient::addressOf(m_host);
+    m_target = address.target();
+    m_heard = false;
+    m_connectedFor = 0;
+    setStatus(QStringLiteral("Feed 2: connecting to ") + m_target + QStringLiteral("..."));
+    closeQuietly();
+    m_telnet.connectToHost(address.name, address.service);
+}
+
+void FeedSession::connected(int error)
+{
+    if (m_phase != SessionPhase::Connecting)
+        return;
+    if (error != 0) {
+        m_debug.Debugdisplay(6, kSource, m_target + QStringLiteral(": ") + TelnetClient::reasonText(error));
+        failed(SessionEvent::TcpFailed, TelnetClient::reasonText(error));
+        return;
+    }
+    transit(SessionEvent::TcpUp);
+    setStatus(QStringLiteral("Feed 2: connected to ") + m_target);
+}
+
+void FeedSession::closed()
+{
+    if (m_closing || m_phase == SessionPhase::Stopped || m_phase == SessionPhase::Idle)
+        return;
+    failed(SessionEvent::Closed, QStringLiteral("connection closed"));
+}
+
+void FeedSession::failed(SessionEvent event, const QString &reason)
+{
+    if (!transit(event))
+        return;
+    m_reason = reason;
+    ++m_failures;
+    const int step = qMin<int>(m_failures, int(std::size(ClusterSession::retryDelays))) - 1;
+    m_retryIn = ClusterSession::retryDelays[step];
+    showRetry();
+}
+
+QString FeedSession::login() const
+{
+    const QString login = m_settings.secondFeedLogin.trimmed();
+    return ClusterSession::oneLine(login.isEmpty() ? m_settings.Mycall : login);
+}
+
+void FeedSession::blockReceived(const QString &block)
+{
+    if (m_phase != SessionPhase::AwaitingLogin)
+        return;
+    const QStringView text = miscTrimmedView(block);
+    if (text.isEmpty() || text.back() != u':')
+        return;
+    const QString call = login();
+    if (call.isEmpty() || !Settings::isCallsignSet(call)) {
+        setStatus(QStringLiteral("Feed 2: connected to ") + m_target + QStringLiteral(": no login set"));
+        return;
+    }
+    m_telnet.send((call + QStringLiteral("\r\n")).toLatin1());
+    transit(SessionEvent::LoginSent);
+    setStatus(QStringLiteral("Feed 2: logged in to ") + m_target + QStringLiteral(" as ") + call);
+}
+
+void FeedSession::tick()
+{
+    switch (m_phase) {
+    case SessionPhase::AwaitingLogin:
+        if (++m_connectedFor < ClusterSession::loginWaitSeconds)
+            return;
+        if (m_heard) {
+            // A feed that sends without asking for a login.
+            transit(SessionEvent::LoginSent);
+            setStatus(QStringLiteral("Feed 2: on ") + m_target);
+            return;
+        }
+        closeQuietly();
+        failed(SessionEvent::LoginTimeout,
+               QStringLiteral("no login prompt within %1 s").arg(ClusterSession::loginWaitSeconds));
+        return;
+    case SessionPhase::LoggedIn:
+        // Only a session that stayed up starts the back-off afresh.
+        if (++m_connectedFor >= ClusterSession::stayedUpSeconds)
+            m_failures = 0;
+        return;
+    case SessionPhase::Retrying:
+        if (m_retryIn <= 0)
+            return;
+        if (--m_retryIn > 0) {
+            showRetry();
+            return;
+        }
+        dial();
+        return;
+    default:
+        return;
+    }
+}
+
+void FeedSession::showRetry()
+{
+    setStatus(QStringLiteral("Feed 2: ") + m_target + QStringLiteral(": ") + m_reason + QStringLiteral(", retrying in ")
+              + QString::number(m_retryIn) + QStringLiteral(" s"));
+}
+
+void FeedSession::setStatus(const QString &text)
+{
+    if (text == m_status)
+        return;
+    m_status = text;
+    m_debug.Debugdisplay(6, kSource, text);
+    Q_EMIT statusChanged();
+}
+
+} // namespace kyv

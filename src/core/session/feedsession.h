@@ -1,0 +1,65 @@
+#pragma once
+
+#include "sessionphase.h"
+
+#include <QObject>
+#include <QString>
+
+namespace kyv {
+
+class DebugLog;
+class TelnetClient;
+struct Settings;
+
+// The second feed: a read-only telnet session (a skimmer feed, or another node) beside the one
+// that takes commands. It logs in at the first prompt, retries on the same back-off as the first
+// session and sends nothing else.
+class FeedSession : public QObject
+{
+    Q_OBJECT
+public:
+    FeedSession(TelnetClient &telnet, const Settings &settings, DebugLog &debug, QObject *parent = nullptr);
+
+    // Follows the settings: dials when the feed is on and has a host, otherwise closes.
+    void apply();
+    void stop();
+    // Each received block: the first prompt while waiting for the login gets the login.
+    void blockReceived(const QString &block);
+    // Each second: the login wait, the proof that the session stayed up, the next retry.
+    void tick();
+
+    SessionPhase phase() const { return m_phase; }
+    // "Feed 2: …" while the feed is on; empty while it is off.
+    const QString &statusText() const { return m_status; }
+    int retryIn() const { return m_retryIn; }
+
+Q_SIGNALS:
+    void statusChanged();
+
+private:
+    void dial();
+    void connected(int error);
+    void closed();
+    void failed(SessionEvent event, const QString &reason);
+    bool transit(SessionEvent event);
+    void closeQuietly();
+    void setStatus(const QString &text);
+    void showRetry();
+    QString login() const;
+
+    TelnetClient &m_telnet;
+    const Settings &m_settings;
+    DebugLog &m_debug;
+    QString m_host;   // as set: "host" or "host:port"
+    QString m_target; // host:port dialled
+    QString m_reason;
+    QString m_status;
+    SessionPhase m_phase = SessionPhase::Idle;
+    bool m_closing = false;
+    bool m_heard = false;
+    int m_failures = 0;
+    int m_retryIn = 0;
+    int m_connectedFor = 0;
+};
+
+} // namespace kyv
