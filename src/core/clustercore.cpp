@@ -119,7 +119,8 @@ void ClusterCore::wireSpotPath()
     // Spots missed while away: the node lists them after each login.
     QObject::connect(&m_cluster, &ClusterSession::loginSettled, &m_cluster, [this] {
         if (m_settings.backfill)
-            m_cluster.Telnetsendstring(QStringLiteral("SH/DX ") + QString::number(qBound(1, m_settings.backfillCount, 500)),
+            m_cluster.Telnetsendstring(QStringLiteral("SH/DX ") + QString::number(qBound(Settings::backfillCountBounds.low, m_settings.backfillCount,
+                                                                                       Settings::backfillCountBounds.high)),
                                        true);
     });
     QObject::connect(&m_link, &LinkInterpreter::nodeLineAsked, &m_cluster,

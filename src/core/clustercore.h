@@ -161,7 +161,7 @@ public:
     // Where a spotted station is (country, continent, zone, distance and bearing), for tooltips.
     QString describe(const QString &call, const QString &grid) const;
     // The grids' added columns and the number of lines the text pages keep, from the settings.
-    void applyKeepLimits();
+    void applyKeepLimits() override;
     // Reads the country file the settings name; a failure is one debug line and no countries.
     void loadCountries() override;
 

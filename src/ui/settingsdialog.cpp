@@ -46,7 +46,7 @@ SettingsDialog::SettingsDialog(SettingsParts parts, QWidget *parent)
     m_pages->addTab(buildSoundsPage(context), QStringLiteral("Sounds"));
     m_bandPage = new BandGridPage(m_parts);
     m_pages->addTab(m_bandPage, QStringLiteral("Digital mode"));
-    m_pages->addTab(buildFeedsPage(context), QStringLiteral("Feeds"));
+    m_pages->addTab(buildSpotsPage(context), QStringLiteral("Spots"));
     // The first showing has the colours in front; later the page last chosen stays.
     m_pages->setCurrentIndex(1);
     layout->addWidget(m_pages, 1);

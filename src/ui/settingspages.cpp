@@ -68,6 +68,8 @@ const Placement kPlacements[] = {
     {"Look for text", "CheckBox15", ""},
     {"TEXT in DX call", "CheckBox24", ""},
     {"UDP ports (change with care, close and reopen program)", "CheckBox26", "Enable to communicate with other KYV packages"},
+    {"Spots", "MergeRepeats", "A call heard again on its band and frequency updates its row"},
+    {"Spots", "Backfill", "Asks the node for its latest spots after each login"},
 };
 
 QWidget *newPage(const char *objectName)
@@ -85,6 +87,24 @@ QGroupBox *group(QWidget &page, const QString &title, const QString &objectName 
     return box;
 }
 
+QLineEdit *textBox(SettingsPageContext &c, QLayout &layout, const char *objectName, std::function<QString()> value,
+                   std::function<void(const QString &)> take)
+{
+    auto *edit = new QLineEdit;
+    edit->setObjectName(QString::fromLatin1(objectName));
+    if (take)
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [take](const QString &text) { take(text); });
+    // Showing again while the operator types must not move the cursor.
+    c.showers << [edit, value] {
+        if (const QString text = value(); text != edit->text())
+            edit->setText(text);
+    };
+    layout.addWidget(edit);
+    return edit;
+}
+
+} // namespace
+
 void addSwitches(SettingsPageContext &c, QGroupBox &box, const char *groupName)
 {
     for (const Placement &p : kPlacements) {
@@ -100,22 +120,6 @@ void addSwitches(SettingsPageContext &c, QGroupBox &box, const char *groupName)
         c.showers << [check, &parts = c.parts, name] { check->setChecked(parts.settingsEditor.switchState(name)); };
         box.layout()->addWidget(check);
     }
-}
-
-QLineEdit *textBox(SettingsPageContext &c, QLayout &layout, const char *objectName, std::function<QString()> value,
-                   std::function<void(const QString &)> take)
-{
-    auto *edit = new QLineEdit;
-    edit->setObjectName(QString::fromLatin1(objectName));
-    if (take)
-        QObject::connect(edit, &QLineEdit::textEdited, edit, [take](const QString &text) { take(text); });
-    // Showing again while the operator types must not move the cursor.
-    c.showers << [edit, value] {
-        if (const QString text = value(); text != edit->text())
-            edit->setText(text);
-    };
-    layout.addWidget(edit);
-    return edit;
 }
 
 QSpinBox *spinBox(SettingsPageContext &c, QLayout &layout, const char *objectName, int low, int high,
@@ -137,8 +141,6 @@ QSpinBox *spinBox(SettingsPageContext &c, QLayout &layout, const char *objectNam
     layout.addWidget(spin);
     return spin;
 }
-} // namespace
-
 QWidget *buildSettingsPage(SettingsPageContext &c)
 {
     SettingsParts &parts = c.parts;

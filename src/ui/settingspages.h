@@ -4,6 +4,9 @@
 
 #include <functional>
 
+class QGroupBox;
+class QLayout;
+class QSpinBox;
 class QWidget;
 
 namespace kyv {
@@ -22,6 +25,12 @@ struct SettingsPageContext
 QWidget *buildSettingsPage(SettingsPageContext &context);
 QWidget *buildColoursPage(SettingsPageContext &context);
 QWidget *buildSoundsPage(SettingsPageContext &context);
-QWidget *buildFeedsPage(SettingsPageContext &context);
+QWidget *buildSpotsPage(SettingsPageContext &context);
+
+// Controls the pages share: the switches of a group as the placement table puts them, and a
+// number box.
+void addSwitches(SettingsPageContext &c, QGroupBox &box, const char *groupName);
+QSpinBox *spinBox(SettingsPageContext &c, QLayout &layout, const char *objectName, int low, int high,
+                  std::function<int()> value, std::function<void(int)> take);
 
 } // namespace kyv

@@ -61,9 +61,10 @@ StatusLine::StatusLine(Parts parts, QStatusBar &bar)
     m_feedStatus = new QLabel;
     m_feedStatus->setObjectName(QStringLiteral("FeedStatus"));
     m_feedStatus->hide();
-    bar.addWidget(m_feedStatus, 1);
+    bar.addWidget(m_feedStatus);
     connect(&m_parts.feed, &FeedSession::statusChanged, this, [this] {
-        m_feedStatus->setText(m_parts.feed.statusText());
+        m_feedStatus->setText(m_parts.feed.summary());
+        m_feedStatus->setToolTip(m_parts.feed.statusText());
         m_feedStatus->setVisible(!m_parts.feed.statusText().isEmpty());
     });
     m_spot = new QLabel;

@@ -1159,7 +1159,7 @@ private Q_SLOTS:
     // A reminder going off and a sound that did not play are said in the status bar until
     // clicked away, with the time and the cause.
     // [Second feed] in the settings file starts the feed with the window and its state shows in
-    // the status bar; the Feeds page of the settings switches it off.
+    // the status bar; the Spots page of the settings switches it off.
     void secondFeedStartsWithTheWindowAndSwitchesOff()
     {
         tools::SampleNode feed{test::instantSampleNode()};
@@ -1172,13 +1172,14 @@ private Q_SLOTS:
         auto *status = f.window.findChild<QLabel *>(QStringLiteral("FeedStatus"));
         QVERIFY(status);
         QTRY_VERIFY(status->isVisible());
-        QCOMPARE(status->text(), QStringLiteral("Feed 2: logged in to ") + QString::fromLatin1(host) + QStringLiteral(" as G0TST-5"));
+        QCOMPARE(status->text(), QStringLiteral("Feed 2: on"));
+        QCOMPARE(status->toolTip(), QStringLiteral("Feed 2 on ") + QString::fromLatin1(host) + QStringLiteral(" as G0TST-5"));
 
         f.window.findChild<QAction *>(QStringLiteral("Settings1"))->trigger();
         auto *dialog = f.window.findChild<QDialog *>(QStringLiteral("FormSettings"));
         QVERIFY(dialog && QTest::qWaitForWindowExposed(dialog));
         auto *pages = dialog->findChild<QTabWidget *>(QStringLiteral("TabbedNotebook1"));
-        pages->setCurrentWidget(dialog->findChild<QWidget *>(QStringLiteral("TabSheetFeeds")));
+        pages->setCurrentWidget(dialog->findChild<QWidget *>(QStringLiteral("TabSheetSpots")));
         auto *enabled = dialog->findChild<QCheckBox *>(QStringLiteral("SecondFeedEnabled"));
         auto *hostBox = dialog->findChild<QLineEdit *>(QStringLiteral("SecondFeedHost"));
         QVERIFY(enabled && hostBox);

@@ -87,6 +87,39 @@ private Q_SLOTS:
         QCOMPARE(low->palette().color(QPalette::Base), QColor(Qt::red));
     }
 
+    // The Spots page: merging, keeping and filling in take effect at once, the text pages keep
+    // as many lines as a page keeps rows, and the second feed's boxes keep one word each.
+    void spotsPageSetsHowSpotsAreKept()
+    {
+        Fixture f;
+        f.core.settings().mergeRepeats = true;
+        f.core.settings().backfill = true;
+        f.dialog.OpenSettingsPanel();
+        f.find<QCheckBox>("MergeRepeats")->click();
+        QVERIFY(!f.core.settings().mergeRepeats);
+        QVERIFY(!f.core.grids().keepRules().merge);
+        f.find<QCheckBox>("Backfill")->click();
+        QVERIFY(!f.core.settings().backfill);
+
+        f.find<QSpinBox>("KeepRows")->setValue(1500);
+        QCOMPARE(f.core.settings().keepRows, 1500);
+        QCOMPARE(f.core.incoming2().limit(), 1500);
+        f.find<QSpinBox>("KeepHours")->setValue(0);
+        QCOMPARE(f.core.grids().keepRules().keepSeconds, 0u);
+        f.find<QSpinBox>("MergeMinutes")->setValue(3);
+        QCOMPARE(f.core.grids().keepRules().mergeSeconds, 180u);
+        f.find<QSpinBox>("BackfillCount")->setValue(12);
+        QCOMPARE(f.core.settings().backfillCount, 12);
+
+        QLineEdit *host = f.find<QLineEdit>("SecondFeedHost");
+        QTest::keyClicks(host, QStringLiteral("  skimmer.example:7000 now"));
+        QVERIFY(f.core.settings().secondFeedHost.isEmpty()); // taken when the box is left
+        Q_EMIT host->editingFinished();
+        QCOMPARE(f.core.settings().secondFeedHost, QStringLiteral("skimmer.example:7000"));
+        QVERIFY(!f.core.settings().secondFeedEnabled);
+        QCOMPARE(f.core.feed().phase(), SessionPhase::Stopped);
+    }
+
     // The band grid marks the current band; a click on a row makes it current.
     void bandGridChoosesTheCurrentBand()
     {

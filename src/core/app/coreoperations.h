@@ -34,6 +34,8 @@ public:
     virtual void applyStartCaptions() = 0;
     // Opens the station-link port; false when it cannot be had.
     virtual bool openListener() = 0;
+    // The grids' added columns and the number of lines the text pages keep, from the settings.
+    virtual void applyKeepLimits() = 0;
     // The four notices that the program is closing.
     virtual void sendClosingNotices() = 0;
 

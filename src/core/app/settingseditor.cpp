@@ -64,6 +64,9 @@ const SettingsEditor::SwitchRow kSwitches[] = {
     {"CheckBox15", "Case sensitive", [](const C &c) -> bool & { return c.criteria.lookfortextCase; }, Effect::None},
     {"CheckBox24", "Active", [](const C &c) -> bool & { return c.criteria.flagalertonmm; }, Effect::None},
     {"CheckBox26", "Send enabled", [](const C &c) -> bool & { return c.settings.FlagUDPOK; }, Effect::None},
+    {"MergeRepeats", "Merge repeats", [](const C &c) -> bool & { return c.settings.mergeRepeats; }, Effect::None},
+    {"Backfill", "Fill in missed spots after each login", [](const C &c) -> bool & { return c.settings.backfill; },
+     Effect::None},
 };
 
 const SettingsEditor::ColourRow kColours[] = {
@@ -373,6 +376,43 @@ bool SettingsEditor::setMicrowave(bool high, const QString &text)
 }
 
 void SettingsEditor::setDxtimeoutminutes(int minutes) { m_parts.settings.dxtimeoutminutes = qBound(1, minutes, 100); }
+
+void SettingsEditor::setSpotNumber(SpotNumber which, int value)
+{
+    Settings &s = m_parts.settings;
+    const Settings::Bounds range = spotNumberBounds(which);
+    value = qBound(range.low, value, range.high);
+    switch (which) {
+    case SpotNumber::MergeMinutes: s.mergeMinutes = value; break;
+    case SpotNumber::KeepHours: s.keepHours = value; break;
+    case SpotNumber::KeepRows: s.keepRows = value; break;
+    case SpotNumber::BackfillCount: s.backfillCount = value; break;
+    }
+    m_parts.operations.applyKeepLimits();
+}
+
+int SettingsEditor::spotNumber(SpotNumber which) const
+{
+    const Settings &s = m_parts.settings;
+    switch (which) {
+    case SpotNumber::MergeMinutes: return s.mergeMinutes;
+    case SpotNumber::KeepHours: return s.keepHours;
+    case SpotNumber::KeepRows: return s.keepRows;
+    case SpotNumber::BackfillCount: return s.backfillCount;
+    }
+    return 0;
+}
+
+Settings::Bounds SettingsEditor::spotNumberBounds(SpotNumber which)
+{
+    switch (which) {
+    case SpotNumber::MergeMinutes: return Settings::mergeMinutesBounds;
+    case SpotNumber::KeepHours: return Settings::keepHoursBounds;
+    case SpotNumber::KeepRows: return Settings::keepRowsBounds;
+    case SpotNumber::BackfillCount: return Settings::backfillCountBounds;
+    }
+    return {};
+}
 void SettingsEditor::setFreqbandwidth(int kHz) { m_parts.criteriaEditor.setFreqbandwidth(kHz); }
 void SettingsEditor::setAutotuneoption(int item) { m_parts.criteria.autotuneoption = qBound(0, item, 13); }
 

@@ -2,6 +2,7 @@
 
 #include "base/colour.h"
 #include "config/fontsetting.h"
+#include "config/settings.h"
 
 #include <QHash>
 #include <QObject>
@@ -163,6 +164,11 @@ public:
     // Microwave limits in kHz: a text that is no number keeps the setting; false then.
     bool setMicrowave(bool high, const QString &text);
     void setDxtimeoutminutes(int minutes);
+    // How spots are merged and kept, and how many missed ones are asked for after a login.
+    enum class SpotNumber { MergeMinutes, KeepHours, KeepRows, BackfillCount };
+    static Settings::Bounds spotNumberBounds(SpotNumber which);
+    void setSpotNumber(SpotNumber which, int value);
+    int spotNumber(SpotNumber which) const;
     void setFreqbandwidth(int kHz);
     void setAutotuneoption(int item);
     void setGridFont(const FontSetting &font);

@@ -128,7 +128,17 @@ struct Settings
     // The country file
     QString ctyFile = QStringLiteral("/usr/share/hamradio-files/cty.dat");
 
-    // Skimmer feeds: repeats merged into one row, rows kept for a while, missed spots filled in
+    // Skimmer feeds: repeats merged into one row, rows kept for a while, missed spots filled in;
+    // the numbers are taken within these bounds (keep hours 0: no limit by age).
+    struct Bounds
+    {
+        int low = 0;
+        int high = 0;
+    };
+    static constexpr Bounds mergeMinutesBounds{1, 24 * 60};
+    static constexpr Bounds keepHoursBounds{0, 24 * 366};
+    static constexpr Bounds keepRowsBounds{100, 10000000};
+    static constexpr Bounds backfillCountBounds{1, 500};
     bool mergeRepeats = true;
     int mergeMinutes = 10;
     int keepHours = 24;

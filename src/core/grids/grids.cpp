@@ -135,11 +135,12 @@ SpotFacts Grids::factsOf(const CurrentSpot &s, const SpotRow &row, quint32 heard
 KeepRules Grids::keepRules() const
 {
     const Settings &s = m_settings;
+    const auto bound = [](int value, Settings::Bounds b) { return qBound(b.low, value, b.high); };
     return KeepRules{.merge = s.mergeRepeats,
-                     .mergeSeconds = quint32(qBound(1, s.mergeMinutes, 24 * 60)) * 60,
+                     .mergeSeconds = quint32(bound(s.mergeMinutes, Settings::mergeMinutesBounds)) * 60,
                      // 0 hours: rows leave by their number only.
-                     .keepSeconds = s.keepHours <= 0 ? 0 : quint32(qMin(s.keepHours, 24 * 366)) * 3600,
-                     .keepRows = qBound(100, s.keepRows, 10000000)};
+                     .keepSeconds = quint32(bound(s.keepHours, Settings::keepHoursBounds)) * 3600,
+                     .keepRows = bound(s.keepRows, Settings::keepRowsBounds)};
 }
 
 bool Grids::addSpot(SpotGrid &grid, const SpotRow &row, const SpotFacts &facts)

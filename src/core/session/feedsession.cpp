@@ -128,7 +128,7 @@ void FeedSession::blockReceived(const QString &block)
     }
     m_telnet.send((call + QStringLiteral("\r\n")).toLatin1());
     transit(SessionEvent::LoginSent);
-    setStatus(QStringLiteral("Feed 2: logged in to ") + m_target + QStringLiteral(" as ") + call);
+    setStatus(QStringLiteral("Feed 2 on ") + m_target + QStringLiteral(" as ") + call);
 }
 
 void FeedSession::tick()
@@ -140,7 +140,7 @@ void FeedSession::tick()
         if (m_heard) {
             // A feed that sends without asking for a login.
             transit(SessionEvent::LoginSent);
-            setStatus(QStringLiteral("Feed 2: on ") + m_target);
+            setStatus(QStringLiteral("Feed 2 on ") + m_target);
             return;
         }
         closeQuietly();
@@ -170,6 +170,19 @@ void FeedSession::showRetry()
 {
     setStatus(QStringLiteral("Feed 2: ") + m_target + QStringLiteral(": ") + m_reason + QStringLiteral(", retrying in ")
               + QString::number(m_retryIn) + QStringLiteral(" s"));
+}
+
+QString FeedSession::summary() const
+{
+    if (m_status.isEmpty())
+        return {};
+    switch (m_phase) {
+    case SessionPhase::Connecting: return QStringLiteral("Feed 2: connecting");
+    case SessionPhase::AwaitingLogin: return QStringLiteral("Feed 2: logging in");
+    case SessionPhase::LoggedIn: return QStringLiteral("Feed 2: on");
+    case SessionPhase::Retrying: return QStringLiteral("Feed 2: retrying in %1 s").arg(m_retryIn);
+    default: return {};
+    }
 }
 
 void FeedSession::setStatus(const QString &text)

@@ -29,8 +29,10 @@ public:
     void tick();
 
     SessionPhase phase() const { return m_phase; }
-    // "Feed 2: …" while the feed is on; empty while it is off.
+    // "Feed 2 …" while the feed is on; empty while it is off.
     const QString &statusText() const { return m_status; }
+    // The same in a few words, for a crowded status bar: "Feed 2: on", "Feed 2: retrying in 5 s".
+    QString summary() const;
     int retryIn() const { return m_retryIn; }
 
 Q_SIGNALS:

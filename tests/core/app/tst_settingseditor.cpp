@@ -103,6 +103,8 @@ private Q_SLOTS:
             {"CheckBox15", "DX Alert line/Look for text case"},
             {"CheckBox24", ""},
             {"CheckBox26", "UDP/Send enabled"},
+            {"MergeRepeats", "Spots/Merge repeats"},
+            {"Backfill", "Spots/Backfill"},
         };
         QCOMPARE(qsizetype(std::size(rows)), qsizetype(SettingsEditor::switches().size()));
         for (const auto &[name, key] : rows)

@@ -81,7 +81,7 @@ private Q_SLOTS:
         QVERIFY(f.feedLoggedIn());
         QTRY_COMPARE(f.feed.received(), QStringList{sent});
         QCOMPARE(f.core.feed().statusText(),
-                 QStringLiteral("Feed 2: logged in to ") + f.feedTarget() + QStringLiteral(" as ") + sent);
+                 QStringLiteral("Feed 2 on ") + f.feedTarget() + QStringLiteral(" as ") + sent);
 
         for (int i = 0; i < 30; ++i)
             f.feed.streamNextLine();

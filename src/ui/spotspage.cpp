@@ -9,15 +9,62 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace kyv {
 
-QWidget *buildFeedsPage(SettingsPageContext &c)
+namespace {
+using SpotNumber = SettingsEditor::SpotNumber;
+
+struct NumberRow
+{
+    SpotNumber number;
+    const char *objectName;
+    const char *caption;
+    const char *hint;
+};
+const NumberRow kNumbers[] = {
+    {.number = SpotNumber::MergeMinutes, .objectName = "MergeMinutes", .caption = "Merge within minutes",
+     .hint = "How long after it was last heard a call still merges into its row"},
+    {.number = SpotNumber::KeepHours, .objectName = "KeepHours", .caption = "Keep rows for hours",
+     .hint = "Rows not heard for longer leave the pages; 0: no limit by age"},
+    {.number = SpotNumber::KeepRows, .objectName = "KeepRows", .caption = "Keep at most rows",
+     .hint = "Rows per page, and lines per text page; the oldest leave first"},
+    {.number = SpotNumber::BackfillCount, .objectName = "BackfillCount", .caption = "Missed spots asked for",
+     .hint = "The number sent with SH/DX after each login"},
+};
+
+QGroupBox *spotsGroup(SettingsPageContext &c)
+{
+    auto *box = new QGroupBox(QStringLiteral("Spots"));
+    box->setObjectName(QStringLiteral("Spots"));
+    auto *layout = new QVBoxLayout(box);
+    addSwitches(c, *box, "Spots");
+    auto *numbers = new QFormLayout;
+    layout->addLayout(numbers);
+    SettingsEditor &e = c.parts.settingsEditor;
+    for (const NumberRow &row : kNumbers) {
+        const Settings::Bounds bounds = SettingsEditor::spotNumberBounds(row.number);
+        auto *holder = new QVBoxLayout;
+        const SpotNumber number = row.number;
+        QSpinBox *spin = spinBox(c, *holder, row.objectName, bounds.low, bounds.high,
+                                 [&e, number] { return e.spotNumber(number); },
+                                 [&e, number](int v) { e.setSpotNumber(number, v); });
+        spin->setToolTip(QString::fromLatin1(row.hint));
+        spin->setGroupSeparatorShown(true);
+        numbers->addRow(QString::fromLatin1(row.caption), holder);
+    }
+    return box;
+}
+} // namespace
+
+QWidget *buildSpotsPage(SettingsPageContext &c)
 {
     auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("TabSheetFeeds"));
+    page->setObjectName(QStringLiteral("TabSheetSpots"));
     auto *layout = new QVBoxLayout(page);
+    layout->addWidget(spotsGroup(c));
     auto *box = new QGroupBox(QStringLiteral("Second feed"));
     box->setObjectName(QStringLiteral("GroupBoxSecondFeed"));
     layout->addWidget(box);
