@@ -20,7 +20,10 @@ FeedSession::FeedSession(TelnetClient &telnet, const Settings &settings, DebugLo
 {
     connect(&m_telnet, &TelnetClient::sessionConnected, this, &FeedSession::connected);
     connect(&m_telnet, &TelnetClient::sessionClosed, this, &FeedSession::closed);
-    connect(&m_telnet, &TelnetClient::dataAvailable, this, [this] { m_heard = true; });
+    connect(&m_telnet, &TelnetClient::dataAvailable, this, [this] {
+        m_heard = true;
+        m_silentFor = 0;
+    });
 }
 
 void FeedSession::apply()
@@ -71,7 +74,7 @@ void FeedSession::dial()
     const TelnetClient::Address address = TelnetClient::addressOf(m_host);
     m_target = address.target();
     m_heard = false;
-    m_connectedFor = 0;
+    m_connectedFor = m_silentFor = 0;
     setStatus(QStringLiteral("Feed 2: connecting to ") + m_target + QStringLiteral("..."));
     closeQuietly();
     m_telnet.connectToHost(address.name, address.service);
@@ -151,6 +154,11 @@ void FeedSession::tick()
         // Only a session that stayed up starts the back-off afresh.
         if (++m_connectedFor >= ClusterSession::stayedUpSeconds)
             m_failures = 0;
+        // A feed that stopped sending is dialled again, as the timeout override does for the node.
+        if (m_settings.dxtimeoutoverride && ++m_silentFor >= m_settings.dxtimeoutminutes * 60) {
+            closeQuietly();
+            failed(SessionEvent::Silent, QStringLiteral("no line for %1 min").arg(m_settings.dxtimeoutminutes));
+        }
         return;
     case SessionPhase::Retrying:
         if (m_retryIn <= 0)

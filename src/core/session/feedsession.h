@@ -62,6 +62,7 @@ private:
     int m_failures = 0;
     int m_retryIn = 0;
     int m_connectedFor = 0;
+    int m_silentFor = 0; // seconds without a byte while logged in
 };
 
 } // namespace kyv

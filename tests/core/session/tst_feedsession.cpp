@@ -48,8 +48,11 @@ struct FeedFixture
     }
     bool feedLoggedIn()
     {
-        return QTest::qWaitFor([&] { return core.feed().phase() == SessionPhase::LoggedIn && feed.userCount() == 1; },
-                               5000);
+        // Logged in on both ends: the node streams only to users it has heard log in.
+        return QTest::qWaitFor([&] {
+            return core.feed().phase() == SessionPhase::LoggedIn && feed.userCount() == 1
+                && feed.received().size() == feed.connectionCount();
+        }, 5000);
     }
     const SpotGrid &all() const { return core.grids().StringGridall; }
 };
@@ -158,6 +161,28 @@ private Q_SLOTS:
         f.tick(ClusterSession::retryDelays[1]);
         QTRY_COMPARE(f.core.feed().retryIn(), ClusterSession::retryDelays[2]);
         QVERIFY(f.core.feed().statusText().contains(QStringLiteral("refused")));
+    }
+
+    // With the timeout override on, a feed silent for its minutes is dialled again; one that
+    // keeps sending stays.
+    void silentFeedIsDialledAgain()
+    {
+        FeedFixture f;
+        f.core.settings().dxtimeoutoverride = true;
+        f.core.settings().dxtimeoutminutes = 1;
+        f.core.feed().apply();
+        QVERIFY(f.feedLoggedIn());
+        f.tick(59);
+        f.feed.streamNextLine();
+        QTRY_VERIFY(f.all().rowCount() > 2);
+        f.tick(59);
+        QCOMPARE(f.core.feed().phase(), SessionPhase::LoggedIn);
+        f.tick(1);
+        QCOMPARE(f.core.feed().phase(), SessionPhase::Retrying);
+        QVERIFY(f.core.feed().statusText().contains(QStringLiteral("no line for 1 min")));
+        f.tick(f.core.feed().retryIn());
+        QVERIFY(f.feedLoggedIn());
+        QCOMPARE(f.feed.connectionCount(), 2);
     }
 
     // The feed's bytes go through an intake of their own, with the same rules: a spot cut across
