@@ -23,11 +23,33 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace kyv {
+
+namespace {
+// Asks for the whole page, so that the dialog opens at its natural size where the screen has room.
+class FittingScrollArea : public QScrollArea
+{
+public:
+    FittingScrollArea()
+    {
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+    }
+    QSize sizeHint() const override
+    {
+        const QSize page = widget() ? widget()->sizeHint() : QSize();
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        return page + QSize(bar, 0);
+    }
+};
+} // namespace
 
 SettingsDialog::SettingsDialog(SettingsParts parts, QWidget *parent)
     : QDialog(parent)
@@ -41,12 +63,18 @@ SettingsDialog::SettingsDialog(SettingsParts parts, QWidget *parent)
     m_pages = new QTabWidget;
     m_pages->setObjectName(QStringLiteral("TabbedNotebook1"));
     SettingsPageContext context{m_parts, *this, m_showers};
-    m_pages->addTab(buildSettingsPage(context), QStringLiteral("Settings"));
-    m_pages->addTab(buildColoursPage(context), QStringLiteral("Colours"));
-    m_pages->addTab(buildSoundsPage(context), QStringLiteral("Sounds"));
+    // On a small screen a page scrolls; elsewhere it opens whole.
+    const auto addPage = [this](QWidget *page, const QString &caption) {
+        auto *scroll = new FittingScrollArea;
+        scroll->setWidget(page);
+        m_pages->addTab(scroll, caption);
+    };
+    addPage(buildSettingsPage(context), QStringLiteral("Settings"));
+    addPage(buildColoursPage(context), QStringLiteral("Colours"));
+    addPage(buildSoundsPage(context), QStringLiteral("Sounds"));
     m_bandPage = new BandGridPage(m_parts);
-    m_pages->addTab(m_bandPage, QStringLiteral("Digital mode"));
-    m_pages->addTab(buildSpotsPage(context), QStringLiteral("Spots"));
+    addPage(m_bandPage, QStringLiteral("Digital mode"));
+    addPage(buildSpotsPage(context), QStringLiteral("Spots"));
     // The first showing has the colours in front; later the page last chosen stays.
     m_pages->setCurrentIndex(1);
     layout->addWidget(m_pages, 1);
@@ -130,6 +158,12 @@ void SettingsDialog::setUp()
 void SettingsDialog::showEvent(QShowEvent *event)
 {
     showValues();
+    if (!m_sized && screen()) {
+        // Whole where the screen has room, within it where it has not.
+        m_sized = true;
+        const QSize room = screen()->availableGeometry().size() - QSize(24, 48);
+        resize(sizeHint().boundedTo(room).expandedTo(minimumSizeHint()));
+    }
     QDialog::showEvent(event);
 }
 

@@ -39,6 +39,7 @@ private:
     QTabWidget *m_pages;
     BandGridPage *m_bandPage;
     QList<std::function<void()>> m_showers;
+    bool m_sized = false;
     QWidget *m_asked = nullptr; // the box setdf() or setUp() opened the dialog for
 };
 

@@ -1179,7 +1179,10 @@ private Q_SLOTS:
         auto *dialog = f.window.findChild<QDialog *>(QStringLiteral("FormSettings"));
         QVERIFY(dialog && QTest::qWaitForWindowExposed(dialog));
         auto *pages = dialog->findChild<QTabWidget *>(QStringLiteral("TabbedNotebook1"));
-        pages->setCurrentWidget(dialog->findChild<QWidget *>(QStringLiteral("TabSheetSpots")));
+        for (int i = 0; i < pages->count(); ++i) {
+            if (pages->tabText(i) == u"Spots")
+                pages->setCurrentIndex(i);
+        }
         auto *enabled = dialog->findChild<QCheckBox *>(QStringLiteral("SecondFeedEnabled"));
         auto *hostBox = dialog->findChild<QLineEdit *>(QStringLiteral("SecondFeedHost"));
         QVERIFY(enabled && hostBox);
