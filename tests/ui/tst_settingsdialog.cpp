@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -118,6 +119,18 @@ private Q_SLOTS:
         QCOMPARE(f.core.settings().secondFeedHost, QStringLiteral("skimmer.example:7000"));
         QVERIFY(!f.core.settings().secondFeedEnabled);
         QCOMPARE(f.core.feed().phase(), SessionPhase::Stopped);
+    }
+
+    // On a screen smaller than its pages the dialog stays within it, its buttons in reach.
+    void dialogFitsTheScreen()
+    {
+        Fixture f;
+        f.dialog.OpenSettingsPanel();
+        const QSize room = f.dialog.screen()->availableGeometry().size();
+        QVERIFY2(f.dialog.height() <= room.height() && f.dialog.width() <= room.width(),
+                 qPrintable(QStringLiteral("%1x%2").arg(f.dialog.width()).arg(f.dialog.height())));
+        auto *close = f.find<QPushButton>("SpeedButton1");
+        QVERIFY(close->mapTo(&f.dialog, QPoint(0, close->height())).y() <= f.dialog.height());
     }
 
     // The band grid marks the current band; a click on a row makes it current.
