@@ -33,10 +33,11 @@ void FeedSession::apply()
         stop();
         return;
     }
-    // A feed already on its host stays as it is.
-    if (host == m_host && m_phase != SessionPhase::Stopped && m_phase != SessionPhase::Idle)
+    // A feed already on its host, with its login, stays as it is.
+    if (host == m_host && login() == m_login && m_phase != SessionPhase::Stopped && m_phase != SessionPhase::Idle)
         return;
     m_host = host;
+    m_login = login();
     m_failures = 0;
     dial();
 }

@@ -53,6 +53,7 @@ private:
     const Settings &m_settings;
     DebugLog &m_debug;
     QString m_host;   // as set: "host" or "host:port"
+    QString m_login;  // sent, or to be sent, at the prompt
     QString m_target; // host:port dialled
     QString m_reason;
     QString m_status;

@@ -135,6 +135,11 @@ private Q_SLOTS:
         f.core.feed().apply();
         QTest::qWait(50);
         QCOMPARE(f.feed.connectionCount(), 1);
+        // Another login: dialled again with it.
+        f.core.settings().secondFeedLogin = QStringLiteral("G0TST-9");
+        f.core.feed().apply();
+        QVERIFY(f.feedLoggedIn());
+        QCOMPARE(f.feed.received().last(), QStringLiteral("G0TST-9"));
         f.core.settings().secondFeedEnabled = false;
         f.core.feed().apply();
         QTRY_COMPARE(f.feed.userCount(), 0);
