@@ -29,103 +29,6 @@
 namespace kyv {
 
 namespace {
-using Effect = SettingsEditor::Effect;
-using C = SettingsEditor::Parts;
-
-const SettingsEditor::SwitchRow kSwitches[] = {
-    {"CheckBox1", "Sounds enabled", [](const C &c) -> bool & { return c.settings.Flag_sound; }, Effect::None},
-    {"CheckBox10", "Alert call seen", [](const C &c) -> bool & { return c.settings.flagsoundalertcallseen; }, Effect::None},
-    {"CheckBox11", "Digital mode spotted", [](const C &c) -> bool & { return c.settings.flagsounddigitalmodeseen; }, Effect::None},
-    {"CheckBox12", "Filtered-1 spotted", [](const C &c) -> bool & { return c.settings.flagsoundband1seen; }, Effect::BandSounds},
-    {"CheckBox13", "Filtered-2 spotted", [](const C &c) -> bool & { return c.settings.flagsoundband2seen; }, Effect::BandSounds},
-    {"CheckBox17", " Dx px spotted ", [](const C &c) -> bool & { return c.settings.flagsoundDXpxseen; }, Effect::None},
-    {"CheckBox8", "Look for text spotted", [](const C &c) -> bool & { return c.settings.flagsoundlookfortextseen; }, Effect::None},
-    {"CheckBox9", "Spottered by PX ", [](const C &c) -> bool & { return c.settings.flagsoundspotterpxseen; }, Effect::None},
-    {"CheckBox18", "Combo spotted", [](const C &c) -> bool & { return c.settings.flagsoundcomboseen; }, Effect::None},
-    {"CheckBox19", "Frequency", [](const C &c) -> bool & { return c.settings.flagsoundfrequencyseen; }, Effect::None},
-    {"Disconnectoverride", "Disconnect override", [](const C &c) -> bool & { return c.settings.Flag_Disconnetoverride; },
-     Effect::None},
-    {"CheckBox2", "Auto connect", [](const C &c) -> bool & { return c.settings.flag_DXClusterAutoconnect; }, Effect::None},
-    {"CheckBox5", "Visible", [](const C &c) -> bool & { return c.settings.Callspottedvisible; }, Effect::SidePanel},
-    {"CheckBox3", "Right", [](const C &c) -> bool & { return c.settings.Callspottedright; }, Effect::SidePanel},
-    {"CheckBox22", "Allow Link>DX", [](const C &c) -> bool & { return c.settings.flag_allowDXlinkAlert; }, Effect::None},
-    {"CheckBox7", "Auto log check", [](const C &c) -> bool & { return c.settings.flagautologcheck; }, Effect::None},
-    {"CheckBox4", "Ignore call", [](const C &c) -> bool & { return c.criteria.flagignorecall; }, Effect::None},
-    {"CheckBox21", "Debug", [](const C &c) -> bool & { return c.settings.Flag_debug; }, Effect::Debug},
-    {"CheckBox6", "Digital mode", [](const C &c) -> bool & { return c.bands.Flag_digitalmode; }, Effect::DigitalMode},
-    {"CheckBox16", "Spot counters", [](const C &c) -> bool & { return c.settings.flagcountspots; }, Effect::Menu},
-    {"cbModesubmode", "Mode submode", [](const C &c) -> bool & { return c.settings.flagmodeorsubmode; }, Effect::None},
-    {"CheckBoxtoandfromme", "To and from me", [](const C &c) -> bool & { return c.criteria.flag_toandfromme; }, Effect::None},
-    {"CheckBoxHistory", "History when changing tab value", [](const C &c) -> bool & { return c.criteria.Flag_history; },
-     Effect::None},
-    {"CheckBox20", "Auto QSY to alert frequency", [](const C &c) -> bool & { return c.criteria.flag_Autoqsy_tab; }, Effect::None},
-    {"CheckBox25", "Autosave all data", [](const C &c) -> bool & { return c.settings.flagautosaveall; }, Effect::None},
-    {"CheckBox14", "Enabled", [](const C &c) -> bool & { return c.settings.dxtimeoutoverride; }, Effect::None},
-    {"CheckBox15", "Case sensitive", [](const C &c) -> bool & { return c.criteria.lookfortextCase; }, Effect::None},
-    {"CheckBox24", "Active", [](const C &c) -> bool & { return c.criteria.flagalertonmm; }, Effect::None},
-    {"CheckBox26", "Send enabled", [](const C &c) -> bool & { return c.settings.FlagUDPOK; }, Effect::None},
-    {"MergeRepeats", "Merge repeats", [](const C &c) -> bool & { return c.settings.mergeRepeats; }, Effect::None},
-    {"Backfill", "Fill in missed spots after each login", [](const C &c) -> bool & { return c.settings.backfill; },
-     Effect::None},
-};
-
-const SettingsEditor::ColourRow kColours[] = {
-    {"ClusterIn", "All", [](const C &c) -> Colour & { return c.settings.CLInWindow; }, true},
-    {"Edit25", "Digital mode", [](const C &c) -> Colour & { return c.settings.ClDigitalmode; }, true},
-    {"Alertcall1", "Alert call", [](const C &c) -> Colour & { return c.settings.CLDXAlertcall; }, true},
-    {"Lookfor1", "Look for text", [](const C &c) -> Colour & { return c.settings.cllookfortext; }, true},
-    {"Clusterout", "Outgoing", [](const C &c) -> Colour & { return c.settings.clOutWindow; }, true},
-    {"Errorprompt1", "Error prompt", [](const C &c) -> Colour & { return c.settings.clError; }, true},
-    {"Spotted1", "Calls spotted", [](const C &c) -> Colour & { return c.settings.CLcallsspotted; }, true},
-    {"Edit20", "DX spotters", [](const C &c) -> Colour & { return c.settings.CLcallsspotted; }, false},
-    {"Edit12", "DX de", [](const C &c) -> Colour & { return c.settings.ClDXAnnouncer; }, false},
-    {"Edit11", "Frequency", [](const C &c) -> Colour & { return c.settings.clDXFrequency; }, false},
-    {"Edit10", "DX call", [](const C &c) -> Colour & { return c.settings.clDXCall; }, false},
-    {"Edit9", "Comments", [](const C &c) -> Colour & { return c.settings.clDXComment; }, false},
-    {"Edit8", "Time", [](const C &c) -> Colour & { return c.settings.clDXTime; }, false},
-    {"Edit13", "Grid", [](const C &c) -> Colour & { return c.settings.clDXGrid; }, false},
-    {"Edit35", "Enabled", [](const C &c) -> Colour & { return c.settings.cltimer; }, false},
-    {"Edit14", "Alert call", [](const C &c) -> Colour & { return c.settings.clalert; }, false},
-    {"Edit17", "Self spot", [](const C &c) -> Colour & { return c.settings.clSelfspot; }, false},
-    {"Edit19", "Spotter call", [](const C &c) -> Colour & { return c.settings.ClSpotter_Call; }, false},
-    {"Edit30", "DX px", [](const C &c) -> Colour & { return c.settings.clDXpx; }, false},
-    {"Edit28", "Spotter px", [](const C &c) -> Colour & { return c.settings.clspotter_px; }, false},
-    {"Edit15", "Ignore Spotter", [](const C &c) -> Colour & { return c.settings.clignore; }, false},
-    {"Edit16", "WWV/WCY", [](const C &c) -> Colour & { return c.settings.clWWV; }, false},
-    {"Edit27", "Search found", [](const C &c) -> Colour & { return c.settings.clsearch; }, false},
-};
-
-const SettingsEditor::TextRow kPorts[] = {
-    {"Edit64", "KYV Log", [](const C &c) -> QString & { return c.settings.portLog; }},
-    {"Edit65", "KYV Cluster", [](const C &c) -> QString & { return c.settings.PortCluster; }},
-    {"Edit66", "KYV Radio", [](const C &c) -> QString & { return c.settings.portradio; }},
-    {"Edit67", "KYV Link", [](const C &c) -> QString & { return c.settings.portLink; }},
-    {"Edit68", "KYV PSK", [](const C &c) -> QString & { return c.settings.PortPSK; }},
-    {"Edit69", "KYV Editor", [](const C &c) -> QString & { return c.settings.PortEditor; }},
-    {"Edit70", "WSJT", [](const C &c) -> QString & { return c.settings.Portwsjt; }},
-    {"Edit51", "KYV Contest", [](const C &c) -> QString & { return c.settings.Portcontest; }},
-};
-
-const SettingsEditor::SoundRow kSounds[] = {
-    {"Edit4", "Alert call seen", "Select Alert call heard sound file ?", 12},
-    {"Edit29", "Combo spotted", "Select combo spotted sound file ?", 5},
-    {"Edit22", "Digital mode spotted", "Digital mode heard sound file ?", 27},
-    {"Edit31", " Dx px spotted ", "Select DX px spotted sound file ?", 15},
-    {"Edit32", "Event alarm", "Select event alarm sound file ?", 11},
-    {"Edit33", "Frequency spotted", "Select frequency spotted sound file ?", 45},
-    {"Edit23", "Filtered-1 spotted", "Select Band 1 heard sound file ?", 43},
-    {"Edit24", "Filtered-2 spotted", "Select Band 2 heard sound file ?", 44},
-    {"Edit5", "Look for text spotted", "Select Look for text heard sound file ?", 26},
-    {"Edit34", "Reconnected (disconnect override) alarm", "Select disconneted alarm sound file ?", 1},
-    {"Edit18", "Spottered by PX ", "Select Spotter PX spotted sound file ?", 28},
-};
-
-const SettingsEditor::BandColourRow kBandColours[] = {
-    {"Edit41", "160M", 1}, {"Edit40", "80M", 2}, {"Edit39", "60M", 3}, {"Edit38", "40M", 4},  {"Edit37", "30M", 5},
-    {"Edit36", "20M", 6},  {"Edit26", "17M", 7}, {"Edit44", "15M", 8}, {"Edit43", "12M", 9},  {"Edit42", "10M", 10},
-    {"Edit50", "8M", 15},  {"Edit47", "6M", 11}, {"Edit46", "4M", 12}, {"Edit45", "2M", 13},  {"Edit21", "70cM", 14},
-};
-
 template<typename Row>
 const Row *findRow(std::span<const Row> rows, const char *objectName)
 {
@@ -138,12 +41,6 @@ const Row *findRow(std::span<const Row> rows, const char *objectName)
 
 const QString kProgramCaption = programCaption();
 } // namespace
-
-std::span<const SettingsEditor::SwitchRow> SettingsEditor::switches() { return kSwitches; }
-std::span<const SettingsEditor::ColourRow> SettingsEditor::colours() { return kColours; }
-std::span<const SettingsEditor::TextRow> SettingsEditor::ports() { return kPorts; }
-std::span<const SettingsEditor::SoundRow> SettingsEditor::sounds() { return kSounds; }
-std::span<const SettingsEditor::BandColourRow> SettingsEditor::bandColours() { return kBandColours; }
 
 SettingsEditor::SettingsEditor(Parts parts, QObject *parent)
     : QObject(parent)
@@ -202,13 +99,13 @@ QStringList SettingsEditor::autoQsyItems() const
 
 bool SettingsEditor::switchState(const char *objectName) const
 {
-    const SwitchRow *row = findRow<SwitchRow>(kSwitches, objectName);
+    const SwitchRow *row = findRow<SwitchRow>(switches(), objectName);
     return row && row->flag(m_parts);
 }
 
 void SettingsEditor::setSwitch(const char *objectName, bool on)
 {
-    const SwitchRow *row = findRow<SwitchRow>(kSwitches, objectName);
+    const SwitchRow *row = findRow<SwitchRow>(switches(), objectName);
     if (!row)
         return;
     if (qstrcmp(objectName, "CheckBox1") == 0) {
@@ -234,13 +131,13 @@ void SettingsEditor::setSwitch(const char *objectName, bool on)
 
 Colour SettingsEditor::colour(const char *objectName) const
 {
-    const ColourRow *row = findRow<ColourRow>(kColours, objectName);
+    const ColourRow *row = findRow<ColourRow>(colours(), objectName);
     return row ? row->colour(m_parts) : clWindow;
 }
 
 void SettingsEditor::setColour(const char *objectName, Colour colour)
 {
-    const ColourRow *row = findRow<ColourRow>(kColours, objectName);
+    const ColourRow *row = findRow<ColourRow>(colours(), objectName);
     if (!row || qstrcmp(objectName, "Edit20") == 0)
         return;
     row->colour(m_parts) = colour;
@@ -301,13 +198,13 @@ void SettingsEditor::setBandColour(int slot, Colour colour)
 
 QString SettingsEditor::port(const char *objectName) const
 {
-    const TextRow *row = findRow<TextRow>(kPorts, objectName);
+    const TextRow *row = findRow<TextRow>(ports(), objectName);
     return row ? row->text(m_parts) : QString();
 }
 
 void SettingsEditor::setPort(const char *objectName, const QString &text)
 {
-    if (const TextRow *row = findRow<TextRow>(kPorts, objectName))
+    if (const TextRow *row = findRow<TextRow>(ports(), objectName))
         row->text(m_parts) = text;
 }
 
@@ -377,42 +274,39 @@ bool SettingsEditor::setMicrowave(bool high, const QString &text)
 
 void SettingsEditor::setDxtimeoutminutes(int minutes) { m_parts.settings.dxtimeoutminutes = qBound(1, minutes, 100); }
 
+namespace {
+struct SpotNumberRow
+{
+    int Settings::*field;
+    Settings::Bounds bounds;
+};
+// In the order of SettingsEditor::SpotNumber.
+constexpr SpotNumberRow kSpotNumbers[] = {
+    {.field = &Settings::mergeMinutes, .bounds = Settings::mergeMinutesBounds},
+    {.field = &Settings::keepHours, .bounds = Settings::keepHoursBounds},
+    {.field = &Settings::keepRows, .bounds = Settings::keepRowsBounds},
+    {.field = &Settings::backfillCount, .bounds = Settings::backfillCountBounds},
+};
+static_assert(std::size(kSpotNumbers) == size_t(SettingsEditor::SpotNumber::BackfillCount) + 1);
+} // namespace
+
 void SettingsEditor::setSpotNumber(SpotNumber which, int value)
 {
-    Settings &s = m_parts.settings;
-    const Settings::Bounds range = spotNumberBounds(which);
-    value = qBound(range.low, value, range.high);
-    switch (which) {
-    case SpotNumber::MergeMinutes: s.mergeMinutes = value; break;
-    case SpotNumber::KeepHours: s.keepHours = value; break;
-    case SpotNumber::KeepRows: s.keepRows = value; break;
-    case SpotNumber::BackfillCount: s.backfillCount = value; break;
-    }
+    const SpotNumberRow &row = kSpotNumbers[size_t(which)];
+    m_parts.settings.*row.field = qBound(row.bounds.low, value, row.bounds.high);
     m_parts.operations.applyKeepLimits();
 }
 
 int SettingsEditor::spotNumber(SpotNumber which) const
 {
-    const Settings &s = m_parts.settings;
-    switch (which) {
-    case SpotNumber::MergeMinutes: return s.mergeMinutes;
-    case SpotNumber::KeepHours: return s.keepHours;
-    case SpotNumber::KeepRows: return s.keepRows;
-    case SpotNumber::BackfillCount: return s.backfillCount;
-    }
-    return 0;
+    return m_parts.settings.*kSpotNumbers[size_t(which)].field;
 }
 
 Settings::Bounds SettingsEditor::spotNumberBounds(SpotNumber which)
 {
-    switch (which) {
-    case SpotNumber::MergeMinutes: return Settings::mergeMinutesBounds;
-    case SpotNumber::KeepHours: return Settings::keepHoursBounds;
-    case SpotNumber::KeepRows: return Settings::keepRowsBounds;
-    case SpotNumber::BackfillCount: return Settings::backfillCountBounds;
-    }
-    return {};
+    return kSpotNumbers[size_t(which)].bounds;
 }
+
 void SettingsEditor::setFreqbandwidth(int kHz) { m_parts.criteriaEditor.setFreqbandwidth(kHz); }
 void SettingsEditor::setAutotuneoption(int item) { m_parts.criteria.autotuneoption = qBound(0, item, 13); }
 

@@ -1,6 +1,7 @@
 #include "spotgrid.h"
 
 #include "config/atomicsave.h"
+#include "csvcell.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,39 +23,6 @@ const SpotRow &emptyRow()
 {
     static const SpotRow empty;
     return empty;
-}
-
-bool needsQuotes(QStringView cell)
-{
-    return std::any_of(cell.begin(), cell.end(), [](QChar c) {
-        return c == u' ' || c == u'"' || c == u',' || (c.unicode() >= 1 && c.unicode() <= 31);
-    });
-}
-
-// A spreadsheet would run a cell that starts so as a formula: a node user's comment must stay text.
-bool looksLikeFormula(QStringView cell)
-{
-    return !cell.isEmpty() && QStringView(u"=+-@\t\r").contains(cell.front());
-}
-
-void appendCsvCell(QString &line, QStringView cell)
-{
-    if (looksLikeFormula(cell)) {
-        // Written as text: a leading apostrophe, and quoted as any other cell would be.
-        appendCsvCell(line, QString(u'\'' + cell.toString()));
-        return;
-    }
-    if (!needsQuotes(cell)) {
-        line.append(cell);
-        return;
-    }
-    line.append(u'"');
-    for (QChar c : cell) {
-        if (c == u'"')
-            line.append(u'"');
-        line.append(c);
-    }
-    line.append(u'"');
 }
 
 // The number a numeric cell starts with ("-12", "18 WPM", "×3"); empty cells sort first.

@@ -125,7 +125,7 @@ void FeedSession::blockReceived(const QString &block)
     const QStringView text = miscTrimmedView(block);
     if (text.isEmpty() || text.back() != u':')
         return;
-    const QString call = login();
+    const QString &call = m_login;
     if (call.isEmpty() || !Settings::isCallsignSet(call)) {
         setStatus(QStringLiteral("Feed 2: connected to ") + m_target + QStringLiteral(": no login set"));
         return;
