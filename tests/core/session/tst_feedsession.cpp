@@ -170,6 +170,20 @@ private Q_SLOTS:
 
     // With the timeout override on, a feed silent for its minutes is dialled again; one that
     // keeps sending stays.
+    // A feed that accepts and never speaks is tried again after the login wait.
+    void muteFeedIsTriedAgain()
+    {
+        FeedFixture f(Login::Mute);
+        f.core.feed().apply();
+        QTRY_COMPARE(f.core.feed().phase(), SessionPhase::AwaitingLogin);
+        f.tick(ClusterSession::loginWaitSeconds - 1);
+        QCOMPARE(f.core.feed().phase(), SessionPhase::AwaitingLogin);
+        f.tick(1);
+        QCOMPARE(f.core.feed().phase(), SessionPhase::Retrying);
+        QVERIFY(f.core.feed().statusText().contains(QStringLiteral("no login prompt within 30 s")));
+        QCOMPARE(f.core.feed().summary(), QStringLiteral("Feed 2: retrying in 5 s"));
+    }
+
     void silentFeedIsDialledAgain()
     {
         FeedFixture f;
