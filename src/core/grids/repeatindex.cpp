@@ -5,54 +5,64 @@
 
 namespace kyv {
 
-const RepeatIndex::Entry *RepeatIndex::find(const SpotFacts &facts, const KeepRules &rules,
-                                            const RowStore &store) const
+bool RepeatIndex::merges(const Entry &entry, const SpotFacts &facts, const KeepRules &rules, const RowStore &store)
 {
-    const auto it = m_entries.constFind(Key{facts.call, facts.band});
-    if (it == m_entries.cend() || !store.isAlive(it->id))
-        return nullptr;
+    if (!store.isAlive(entry.id))
+        return false;
     const double tolerance = facts.phone ? 3.0 : 1.0;
     // Filled-in spots are older than the row they meet: the distance in time counts either way.
-    if (quint32(std::abs(qint64(facts.heard) - qint64(it->heard))) > rules.mergeSeconds
-        || std::abs(facts.khz - it->khz) > tolerance + 1e-9)
-        return nullptr;
-    return &*it;
+    return quint32(std::abs(qint64(facts.heard) - qint64(entry.heard))) <= rules.mergeSeconds
+        && std::abs(facts.khz - entry.khz) <= tolerance + 1e-9;
 }
 
-RepeatIndex::Entry *RepeatIndex::find(const SpotFacts &facts, const KeepRules &rules, const RowStore &store)
+const RepeatIndex::Entry *RepeatIndex::find(const Key &key, const SpotFacts &facts, const KeepRules &rules,
+                                            const RowStore &store) const
 {
-    if (!std::as_const(*this).find(facts, rules, store))
-        return nullptr;
-    return &*m_entries.find(Key{facts.call, facts.band});
+    const auto it = m_entries.constFind(key);
+    return it != m_entries.cend() && merges(*it, facts, rules, store) ? &*it : nullptr;
 }
 
-void RepeatIndex::add(const SpotFacts &facts, RowStore::Id id, quint32 queued)
+RepeatIndex::Entry *RepeatIndex::find(const Key &key, const SpotFacts &facts, const KeepRules &rules,
+                                      const RowStore &store)
 {
-    Key key{facts.call, facts.band};
-    m_entries.insert(key, Entry{id, facts.heard, facts.khz, facts.snr, {spotterHash(facts.spotter)}, queued});
+    const auto it = m_entries.find(key);
+    return it != m_entries.end() && merges(*it, facts, rules, store) ? &*it : nullptr;
+}
+
+void RepeatIndex::add(Key key, const SpotFacts &facts, RowStore::Id id, quint32 queued)
+{
+    m_entries.insert(key, Entry{id, facts.heard, facts.khz, facts.snr, {spotterHash(facts.spotter)}, queued, queued});
     m_order.emplace_back(std::move(key), queued);
+    m_newest = std::max(m_newest, queued);
 }
 
-void RepeatIndex::requeue(const SpotFacts &facts, Entry &entry, quint32 queued)
+void RepeatIndex::requeue(Entry &entry, quint32 queued)
 {
     entry.queued = queued;
-    m_order.emplace_back(Key{facts.call, facts.band}, queued);
+    m_newest = std::max(m_newest, queued);
 }
 
 quint32 RepeatIndex::newest(quint32 heard) const
 {
-    return std::max(heard, m_order.empty() ? 0u : m_order.back().second);
+    return std::max(heard, m_newest);
 }
 
 void RepeatIndex::expire(quint32 now, quint32 window)
 {
     while (!m_order.empty()) {
-        const auto &[key, queued] = m_order.front();
+        auto &[key, queued] = m_order.front();
         if (now < queued || now - queued <= window)
             return;
-        const auto it = m_entries.constFind(key);
-        if (it != m_entries.cend() && it->queued == queued)
-            m_entries.erase(it);
+        // Items of entries made again since are stale: each entry has one item that counts.
+        const auto it = m_entries.find(key);
+        if (it != m_entries.end() && it->inQueue == queued) {
+            if (it->queued > queued) {
+                it->inQueue = it->queued;
+                m_order.emplace_back(std::move(key), it->queued);
+            } else {
+                m_entries.erase(it);
+            }
+        }
         m_order.pop_front();
     }
 }
@@ -74,6 +84,7 @@ void RepeatIndex::clear()
 {
     m_entries.clear();
     m_order.clear();
+    m_newest = 0;
 }
 
 QHash<RowStore::Id, RepeatIndex::Key> RepeatIndex::keysById() const
@@ -96,6 +107,8 @@ void RepeatIndex::adopt(const Key &key, Entry entry)
     // The rows come in their grid's order, which is the order they were last heard in, near enough
     // for the queue: an entry out of place only leaves a little later.
     m_order.emplace_back(key, entry.queued);
+    m_newest = std::max(m_newest, entry.queued);
+    entry.inQueue = entry.queued;
     m_entries.insert(key, std::move(entry));
 }
 

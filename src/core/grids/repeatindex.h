@@ -17,12 +17,26 @@ namespace kyv {
 class RepeatIndex
 {
 public:
+    // The hash is kept with the key: a probe that meets another call's entry costs no string
+    // compare, and a spot's key is hashed once for all its look-ups in a grid.
     struct Key
     {
+        Key() = default;
+        Key(const QString &c, double b)
+            : call(c)
+            , band(b)
+            , hash(qHashMulti(0, c, b))
+        {
+        }
+        explicit Key(const SpotFacts &facts)
+            : Key(facts.call, facts.band)
+        {
+        }
         QString call;
-        double band;
-        bool operator==(const Key &) const = default;
-        friend size_t qHash(const Key &k, size_t seed = 0) { return qHashMulti(seed, k.call, k.band); }
+        double band = 0;
+        size_t hash = 0;
+        bool operator==(const Key &o) const { return hash == o.hash && band == o.band && call == o.call; }
+        friend size_t qHash(const Key &k, size_t seed = 0) { return k.hash ^ seed; }
     };
     struct Entry
     {
@@ -31,15 +45,16 @@ public:
         double khz;
         int bestSnr;
         std::vector<quint32> spotters; // hashes of the distinct spotters
-        quint32 queued = 0;             // its latest time in the expiry queue
+        quint32 queued = 0;             // when it was last heard, as the expiry queue counts time
+        quint32 inQueue = 0;            // the time of its one item in the queue
     };
 
     // The entry of the row a spot repeats, or none.
-    const Entry *find(const SpotFacts &facts, const KeepRules &rules, const RowStore &store) const;
-    Entry *find(const SpotFacts &facts, const KeepRules &rules, const RowStore &store);
-    void add(const SpotFacts &facts, RowStore::Id id, quint32 queued);
+    const Entry *find(const Key &key, const SpotFacts &facts, const KeepRules &rules, const RowStore &store) const;
+    Entry *find(const Key &key, const SpotFacts &facts, const KeepRules &rules, const RowStore &store);
+    void add(Key key, const SpotFacts &facts, RowStore::Id id, quint32 queued);
     // A merged spot: the entry stays until the window has passed from now on.
-    void requeue(const SpotFacts &facts, Entry &entry, quint32 queued);
+    void requeue(Entry &entry, quint32 queued);
     // The time the queue stands at: the newest of the queued times and heard.
     quint32 newest(quint32 heard) const;
     void expire(quint32 now, quint32 window);
@@ -52,11 +67,18 @@ public:
     const Entry *entry(const Key &key) const;
     void adopt(const Key &key, Entry entry);
 
+    qsizetype size() const { return m_entries.size(); }
+    size_t queueLength() const { return m_order.size(); }
     static quint32 spotterHash(const QString &spotter) { return quint32(qHash(spotter)); }
 
 private:
+    static bool merges(const Entry &entry, const SpotFacts &facts, const KeepRules &rules, const RowStore &store);
+
     QHash<Key, Entry> m_entries;
-    std::deque<std::pair<Key, quint32>> m_order; // oldest first, for expiry
+    // Oldest first, for expiry. An entry heard again keeps its place here until that comes up,
+    // and only then goes to the back: a repeat costs no queue work.
+    std::deque<std::pair<Key, quint32>> m_order;
+    quint32 m_newest = 0;
 };
 
 } // namespace kyv
