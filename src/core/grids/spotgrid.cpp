@@ -263,7 +263,7 @@ bool SpotGrid::isRepeat(const SpotFacts &facts, const KeepRules &rules) const
 {
     if (!rules.merge || facts.call.isEmpty())
         return false;
-    return m_repeats.find(facts, rules, m_store) != nullptr;
+    return m_repeats.find(RepeatIndex::Key(facts), facts, rules, m_store) != nullptr;
 }
 
 bool SpotGrid::addSpot(const SpotRow &row, const SpotFacts &facts, const KeepRules &rules, MergedRow *last)
@@ -279,7 +279,8 @@ bool SpotGrid::addSpot(const SpotRow &row, const SpotFacts &facts, const KeepRul
         return true;
     }
     const quint32 newest = m_repeats.newest(facts.heard);
-    if (RepeatIndex::Entry *found = m_repeats.find(facts, rules, m_store)) {
+    RepeatIndex::Key key(facts);
+    if (RepeatIndex::Entry *found = m_repeats.find(key, facts, rules, m_store)) {
         RepeatIndex::Entry &repeat = *found;
         const quint32 spotter = RepeatIndex::spotterHash(facts.spotter);
         if (std::find(repeat.spotters.begin(), repeat.spotters.end(), spotter) == repeat.spotters.end())
@@ -294,11 +295,12 @@ bool SpotGrid::addSpot(const SpotRow &row, const SpotFacts &facts, const KeepRul
         MergedRow made;
         MergedRow &m = last ? *last : made;
         if (!m.incoming.sharesDataWith(row) || m.spotters != repeat.spotters.size() || m.snr != repeat.bestSnr) {
-            SpotRow::Cells cells = row.cells();
-            if (repeat.bestSnr != SpotFacts::noSnr)
-                cells[size_t(GridColumn::SNR)] = QString::number(repeat.bestSnr);
-            cells[size_t(GridColumn::Spotters)] = QChar(0x00D7) + QString::number(repeat.spotters.size());
-            m = MergedRow{row, repeat.spotters.size(), repeat.bestSnr, SpotRow(cells)};
+            const QString spotters = QChar(0x00D7) + QString::number(repeat.spotters.size());
+            const SpotRow merged = repeat.bestSnr == SpotFacts::noSnr
+                ? row.with({{int(GridColumn::Spotters), spotters}})
+                : row.with({{int(GridColumn::Spotters), spotters},
+                            {int(GridColumn::SNR), QString::number(repeat.bestSnr)}});
+            m = MergedRow{row, repeat.spotters.size(), repeat.bestSnr, merged};
         }
         const int old = m_store.indexOf(repeat.id) + 1;
         beginRemoveRows({}, old, old);
@@ -308,7 +310,7 @@ bool SpotGrid::addSpot(const SpotRow &row, const SpotFacts &facts, const KeepRul
         beginInsertRows({}, r, r);
         repeat.id = m_store.append({m.made, repeat.heard, facts.flags});
         endInsertRows();
-        m_repeats.requeue(facts, repeat, newest);
+        m_repeats.requeue(repeat, newest);
         m_repeats.expire(newest, rules.mergeSeconds);
         dropOld(rules, facts.heard);
         return false;
@@ -317,7 +319,7 @@ bool SpotGrid::addSpot(const SpotRow &row, const SpotFacts &facts, const KeepRul
     beginInsertRows({}, r, r);
     const RowStore::Id id = m_store.append({row, facts.heard, facts.flags});
     endInsertRows();
-    m_repeats.add(facts, id, newest);
+    m_repeats.add(std::move(key), facts, id, newest);
     m_repeats.expire(newest, rules.mergeSeconds);
     dropOld(rules, facts.heard);
     return true;
@@ -342,6 +344,7 @@ int SpotGrid::dropOld(const KeepRules &rules, quint32 now)
         m_store.remove(m_store.idAt(0));
     endRemoveRows();
     m_topRow = qMax(1, m_topRow - count);
+    m_rowsLetGo += quint64(count);
     return count;
 }
 

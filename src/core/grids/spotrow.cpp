@@ -64,17 +64,26 @@ quint64 readVarint(const char *data, qsizetype size, qsizetype &pos)
 }
 } // namespace
 
+namespace {
+// Room for the varint lengths and the cells of a block, encoded into one reused buffer.
+char *scratch(qsizetype size)
+{
+    static QByteArray buffer;
+    if (buffer.size() < size)
+        buffer.resize(size);
+    return buffer.data();
+}
+} // namespace
+
 SpotRow::SpotRow(const Cells &cells)
 {
     // Rows are made for every spot: encode into one reused buffer, then allocate once.
-    static QByteArray text;
     qsizetype worst = 0;
     for (const QString &c : cells)
         worst += c.size() * 3;
     if (worst == 0)
         return;
-    text.resize(worst);
-    char *const begin = text.data();
+    char *const begin = scratch(worst);
     char *end = begin;
     std::array<qsizetype, storedCellCount> lengths{};
     for (int i = 0; i < storedCellCount; ++i) {
@@ -82,16 +91,57 @@ SpotRow::SpotRow(const Cells &cells)
         lengths[i] = cellEnd - end;
         end = cellEnd;
     }
+    pack(lengths, begin, end - begin);
+}
+
+void SpotRow::pack(const std::array<qsizetype, storedCellCount> &lengths, const char *cells, qsizetype size)
+{
     char header[storedCellCount * 10];
     int headerSize = 0;
     for (qsizetype length : lengths)
         headerSize += writeVarint(header + headerSize, quint64(length));
-    const qsizetype size = headerSize + (end - begin);
-    m_d = static_cast<Block *>(::operator new(offsetof(Block, data) + size_t(size)));
+    m_d = static_cast<Block *>(::operator new(offsetof(Block, data) + size_t(headerSize + size)));
     m_d->ref = 1;
-    m_d->size = quint32(size);
+    m_d->size = quint32(headerSize + size);
     std::memcpy(m_d->data, header, size_t(headerSize));
-    std::memcpy(m_d->data + headerSize, begin, size_t(end - begin));
+    std::memcpy(m_d->data + headerSize, cells, size_t(size));
+}
+
+SpotRow SpotRow::with(std::initializer_list<Change> changes) const
+{
+    std::array<qsizetype, storedCellCount> original{};
+    qsizetype pos = 0;
+    if (m_d) {
+        for (int i = 0; i < storedCellCount; ++i)
+            original[size_t(i)] = qsizetype(readVarint(m_d->data, m_d->size, pos));
+    }
+    std::array<const Change *, storedCellCount> change{};
+    qsizetype worst = m_d ? qsizetype(m_d->size) : 0;
+    for (const Change &c : changes) {
+        if (c.column < 0 || c.column >= storedCellCount)
+            continue;
+        change[size_t(c.column)] = &c;
+        worst += c.text.size() * 3;
+    }
+    char *const begin = scratch(qMax<qsizetype>(worst, 1));
+    char *end = begin;
+    std::array<qsizetype, storedCellCount> lengths{};
+    for (size_t i = 0; i < storedCellCount; ++i) {
+        if (change[i]) {
+            char *const cellEnd = writeUtf8(end, change[i]->text);
+            lengths[i] = cellEnd - end;
+            end = cellEnd;
+        } else if (original[i]) {
+            std::memcpy(end, m_d->data + pos, size_t(original[i]));
+            lengths[i] = original[i];
+            end += original[i];
+        }
+        pos += original[i];
+    }
+    SpotRow out;
+    if (end != begin)
+        out.pack(lengths, begin, end - begin);
+    return out;
 }
 
 SpotRow::SpotRow(const SpotRow &other) noexcept

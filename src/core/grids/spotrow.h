@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <initializer_list>
 #include <utility>
 
 namespace kyv {
@@ -33,6 +34,14 @@ public:
     QByteArrayView cellUtf8(int column) const;
     bool cellIsEmpty(int column) const;
     Cells cells() const;
+    // This row with some cells changed, made from the packed bytes: a merged repeat rewrites two
+    // cells of every grid's row, and decoding the rest each time would cost more than the spot.
+    struct Change
+    {
+        int column;
+        QStringView text;
+    };
+    SpotRow with(std::initializer_list<Change> changes) const;
     bool isEmpty() const { return m_d == nullptr; }
     bool sharesDataWith(const SpotRow &other) const { return m_d && m_d == other.m_d; }
 
@@ -47,6 +56,7 @@ private:
     // Byte offset and length of a cell inside the block.
     std::pair<qsizetype, qsizetype> locate(int column) const;
     void release() noexcept;
+    void pack(const std::array<qsizetype, storedCellCount> &lengths, const char *cells, qsizetype size);
 
     Block *m_d = nullptr;
 };

@@ -121,13 +121,22 @@ private Q_SLOTS:
     void rowKeepsAnyCellWhole()
     {
         QFETCH(QString, text);
-        for (int column = 0; column < gridColumnCount; ++column) {
+        for (int column = 0; column < storedCellCount; ++column) {
             SpotRow::Cells cells;
-            for (int c = 0; c < gridColumnCount; ++c)
+            for (int c = 0; c < storedCellCount; ++c)
                 cells[c] = c == column ? text : QStringLiteral("c%1").arg(c);
             QCOMPARE(SpotRow(cells).cells(), cells);
+            // Changed in place of another text, beside a changed neighbour: the rest stays.
+            SpotRow::Cells before = cells;
+            before[column] = QStringLiteral("before");
+            const int neighbour = (column + 1) % storedCellCount;
+            cells[neighbour] = QString(QChar(0x00D7)) + QStringLiteral("12");
+            QCOMPARE(SpotRow(before).with({{column, text}, {neighbour, cells[neighbour]}}).cells(), cells);
         }
         QVERIFY(SpotRow(SpotRow::Cells{}).isEmpty());
+        SpotRow::Cells one;
+        one[storedCellCount - 1] = text;
+        QCOMPARE(SpotRow().with({{storedCellCount - 1, text}}).cells(), one);
     }
 
     void sortIgnoresCaseAndKeepsEveryRow()
