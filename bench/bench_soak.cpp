@@ -1,7 +1,7 @@
 // A week of a busy skimmer feed through the core, as fast as it takes it: seven simulated days
 // at 63 spots a second on average, a contest weekend with hours of 500 a second, repeats merged
-// and old rows let go as the settings' defaults say. Prints the resident memory at the start, its
-// peak, at the end of the first simulated day and at the end (KYV_BENCH_DAYS: other lengths).
+// and old rows let go as the settings' defaults say. Prints the resident memory at the end of each
+// simulated day, at the start, its peak and at the end (KYV_BENCH_DAYS: other lengths).
 #include "benchsupport.h"
 #include "clustercore.h"
 
@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <malloc.h>
 
 using namespace kyv;
 
@@ -24,14 +25,16 @@ double residentMB()
     return fields.size() > 1 ? fields[1].toDouble() * 4096 / (1024 * 1024) : 0;
 }
 
-// Spots a second in hour h of the week: quiet weekdays, a contest over the last two days with
-// its first hours at the peak rate. The week averages 63.
+// Spots a second in hour h of a week that starts on a Thursday: quiet weekdays around a contest
+// weekend (days 3 and 4) whose first hours run at the peak rate. The week averages 63. The first
+// and the last day are both weekdays, so their memory compares like with like, and the last
+// three days show what is left of the contest.
 double rateAt(int hour)
 {
     const int day = hour / 24;
-    if (day < 5)
+    if (day != 2 && day != 3)
         return 40.0;
-    const int contestHour = hour - 5 * 24;
+    const int contestHour = hour - 2 * 24;
     if (contestHour < 3 || (contestHour >= 24 && contestHour < 26))
         return 500.0;
     return 82.0;
@@ -69,12 +72,23 @@ int main(int argc, char *argv[])
                 block += feed.next(now);
             core.intake().TnCnx10DataAvailable(block);
             spots += count;
-            // The one-second work of the program: ages and fading.
+            // The one-second work of the program: ages, fading, and old rows let go.
             core.grids().setNow(quint32(now));
         }
         peak = qMax(peak, residentMB());
         if (hour == 23)
             firstDay = residentMB();
+        if (hour % 24 == 23) {
+            qint64 rows = 0;
+            for (SpotGrid *grid : core.grids().dateRowOrder())
+                rows += grid->rowCount() - 2;
+            // What the heap holds in use, beside what the system counts: the difference is freed
+            // memory the C library keeps in pieces too small to hand back.
+            const struct mallinfo2 heap = mallinfo2();
+            std::printf("soak: day %d, RSS %.0f MB, heap in use %.0f MB, %lld grid rows\n", hour / 24 + 1, residentMB(),
+                        double(heap.uordblks) / (1024 * 1024), qlonglong(rows));
+            std::fflush(stdout);
+        }
     }
     core.intake().flushFragment();
     const double seconds = timer.nsecsElapsed() / 1e9;

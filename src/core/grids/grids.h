@@ -54,8 +54,10 @@ public:
     bool addSpot(SpotGrid &grid, const SpotRow &row, const SpotFacts &facts);
     bool isRepeat(const SpotGrid &grid, const SpotFacts &facts) const { return grid.isRepeat(facts, keepRules()); }
     void AddDXalertlinetostringrid(SpotGrid &Grid, const SpotRow &row, quint32 heard = 0, quint32 flags = 0);
-    // The time the grids' ages count to.
+    // The time the grids' ages count to. Once a minute rows past "Keep hours" leave every grid,
+    // those no spot reaches any more too, and the memory of many rows gone goes back to the system.
     void setNow(quint32 now);
+    static constexpr quint64 giveBackAfterRows = 50000;
     // The added columns as the settings choose them, on every grid.
     void applyColumns();
     void SortStringGrid(SpotGrid *GenStrGrid, int ThatCol, Qt::SortOrder order = Qt::AscendingOrder);
@@ -77,6 +79,8 @@ private:
     Prompt &m_prompt;
     const Settings &m_settings;
     MergedRow m_lastMerged;
+    quint32 m_minute = 0;
+    quint64 m_rowsGoneAtGiveBack = 0;
 };
 
 } // namespace kyv

@@ -176,6 +176,27 @@ private Q_SLOTS:
         QVERIFY(removed.count() >= 150);
     }
 
+    // A page no spot reaches any more still lets its old rows go, on the clock's minute.
+    void quietPagesLetOldRowsGoOnTheClock()
+    {
+        Fixture f;
+        f.settings.keepHours = 1;
+        SpotGrid &quiet = f.grids.StringGriddxpx;
+        QAbstractItemModelTester tester(&quiet, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        f.add(heard("W1AW 14025.0 A 0"), &quiet);
+        f.add(heard("K1ABC 7010.0 A 1000"), &quiet);
+        f.grids.setNow(start + 3599);
+        QCOMPARE(quiet.rowCount(), 2 + 2);
+        f.grids.setNow(start + 3660);
+        QCOMPARE(quiet.rowCount(), 2 + 1);
+        QCOMPARE(quiet.cell(int(GridColumn::Call), 1), QStringLiteral("K1ABC"));
+        QCOMPARE(quiet.rowsLetGo(), 1u);
+        // "Keep hours" 0 keeps rows by their number only.
+        f.settings.keepHours = 0;
+        f.grids.setNow(start + 9000);
+        QCOMPARE(quiet.rowCount(), 2 + 1);
+    }
+
     // Rows that keep merging and leaving: the places of the rows are packed again and again,
     // and the repeats still find their rows.
     void repeatsFindTheirRowsThroughManyPackings()
