@@ -1,6 +1,5 @@
 #include "grids.h"
 
-#include "base/freedmemory.h"
 #include "config/settings.h"
 #include "diag/prompt.h"
 #include "spot/bands.h"
@@ -155,17 +154,11 @@ void Grids::setNow(quint32 now)
 {
     const bool newMinute = std::exchange(m_minute, now / 60) != now / 60;
     const KeepRules rules = keepRules();
-    quint64 gone = 0;
     for (SpotGrid *grid : dateRowOrder()) {
         grid->setNow(now);
         if (newMinute && rules.keepSeconds)
             grid->dropOld(rules, now);
-        gone += grid->rowsLetGo();
     }
-    if (gone - m_rowsGoneAtGiveBack < giveBackAfterRows)
-        return;
-    m_rowsGoneAtGiveBack = gone;
-    giveFreedMemoryBack();
 }
 
 void Grids::applyColumns()

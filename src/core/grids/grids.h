@@ -55,9 +55,8 @@ public:
     bool isRepeat(const SpotGrid &grid, const SpotFacts &facts) const { return grid.isRepeat(facts, keepRules()); }
     void AddDXalertlinetostringrid(SpotGrid &Grid, const SpotRow &row, quint32 heard = 0, quint32 flags = 0);
     // The time the grids' ages count to. Once a minute rows past "Keep hours" leave every grid,
-    // those no spot reaches any more too, and the memory of many rows gone goes back to the system.
+    // those no spot reaches any more too.
     void setNow(quint32 now);
-    static constexpr quint64 giveBackAfterRows = 50000;
     // The added columns as the settings choose them, on every grid.
     void applyColumns();
     void SortStringGrid(SpotGrid *GenStrGrid, int ThatCol, Qt::SortOrder order = Qt::AscendingOrder);
@@ -80,7 +79,6 @@ private:
     const Settings &m_settings;
     MergedRow m_lastMerged;
     quint32 m_minute = 0;
-    quint64 m_rowsGoneAtGiveBack = 0;
 };
 
 } // namespace kyv

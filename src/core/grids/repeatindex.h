@@ -13,7 +13,7 @@ namespace kyv {
 
 // Where the rows of a grid's recent calls are, by call and band, so that a repeat finds its row
 // without a scan. Entries older than the merge window leave through a queue in arrival order:
-// the index never outgrows the calls heard within the window.
+// the index never outgrows the calls heard within two windows.
 class RepeatIndex
 {
 public:

@@ -344,7 +344,6 @@ int SpotGrid::dropOld(const KeepRules &rules, quint32 now)
         m_store.remove(m_store.idAt(0));
     endRemoveRows();
     m_topRow = qMax(1, m_topRow - count);
-    m_rowsLetGo += quint64(count);
     return count;
 }
 

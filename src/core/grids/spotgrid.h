@@ -73,8 +73,6 @@ public:
     bool isRepeat(const SpotFacts &facts, const KeepRules &rules) const;
     // Lets rows past the rules' limits go from the old end; returns how many went.
     int dropOld(const KeepRules &rules, quint32 now);
-    // How many rows have left by the rules' limits since the grid was made.
-    quint64 rowsLetGo() const { return m_rowsLetGo; }
 
     // The time the ages count to; rows in sight whose age or faintness changes repaint.
     void setNow(quint32 now);
@@ -129,7 +127,6 @@ private:
     RepeatIndex m_repeats;
     std::array<int, allColumnCount> m_widths{40, 100, 90, 90, 220, 40, 40, 0, 0};
     quint32 m_now = 0;
-    quint64 m_rowsLetGo = 0;
     int m_topRow = 1;
     int m_visibleRows = 0;
     int m_firstShown = -1; // -1: no view has told; the last scroll request stands for it

@@ -190,7 +190,6 @@ private Q_SLOTS:
         f.grids.setNow(start + 3660);
         QCOMPARE(quiet.rowCount(), 2 + 1);
         QCOMPARE(quiet.cell(int(GridColumn::Call), 1), QStringLiteral("K1ABC"));
-        QCOMPARE(quiet.rowsLetGo(), 1u);
         // "Keep hours" 0 keeps rows by their number only.
         f.settings.keepHours = 0;
         f.grids.setNow(start + 9000);
