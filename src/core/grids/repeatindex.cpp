@@ -52,7 +52,7 @@ void RepeatIndex::expire(quint32 now, quint32 window)
     while (!m_order.empty()) {
         auto &[key, queued] = m_order.front();
         if (now < queued || now - queued <= window)
-            return;
+            break;
         // Items of entries made again since are stale: each entry has one item that counts.
         const auto it = m_entries.find(key);
         if (it != m_entries.end() && it->inQueue == queued) {
@@ -65,6 +65,9 @@ void RepeatIndex::expire(quint32 now, quint32 window)
         }
         m_order.pop_front();
     }
+    // A contest's hours leave a table sized for them: it shrinks once it is mostly empty.
+    if (m_entries.capacity() > 4096 && size_t(m_entries.size()) < size_t(m_entries.capacity()) / 8)
+        m_entries.squeeze();
 }
 
 void RepeatIndex::remap(const std::vector<RowStore::Id> &moved)
