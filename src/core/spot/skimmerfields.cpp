@@ -1,18 +1,35 @@
 #include "skimmerfields.h"
 
-#include <QVarLengthArray>
+#include <array>
+#include <string_view>
 
 namespace kyv {
 
 namespace {
 
+// Case-blind equality with an upper-case ASCII word; a skimmer's comment is read for every spot,
+// and Qt's general compare costs more than the rest of the reading.
+bool isWord(QStringView token, std::string_view upper)
+{
+    if (token.size() != qsizetype(upper.size()))
+        return false;
+    for (qsizetype i = 0; i < token.size(); ++i) {
+        char16_t c = token[i].unicode();
+        if (c >= u'a' && c <= u'z')
+            c = char16_t(c - (u'a' - u'A'));
+        if (c != char16_t(upper[size_t(i)]))
+            return false;
+    }
+    return true;
+}
+
 bool isModeName(QStringView token)
 {
-    static constexpr QStringView modes[] = {u"CW",   u"RTTY", u"FT8",  u"FT4",   u"PSK31", u"PSK63", u"PSK125",
-                                            u"BPSK", u"QPSK", u"MSK",  u"JT65",  u"JT9",   u"SSB",   u"USB",
-                                            u"LSB",  u"AM",   u"FM",   u"Q65",   u"FST4",  u"WSPR",  u"OLIVIA"};
-    for (QStringView m : modes) {
-        if (token.compare(m, Qt::CaseInsensitive) == 0)
+    static constexpr std::string_view modes[] = {"CW",   "RTTY", "FT8", "FT4", "PSK31", "PSK63", "PSK125",
+                                                 "BPSK", "QPSK", "MSK", "JT65", "JT9",  "SSB",   "USB",
+                                                 "LSB",  "AM",   "FM",  "Q65", "FST4", "WSPR",  "OLIVIA"};
+    for (std::string_view m : modes) {
+        if (isWord(token, m))
             return true;
     }
     return false;
@@ -37,6 +54,11 @@ QString signedText(QStringView number)
     return number.startsWith(u'+') ? number.sliced(1).toString() : number.toString();
 }
 
+bool endsWithDb(QStringView token)
+{
+    return token.size() > 2 && isWord(token.last(2), "DB");
+}
+
 } // namespace
 
 bool isSkimmerSpotter(QStringView spotter)
@@ -49,25 +71,32 @@ SkimmerFields readSkimmerFields(QStringView spotter, QStringView comment)
     SkimmerFields f;
     if (!isSkimmerSpotter(spotter))
         return f;
-    QVarLengthArray<QStringView, 12> tokens;
-    for (QStringView t : comment.tokenize(u' ', Qt::SkipEmptyParts)) {
-        if (tokens.size() == 12)
-            break;
-        tokens.append(t);
+    // The first twelve words, split at spaces.
+    std::array<QStringView, 12> tokens;
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < comment.size() && count < qsizetype(tokens.size());) {
+        if (comment[i] == u' ') {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < comment.size() && comment[end] != u' ')
+            ++end;
+        tokens[size_t(count++)] = comment.sliced(i, end - i);
+        i = end;
     }
-    for (qsizetype i = 0; i < tokens.size(); ++i) {
-        const QStringView t = tokens[i];
-        const QStringView next = i + 1 < tokens.size() ? tokens[i + 1] : QStringView();
+    for (qsizetype i = 0; i < count; ++i) {
+        const QStringView t = tokens[size_t(i)];
+        const QStringView next = i + 1 < count ? tokens[size_t(i + 1)] : QStringView();
         if (f.mode.isEmpty() && i == 0 && isModeName(t)) {
             f.mode = t.toString().toUpper();
-        } else if (f.snr.isEmpty() && isWhole(t) && next.compare(u"dB", Qt::CaseInsensitive) == 0) {
+        } else if (f.snr.isEmpty() && isWhole(t) && isWord(next, "DB")) {
             f.snr = signedText(t);
             ++i;
-        } else if (f.snr.isEmpty() && t.endsWith(u"dB", Qt::CaseInsensitive) && isWhole(t.chopped(2))) {
+        } else if (f.snr.isEmpty() && endsWithDb(t) && isWhole(t.chopped(2))) {
             f.snr = signedText(t.chopped(2));
-        } else if (f.speed.isEmpty() && isWhole(t)
-                   && (next.compare(u"WPM", Qt::CaseInsensitive) == 0 || next.compare(u"BPS", Qt::CaseInsensitive) == 0)) {
-            f.speed = t.toString() + u' ' + next.toString().toUpper();
+        } else if (f.speed.isEmpty() && isWhole(t) && (isWord(next, "WPM") || isWord(next, "BPS"))) {
+            f.speed = t.toString() + (isWord(next, "WPM") ? QStringLiteral(" WPM") : QStringLiteral(" BPS"));
             ++i;
         } else if (f.kind.isEmpty() && t == u"NCDXF" && next == u"B") {
             f.kind = QStringLiteral("NCDXF B");

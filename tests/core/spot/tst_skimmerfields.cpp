@@ -37,6 +37,9 @@ private Q_SLOTS:
         QTest::newRow("rewritten by a node")
             << QStringLiteral("DX de VE7CC-#:   21025.0  JA7XYZ       CW 23dB Q:9* Z:20              0120Z")
             << QStringList{"VE7CC-#", "21025.0", "JA7XYZ", "0120"} << QStringList{"CW", "23", "", ""};
+        QTest::newRow("units in any case")
+            << QStringLiteral("DX de VE7CC-#:   21025.0  JA7XYZ       cw 23 Db 20 wpm cq             0120Z")
+            << QStringList{"VE7CC-#", "21025.0", "JA7XYZ", "0120"} << QStringList{"CW", "23", "20 WPM", ""};
         QTest::newRow("a person's spot keeps nothing")
             << QStringLiteral("DX de G0TST:     14025.0  JA1XYZ       CW 10 dB 18 WPM CQ             1038Z")
             << QStringList{"G0TST", "14025.0", "JA1XYZ", "1038"} << QStringList{"", "", "", ""};
