@@ -9,6 +9,7 @@
 #include "base/tabset.h"
 #include "lines/textview.h"
 #include "session/clustersession.h"
+#include "spot/spottext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,16 +21,6 @@ NoDesktop &noDesktop()
 {
     static NoDesktop desktop;
     return desktop;
-}
-
-// Only a to z are folded, as the search has always done.
-QString upperAscii(QString text)
-{
-    for (QChar &c : text) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 32);
-    }
-    return text;
 }
 } // namespace
 

@@ -10,20 +10,18 @@
 namespace kyv::spottests {
 
 namespace {
-char16_t upperAscii(char16_t c)
-{
-    return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
-}
+enum class Fold { Both, TextOnly };
 
 // Whether text holds what, letters a to z compared in capitals; an empty what is held nowhere.
-bool containsFolded(QStringView text, QStringView what)
+bool containsFolded(QStringView text, QStringView what, Fold fold = Fold::Both)
 {
     if (what.isEmpty())
         return false;
+    const auto folded = [fold](char16_t c) { return fold == Fold::Both ? upperAscii(c) : c; };
     const qsizetype last = text.size() - what.size();
     for (qsizetype i = 0; i <= last; ++i) {
         qsizetype k = 0;
-        while (k < what.size() && upperAscii(text[i + k].unicode()) == upperAscii(what[k].unicode()))
+        while (k < what.size() && upperAscii(text[i + k].unicode()) == folded(what[k].unicode()))
             ++k;
         if (k == what.size())
             return true;
@@ -148,12 +146,7 @@ bool commentHoldsLookFor(const Criteria &c, QStringView comment)
 
 bool commentNamesDigitalMode(QStringView comment, QStringView modeName)
 {
-    if (modeName.isEmpty())
-        return false;
-    QString upper = comment.toString();
-    for (QChar &ch : upper)
-        ch = QChar(upperAscii(ch.unicode()));
-    return upper.contains(modeName);
+    return containsFolded(comment, modeName, Fold::TextOnly);
 }
 
 bool commentWatched(const Criteria &c, QStringView comment)

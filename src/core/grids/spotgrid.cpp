@@ -2,9 +2,9 @@
 
 #include "config/atomicsave.h"
 #include "csvcell.h"
+#include "roworder.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace kyv {
 
@@ -23,20 +23,6 @@ const SpotRow &emptyRow()
 {
     static const SpotRow empty;
     return empty;
-}
-
-// The number a numeric cell starts with ("-12", "18 WPM", "×3"); empty cells sort first.
-double leadingNumber(QStringView cell)
-{
-    qsizetype i = 0;
-    while (i < cell.size() && !(cell[i].isDigit() || cell[i] == u'-'))
-        ++i;
-    qsizetype end = i;
-    while (end < cell.size() && (cell[end].isDigit() || cell[end] == u'.' || (end == i && cell[end] == u'-')))
-        ++end;
-    bool ok = false;
-    const double value = cell.sliced(i, end - i).toDouble(&ok);
-    return ok ? value : -HUGE_VAL;
 }
 
 } // namespace
@@ -426,15 +412,9 @@ int SpotGrid::findcallingrid(QStringView His_call)
 
 void SpotGrid::sortRows(int column, Qt::SortOrder order)
 {
-    struct Entry
-    {
-        double number;
-        QString key;
-        int row;
-    };
     const bool numeric = column >= gridColumnCount && column < allColumnCount
         && optionalColumn(GridColumn(column)).numeric;
-    std::vector<Entry> spots;
+    std::vector<SortKey> spots;
     std::vector<RowStore::Slot> others; // date rows and other rows without the spot marker
     for (int r = 1; r <= m_store.size(); ++r) {
         const SpotRow &spot = row(r);
@@ -450,16 +430,11 @@ void SpotGrid::sortRows(int column, Qt::SortOrder order)
         }
         spots.push_back({numeric ? leadingNumber(shown) : 0.0, std::move(key), r});
     }
-    std::stable_sort(spots.begin(), spots.end(), [order](const Entry &a, const Entry &b) {
-        int c = a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
-        if (c == 0)
-            c = QString::compare(a.key, b.key, Qt::CaseInsensitive);
-        return order == Qt::AscendingOrder ? c < 0 : c > 0;
-    });
+    sortKeys(spots, order);
 
     std::vector<RowStore::Slot> sorted;
     sorted.reserve(size_t(m_store.size()));
-    for (const Entry &e : spots)
+    for (const SortKey &e : spots)
         sorted.push_back(m_store.at(e.row - 1));
     sorted.insert(sorted.end(), others.begin(), others.end());
 

@@ -1,5 +1,7 @@
 #include "skimmerfields.h"
 
+#include "spottext.h"
+
 #include <array>
 #include <string_view>
 
@@ -14,10 +16,7 @@ bool isWord(QStringView token, std::string_view upper)
     if (token.size() != qsizetype(upper.size()))
         return false;
     for (qsizetype i = 0; i < token.size(); ++i) {
-        char16_t c = token[i].unicode();
-        if (c >= u'a' && c <= u'z')
-            c = char16_t(c - (u'a' - u'A'));
-        if (c != char16_t(upper[size_t(i)]))
+        if (upperAscii(token[i].unicode()) != char16_t(upper[size_t(i)]))
             return false;
     }
     return true;

@@ -22,6 +22,13 @@ QStringView miscTrimmedView(QStringView text)
     return text.sliced(begin, end - begin);
 }
 
+QString upperAscii(QString text)
+{
+    for (QChar &c : text)
+        c = QChar(upperAscii(c.unicode()));
+    return text;
+}
+
 QString withoutControls(QStringView text)
 {
     const auto isControl = [](QChar c) { return c.unicode() < 32 || c.unicode() == 127; };

@@ -12,6 +12,13 @@ QStringView miscTrimmedView(QStringView text);
 // input is stored and shown without them, so no field can carry a line break onward.
 QString withoutControls(QStringView text);
 
+// Letters a to z in capitals, nothing else changed: the folding every case-blind match here uses.
+constexpr char16_t upperAscii(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') ? char16_t(c - (u'a' - u'A')) : c;
+}
+QString upperAscii(QString text);
+
 // The text before the next comma, taken off rest; with no comma the field is empty and rest stays
 // whole (station-link messages and band lines are cut this way).
 QString takeCommaField(QString &rest);
