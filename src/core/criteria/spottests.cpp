@@ -15,13 +15,26 @@ enum class Fold { Both, TextOnly };
 // Whether text holds what, letters a to z compared in capitals; an empty what is held nowhere.
 bool containsFolded(QStringView text, QStringView what, Fold fold = Fold::Both)
 {
-    if (what.isEmpty())
+    if (what.isEmpty() || what.size() > text.size())
         return false;
-    const auto folded = [fold](char16_t c) { return fold == Fold::Both ? upperAscii(c) : c; };
+    // Every line is searched: fold what once, then look for its first letter.
+    constexpr qsizetype kept = 16;
+    char16_t wanted[kept];
+    const qsizetype n = qMin(what.size(), kept);
+    for (qsizetype k = 0; k < n; ++k)
+        wanted[k] = fold == Fold::Both ? upperAscii(what[k].unicode()) : what[k].unicode();
+    const auto wantedAt = [&](qsizetype k) {
+        if (k < n)
+            return wanted[k];
+        return fold == Fold::Both ? upperAscii(what[k].unicode()) : what[k].unicode();
+    };
+    const char16_t *const t = text.utf16();
     const qsizetype last = text.size() - what.size();
     for (qsizetype i = 0; i <= last; ++i) {
-        qsizetype k = 0;
-        while (k < what.size() && upperAscii(text[i + k].unicode()) == folded(what[k].unicode()))
+        if (upperAscii(t[i]) != wanted[0])
+            continue;
+        qsizetype k = 1;
+        while (k < what.size() && upperAscii(t[i + k]) == wantedAt(k))
             ++k;
         if (k == what.size())
             return true;

@@ -74,10 +74,12 @@ void LineRouter::listedSpotPath(const ListedSpot &listed, const QString &linestr
 
 bool LineRouter::isPropagationLine(QStringView line)
 {
-    // "WWV de" or "WCY de" anywhere: one pass over the line, not one per word.
-    for (qsizetype at = line.indexOf(u" de", 3); at >= 0; at = line.indexOf(u" de", at + 1)) {
-        const QStringView station = line.sliced(at - 3, 3);
-        if (station == u"WWV" || station == u"WCY")
+    // "WWV de" or "WCY de" anywhere: one plain pass over the line, as every line is asked.
+    const char16_t *const c = line.utf16();
+    for (qsizetype i = 4; i + 1 < line.size(); ++i) {
+        if (c[i] != u'd' || c[i + 1] != u'e' || c[i - 1] != u' ' || c[i - 4] != u'W')
+            continue;
+        if ((c[i - 3] == u'W' && c[i - 2] == u'V') || (c[i - 3] == u'C' && c[i - 2] == u'Y'))
             return true;
     }
     return false;

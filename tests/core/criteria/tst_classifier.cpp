@@ -154,6 +154,14 @@ private Q_SLOTS:
         QTest::newRow("look-for in any case, over the whole line")
             << QStringList{"lookfor=g0tst", "anycase"} << spotLine("G0TST", "14025.0", "K1ABC", "CQ")
             << QStringList{"StringGridlookfor"} << "lookfor" << QStringList{};
+        QTest::newRow("long look-for in any case")
+            << QStringList{"lookfor=special event stn k1abc", "anycase"}
+            << spotLine("G0TST", "14025.0", "K1ABC", "Special Event STN K1ABC") << QStringList{"StringGridlookfor"}
+            << "lookfor" << QStringList{};
+        QTest::newRow("long look-for differing past its 16th letter")
+            << QStringList{"lookfor=special event stn k1abd", "anycase"}
+            << spotLine("G0TST", "14025.0", "K1ABC", "Special Event STN K1ABC") << QStringList{} << ""
+            << QStringList{};
         QTest::newRow("comment watch on every comment")
             << QStringList{"watch=*"} << spotLine("G0TST", "14025.0", "K1ABC", "  up 2  ") << QStringList{} << ""
             << QStringList{"comment K1ABC 20 up 2"};

@@ -33,6 +33,9 @@ private Q_SLOTS:
         QTest::newRow("spot") << spot("G0TST", "14025.0", "JA1XYZ", "1038") << 1;
         QTest::newRow("spot with WCY in comment") << spot("G0TST", "14025.0", "JA1XYZ", "1038", "WCY de X") << 15;
         QTest::newRow("WWV after another de") << QByteArray("G0TST de DL0TST: WWV de W0MU SFI=70\r\n") << 15;
+        QTest::newRow("WCY at the line's very end") << QByteArray("G0TST: see WCY de\r\n") << 15;
+        QTest::newRow("propagation names are case-sensitive")
+            << spot("G0TST", "14025.0", "JA1XYZ", "1038", "wwv de X") << 1;
         QTest::newRow("WWV not followed by de") << spot("G0TST", "14025.0", "JA1XYZ", "1038", "WWV dx WCYde") << 1;
         QTest::newRow("lower-case to") << QByteArray("to ALL de X: y\r\n") << 0;
         QTest::newRow("reply") << QByteArray("  1851.4  XE1RCS       1-Mar-2026 0333Z   <XE1TS>\r\n") << 0;
