@@ -60,9 +60,9 @@ bool isIgnoredCall(const Criteria &c, QStringView call)
     return c.flagignorecall && call.isEmpty();
 }
 
-bool onWatchedBand(int watchedKey, QStringView frequency)
+bool onWatchedBand(int watchedKey, double bandKey)
 {
-    return Bands::bandKey(frequency) == double(watchedKey);
+    return bandKey == double(watchedKey);
 }
 
 bool namesDigitalMode(QStringView line, QStringView modeName)
@@ -134,9 +134,8 @@ bool hasDxPrefix(const Criteria &c, QStringView call)
     return !c.DXpx.isEmpty() && call.startsWith(c.DXpx);
 }
 
-bool isMicrowave(const Bands &bands, QStringView frequency)
+bool isMicrowave(const Bands &bands, double khz)
 {
-    const double khz = frequencyValue(frequency, nullptr);
     return bands.Microwave_freqL <= khz && khz <= bands.Microwave_freqH;
 }
 

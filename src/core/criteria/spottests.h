@@ -19,8 +19,8 @@ namespace spottests {
 
 bool isIgnoredSpotter(const Criteria &c, QStringView spotter);
 bool isIgnoredCall(const Criteria &c, QStringView call);
-// The spot's band key against a watched one, as numbers.
-bool onWatchedBand(int watchedKey, QStringView frequency);
+// The spot's band key (as the spot's facts hold it) against a watched one.
+bool onWatchedBand(int watchedKey, double bandKey);
 // The digital mode's name in the line, letters a to z compared in capitals.
 bool namesDigitalMode(QStringView line, QStringView modeName);
 // A watched frequency the test can use: empty (no watch) or a decimal number.
@@ -37,7 +37,7 @@ bool DXAlertcallspotted(const Criteria &c, QStringView call);
 bool isListedAlertCall(const Criteria &c, QStringView call);
 bool isSpottedMe(const Criteria &c, const CurrentSpot &spot);
 bool hasDxPrefix(const Criteria &c, QStringView call);
-bool isMicrowave(const Bands &bands, QStringView frequency);
+bool isMicrowave(const Bands &bands, double khz);
 bool hasSpotterPrefix(const Criteria &c, QStringView spotter);
 bool holdsLookFor(const Criteria &c, QStringView line);
 // Stored rows: the comment holds the look-for text, case kept whatever the option says.

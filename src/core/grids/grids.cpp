@@ -2,6 +2,7 @@
 
 #include "config/settings.h"
 #include "diag/prompt.h"
+#include "spot/bandplan.h"
 #include "spot/bands.h"
 #include "spot/frequency.h"
 #include "spot/currentspot.h"
@@ -120,7 +121,7 @@ SpotFacts Grids::factsOf(const CurrentSpot &s, const SpotRow &row, quint32 heard
     f.spotter = s.DX_Who_heardit;
     f.heard = heard;
     f.khz = frequencyValue(s.DX_freq_string, nullptr);
-    f.band = Bands::bandKey(s.DX_freq_string);
+    f.band = bandKeyOf(f.khz / 1000.0);
     if (const QByteArrayView snr = row.cellUtf8(int(GridColumn::SNR)); !snr.isEmpty())
         f.snr = snr.toInt();
     // Voice stations drift and are spotted further off their dial: a wider window merges them.

@@ -102,11 +102,11 @@ const SpotClassifier::Step *steps(size_t *count)
         // 3
         {.test = always, .page = Page::Terminal, .acts = {A::ActivityLists}},
         // 4, 5 watched bands
-        {.test = [](Ctx &x) { return onWatchedBand(x.c.DX_Filterfreq1, x.s.DX_freq_string); }, .page = Page::Filtered1,
+        {.test = [](Ctx &x) { return onWatchedBand(x.c.DX_Filterfreq1, x.facts.band); }, .page = Page::Filtered1,
          .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Sound}, .tuneOption = 3, .sound = 43,
          .soundSwitch = &Settings::flagsoundband1seen, .flag = &MatchFlags::MS_DX_Filterfreq1,
          .grid = &Grids::StringGridfiltered1},
-        {.test = [](Ctx &x) { return onWatchedBand(x.c.DX_Filterfreq2, x.s.DX_freq_string); }, .page = Page::Filtered2,
+        {.test = [](Ctx &x) { return onWatchedBand(x.c.DX_Filterfreq2, x.facts.band); }, .page = Page::Filtered2,
          .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Sound}, .tuneOption = 4, .sound = 44,
          .soundSwitch = &Settings::flagsoundband2seen, .flag = &MatchFlags::MS_DX_Filterfreq2,
          .grid = &Grids::StringGridfiltered2},
@@ -144,7 +144,7 @@ const SpotClassifier::Step *steps(size_t *count)
          .soundSwitch = &Settings::flagsoundDXpxseen, .flag = &MatchFlags::MS_DXpx, .box = CriterionBox::Edit3,
          .grid = &Grids::StringGriddxpx},
         // 14 microwaves
-        {.test = [](Ctx &x) { return isMicrowave(x.bands, x.s.DX_freq_string); }, .page = Page::Micro,
+        {.test = [](Ctx &x) { return isMicrowave(x.bands, x.facts.khz); }, .page = Page::Micro,
          .acts = {A::Forward, A::Append, A::Count}, .grid = &Grids::StringGridmicrowaves},
         // 15 spotter prefix
         {.test = [](Ctx &x) { return hasSpotterPrefix(x.c, x.s.DX_Who_heardit); }, .page = Page::Prefix,
