@@ -7,23 +7,40 @@
 namespace kyv::LinkMessages {
 
 namespace {
-// A value as a field: a line break would end the message, and a comma would shift every later
-// field for the sibling (the last field runs to the end of the line and may hold commas).
-QString field(const QString &value, bool last = false)
+// Appends a value as a field: a line break would end the message, and a comma would shift every
+// later field for the sibling (the last field runs to the end of the line and may hold commas).
+void appendField(QString &out, QStringView value, bool last = false)
 {
-    QString out = withoutControls(value);
-    if (!last)
-        out.remove(u',');
+    for (QChar c : value) {
+        if (isControl(c) || (!last && c == u','))
+            continue;
+        out += c;
+    }
+}
+
+QString field(QStringView value, bool last = false)
+{
+    QString out;
+    out.reserve(value.size());
+    appendField(out, value, last);
     return out;
 }
 
-// The message's fixed start, then its values, each a field.
+// The message's fixed start, then its values, each a field. Spots are forwarded as they come:
+// the message is written in one allocation.
 QString join(const QString &start, std::initializer_list<QString> values)
 {
-    QString out = start;
-    qsizetype left = qsizetype(values.size());
+    qsizetype size = start.size();
     for (const QString &v : values)
-        out += u',' + field(v, --left == 0);
+        size += 1 + v.size();
+    QString out;
+    out.reserve(size);
+    out += start;
+    qsizetype left = qsizetype(values.size());
+    for (const QString &v : values) {
+        out += u',';
+        appendField(out, v, --left == 0);
+    }
     return out;
 }
 

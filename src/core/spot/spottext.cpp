@@ -31,7 +31,6 @@ QString upperAscii(QString text)
 
 QString withoutControls(QStringView text)
 {
-    const auto isControl = [](QChar c) { return c.unicode() < 32 || c.unicode() == 127; };
     if (std::none_of(text.begin(), text.end(), isControl))
         return text.toString();
     QString out;

@@ -11,6 +11,10 @@ QStringView miscTrimmedView(QStringView text);
 // The text without control characters (codes 0 to 31 and 127): what is taken from received
 // input is stored and shown without them, so no field can carry a line break onward.
 QString withoutControls(QStringView text);
+constexpr bool isControl(QChar c)
+{
+    return c.unicode() < 32 || c.unicode() == 127;
+}
 
 // Letters a to z in capitals, nothing else changed: the folding every case-blind match here uses.
 constexpr char16_t upperAscii(char16_t c)
