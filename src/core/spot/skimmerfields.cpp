@@ -2,8 +2,9 @@
 
 #include "spottext.h"
 
+#include <QStringBuilder>
+
 #include <array>
-#include <string_view>
 
 namespace kyv {
 
@@ -11,27 +12,32 @@ namespace {
 
 // Case-blind equality with an upper-case ASCII word; a skimmer's comment is read for every spot,
 // and Qt's general compare costs more than the rest of the reading.
-bool isWord(QStringView token, std::string_view upper)
+bool isWord(QStringView token, QStringView upper)
 {
-    if (token.size() != qsizetype(upper.size()))
+    if (token.size() != upper.size())
         return false;
     for (qsizetype i = 0; i < token.size(); ++i) {
-        if (upperAscii(token[i].unicode()) != char16_t(upper[size_t(i)]))
+        if (upperAscii(token[i].unicode()) != upper[i].unicode())
             return false;
     }
     return true;
 }
 
-bool isModeName(QStringView token)
+// The mode's name as shown, shared rather than copied: every skimmer spot names one.
+QString modeNamed(QStringView token)
 {
-    static constexpr std::string_view modes[] = {"CW",   "RTTY", "FT8", "FT4", "PSK31", "PSK63", "PSK125",
-                                                 "BPSK", "QPSK", "MSK", "JT65", "JT9",  "SSB",   "USB",
-                                                 "LSB",  "AM",   "FM",  "Q65", "FST4", "WSPR",  "OLIVIA"};
-    for (std::string_view m : modes) {
+    static const QString modes[] = {
+        QStringLiteral("CW"),    QStringLiteral("RTTY"), QStringLiteral("FT8"),    QStringLiteral("FT4"),
+        QStringLiteral("PSK31"), QStringLiteral("PSK63"), QStringLiteral("PSK125"), QStringLiteral("BPSK"),
+        QStringLiteral("QPSK"),  QStringLiteral("MSK"),  QStringLiteral("JT65"),   QStringLiteral("JT9"),
+        QStringLiteral("SSB"),   QStringLiteral("USB"),  QStringLiteral("LSB"),    QStringLiteral("AM"),
+        QStringLiteral("FM"),    QStringLiteral("Q65"),  QStringLiteral("FST4"),   QStringLiteral("WSPR"),
+        QStringLiteral("OLIVIA")};
+    for (const QString &m : modes) {
         if (isWord(token, m))
-            return true;
+            return m;
     }
-    return false;
+    return {};
 }
 
 // A signed whole number of at most four digits.
@@ -53,9 +59,19 @@ QString signedText(QStringView number)
     return number.startsWith(u'+') ? number.sliced(1).toString() : number.toString();
 }
 
+QString kindNamed(QStringView token)
+{
+    static const QString kinds[] = {QStringLiteral("CQ"), QStringLiteral("DX"), QStringLiteral("BEACON")};
+    for (const QString &k : kinds) {
+        if (token == k)
+            return k;
+    }
+    return {};
+}
+
 bool endsWithDb(QStringView token)
 {
-    return token.size() > 2 && isWord(token.last(2), "DB");
+    return token.size() > 2 && isWord(token.last(2), u"DB");
 }
 
 } // namespace
@@ -87,21 +103,24 @@ SkimmerFields readSkimmerFields(QStringView spotter, QStringView comment)
     for (qsizetype i = 0; i < count; ++i) {
         const QStringView t = tokens[size_t(i)];
         const QStringView next = i + 1 < count ? tokens[size_t(i + 1)] : QStringView();
-        if (f.mode.isEmpty() && i == 0 && isModeName(t)) {
-            f.mode = t.toString().toUpper();
-        } else if (f.snr.isEmpty() && isWhole(t) && isWord(next, "DB")) {
+        if (i == 0) {
+            f.mode = modeNamed(t);
+            if (!f.mode.isEmpty())
+                continue;
+        }
+        if (f.snr.isEmpty() && isWhole(t) && isWord(next, u"DB")) {
             f.snr = signedText(t);
             ++i;
         } else if (f.snr.isEmpty() && endsWithDb(t) && isWhole(t.chopped(2))) {
             f.snr = signedText(t.chopped(2));
-        } else if (f.speed.isEmpty() && isWhole(t) && (isWord(next, "WPM") || isWord(next, "BPS"))) {
-            f.speed = t.toString() + (isWord(next, "WPM") ? QStringLiteral(" WPM") : QStringLiteral(" BPS"));
+        } else if (f.speed.isEmpty() && isWhole(t) && (isWord(next, u"WPM") || isWord(next, u"BPS"))) {
+            f.speed = t % (isWord(next, u"WPM") ? u" WPM" : u" BPS");
             ++i;
         } else if (f.kind.isEmpty() && t == u"NCDXF" && next == u"B") {
             f.kind = QStringLiteral("NCDXF B");
             ++i;
-        } else if (f.kind.isEmpty() && (t == u"CQ" || t == u"DX" || t == u"BEACON")) {
-            f.kind = t.toString();
+        } else if (f.kind.isEmpty()) {
+            f.kind = kindNamed(t);
         }
     }
     return f;
