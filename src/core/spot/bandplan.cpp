@@ -5,7 +5,7 @@
 namespace kyv {
 
 namespace {
-constexpr std::array<BandPlanRow, 16> kBandPlan{{
+constexpr std::array<BandPlanRow, bandPlanSize> kBandPlan{{
     {1, 2, u"160", 1, 14},
     {3, 4, u"80", 3, 13},
     {5, 6, u"60", 5, 12},
@@ -38,6 +38,15 @@ QString bandNameOf(double mhz)
 {
     const auto row = bandPlanRowOf(mhz);
     return row ? QString::fromUtf16(row->name) : QString();
+}
+
+int bandPlanIndexOf(double mhz)
+{
+    for (size_t i = 0; i < kBandPlan.size(); ++i) {
+        if (kBandPlan[i].lowerMHz <= mhz && mhz < kBandPlan[i].upperMHz)
+            return int(i);
+    }
+    return -1;
 }
 
 double bandKeyOf(double mhz)

@@ -19,5 +19,8 @@ struct BandPlanRow
 std::optional<BandPlanRow> bandPlanRowOf(double mhz);
 QString bandNameOf(double mhz);
 double bandKeyOf(double mhz);
+// The band's place in the plan (0 to bandPlanSize - 1), -1 outside every band.
+int bandPlanIndexOf(double mhz);
+constexpr int bandPlanSize = 16;
 
 } // namespace kyv
