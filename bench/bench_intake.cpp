@@ -4,7 +4,9 @@
 // (offscreen). With --rescan it stores 1,000,000 spots and times rebuilding the alert-call page
 // from "All". With --skimmer it feeds a skimmer stream (80 % repeats) with repeats merged, the
 // clock running at 63 spots a second.
+#include "app/heapkeeper.h"
 #include "clustercore.h"
+#include "grids/rowarena.h"
 #include "benchsupport.h"
 #include "mainwindow.h"
 #include "userdialog.h"
@@ -46,9 +48,10 @@ QList<QByteArray> makeBlocks(int spots)
 
 size_t heapInUse()
 {
-    // Large blocks come from mmap and are not in the arena's count.
+    // Large blocks come from mmap and are not in the heap's count; the rows' chunks are counted
+    // whole, used or not.
     const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
+    return info.uordblks + info.hblkhd + RowArena::chunksHeld() * RowArena::chunkSize;
 }
 
 // Every spot its own row, none let go: what the store costs a spot.
@@ -130,6 +133,7 @@ int skimmerFigures(int spots)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    HeapKeeper::keepLargeBlocksOffTheHeap(); // as the program does
     QApplication app(argc, argv);
     if (QCoreApplication::arguments().contains(QStringLiteral("--rescan")))
         return rescanFigures();

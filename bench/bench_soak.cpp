@@ -3,7 +3,9 @@
 // and old rows let go as the settings' defaults say. Prints the resident memory at the end of each
 // simulated day, at the start, its peak and at the end (KYV_BENCH_DAYS: other lengths).
 #include "benchsupport.h"
+#include "app/heapkeeper.h"
 #include "clustercore.h"
+#include "grids/rowarena.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -44,6 +46,7 @@ double rateAt(int hour)
 
 int main(int argc, char *argv[])
 {
+    HeapKeeper::keepLargeBlocksOffTheHeap(); // as the program does
     QCoreApplication app(argc, argv);
     const int days = qEnvironmentVariableIntValue("KYV_BENCH_DAYS") > 0 ? qEnvironmentVariableIntValue("KYV_BENCH_DAYS") : 7;
     bench::SilentPrompt prompt;
@@ -72,8 +75,9 @@ int main(int argc, char *argv[])
                 block += feed.next(now);
             core.intake().TnCnx10DataAvailable(block);
             spots += count;
-            // The one-second work of the program: ages, fading, and old rows let go.
+            // The one-second work of the program: ages, fading, old rows let go, the heap kept.
             core.grids().setNow(quint32(now));
+            core.heap().tick(now);
         }
         peak = qMax(peak, residentMB());
         if (hour == 23)
@@ -85,8 +89,12 @@ int main(int argc, char *argv[])
             // What the heap holds in use, beside what the system counts: the difference is freed
             // memory the C library keeps in pieces too small to hand back.
             const struct mallinfo2 heap = mallinfo2();
-            std::printf("soak: day %d, RSS %.0f MB, heap in use %.0f MB, %lld grid rows\n", hour / 24 + 1, residentMB(),
-                        double(heap.uordblks) / (1024 * 1024), qlonglong(rows));
+            const auto mb = [](double bytes) { return bytes / (1024 * 1024); };
+            std::printf("soak: day %d, RSS %.0f MB; heap %.0f MB, %.0f MB of it in use; %.0f MB in large blocks; "
+                        "row chunks %.0f MB; %lld grid rows\n",
+                        hour / 24 + 1, residentMB(), mb(double(heap.arena)), mb(double(heap.uordblks)),
+                        mb(double(heap.hblkhd)), mb(double(RowArena::chunksHeld() * RowArena::chunkSize)),
+                        qlonglong(rows));
             std::fflush(stdout);
         }
     }

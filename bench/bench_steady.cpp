@@ -2,6 +2,7 @@
 // fed from a timer at 1, 60 and 500 lines per second for 20 s each, first with "All" in front and
 // then with the terminal in front. Prints the process's CPU time over wall time for each, and the
 // longest time the event loop was away beyond the feed's own interval.
+#include "app/heapkeeper.h"
 #include "benchsupport.h"
 #include "clustercore.h"
 #include "mainwindow.h"
@@ -105,6 +106,7 @@ Figures feed(ClusterCore &core, bench::SpotFeed &lines, int rate, double seconds
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    HeapKeeper::keepLargeBlocksOffTheHeap(); // as the program does
     QApplication app(argc, argv);
     const double seconds = qEnvironmentVariableIntValue("KYV_BENCH_SECONDS") > 0
                                ? qEnvironmentVariableIntValue("KYV_BENCH_SECONDS")

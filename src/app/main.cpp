@@ -1,4 +1,5 @@
 #include "clustercore.h"
+#include "app/heapkeeper.h"
 #include "base/version.h"
 #include "artwork.h"
 #include "mainwindow.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char *argv[])
 {
+    kyv::HeapKeeper::keepLargeBlocksOffTheHeap();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KYV Cluster"));
     QApplication::setApplicationVersion(kyv::programVersion());

@@ -84,9 +84,11 @@ void ClusterCore::wireSpotPath()
     QObject::connect(&m_feedIntake, &LineIntake::blockReceived, &m_feed, &FeedSession::blockReceived);
     QObject::connect(&m_clockTicker, &SessionClock::secondStarted, &m_feed, &FeedSession::tick);
     QObject::connect(&m_clockTicker, &SessionClock::secondPassed, &m_timers, &EventTimers::Timer_decrement);
-    // Ages turn and old rows fade in step with the clock.
-    QObject::connect(&m_clockTicker, &SessionClock::secondPassed, &m_clockTicker,
-                     [this] { m_grids.setNow(m_spot.utcSeconds()); });
+    // Ages turn and old rows fade in step with the clock; what old rows leave free goes back.
+    QObject::connect(&m_clockTicker, &SessionClock::secondPassed, &m_clockTicker, [this] {
+        m_grids.setNow(m_spot.utcSeconds());
+        m_heap.tick(m_spot.utcSeconds());
+    });
     QObject::connect(&m_clockTicker, &SessionClock::secondPassed, &m_link, [this] {
         if (m_session.connected)
             m_link.showlanlinkstatus(QStringLiteral("KYVCluster"), 3);

@@ -25,6 +25,7 @@
 #include "lines/linerouter.h"
 #include "lines/spotclassifier.h"
 #include "base/tabset.h"
+#include "app/heapkeeper.h"
 #include "lines/textview.h"
 #include "link/linkinterpreter.h"
 #include "link/logactions.h"
@@ -137,6 +138,7 @@ public:
     EventTimers &timers() { return m_timers; }
     const EventTimers &timers() const { return m_timers; }
     SessionClock &clockTicker() { return m_clockTicker; }
+    HeapKeeper &heap() { return m_heap; }
     const SessionClock &clockTicker() const { return m_clockTicker; }
     DxAnnouncer &announcer() { return m_announcer; }
     const DxAnnouncer &announcer() const { return m_announcer; }
@@ -220,6 +222,7 @@ private:
     BandParameters m_bandParameters{m_bands, m_settings, m_debug, m_received};
     SettingsFile m_settingsFile{{m_settings, m_controls, m_criteria, m_bands, m_bandParameters}};
     Grids m_grids{m_bands, m_received, m_settings};
+    HeapKeeper m_heap = HeapKeeper::ofThisProcess();
     TabSet m_tabs{m_settings.flagcountspots};
     IntakeSwitches m_switches;
 

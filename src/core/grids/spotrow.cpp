@@ -1,5 +1,7 @@
 #include "spotrow.h"
 
+#include "rowarena.h"
+
 #include <cstddef>
 #include <cstring>
 #include <new>
@@ -100,9 +102,12 @@ void SpotRow::pack(const std::array<qsizetype, storedCellCount> &lengths, const 
     int headerSize = 0;
     for (qsizetype length : lengths)
         headerSize += writeVarint(header + headerSize, quint64(length));
-    m_d = static_cast<Block *>(::operator new(offsetof(Block, data) + size_t(headerSize + size)));
+    const size_t bytes = offsetof(Block, data) + size_t(headerSize + size);
+    const bool own = !RowArena::holdsRows || bytes > RowArena::largestBlock;
+    m_d = static_cast<Block *>(own ? ::operator new(bytes) : RowArena::forThisThread().allocate(bytes));
     m_d->ref = 1;
     m_d->size = quint32(headerSize + size);
+    m_d->ownAllocation = own;
     std::memcpy(m_d->data, header, size_t(headerSize));
     std::memcpy(m_d->data + headerSize, cells, size_t(size));
 }
@@ -176,8 +181,12 @@ SpotRow::~SpotRow()
 
 void SpotRow::release() noexcept
 {
-    if (m_d && --m_d->ref == 0)
-        ::operator delete(m_d);
+    if (m_d && --m_d->ref == 0) {
+        if (m_d->ownAllocation)
+            ::operator delete(m_d);
+        else
+            RowArena::free(m_d);
+    }
     m_d = nullptr;
 }
 

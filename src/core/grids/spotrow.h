@@ -49,7 +49,8 @@ private:
     struct Block
     {
         quint32 ref;
-        quint32 size;
+        quint32 size : 31;
+        quint32 ownAllocation : 1; // not in the row arena
         char data[1];
     };
 
