@@ -86,8 +86,8 @@ int main(int argc, char *argv[])
             qint64 rows = 0;
             for (SpotGrid *grid : core.grids().dateRowOrder())
                 rows += grid->rowCount() - 2;
-            // What the heap holds in use, beside what the system counts: the difference is freed
-            // memory the C library keeps in pieces too small to hand back.
+            // Where the memory is: the heap and what of it is in use (its free pages go back now
+            // and then), the large blocks mapped apart, and the rows' chunks.
             const struct mallinfo2 heap = mallinfo2();
             const auto mb = [](double bytes) { return bytes / (1024 * 1024); };
             std::printf("soak: day %d, RSS %.0f MB; heap %.0f MB, %.0f MB of it in use; %.0f MB in large blocks; "

@@ -90,6 +90,8 @@ RowArena::Chunk *RowArena::newChunk(std::size_t sizeClass)
 
 void *RowArena::allocate(std::size_t size)
 {
+    if (size == 0 || size > largestBlock)
+        throw std::bad_alloc(); // no class holds it; callers keep larger blocks elsewhere
     const std::size_t sizeClass = (size + granule - 1) / granule - 1;
     SizeClass &cls = m_classes[sizeClass];
     Chunk *const c = cls.open.empty() ? newChunk(sizeClass) : *cls.open.begin();
