@@ -7,6 +7,8 @@
 #include "spot/spotstate.h"
 #include "spot/spottext.h"
 
+#include <QVarLengthArray>
+
 namespace kyv::spottests {
 
 namespace {
@@ -18,23 +20,16 @@ bool containsFolded(QStringView text, QStringView what, Fold fold = Fold::Both)
     if (what.isEmpty() || what.size() > text.size())
         return false;
     // Every line is searched: fold what once, then look for its first letter.
-    constexpr qsizetype kept = 16;
-    char16_t wanted[kept];
-    const qsizetype n = qMin(what.size(), kept);
-    for (qsizetype k = 0; k < n; ++k)
+    QVarLengthArray<char16_t, 32> wanted(what.size());
+    for (qsizetype k = 0; k < what.size(); ++k)
         wanted[k] = fold == Fold::Both ? upperAscii(what[k].unicode()) : what[k].unicode();
-    const auto wantedAt = [&](qsizetype k) {
-        if (k < n)
-            return wanted[k];
-        return fold == Fold::Both ? upperAscii(what[k].unicode()) : what[k].unicode();
-    };
     const char16_t *const t = text.utf16();
     const qsizetype last = text.size() - what.size();
     for (qsizetype i = 0; i <= last; ++i) {
         if (upperAscii(t[i]) != wanted[0])
             continue;
         qsizetype k = 1;
-        while (k < what.size() && upperAscii(t[i + k]) == wantedAt(k))
+        while (k < what.size() && upperAscii(t[i + k]) == wanted[k])
             ++k;
         if (k == what.size())
             return true;

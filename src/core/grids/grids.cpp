@@ -125,11 +125,9 @@ SpotFacts Grids::factsOf(const CurrentSpot &s, const SpotRow &row, quint32 heard
     if (const QByteArrayView snr = row.cellUtf8(int(GridColumn::SNR)); !snr.isEmpty())
         f.snr = snr.toInt();
     // Voice stations drift and are spotted further off their dial: a wider window merges them.
-    static const QStringList voice{QStringLiteral("SSB"), QStringLiteral("USB"), QStringLiteral("LSB"),
-                                   QStringLiteral("AM"), QStringLiteral("FM")};
     const QByteArrayView skimmerMode = row.cellUtf8(int(GridColumn::Mode));
     const QString mode = skimmerMode.isEmpty() ? m_bands.modeAt(f.khz) : QString::fromLatin1(skimmerMode);
-    f.phone = voice.contains(mode);
+    f.phone = isVoiceMode(mode);
     return f;
 }
 

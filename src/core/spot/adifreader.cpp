@@ -12,7 +12,7 @@ bool sameName(QByteArrayView a, const char *upper)
 {
     qsizetype i = 0;
     for (; i < a.size() && upper[i]; ++i) {
-        if (char16_t(upperAscii(char16_t(quint8(a[i])))) != char16_t(quint8(upper[i])))
+        if (upperAscii(char16_t(quint8(a[i]))) != char16_t(quint8(upper[i])))
             return false;
     }
     return i == a.size() && !upper[i];

@@ -81,6 +81,15 @@ bool isSkimmerSpotter(QStringView spotter)
     return spotter.size() > 2 && spotter.endsWith(u"-#");
 }
 
+bool isVoiceMode(QStringView mode)
+{
+    for (QStringView voice : {u"SSB", u"USB", u"LSB", u"AM", u"FM", u"DIGITALVOICE"}) {
+        if (mode == voice)
+            return true;
+    }
+    return false;
+}
+
 SkimmerFields readSkimmerFields(QStringView spotter, QStringView comment)
 {
     SkimmerFields f;

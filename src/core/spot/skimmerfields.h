@@ -20,6 +20,8 @@ struct SkimmerFields
 
 // A skimmer signs its spots with "-#" at the end of its call, also after an SSID ("KM3T-2-#").
 bool isSkimmerSpotter(QStringView spotter);
+// A voice mode as skimmers, band tables and logs name it (in capitals).
+bool isVoiceMode(QStringView mode);
 // The fields of a skimmer's comment; empty fields for any other spotter.
 SkimmerFields readSkimmerFields(QStringView spotter, QStringView comment);
 

@@ -2,6 +2,7 @@
 
 #include "bandplan.h"
 #include "countryfile.h"
+#include "skimmerfields.h"
 #include "spottext.h"
 
 namespace kyv {
@@ -38,11 +39,7 @@ ModeGroup groupOf(QStringView mode)
 {
     if (mode == u"CW")
         return ModeGroup::Cw;
-    for (QStringView phone : {u"SSB", u"USB", u"LSB", u"AM", u"FM", u"DIGITALVOICE"}) {
-        if (mode == phone)
-            return ModeGroup::Phone;
-    }
-    return ModeGroup::Data;
+    return isVoiceMode(mode) ? ModeGroup::Phone : ModeGroup::Data;
 }
 
 quint64 bandModeBit(int band, ModeGroup group)
