@@ -64,6 +64,13 @@ void WorkedLog::clear()
     m_contacts = 0;
 }
 
+void WorkedLog::swap(WorkedLog &other) noexcept
+{
+    m_entities.swap(other.m_entities);
+    m_callBands.swap(other.m_callBands);
+    std::swap(m_contacts, other.m_contacts);
+}
+
 void WorkedLog::add(const AdifRecord &contact)
 {
     if (contact.call.isEmpty())

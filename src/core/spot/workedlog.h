@@ -42,6 +42,9 @@ public:
     explicit WorkedLog(const CountryFile &countries) : m_countries(countries) {}
 
     void clear();
+    // Trades contents with another log of the same country file: a new read replaces the old
+    // at once, so the marks never go blank while a log is read.
+    void swap(WorkedLog &other) noexcept;
     // A contact without a known band counts for its entity and confirmation only.
     void add(const AdifRecord &contact);
     qsizetype contacts() const { return m_contacts; }
