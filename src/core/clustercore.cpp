@@ -290,6 +290,8 @@ void ClusterCore::loadCountries()
         m_countries = CountryFile{};
         m_debug.Debugdisplay(6, QStringLiteral("Country"), error);
     }
+    // The log's marks are by country: read it again with the countries.
+    m_logFile.setSource(m_settings.adifFile, m_settings.logWatch);
 }
 
 QString ClusterCore::setformcaption() const

@@ -26,6 +26,7 @@
 #include "lines/spotclassifier.h"
 #include "base/tabset.h"
 #include "app/heapkeeper.h"
+#include "config/logfile.h"
 #include "lines/textview.h"
 #include "link/linkinterpreter.h"
 #include "link/logactions.h"
@@ -125,6 +126,8 @@ public:
     const RigControl &rig() const { return m_rig; }
     CountryFile &countries() { return m_countries; }
     const CountryFile &countries() const { return m_countries; }
+    const WorkedLog &worked() const { return m_worked; }
+    LogFile &logFile() { return m_logFile; }
     LogActions &logActions() { return m_logActions; }
     const LogActions &logActions() const { return m_logActions; }
     TelnetClient &TnCnx10() { return m_TnCnx10; }
@@ -248,6 +251,8 @@ private:
     UdpListener m_listener{m_link, m_debug};
     RigControl m_rig{m_settings, m_bands, m_debug};
     CountryFile m_countries;
+    WorkedLog m_worked{m_countries};
+    LogFile m_logFile{m_worked, m_countries, m_debug};
     LogActions m_logActions{m_sender, m_spot, m_grids, m_ListBox1, m_settings, m_controls, m_criteria, m_marks, m_received};
 
     TelnetClient m_TnCnx10;

@@ -23,7 +23,8 @@ public:
     // The host list and the alert-call list, read at start when their files exist.
     virtual void loadLists() = 0;
     virtual bool saveLists(QString *error = nullptr) = 0;
-    // Reads the country file the settings name; a failure is one debug line and no countries.
+    // Reads the country file the settings name, then the operator's log; a failure is one debug
+    // line and no countries (or no marks).
     virtual void loadCountries() = 0;
     // At the first showing: the alert-call box takes the restored alert call...
     virtual void takeOverAlertCall() = 0;

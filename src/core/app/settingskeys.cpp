@@ -404,6 +404,10 @@ constexpr SettingsKey kKeys[] = {
      .field = [](Parts &p) -> KeyField { return &p.settings.secondFeedHost; }, .save = 197},
     {.section = "Second feed", .key = "Login",
      .field = [](Parts &p) -> KeyField { return &p.settings.secondFeedLogin; }, .save = 198},
+    {.section = "Log", .key = "ADIF file",
+     .field = [](Parts &p) -> KeyField { return &p.settings.adifFile; }, .save = 199},
+    {.section = "Log", .key = "Watch",
+     .field = [](Parts &p) -> KeyField { return &p.settings.logWatch; }, .save = 200},
 };
 // clang-format on
 

@@ -152,6 +152,10 @@ struct Settings
     bool secondFeedEnabled = false;
     QString secondFeedHost;
     QString secondFeedLogin;
+    // The operator's own log (ADIF, ".adi"), whose contacts mark what a spot is to the operator;
+    // read again when the logger writes it while watched.
+    QString adifFile;
+    bool logWatch = true;
 
     // Diagnostics
     bool Flag_debug = false;

@@ -241,7 +241,8 @@ private Q_SLOTS:
                                         "Custom commands", "Combo", "Beacons", "Auto log", "Station", "Files", "Sounds",
                                         "Dialogue", "Settings", "About", "Colours", "DX Alert line", "Radio",
                                         "Digital mode", "DX Cluster", "Timers", "UDP", "AutoQSY", "Internet", "Debug",
-                                        "Microwaves", "Rig", "Country", "Pages", "Spots", "Columns", "Second feed"}));
+                                        "Microwaves", "Rig", "Country", "Pages", "Spots", "Columns", "Second feed",
+                                        "Log"}));
         QVERIFY(text.contains(QStringLiteral("[Rig]\r\nEnabled=0\r\nHost=127.0.0.1\r\nPort=4532\r\n"
                                              "[Country]\r\nFile=/usr/share/hamradio-files/cty.dat\r\n"
                                              "[Pages]\r\nAutosave all=0\r\n[Spots]")));
@@ -249,7 +250,8 @@ private Q_SLOTS:
                                              "Keep rows=200000\r\nBackfill=1\r\nBackfill count=30\r\n"
                                              "[Columns]\r\nMode=0\r\nSNR=0\r\nSpeed=0\r\nSpotters=0\r\nAge=0\r\n"
                                              "Country=0\r\nContinent=0\r\nCQ zone=0\r\nDistance=0\r\nBearing=0\r\nFeed=0\r\n"
-                                             "[Second feed]\r\nEnabled=0\r\nHost=\r\nLogin=\r\n")));
+                                             "[Second feed]\r\nEnabled=0\r\nHost=\r\nLogin=\r\n"
+                                             "[Log]\r\nADIF file=\r\nWatch=1\r\n")));
         QVERIFY(text.startsWith(QStringLiteral("[DXCluster]\r\nwidth=1100\r\nheight=700\r\ntop=50\r\nleft=50\r\n")));
         QVERIFY(text.contains(QStringLiteral("\r\nInWindow color=-16777211\r\n")));
         QVERIFY(text.contains(QStringLiteral("[Custom commands]\r\nCustom commands=SH/DX,SH/U\r\n[Combo]")));

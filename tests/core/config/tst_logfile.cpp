@@ -1,3 +1,4 @@
+#include "../lines/corefixture.h"
 #include "config/logfile.h"
 #include "diag/debuglog.h"
 #include "spot/countryfile.h"
@@ -125,6 +126,21 @@ private Q_SLOTS:
         QCOMPARE(f.log.markOf(u"KH6AA", 14025.0, u"CW"), NeedMark::New);
         QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 2, LogFile::settleMs + 3000);
         QCOMPARE(f.log.markOf(u"KH6AA", 14025.0, u"CW"), NeedMark::Dupe);
+    }
+
+    // The program reads the log its settings name, after the country file its marks need.
+    void theProgramReadsTheLogOfItsSettings()
+    {
+        Fixture files;
+        test::CoreFixture f;
+        f.core.settings().ctyFile = files.write(QStringLiteral("cty.dat"), kCty);
+        f.core.settings().adifFile = files.write(QStringLiteral("log.adi"), contact("DL1AB", "20m"));
+        QSignalSpy loaded(&f.core.logFile(), &LogFile::loaded);
+        f.core.loadCountries();
+        QVERIFY(loaded.wait());
+        QCOMPARE(f.core.worked().markOf(u"DL1AB", 14025.0, u"CW"), NeedMark::Dupe);
+        QCOMPARE(f.core.worked().markOf(u"KH6AA", 14025.0, u"CW"), NeedMark::New);
+        QVERIFY(f.prompt.calls.isEmpty());
     }
 
     void anUnwatchedLogIsNotReadAgain()
