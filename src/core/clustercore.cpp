@@ -4,6 +4,7 @@
 #include "config/inifile.h"
 #include "config/listfile.h"
 #include "criteria/cellrenderer.h"
+#include "grids/rowneed.h"
 #include "link/linkmessages.h"
 #include "spot/spotgeography.h"
 #include "spot/spottext.h"
@@ -52,8 +53,11 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
                 return SpotPlace{w->country, w->continent, QString::number(w->cqZone), number(w->distanceKm),
                                  number(w->bearing)};
             });
+            grid->setNeedOf([this](const SpotRow &row) { return needOfRow(m_worked, row); });
+            QObject::connect(&m_logFile, &LogFile::loaded, grid, &SpotGrid::marksChanged);
             grid->setLook([this, page](const SpotRow &row, int column, int rowNumber) {
-                return Stringriddrawcell(row, column, rowNumber, page, m_criteria, m_settings, m_bands);
+                const NeedMark need = looksByNeed(column) ? needOfRow(m_worked, row) : NeedMark::None;
+                return Stringriddrawcell(row, column, rowNumber, page, m_criteria, m_settings, m_bands, need);
             });
         }
     }

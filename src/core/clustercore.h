@@ -235,13 +235,17 @@ private:
     ActivityList m_ListBox1{QStringLiteral("ListBox1")}; // "Calls spotted"
     ActivityList m_ListBox2{QStringLiteral("ListBox2")}; // "DX spotters"
 
+    CountryFile m_countries;
+    WorkedLog m_worked{m_countries};
+    LogFile m_logFile{m_worked, m_countries, m_debug};
     CriterionMarks m_marks;
-    Rescans m_rescans{m_grids, m_tabs, m_criteria, m_bands};
+    Rescans m_rescans{m_grids, m_tabs, m_criteria, m_bands, m_worked};
     // Sounds played for hits are asked about through `received`: never modal.
     SoundEvents m_sounds{m_settings, m_received, m_folder};
     CriteriaEditor m_criteriaEditor{m_criteria, m_marks, m_rescans, m_grids, m_tabs, m_settings, m_received,
                                   [this](const QString &file) { return m_sounds.exists(file); }};
-    SpotClassifier m_classifier{m_spot, m_grids, m_tabs, m_ListBox1, m_ListBox2, m_criteria, m_marks, m_bands, m_settings};
+    SpotClassifier m_classifier{m_spot, m_grids, m_tabs, m_ListBox1, m_ListBox2, m_criteria, m_marks, m_bands, m_settings,
+                                m_worked};
     LineRouter m_router{{m_incoming2, m_MemoWWV, m_memoTo}, m_spot, m_grids, m_tabs, m_classifier, m_debug, m_settings, m_criteria, m_switches};
     LineIntake m_intake{m_router, m_debug, m_settings, m_switches, m_received};
 
@@ -250,9 +254,6 @@ private:
     LinkInterpreter m_link{m_sender, m_settings, m_controls, m_session, m_tabs, m_debug, m_received};
     UdpListener m_listener{m_link, m_debug};
     RigControl m_rig{m_settings, m_bands, m_debug};
-    CountryFile m_countries;
-    WorkedLog m_worked{m_countries};
-    LogFile m_logFile{m_worked, m_countries, m_debug};
     LogActions m_logActions{m_sender, m_spot, m_grids, m_ListBox1, m_settings, m_controls, m_criteria, m_marks, m_received};
 
     TelnetClient m_TnCnx10;
@@ -271,7 +272,7 @@ private:
     Lifecycle m_lifecycle{{*this, m_controls, m_settings, m_session, m_announcer, m_timers, m_cluster, m_feed, m_playback, m_listener, m_sender, m_link,
                          m_clockTicker, m_tabs, m_pages, m_debug, m_prompt}};
     SettingsEditor m_settingsEditor{{*this, m_settings, m_controls, m_criteria, m_bands, m_tabs, m_grids, m_marks, m_criteriaEditor, m_rescans,
-                                   m_bandParameters, m_sounds, m_sender, m_prompt, m_clock, m_feed}};
+                                   m_bandParameters, m_sounds, m_sender, m_prompt, m_clock, m_feed, m_logFile}};
     StationSetup m_stationSetup{m_settingsEditor, m_cluster, *this};
 
     NoFileChooser m_noChooser;

@@ -37,6 +37,11 @@ CombinationPanel::CombinationPanel(CriteriaEditor &editor, const Criteria &crite
         m_boxes[size_t(checkBox - 8)] = box;
         groupLayout->addWidget(box);
     }
+    m_needed = new QCheckBox(QStringLiteral("Needed"));
+    m_needed->setObjectName(QStringLiteral("CheckBoxNeeded"));
+    m_needed->setToolTip(QStringLiteral("Spots your own log marks NEW, BAND, MODE or UNCNF"));
+    connect(m_needed, &QCheckBox::clicked, this, [&editor](bool on) { editor.tickNeeded(on); });
+    groupLayout->addWidget(m_needed);
     layout->addWidget(group);
     auto *rescan = new QPushButton(QStringLiteral("Rescan"));
     rescan->setObjectName(QStringLiteral("SpeedButton5"));
@@ -61,6 +66,7 @@ void CombinationPanel::refresh()
         box->setText(m_editor.combinationCaption(checkBox));
         box->setChecked(ticked(m_criteria.combination, checkBox));
     }
+    m_needed->setChecked(m_criteria.combination.needed);
 }
 
 } // namespace kyv

@@ -26,6 +26,7 @@ private:
     CriteriaEditor &m_editor;
     const Criteria &m_criteria;
     std::array<QCheckBox *, 8> m_boxes{}; // CheckBox8 .. CheckBox15
+    QCheckBox *m_needed = nullptr;
 };
 
 } // namespace kyv

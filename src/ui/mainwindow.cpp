@@ -112,7 +112,8 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     m_debugWindow = new DebugWindow(
         {core.debug(), core.settings(), core.settingsEditor(), core.pages(), core.link(), core.controls().FormDebug}, *m_ticker, this);
     m_settingsDialog = new SettingsDialog({core.settingsEditor(), core.criteriaEditor(), core.marks(), core.settings(), core.controls(),
-                                           core.criteria(), core.bands(), core.prompt(), core.controls().FormSettings},
+                                           core.criteria(), core.bands(), core.prompt(), core.controls().FormSettings,
+                                           core.logFile()},
                                           this);
     m_help = new HelpWindow(this);
     connect(&core.commands(), &WindowCommands::manualWanted, m_help, &HelpWindow::showManual);

@@ -265,14 +265,15 @@ QWidget *buildColoursPage(SettingsPageContext &c)
     auto *layout = new QHBoxLayout(page);
     auto *colours = new QGroupBox(QStringLiteral("Colours"));
     auto *columns = new QHBoxLayout(colours);
-    // Three columns, in the parts table's order: backgrounds, the DX alert line, incoming lines.
-    const int firsts[] = {0, 8, 15};
-    const char *titles[] = {"Backgrounds", "DX alert line", "Incoming lines"};
+    // Columns in the parts table's order: backgrounds, the DX alert line, incoming lines, and
+    // the calls by the operator's log.
+    const int firsts[] = {0, 8, 15, 24};
+    const char *titles[] = {"Backgrounds", "DX alert line", "Incoming lines", "Need marks"};
     const auto rows = SettingsEditor::colours();
-    for (int col = 0; col < 3; ++col) {
+    for (int col = 0; col < 4; ++col) {
         auto *column = new QGroupBox(QString::fromLatin1(titles[col]));
         auto *stack = new QVBoxLayout(column);
-        const int end = col < 2 ? firsts[col + 1] : int(rows.size());
+        const int end = col < 3 ? firsts[col + 1] : int(rows.size());
         for (int i = firsts[col]; i < end; ++i) {
             const auto &row = rows[size_t(i)];
             auto *box = new ColourBox(QString::fromLatin1(row.objectName), QString::fromLatin1(row.caption));

@@ -26,6 +26,7 @@ QWidget *buildSettingsPage(SettingsPageContext &context);
 QWidget *buildColoursPage(SettingsPageContext &context);
 QWidget *buildSoundsPage(SettingsPageContext &context);
 QWidget *buildSpotsPage(SettingsPageContext &context);
+QWidget *buildLogPage(SettingsPageContext &context);
 
 // Controls the pages share: the switches of a group as the placement table puts them, and a
 // number box.

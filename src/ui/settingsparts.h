@@ -5,6 +5,7 @@ namespace kyv {
 class Bands;
 class CriteriaEditor;
 class CriterionMarks;
+class LogFile;
 class Prompt;
 class SettingsEditor;
 struct ControlState;
@@ -25,6 +26,7 @@ struct SettingsParts
     const Bands &bands;
     Prompt &prompt;
     WindowPlace &place;
+    const LogFile &log;
 };
 
 } // namespace kyv

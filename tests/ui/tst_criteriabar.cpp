@@ -199,12 +199,17 @@ private Q_SLOTS:
         rescan->click();
         QCOMPARE(f.core.grids().StringGridcombo.rowCount(), 3);
 
+        auto *needed = panel.findChild<QCheckBox *>(QStringLiteral("CheckBoxNeeded"));
+        QVERIFY(needed);
+        needed->click();
+        QVERIFY(f.core.criteria().combination.needed);
+
         // "Clear all" unticks every box.
         band1->click();
         auto *clearAll = panel.findChild<QPushButton *>(QStringLiteral("SpeedButton4"));
         QVERIFY(clearAll);
         clearAll->click();
-        QVERIFY(!band1->isChecked() && !px->isChecked());
+        QVERIFY(!band1->isChecked() && !px->isChecked() && !needed->isChecked());
         QCOMPARE(f.core.criteria().combination.CheckBox10 || f.core.criteria().combination.CheckBox13, false);
     }
 };

@@ -1,15 +1,19 @@
 #include "../core/lines/corefixture.h"
 #include "colours.h"
+#include "config/logfile.h"
 #include "settingsdialog.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QTest>
 
@@ -19,7 +23,7 @@ namespace {
 struct Fixture : test::CoreFixture
 {
     SettingsDialog dialog{{core.settingsEditor(), core.criteriaEditor(), core.marks(), core.settings(), core.controls(), core.criteria(),
-                           core.bands(), core.prompt(), core.controls().FormSettings}};
+                           core.bands(), core.prompt(), core.controls().FormSettings, core.logFile()}};
 
     template<typename T>
     T *find(const char *name)
@@ -119,6 +123,33 @@ private Q_SLOTS:
         QCOMPARE(f.core.settings().secondFeedHost, QStringLiteral("skimmer.example:7000"));
         QVERIFY(!f.core.settings().secondFeedEnabled);
         QCOMPARE(f.core.feed().phase(), SessionPhase::Stopped);
+    }
+
+    // The log page names the file, reads it at once and says how the read went.
+    void logPageReadsTheLog()
+    {
+        Fixture f;
+        f.dialog.OpenSettingsPanel();
+        QLabel *status = f.find<QLabel>("LogStatus");
+        QCOMPARE(status->text(), QStringLiteral("No log: no marks"));
+        QTemporaryDir dir;
+        QFile log(dir.filePath(QStringLiteral("station.adi")));
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write("<CALL:5>DL1AB <BAND:3>20m <MODE:2>CW <EOR>\n<CALL:4>W1AW <BAND:3>40m <MODE:3>SSB <EOR>\n");
+        log.close();
+        QSignalSpy loaded(&f.core.logFile(), &LogFile::loaded);
+        QLineEdit *file = f.find<QLineEdit>("AdifFile");
+        file->setText(log.fileName() + QStringLiteral(" "));
+        Q_EMIT file->editingFinished();
+        QCOMPARE(f.core.settings().adifFile, log.fileName());
+        QVERIFY(loaded.wait());
+        QCOMPARE(status->text(), QStringLiteral("2 contacts read"));
+        f.find<QCheckBox>("LogWatch")->click();
+        QVERIFY(!f.core.settings().logWatch);
+        file->setText(dir.filePath(QStringLiteral("station.txt")));
+        Q_EMIT file->editingFinished();
+        QCOMPARE(status->text(), QStringLiteral("Not read: only .adi files are read"));
+        QVERIFY(f.prompt.calls.isEmpty());
     }
 
     // On a screen smaller than its pages the dialog stays within it, its buttons in reach.

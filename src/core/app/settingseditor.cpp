@@ -7,6 +7,7 @@
 #include "config/bandparameters.h"
 #include "config/colourschemes.h"
 #include "config/controlstate.h"
+#include "config/logfile.h"
 #include "config/settings.h"
 #include "criteria/criteria.h"
 #include "criteria/criteriaeditor.h"
@@ -396,12 +397,34 @@ void SettingsEditor::setSecondFeed(bool enabled, const QString &host, const QStr
     Q_EMIT changed(Effect::Menu);
 }
 
+void SettingsEditor::setLog(const QString &path, bool watch)
+{
+    Settings &s = m_parts.settings;
+    s.adifFile = withoutControls(path).trimmed();
+    s.logWatch = watch;
+    m_parts.log.setSource(s.adifFile, s.logWatch);
+    Q_EMIT changed(Effect::None);
+}
+
+bool SettingsEditor::chooseLog()
+{
+    const QString &current = m_parts.settings.adifFile;
+    const QString chosen = m_parts.operations.fileChooser().openFileName(
+        QStringLiteral("Your logger's ADIF file ?"), current.isEmpty() ? QDir::homePath() : current,
+        QStringLiteral("ADIF logs (*.adi);;All files (*)"), QStringLiteral("ADIF logs (*.adi)"));
+    if (chosen.isEmpty())
+        return false;
+    setLog(chosen, m_parts.settings.logWatch);
+    return true;
+}
+
 bool SettingsEditor::Reset1()
 {
     if (!m_parts.prompt.AskQuestion(kProgramCaption, QStringLiteral("Are you sure?"), false, clWindow))
         return false;
     m_parts.operations.Misc_initialisevariables();
     m_parts.feed.apply();
+    m_parts.log.setSource(m_parts.settings.adifFile, m_parts.settings.logWatch);
     return true;
 }
 
@@ -410,6 +433,7 @@ bool SettingsEditor::Load(QString *error)
     if (!m_parts.operations.LoadINIData(error))
         return false;
     m_parts.feed.apply();
+    m_parts.log.setSource(m_parts.settings.adifFile, m_parts.settings.logWatch);
     // Spots are classified with the loaded criteria from now on; the boxes and captions say so.
     m_parts.operations.takeOverAlertCall();
     m_parts.operations.takeOverCriteria();

@@ -21,6 +21,7 @@ class CoreOperations;
 class CriteriaEditor;
 class CriterionMarks;
 class FeedSession;
+class LogFile;
 class Grids;
 class Prompt;
 class Rescans;
@@ -73,10 +74,15 @@ public:
         Prompt &prompt;
         const Clock &clock;
         FeedSession &feed;
+        LogFile &log;
     };
 
     // The second feed on or off, and where it goes; it follows at once.
     void setSecondFeed(bool enabled, const QString &host, const QString &login);
+    // The operator's ADIF log and whether it is read again when it changes; read at once.
+    void setLog(const QString &path, bool watch);
+    // Asks for the log file; false when none was chosen.
+    bool chooseLog();
 
     struct SwitchRow
     {

@@ -408,6 +408,20 @@ constexpr SettingsKey kKeys[] = {
      .field = [](Parts &p) -> KeyField { return &p.settings.adifFile; }, .save = 199},
     {.section = "Log", .key = "Watch",
      .field = [](Parts &p) -> KeyField { return &p.settings.logWatch; }, .save = 200},
+    {.section = "Columns", .key = "Need",
+     .field = [](Parts &p) -> KeyField { return &p.settings.columnsShown[11]; }, .save = 201},
+    {.section = "Log", .key = "NEW colour",
+     .field = [](Parts &p) -> KeyField { return &p.settings.needColours[0]; }, .save = 202},
+    {.section = "Log", .key = "BAND colour",
+     .field = [](Parts &p) -> KeyField { return &p.settings.needColours[1]; }, .save = 203},
+    {.section = "Log", .key = "MODE colour",
+     .field = [](Parts &p) -> KeyField { return &p.settings.needColours[2]; }, .save = 204},
+    {.section = "Log", .key = "UNCNF colour",
+     .field = [](Parts &p) -> KeyField { return &p.settings.needColours[3]; }, .save = 205},
+    {.section = "Log", .key = "DUPE colour",
+     .field = [](Parts &p) -> KeyField { return &p.settings.needColours[4]; }, .save = 206},
+    {.section = "Log", .key = "In combination",
+     .field = [](Parts &p) -> KeyField { return &p.criteria.combination.needed; }, .save = 207},
 };
 // clang-format on
 

@@ -73,6 +73,11 @@ const SettingsEditor::ColourRow kColours[] = {
     {"Edit15", "Ignore Spotter", [](const C &c) -> Colour & { return c.settings.clignore; }, false},
     {"Edit16", "WWV/WCY", [](const C &c) -> Colour & { return c.settings.clWWV; }, false},
     {"Edit27", "Search found", [](const C &c) -> Colour & { return c.settings.clsearch; }, false},
+    {"NeedNew", "NEW", [](const C &c) -> Colour & { return c.settings.needColours[0]; }, true},
+    {"NeedBand", "BAND", [](const C &c) -> Colour & { return c.settings.needColours[1]; }, true},
+    {"NeedMode", "MODE", [](const C &c) -> Colour & { return c.settings.needColours[2]; }, true},
+    {"NeedUnconfirmed", "UNCNF", [](const C &c) -> Colour & { return c.settings.needColours[3]; }, true},
+    {"NeedDupe", "DUPE", [](const C &c) -> Colour & { return c.settings.needColours[4]; }, true},
 };
 
 const SettingsEditor::TextRow kPorts[] = {

@@ -29,13 +29,14 @@ enum class GridColumn : int {
     Distance = 17,
     Bearing = 18,
     Feed = 19,
+    Need = 20, // by the operator's own log
 };
 // The columns of a page file with no added column.
 inline constexpr int gridColumnCount = 9;
 // The cells a row keeps.
 inline constexpr int storedCellCount = 13;
 // Every column of a grid.
-inline constexpr int allColumnCount = 20;
+inline constexpr int allColumnCount = 21;
 
 struct OptionalColumn
 {
@@ -60,6 +61,7 @@ inline constexpr std::array<OptionalColumn, optionalColumnCount> kOptionalColumn
     {.column = GridColumn::Distance,  .key = "Distance",  .width = 60, .numeric = true},
     {.column = GridColumn::Bearing,   .key = "Bearing",   .width = 44, .numeric = true},
     {.column = GridColumn::Feed,      .key = "Feed",      .width = 36, .numeric = true},
+    {.column = GridColumn::Need,      .key = "Need",      .width = 48, .numeric = false},
 }};
 // clang-format on
 

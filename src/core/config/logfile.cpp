@@ -67,6 +67,7 @@ void LogFile::start()
     m_reader = AdifReader();
     if (m_path.isEmpty()) {
         m_log.clear();
+        m_status = QStringLiteral("No log: no marks");
         Q_EMIT loaded(0);
         return;
     }
@@ -79,6 +80,7 @@ void LogFile::start()
         m_file.close();
         return fail(QStringLiteral("larger than %1 MB").arg(largestFile / (1024 * 1024)));
     }
+    m_status = QStringLiteral("Reading\u2026");
     m_slice.start();
 }
 
@@ -100,6 +102,7 @@ void LogFile::finish()
     m_file.close();
     m_log.swap(m_building);
     m_building.clear();
+    m_status = QStringLiteral("%L1 contacts read").arg(m_log.contacts());
     m_debug.Debugdisplay(6, QStringLiteral("Log"),
                          QStringLiteral("ADIF file %1: %2 contacts").arg(m_path).arg(m_log.contacts()));
     Q_EMIT loaded(m_log.contacts());
@@ -112,6 +115,7 @@ void LogFile::fail(const QString &why)
     m_file.close();
     m_log.clear();
     m_building.clear();
+    m_status = QStringLiteral("Not read: ") + why;
     m_debug.Debugdisplay(6, QStringLiteral("Log"), QStringLiteral("ADIF file %1: %2").arg(m_path, why));
     Q_EMIT loaded(0);
 }

@@ -31,6 +31,8 @@ public:
     // An empty path clears the marks.
     void setSource(const QString &path, bool watch);
     bool isReading() const { return m_file.isOpen(); }
+    // How the last read went, in words for the settings page.
+    const QString &status() const { return m_status; }
 
 Q_SIGNALS:
     // A read ended: the contacts the marks now come from (0 after a failure).
@@ -51,6 +53,7 @@ private:
     bool m_again = false; // the file changed while it was being read
     QFile m_file;
     AdifReader m_reader;
+    QString m_status = QStringLiteral("No log: no marks");
     QTimer m_slice;
     QTimer m_settle;
     QFileSystemWatcher m_watcher;

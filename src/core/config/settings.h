@@ -156,6 +156,8 @@ struct Settings
     // read again when the logger writes it while watched.
     QString adifFile;
     bool logWatch = true;
+    // The row colours of the marks NEW, BAND, MODE, UNCNF and DUPE, in that order.
+    std::array<Colour, 5> needColours{0x008080FF, 0x0060C0FF, 0x0080FFFF, 0x00FFD8A0, 0x00C0C0C0};
 
     // Diagnostics
     bool Flag_debug = false;

@@ -29,7 +29,7 @@ int bandColourSlot(QStringView mhz)
 }
 
 CellLook Stringriddrawcell(const SpotRow &row, int ACol, int ARow, Page gridPage, const Criteria &c,
-                           const Settings &s, const Bands &bands)
+                           const Settings &s, const Bands &bands, NeedMark need)
 {
     if (ARow == 0)
         return {clSilver, false};
@@ -61,7 +61,13 @@ CellLook Stringriddrawcell(const SpotRow &row, int ACol, int ARow, Page gridPage
         break;
     }
     case GridColumn::Call:
-        look.background = isListedAlertCall(c, call) ? s.CLDXAlertcall : s.clDXCall;
+        look.background = isListedAlertCall(c, call) ? s.CLDXAlertcall
+            : need != NeedMark::None                 ? s.needColours[size_t(need) - 1]
+                                                     : s.clDXCall;
+        break;
+    case GridColumn::Need:
+        if (need != NeedMark::None)
+            look.background = s.needColours[size_t(need) - 1];
         break;
     case GridColumn::Comments:
         look.background = commentHoldsLookFor(c, cell(GridColumn::Comments)) ? s.cllookfortext : s.clDXComment;

@@ -18,6 +18,7 @@ struct Combination
     bool CheckBox13 = false; // "DX px", also "Auto alert" of the beacons
     bool CheckBox14 = false; // "Spotter call"
     bool CheckBox15 = false; // "Spotter px"
+    bool needed = false;     // "Needed": marked NEW, BAND, MODE or UNCNF by the operator's log
 
     bool operator==(const Combination &) const = default;
 };

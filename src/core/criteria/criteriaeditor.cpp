@@ -193,10 +193,17 @@ void CriteriaEditor::tickCombination(int checkBox, bool ticked)
     Q_EMIT changed();
 }
 
+void CriteriaEditor::tickNeeded(bool ticked)
+{
+    m_criteria.combination.needed = ticked;
+    Q_EMIT changed();
+}
+
 void CriteriaEditor::clearCombination()
 {
     for (int checkBox = 8; checkBox <= 15; ++checkBox)
         tickCombination(checkBox, false);
+    tickNeeded(false);
 }
 
 void CriteriaEditor::tabClicked(Page page)

@@ -50,6 +50,8 @@ public:
     // CheckBox8 .. CheckBox15; "Filtered-1"/"Filtered-2" and "Spotter call"/"Spotter px" exclude
     // each other.
     void tickCombination(int checkBox, bool ticked);
+    // "Needed": the spots the operator's log marks NEW, BAND, MODE or UNCNF.
+    void tickNeeded(bool ticked);
     void tabClicked(Page page);
     // The "Reset" and "Clear" boxes of a band page, and its "Sound" box.
     void setBandPageBoxes(int selector, bool reset, bool clear);

@@ -11,11 +11,12 @@ namespace kyv {
 
 using namespace spottests;
 
-Rescans::Rescans(Grids &grids, TabSet &tabs, const Criteria &criteria, const Bands &bands)
+Rescans::Rescans(Grids &grids, TabSet &tabs, const Criteria &criteria, const Bands &bands, const WorkedLog &worked)
     : m_grids(grids)
     , m_tabs(tabs)
     , m_criteria(criteria)
     , m_bands(bands)
+    , m_worked(worked)
 {
 }
 
@@ -99,7 +100,7 @@ void Rescans::rescanCombination()
     grid.ClearGrid();
     m_tabs.Zerotabcount(Page::Combo);
     copyRows(grid, Page::Combo, true,
-             [&](const SpotRow &row) { return combinationRowHolds(m_criteria, m_bands, row); });
+             [&](const SpotRow &row) { return combinationRowHolds(m_criteria, m_bands, m_worked, row); });
 }
 
 } // namespace kyv

@@ -10,6 +10,7 @@ namespace kyv {
 class Bands;
 class Grids;
 class SpotGrid;
+class WorkedLog;
 struct Criteria;
 
 // Rebuilds a page from the spots stored in "All" when its criterion is applied, so that the page
@@ -18,7 +19,7 @@ struct Criteria;
 class Rescans
 {
 public:
-    Rescans(Grids &grids, TabSet &tabs, const Criteria &criteria, const Bands &bands);
+    Rescans(Grids &grids, TabSet &tabs, const Criteria &criteria, const Bands &bands, const WorkedLog &worked);
 
     // Rows whose column akol equals elementstr (whole) or begins with it.
     void extracttotab(SpotGrid &grid, Page gridtab, GridColumn akol, const QString &elementstr, bool whole);
@@ -39,6 +40,7 @@ private:
     TabSet &m_tabs;
     const Criteria &m_criteria;
     const Bands &m_bands;
+    const WorkedLog &m_worked;
 };
 
 } // namespace kyv

@@ -1,5 +1,6 @@
 #include "spottests.h"
 
+#include "grids/rowneed.h"
 #include "grids/spotrow.h"
 #include "spot/bands.h"
 #include "spot/currentspot.h"
@@ -166,7 +167,7 @@ bool combinationHolds(const Combination &t, const MatchFlags &f)
     const std::pair<bool, bool> order[] = {
         {t.CheckBox9, f.MS_DXAlertcall},   {t.CheckBox10, f.MS_DX_Filterfreq1}, {t.CheckBox11, f.MS_DX_Filterfreq2},
         {t.CheckBox12, f.MS_Lookfor_String}, {t.CheckBox13, f.MS_DXpx},       {t.CheckBox14, f.MS_Spotter_Call},
-        {t.CheckBox15, f.MS_SpotterPrefix}, {t.CheckBox8, f.MS_itsadigitalmode}};
+        {t.CheckBox15, f.MS_SpotterPrefix}, {t.CheckBox8, f.MS_itsadigitalmode}, {t.needed, f.MS_needed}};
     bool hit = false;
     for (const auto &[ticked, met] : order) {
         if (!ticked)
@@ -185,11 +186,11 @@ bool cellMatches(QByteArrayView cell, QByteArrayView element, bool whole)
     return !element.isEmpty() && cell.startsWith(element);
 }
 
-bool combinationRowHolds(const Criteria &c, const Bands &bands, const SpotRow &row)
+bool combinationRowHolds(const Criteria &c, const Bands &bands, const WorkedLog &worked, const SpotRow &row)
 {
     const Combination &t = c.combination;
     if (!(t.CheckBox8 || t.CheckBox9 || t.CheckBox10 || t.CheckBox11 || t.CheckBox12 || t.CheckBox13
-          || t.CheckBox14 || t.CheckBox15))
+          || t.CheckBox14 || t.CheckBox15 || t.needed))
         return false;
     const auto cell = [&row](GridColumn column) { return row.cell(int(column)); };
     // Every ticked test must hold; the unticked ones are passed over.
@@ -200,7 +201,8 @@ bool combinationRowHolds(const Criteria &c, const Bands &bands, const SpotRow &r
         && (!t.CheckBox12 || commentHoldsLookFor(c, cell(GridColumn::Comments)))
         && (!t.CheckBox13 || cell(GridColumn::Call).startsWith(c.DXpx))
         && (!t.CheckBox14 || cell(GridColumn::WhoHeardIt) == c.Spotter_Call)
-        && (!t.CheckBox15 || cell(GridColumn::WhoHeardIt).startsWith(c.SpotterPrefix));
+        && (!t.CheckBox15 || cell(GridColumn::WhoHeardIt).startsWith(c.SpotterPrefix))
+        && (!t.needed || isNeeded(needOfRow(worked, row)));
 }
 
 } // namespace kyv::spottests

@@ -8,6 +8,7 @@ namespace kyv {
 
 class Bands;
 class SpotRow;
+class WorkedLog;
 struct CurrentSpot;
 struct MatchFlags;
 
@@ -52,7 +53,8 @@ bool combinationHolds(const Combination &ticks, const MatchFlags &flags);
 // text then matches nothing).
 bool cellMatches(QByteArrayView cell, QByteArrayView element, bool whole);
 // The combination re-scan's row tests; false with nothing ticked.
-bool combinationRowHolds(const Criteria &c, const Bands &bands, const SpotRow &row);
+// "Needed" asks the operator's log.
+bool combinationRowHolds(const Criteria &c, const Bands &bands, const WorkedLog &worked, const SpotRow &row);
 
 } // namespace spottests
 

@@ -123,6 +123,7 @@ Qt::Alignment SpotGrid::alignmentOf(int column)
     case GridColumn::Distance:
     case GridColumn::Bearing: return Qt::AlignRight | Qt::AlignVCenter;
     case GridColumn::Feed:
+    case GridColumn::Need:
     case GridColumn::Time:
     case GridColumn::Grid:
     case GridColumn::CQZone: return Qt::AlignCenter;
@@ -141,6 +142,11 @@ void SpotGrid::setAppearance(const QPalette &palette, const QFont &font, const Q
     m_struckFont.setStrikeOut(true);
     m_textColour = text;
     Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, allColumnCount - 1));
+}
+
+void SpotGrid::marksChanged()
+{
+    Q_EMIT dataChanged(index(1, 0), index(rowCount() - 1, allColumnCount - 1));
 }
 
 QVariant SpotGrid::headerData(int section, Qt::Orientation orientation, int role) const
@@ -182,6 +188,8 @@ QString SpotGrid::shownText(int column, int r) const
     if (c == GridColumn::Age)
         return ageText(heardAt(r));
     const SpotRow &spot = row(r);
+    if (c == GridColumn::Need)
+        return m_needOf ? needMarkText(m_needOf(spot)) : QString();
     if (c == GridColumn::Feed) {
         if (spot.cellIsEmpty(int(GridColumn::DXde)))
             return {};

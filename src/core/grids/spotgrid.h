@@ -5,6 +5,7 @@
 #include "rowstore.h"
 #include "spotfacts.h"
 #include "spotrow.h"
+#include "spot/workedlog.h"
 
 #include <QAbstractTableModel>
 #include <QFont>
@@ -57,6 +58,11 @@ public:
     // The country columns of a row, asked only when one is shown.
     using PlaceOf = std::function<SpotPlace(const SpotRow &row)>;
     void setPlaceOf(PlaceOf place) { m_placeOf = std::move(place); }
+    // A row's mark by the operator's log, asked only when the "Need" column is shown.
+    using NeedOf = std::function<NeedMark(const SpotRow &row)>;
+    void setNeedOf(NeedOf need) { m_needOf = std::move(need); }
+    // The marks' source changed: every row in sight is asked again.
+    void marksChanged();
     // What the look is shown with: the desktop palette for the window colours, the grid font
     // and its colour.
     void setAppearance(const QPalette &palette, const QFont &font, const QColor &text);
@@ -120,6 +126,7 @@ private:
     LookOf m_look;
     TipOf m_callTip;
     PlaceOf m_placeOf;
+    NeedOf m_needOf;
     QPalette m_palette;
     QFont m_struckFont;
     QColor m_textColour;

@@ -6,6 +6,7 @@
 #include "criteria/criterionmarks.h"
 #include "criteria/spottests.h"
 #include "grids/grids.h"
+#include "grids/rowneed.h"
 #include "grids/spotfacts.h"
 #include "grids/spotrow.h"
 #include "spot/bands.h"
@@ -24,6 +25,7 @@ struct SpotClassifier::Context
 {
     const Criteria &c;
     Bands &bands;
+    const WorkedLog &worked;
     const CurrentSpot &s;
     const SpotRow &row;
     const SpotFacts &facts;
@@ -159,6 +161,9 @@ const SpotClassifier::Step *steps(size_t *count)
         // 17 comment watch
         {.test = [](Ctx &x) { return commentWatched(x.c, x.s.DX_comment); }, .page = Page::Terminal,
          .acts = {A::CommentWatch}, .box = CriterionBox::editcomments},
+        // the operator's log, asked only when the combination wants it
+        {.test = [](Ctx &x) { return x.c.combination.needed && isNeeded(needOfRow(x.worked, x.row)); },
+         .page = Page::Terminal, .acts = {A::End}, .flag = &MatchFlags::MS_needed},
         // 18 combination of the ticked criteria
         {.test = [](Ctx &x) { return combinationHolds(x.c.combination, x.flags); }, .page = Page::Combo,
          .acts = {A::Forward, A::Append, A::Count, A::Sound, A::Tune}, .tuneOption = 9, .sound = 5,
@@ -174,7 +179,7 @@ const SpotClassifier::Step *steps(size_t *count)
 
 SpotClassifier::SpotClassifier(SpotState &spot, Grids &grids, TabSet &tabs, ActivityList &ListBox1,
                                ActivityList &ListBox2, const Criteria &criteria, CriterionMarks &marks, Bands &bands,
-                               const Settings &settings, QObject *parent)
+                               const Settings &settings, const WorkedLog &worked, QObject *parent)
     : QObject(parent)
     , m_spot(spot)
     , m_grids(grids)
@@ -185,13 +190,14 @@ SpotClassifier::SpotClassifier(SpotState &spot, Grids &grids, TabSet &tabs, Acti
     , m_marks(marks)
     , m_bands(bands)
     , m_settings(settings)
+    , m_worked(worked)
 {
 }
 
 void SpotClassifier::classify(const CurrentSpot &spot, const SpotRow &row, const SpotFacts &facts, bool fresh,
                               QStringView linestring)
 {
-    Context x{m_criteria, m_bands, spot, row, facts, fresh, linestring, {}, std::nullopt};
+    Context x{m_criteria, m_bands, m_worked, spot, row, facts, fresh, linestring, {}, std::nullopt};
     size_t count = 0;
     const Step *table = steps(&count);
     for (size_t i = 0; i < count; ++i) {

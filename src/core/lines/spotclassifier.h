@@ -13,6 +13,7 @@ class CriterionMarks;
 class Grids;
 class SpotRow;
 class SpotState;
+class WorkedLog;
 struct Criteria;
 struct CurrentSpot;
 struct Settings;
@@ -27,7 +28,7 @@ class SpotClassifier : public QObject
 public:
     SpotClassifier(SpotState &spot, Grids &grids, TabSet &tabs, ActivityList &ListBox1, ActivityList &ListBox2,
                    const Criteria &criteria, CriterionMarks &marks, Bands &bands, const Settings &settings,
-                   QObject *parent = nullptr);
+                   const WorkedLog &worked, QObject *parent = nullptr);
 
     // The spot just added to "All" as row; fresh: it made a new row there rather than merging
     // into its repeat's; linestring is the whole received line. A page's sound, tuning, log
@@ -66,6 +67,7 @@ private:
     CriterionMarks &m_marks;
     Bands &m_bands;
     const Settings &m_settings;
+    const WorkedLog &m_worked;
     int m_followed = 1;
 };
 

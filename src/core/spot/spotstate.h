@@ -20,6 +20,7 @@ struct MatchFlags
     bool MS_Spotter_Call = false;
     bool MS_SpotterPrefix = false;
     bool MS_itsadigitalmode = false;
+    bool MS_needed = false; // by the operator's log
 
     bool operator==(const MatchFlags &) const = default;
 };

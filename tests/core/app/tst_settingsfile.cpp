@@ -249,9 +249,11 @@ private Q_SLOTS:
         QVERIFY(text.endsWith(QStringLiteral("[Spots]\r\nMerge repeats=1\r\nMerge minutes=10\r\nKeep hours=24\r\n"
                                              "Keep rows=200000\r\nBackfill=1\r\nBackfill count=30\r\n"
                                              "[Columns]\r\nMode=0\r\nSNR=0\r\nSpeed=0\r\nSpotters=0\r\nAge=0\r\n"
-                                             "Country=0\r\nContinent=0\r\nCQ zone=0\r\nDistance=0\r\nBearing=0\r\nFeed=0\r\n"
+                                             "Country=0\r\nContinent=0\r\nCQ zone=0\r\nDistance=0\r\nBearing=0\r\nFeed=0\r\nNeed=0\r\n"
                                              "[Second feed]\r\nEnabled=0\r\nHost=\r\nLogin=\r\n"
-                                             "[Log]\r\nADIF file=\r\nWatch=1\r\n")));
+                                             "[Log]\r\nADIF file=\r\nWatch=1\r\nNEW colour=8421631\r\nBAND colour=6340863\r\n"
+                                             "MODE colour=8454143\r\nUNCNF colour=16767136\r\nDUPE colour=12632256\r\n"
+                                             "In combination=0\r\n")));
         QVERIFY(text.startsWith(QStringLiteral("[DXCluster]\r\nwidth=1100\r\nheight=700\r\ntop=50\r\nleft=50\r\n")));
         QVERIFY(text.contains(QStringLiteral("\r\nInWindow color=-16777211\r\n")));
         QVERIFY(text.contains(QStringLiteral("[Custom commands]\r\nCustom commands=SH/DX,SH/U\r\n[Combo]")));

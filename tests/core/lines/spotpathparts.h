@@ -14,6 +14,8 @@
 #include "lines/spotclassifier.h"
 #include "lines/textview.h"
 #include "spot/bands.h"
+#include "spot/countryfile.h"
+#include "spot/workedlog.h"
 #include "spot/spotstate.h"
 
 namespace kyv::test {
@@ -40,7 +42,9 @@ struct SpotPathParts
     ActivityList calls{QStringLiteral("ListBox1")};
     ActivityList spotters{QStringLiteral("ListBox2")};
     CriterionMarks marks;
-    SpotClassifier classifier{spot, grids, tabs, calls, spotters, criteria, marks, bands, settings};
+    CountryFile countries;
+    WorkedLog worked{countries};
+    SpotClassifier classifier{spot, grids, tabs, calls, spotters, criteria, marks, bands, settings, worked};
     LineRouter router{{terminal, wwv, to}, spot, grids, tabs, classifier, debug, settings, criteria, switches};
     LineIntake intake{router, debug, settings, switches, received};
 

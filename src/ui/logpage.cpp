@@ -1,0 +1,76 @@
+#include "settingspages.h"
+
+#include "app/settingseditor.h"
+#include "config/logfile.h"
+#include "config/settings.h"
+#include "settingsparts.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kyv {
+
+QWidget *buildLogPage(SettingsPageContext &c)
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheetLog"));
+    auto *layout = new QVBoxLayout(page);
+    auto *box = new QGroupBox(QStringLiteral("Your log"));
+    box->setObjectName(QStringLiteral("GroupBoxLog"));
+    layout->addWidget(box);
+    layout->addStretch(1);
+    auto *form = new QFormLayout(box);
+
+    auto *file = new QLineEdit;
+    file->setObjectName(QStringLiteral("AdifFile"));
+    file->setPlaceholderText(QStringLiteral("the .adi file your logger writes"));
+    file->setClearButtonEnabled(true);
+    auto *browse = new QPushButton(QStringLiteral("Browse\u2026"));
+    browse->setObjectName(QStringLiteral("AdifBrowse"));
+    auto *fileRow = new QHBoxLayout;
+    fileRow->addWidget(file, 1);
+    fileRow->addWidget(browse);
+    form->addRow(QStringLiteral("ADIF file"), fileRow);
+    auto *watch = new QCheckBox(QStringLiteral("Read again when the logger writes it"));
+    watch->setObjectName(QStringLiteral("LogWatch"));
+    form->addRow(watch);
+    auto *status = new QLabel;
+    status->setObjectName(QStringLiteral("LogStatus"));
+    form->addRow(QStringLiteral("Status"), status);
+    auto *hint = new QLabel(QStringLiteral(
+        "Each spot is marked by your log: NEW (a country never worked), BAND (new on this band), MODE (new on "
+        "this band in CW, phone or data), UNCNF (worked, nothing confirmed) or DUPE (this call worked on this "
+        "band). Show the marks with the \"Need\" column; their colours are on the Colours page, and the "
+        "combination page can ask for \"Needed\" spots."));
+    hint->setWordWrap(true);
+    form->addRow(hint);
+
+    SettingsParts &parts = c.parts;
+    const auto take = [&parts, file, watch] { parts.settingsEditor.setLog(file->text(), watch->isChecked()); };
+    QObject::connect(file, &QLineEdit::editingFinished, box, [&parts, file, take] {
+        if (file->text().trimmed() != parts.settings.adifFile)
+            take();
+    });
+    QObject::connect(watch, &QCheckBox::clicked, box, take);
+    QObject::connect(browse, &QPushButton::clicked, box, [&parts, file] {
+        if (parts.settingsEditor.chooseLog())
+            file->setText(parts.settings.adifFile);
+    });
+    const auto showStatus = [&parts, status] { status->setText(parts.log.status()); };
+    QObject::connect(&parts.log, &LogFile::loaded, status, showStatus);
+    c.showers << [&parts, file, watch, showStatus] {
+        if (file->text() != parts.settings.adifFile)
+            file->setText(parts.settings.adifFile);
+        watch->setChecked(parts.settings.logWatch);
+        showStatus();
+    };
+    return page;
+}
+
+} // namespace kyv
