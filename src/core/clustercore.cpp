@@ -118,6 +118,8 @@ void ClusterCore::wireSpotPath()
                          m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::logCommentSeen(call, band, comment),
                                                Traffic::Spot);
                      });
+    QObject::connect(&m_classifier, &SpotClassifier::notable, &m_notifications, &Notifications::spotNoted);
+    QObject::connect(&m_timers, &EventTimers::ended, &m_notifications, &Notifications::timerEnded);
     QObject::connect(&m_intake, &LineIntake::soundAsked, &m_sounds, &SoundEvents::Playsound);
     QObject::connect(&m_classifier, &SpotClassifier::soundAsked, &m_sounds, &SoundEvents::Playsound);
     QObject::connect(&m_clockTicker, &SessionClock::soundAsked, &m_sounds, &SoundEvents::Playsound);

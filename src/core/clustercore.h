@@ -3,6 +3,7 @@
 #include "alerts/dxannouncer.h"
 #include "app/coreoperations.h"
 #include "alerts/eventtimers.h"
+#include "alerts/notifications.h"
 #include "alerts/soundevents.h"
 #include "app/lifecycle.h"
 #include "app/settingseditor.h"
@@ -140,6 +141,7 @@ public:
     const ClusterSession &cluster() const { return m_cluster; }
     EventTimers &timers() { return m_timers; }
     const EventTimers &timers() const { return m_timers; }
+    Notifications &notifications() { return m_notifications; }
     SessionClock &clockTicker() { return m_clockTicker; }
     HeapKeeper &heap() { return m_heap; }
     const SessionClock &clockTicker() const { return m_clockTicker; }
@@ -264,6 +266,7 @@ private:
     LineIntake m_feedIntake{m_feedLines, m_debug, m_settings, m_switches, m_received};
     FeedSession m_feed{m_feedTelnet, m_settings, m_debug};
     EventTimers m_timers{m_sounds, m_settings, m_controls};
+    Notifications m_notifications{m_settings, m_clock, m_debug};
     SessionClock m_clockTicker{m_clock, m_statusClock, m_spot, m_session, m_cluster, m_settings, m_switches, m_debug};
     DxAnnouncer m_announcer{m_controls, m_settings, m_session, m_cluster, m_link, m_debug, m_received};
     PageFiles m_pages{{m_incoming2, m_memoTo, m_MemoWWV, m_ListBox1, m_ListBox2}, m_grids, m_tabs, m_cluster, m_spot, m_settings, m_prompt, m_folder};

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace kyv {
@@ -70,6 +71,46 @@ QWidget *buildLogPage(SettingsPageContext &c)
         watch->setChecked(parts.settings.logWatch);
         showStatus();
     };
+    return page;
+}
+
+QWidget *buildNotifyPage(SettingsPageContext &c)
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheetNotify"));
+    auto *layout = new QVBoxLayout(page);
+    auto *box = new QGroupBox(QStringLiteral("Desktop notifications"));
+    box->setObjectName(QStringLiteral("GroupBoxNotify"));
+    layout->addWidget(box);
+    layout->addStretch(1);
+    auto *form = new QFormLayout(box);
+    auto *enabled = new QCheckBox(QStringLiteral("Enabled"));
+    enabled->setObjectName(QStringLiteral("NotifyEnabled"));
+    form->addRow(enabled);
+    auto *minutes = new QSpinBox;
+    minutes->setObjectName(QStringLiteral("NotifyMinutes"));
+    minutes->setRange(Settings::notifyMinutesBounds.low, Settings::notifyMinutesBounds.high);
+    minutes->setSuffix(QStringLiteral(" min"));
+    minutes->setToolTip(QStringLiteral("A call on a band is told once within this time"));
+    form->addRow(QStringLiteral("Once per call and band within"), minutes);
+    auto *hint = new QLabel(QStringLiteral(
+        "An alert call, your own call spotted, the look-for text, a station your log marks NEW or BAND, and "
+        "the end of a timer show as a notification of the desktop, also while the window is hidden. A click "
+        "on one brings the window forward with the spot selected."));
+    hint->setWordWrap(true);
+    form->addRow(hint);
+
+    SettingsParts &parts = c.parts;
+    const auto take = [&parts, enabled, minutes] { parts.settingsEditor.setNotify(enabled->isChecked(), minutes->value()); };
+    QObject::connect(enabled, &QCheckBox::clicked, box, take);
+    QObject::connect(minutes, &QSpinBox::valueChanged, box, take);
+    c.showers << [&parts, enabled, minutes] {
+        const QSignalBlocker quiet(minutes);
+        enabled->setChecked(parts.settings.notifyEnabled);
+        minutes->setValue(parts.settings.notifyMinutes);
+        minutes->setEnabled(parts.settings.notifyEnabled);
+    };
+    QObject::connect(enabled, &QCheckBox::toggled, minutes, &QWidget::setEnabled);
     return page;
 }
 

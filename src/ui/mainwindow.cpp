@@ -9,6 +9,7 @@
 #include "bandpagepanel.h"
 #include "combinationpanel.h"
 #include "criteriabar.h"
+#include "dbusnotifier.h"
 #include "mainmenu.h"
 #include "gridmenu.h"
 #include "helpwindow.h"
@@ -61,6 +62,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     m_core.sounds().setPlayer(*new QtSoundPlayer(this));
     m_core.setFileChooser(m_fileChooser);
     m_core.commands().setDesktop(m_desktop);
+    m_core.notifications().setNotifier(*new DBusNotifier(this));
     m_core.lifecycle().setWindows(*this);
     connect(&core.link(), &LinkInterpreter::focusTaken, this, &MainWindow::clearFocus);
     connect(&core.cluster(), &ClusterSession::focusTaken, this, &MainWindow::clearFocus);
@@ -69,6 +71,12 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
                            core.incoming2(), core.memoTo(), core.MemoWWV()},
                           *m_ticker);
     m_terminal = &m_tabs->terminal();
+    // A click on a notification: the window forward, the spot's row selected.
+    connect(&core.notifications(), &Notifications::rowWanted, this, [this](Page page, const QString &call) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        showWindow(*this);
+        m_tabs->showCall(page, call);
+    });
 
     m_outgoing = new QGroupBox(QStringLiteral("Outgoing"));
     m_outgoing->setObjectName(QStringLiteral("GroupBox7"));

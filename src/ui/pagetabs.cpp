@@ -98,6 +98,16 @@ QWidget *PageTabs::withPanel(SpotGridView *grid, Page page)
     return sheet;
 }
 
+void PageTabs::showCall(Page page, const QString &call)
+{
+    m_parts.tabs.showPage(page);
+    const SpotGrid *grid = m_parts.grids.gridOfPage(page);
+    for (SpotGridView *view : std::as_const(m_gridViews)) {
+        if (&view->grid() == grid && !call.isEmpty())
+            view->selectCall(call);
+    }
+}
+
 bool PageTabs::event(QEvent *event)
 {
     // A new count in a caption leaves the tab bar as high as it was: the bar has laid out and

@@ -47,6 +47,8 @@ public:
     const QList<SpotGridView *> &gridViews() const { return m_gridViews; }
     const QList<BandPagePanel *> &bandPanels() const { return m_bandPanels; }
     CombinationPanel &combination() const { return *m_combination; }
+    // The page in front and the newest row of the call on it selected.
+    void showCall(Page page, const QString &call);
 
 protected:
     bool event(QEvent *event) override;

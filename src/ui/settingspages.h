@@ -27,6 +27,7 @@ QWidget *buildColoursPage(SettingsPageContext &context);
 QWidget *buildSoundsPage(SettingsPageContext &context);
 QWidget *buildSpotsPage(SettingsPageContext &context);
 QWidget *buildLogPage(SettingsPageContext &context);
+QWidget *buildNotifyPage(SettingsPageContext &context);
 
 // Controls the pages share: the switches of a group as the placement table puts them, and a
 // number box.

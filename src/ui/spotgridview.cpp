@@ -146,6 +146,21 @@ void SpotGridView::followNewest()
     scrollToBottom();
 }
 
+bool SpotGridView::selectCall(const QString &call)
+{
+    // Once per click on a notification: a look through the rows is cheap enough.
+    for (int r = m_grid.rowCount() - 1; r >= 1; --r) {
+        if (m_grid.row(r).cell(int(GridColumn::Call)) != call)
+            continue;
+        layOutArrivedRows();
+        const QModelIndex cell = m_grid.index(r, int(GridColumn::Call));
+        setCurrentIndex(cell);
+        scrollTo(cell, PositionAtCenter);
+        return true;
+    }
+    return false;
+}
+
 void SpotGridView::doItemsLayout()
 {
     const int from = std::exchange(m_insertedFrom, -1);

@@ -25,6 +25,8 @@ public:
     int newRows() const { return m_newRows; }
     // Back to the newest row, following again.
     void followNewest();
+    // Selects the newest row of the call and brings it into sight; false when there is none.
+    bool selectCall(const QString &call);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -193,6 +193,9 @@ private Q_SLOTS:
             {&f.core.link(), QMetaMethod::fromSignal(&LinkInterpreter::spotSendAsked)},
             {&f.core.link(), QMetaMethod::fromSignal(&LinkInterpreter::contestFilterTabChosen)},
             {&f.core.announcer(), QMetaMethod::fromSignal(&DxAnnouncer::frequencyCriterionAsked)},
+            {&f.core.classifier(), QMetaMethod::fromSignal(&SpotClassifier::notable)},
+            {&f.core.timers(), QMetaMethod::fromSignal(&EventTimers::ended)},
+            {&f.core.notifications(), QMetaMethod::fromSignal(&Notifications::rowWanted)},
         };
         for (const auto &[sender, signal] : requests)
             QVERIFY2(answered(*sender, signal), signal.methodSignature().constData());
@@ -588,6 +591,34 @@ private Q_SLOTS:
         const QRect cell = calls->visualRect(calls->model()->index(0, 0));
         QTest::mouseClick(calls->viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(f.core.spot().His_call, QStringLiteral("JA1XYZ"));
+    }
+
+    // A click on a notification: the spot's page in front, the newest row of its call selected.
+    void notificationClickSelectsTheRow()
+    {
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        f.core.criteria().alertCalls.add(QStringLiteral("JA1XYZ"));
+        f.core.intake().TnCnx10DataAvailable(
+            "DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n"
+            "DX de G0TST:     14030.0  K1ABC        cq                             1038Z\r\n"
+            "DX de G0TST:      7025.0  JA1XYZ       cq                             1039Z\r\n"
+            "DX de G0TST:     14031.0  K1ABC        cq                             1039Z\r\n");
+        Q_EMIT f.core.notifications().rowWanted(Page::AlertCalls, QStringLiteral("JA1XYZ"));
+        auto *tabs = f.window.findChild<QTabWidget *>(QStringLiteral("TabbedNotebook1"));
+        QVERIFY(tabs);
+        QCOMPARE(tabs->currentIndex(), int(Page::AlertCalls));
+        const auto *view = qobject_cast<const SpotGridView *>(
+            [&]() -> QWidget * {
+                for (auto *v : f.window.findChildren<SpotGridView *>()) {
+                    if (&v->grid() == &f.core.grids().StringGridalertcall)
+                        return v;
+                }
+                return nullptr;
+            }());
+        QVERIFY(view);
+        QCOMPARE(view->currentIndex().row(), 2);
+        QCOMPARE(view->currentIndex().data().toString(), QStringLiteral("JA1XYZ"));
     }
 
     // The button row follows the session: connect to the sample node, log in by itself, log off.

@@ -125,8 +125,9 @@ private Q_SLOTS:
         QCOMPARE(f.core.feed().phase(), SessionPhase::Stopped);
     }
 
-    // The log page names the file, reads it at once and says how the read went.
-    void logPageReadsTheLog()
+    // The log page names the file, reads it at once and says how the read went; the notification
+    // page switches them and sets their minutes.
+    void logAndNotificationPagesSetTheirSettings()
     {
         Fixture f;
         f.dialog.OpenSettingsPanel();
@@ -150,6 +151,12 @@ private Q_SLOTS:
         Q_EMIT file->editingFinished();
         QCOMPARE(status->text(), QStringLiteral("Not read: only .adi files are read"));
         QVERIFY(f.prompt.calls.isEmpty());
+
+        f.find<QSpinBox>("NotifyMinutes")->setValue(25);
+        QCOMPARE(f.core.settings().notifyMinutes, 25);
+        f.find<QCheckBox>("NotifyEnabled")->click();
+        QVERIFY(!f.core.settings().notifyEnabled);
+        QVERIFY(!f.find<QSpinBox>("NotifyMinutes")->isEnabled());
     }
 
     // On a screen smaller than its pages the dialog stays within it, its buttons in reach.

@@ -406,6 +406,14 @@ void SettingsEditor::setLog(const QString &path, bool watch)
     Q_EMIT changed(Effect::None);
 }
 
+void SettingsEditor::setNotify(bool enabled, int minutes)
+{
+    Settings &s = m_parts.settings;
+    s.notifyEnabled = enabled;
+    s.notifyMinutes = qBound(Settings::notifyMinutesBounds.low, minutes, Settings::notifyMinutesBounds.high);
+    Q_EMIT changed(Effect::None);
+}
+
 bool SettingsEditor::chooseLog()
 {
     const QString &current = m_parts.settings.adifFile;

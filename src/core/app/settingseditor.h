@@ -83,6 +83,8 @@ public:
     void setLog(const QString &path, bool watch);
     // Asks for the log file; false when none was chosen.
     bool chooseLog();
+    // Desktop notifications on or off, and the minutes within which a call on a band is told once.
+    void setNotify(bool enabled, int minutes);
 
     struct SwitchRow
     {

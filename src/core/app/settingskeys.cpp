@@ -422,6 +422,10 @@ constexpr SettingsKey kKeys[] = {
      .field = [](Parts &p) -> KeyField { return &p.settings.needColours[4]; }, .save = 206},
     {.section = "Log", .key = "In combination",
      .field = [](Parts &p) -> KeyField { return &p.criteria.combination.needed; }, .save = 207},
+    {.section = "Notify", .key = "Enabled",
+     .field = [](Parts &p) -> KeyField { return &p.settings.notifyEnabled; }, .save = 208},
+    {.section = "Notify", .key = "Minutes",
+     .field = [](Parts &p) -> KeyField { return &p.settings.notifyMinutes; }, .save = 209},
 };
 // clang-format on
 

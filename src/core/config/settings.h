@@ -158,6 +158,10 @@ struct Settings
     bool logWatch = true;
     // The row colours of the marks NEW, BAND, MODE, UNCNF and DUPE, in that order.
     std::array<Colour, 5> needColours{0x008080FF, 0x0060C0FF, 0x0080FFFF, 0x00FFD8A0, 0x00C0C0C0};
+    // Desktop notifications, and the minutes within which a call on a band is notified once.
+    bool notifyEnabled = true;
+    int notifyMinutes = 10;
+    static constexpr Bounds notifyMinutesBounds{1, 1440};
 
     // Diagnostics
     bool Flag_debug = false;

@@ -26,6 +26,7 @@ struct SpotClassifier::Context
     const Criteria &c;
     Bands &bands;
     const WorkedLog &worked;
+    bool notifying;
     const CurrentSpot &s;
     const SpotRow &row;
     const SpotFacts &facts;
@@ -33,12 +34,20 @@ struct SpotClassifier::Context
     QStringView line;
     MatchFlags flags;
     std::optional<bool> digitalByBand;
+    std::optional<NeedMark> need;
 
     bool byBand()
     {
         if (!digitalByBand)
             digitalByBand = bands.itsadigitalmode(s.DX_freq_string);
         return *digitalByBand;
+    }
+    // By the operator's log, worked out at most once and only when asked.
+    NeedMark mark()
+    {
+        if (!need)
+            need = needOfRow(worked, row);
+        return *need;
     }
 };
 
@@ -60,6 +69,8 @@ enum class Act : quint8 {
     ActivityLists,
     CommentWatch,
     TuneByMode,   // the auto-QSY options 11 to 13
+    Notify,       // the step's desktop notification
+    NotifyNeed,   // a notification of a new entity or band
 };
 
 using Test = bool (*)(SpotClassifier::Context &);
@@ -81,6 +92,7 @@ struct SpotClassifier::Step
     Test flagTest = nullptr;
     CriterionBox box = CriterionBox::ComboBoxalertcall;
     SpotGrid Grids::*grid = nullptr;
+    Notable notable = Notable::AlertCall;
 };
 
 namespace {
@@ -134,12 +146,13 @@ const SpotClassifier::Step *steps(size_t *count)
          .acts = {A::Forward, A::Append, A::Count}, .grid = &Grids::StringGridselfspot},
         // 11 alert calls
         {.test = [](Ctx &x) { return DXAlertcallspotted(x.c, x.s.DX_Call); }, .page = Page::AlertCalls,
-         .acts = {A::Colour, A::Forward, A::Append, A::Tune, A::Count, A::LogCheck, A::Sound}, .tuneOption = 2,
+         .acts = {A::Colour, A::Forward, A::Append, A::Tune, A::Count, A::LogCheck, A::Sound, A::Notify}, .tuneOption = 2,
          .sound = 12, .soundSwitch = &Settings::flagsoundalertcallseen, .flag = &MatchFlags::MS_DXAlertcall,
-         .box = CriterionBox::ComboBoxalertcall, .grid = &Grids::StringGridalertcall},
+         .box = CriterionBox::ComboBoxalertcall, .grid = &Grids::StringGridalertcall, .notable = Notable::AlertCall},
         // 12 the operator spotted, or spotting when so chosen
         {.test = [](Ctx &x) { return isSpottedMe(x.c, x.s); }, .page = Page::Spottedme,
-         .acts = {A::Forward, A::Append, A::Count}, .grid = &Grids::StringGridspottedme},
+         .acts = {A::Forward, A::Append, A::Count, A::Notify}, .grid = &Grids::StringGridspottedme,
+         .notable = Notable::OwnCall},
         // 13 DX prefix
         {.test = [](Ctx &x) { return hasDxPrefix(x.c, x.s.DX_Call); }, .page = Page::DXpx,
          .acts = {A::Forward, A::Colour, A::Append, A::Tune, A::Count, A::Sound}, .tuneOption = 6, .sound = 15,
@@ -155,15 +168,17 @@ const SpotClassifier::Step *steps(size_t *count)
          .box = CriterionBox::Edit1, .grid = &Grids::StringGridspotterprefix},
         // 16 look-for text in the whole line
         {.test = [](Ctx &x) { return holdsLookFor(x.c, x.line); }, .page = Page::LookFor,
-         .acts = {A::Colour, A::Forward, A::Append, A::Tune, A::Count, A::Sound}, .tuneOption = 5, .sound = 26,
-         .soundSwitch = &Settings::flagsoundlookfortextseen, .flag = &MatchFlags::MS_Lookfor_String,
-         .box = CriterionBox::ComboBox1, .grid = &Grids::StringGridlookfor},
+         .acts = {A::Colour, A::Forward, A::Append, A::Tune, A::Count, A::Sound, A::Notify}, .tuneOption = 5,
+         .sound = 26, .soundSwitch = &Settings::flagsoundlookfortextseen, .flag = &MatchFlags::MS_Lookfor_String,
+         .box = CriterionBox::ComboBox1, .grid = &Grids::StringGridlookfor, .notable = Notable::LookFor},
         // 17 comment watch
         {.test = [](Ctx &x) { return commentWatched(x.c, x.s.DX_comment); }, .page = Page::Terminal,
          .acts = {A::CommentWatch}, .box = CriterionBox::editcomments},
-        // the operator's log, asked only when the combination wants it
-        {.test = [](Ctx &x) { return x.c.combination.needed && isNeeded(needOfRow(x.worked, x.row)); },
+        // the operator's log, asked only when the combination or a notification wants it
+        {.test = [](Ctx &x) { return x.c.combination.needed && isNeeded(x.mark()); },
          .page = Page::Terminal, .acts = {A::End}, .flag = &MatchFlags::MS_needed},
+        {.test = [](Ctx &x) { return x.notifying && (x.mark() == NeedMark::New || x.mark() == NeedMark::Band); },
+         .page = Page::Terminal, .acts = {A::NotifyNeed}},
         // 18 combination of the ticked criteria
         {.test = [](Ctx &x) { return combinationHolds(x.c.combination, x.flags); }, .page = Page::Combo,
          .acts = {A::Forward, A::Append, A::Count, A::Sound, A::Tune}, .tuneOption = 9, .sound = 5,
@@ -197,7 +212,8 @@ SpotClassifier::SpotClassifier(SpotState &spot, Grids &grids, TabSet &tabs, Acti
 void SpotClassifier::classify(const CurrentSpot &spot, const SpotRow &row, const SpotFacts &facts, bool fresh,
                               QStringView linestring)
 {
-    Context x{m_criteria, m_bands, m_worked, spot, row, facts, fresh, linestring, {}, std::nullopt};
+    Context x{m_criteria, m_bands, m_worked, m_settings.notifyEnabled, spot, row, facts, fresh, linestring, {},
+              std::nullopt, std::nullopt};
     size_t count = 0;
     const Step *table = steps(&count);
     for (size_t i = 0; i < count; ++i) {
@@ -273,6 +289,14 @@ void SpotClassifier::hit(const Step &step, Context &x)
             if (!repeat)
                 Q_EMIT commentSeen(x.s.DX_Call, m_bands.bandstring, x.s.DX_comment.trimmed());
             m_marks.setColour(step.box, m_settings.*criterionBox(step.box).hitColour);
+            break;
+        case Act::Notify:
+            if (!repeat)
+                Q_EMIT notable(step.notable, x.s);
+            break;
+        case Act::NotifyNeed:
+            if (!repeat)
+                Q_EMIT notable(x.mark() == NeedMark::New ? Notable::NewEntity : Notable::NewBand, x.s);
             break;
         case Act::TuneByMode: {
             const QString &mode = m_bands.currentmode;

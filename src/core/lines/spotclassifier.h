@@ -19,6 +19,9 @@ struct CurrentSpot;
 struct Settings;
 struct SpotFacts;
 
+// What a spot brings that the operator wants to hear of on the desktop.
+enum class Notable { AlertCall, OwnCall, LookFor, NewEntity, NewBand };
+
 // Tests a spot against the operator's criteria, always in the same order of 19 steps (a table in
 // the source), and carries out each hit: forward to the contest program, append to the page,
 // tune the radio, count, mark the criterion box, play the sound, set the match flag.
@@ -52,6 +55,8 @@ Q_SIGNALS:
     // The automatic log check of His_call.
     void logCheckAsked();
     void soundAsked(int soundCode);
+    // A new row worth a desktop notification.
+    void notable(kyv::Notable why, const kyv::CurrentSpot &spot);
     // A spot's comment holds the watched text ("KYVLog,4,W,...").
     void commentSeen(const QString &call, const QString &band, const QString &comment);
 

@@ -1,4 +1,5 @@
 #include "../lines/corefixture.h"
+#include "../alerts/fakenotifier.h"
 #include "config/logfile.h"
 
 #include <QSignalSpy>
@@ -125,6 +126,20 @@ private Q_SLOTS:
         QCOMPARE(f.marks(combo), (QStringList{"KH6AA UNCNF", "KH6AA MODE"}));
         f.core.criteriaEditor().clearCombination();
         QVERIFY(!f.core.criteria().combination.needed);
+    }
+
+    // A new entity or a new band raises a notification; the other marks do not.
+    void aNewEntityOrBandIsNotified()
+    {
+        Fixture f;
+        test::FakeNotifier notifier;
+        f.core.notifications().setNotifier(notifier);
+        f.core.criteria().Lookfor_String.clear();
+        f.feed(spotLine("G0TST", "14025.0", "DL1AB", "") + spotLine("G0TST", "7025.0", "DL2XX", "")
+               + spotLine("G0TST", "7150.0", "KH6AA", ""));
+        f.clock.now = f.clock.now.addSecs(Notifications::needGapSeconds);
+        f.feed(spotLine("G0TST", "14025.0", "W1AW", ""));
+        QCOMPARE(notifier.summaries(), (QStringList{QStringLiteral("DL2XX \u2013 BAND"), QStringLiteral("W1AW \u2013 NEW")}));
     }
 
     // A contact logged: every row shows its new mark, and the grids say so to their views.

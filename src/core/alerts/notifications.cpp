@@ -1,0 +1,132 @@
+#include "notifications.h"
+
+#include "config/settings.h"
+#include "diag/debuglog.h"
+#include "notifier.h"
+#include "spot/bandplan.h"
+#include "spot/clock.h"
+#include "spot/currentspot.h"
+#include "spot/frequency.h"
+
+namespace kyv {
+
+namespace {
+NoNotifier &noNotifier()
+{
+    static NoNotifier notifier;
+    return notifier;
+}
+
+struct NotableRow
+{
+    Notable why;
+    Page page;     // where a click takes the operator
+    const char *what;
+};
+constexpr NotableRow kNotables[] = {
+    {.why = Notable::AlertCall, .page = Page::AlertCalls, .what = "alert call"},
+    {.why = Notable::OwnCall, .page = Page::Spottedme, .what = "your call"},
+    {.why = Notable::LookFor, .page = Page::LookFor, .what = "look-for text"},
+    {.why = Notable::NewEntity, .page = Page::All, .what = "NEW"},
+    {.why = Notable::NewBand, .page = Page::All, .what = "BAND"},
+};
+
+const NotableRow &rowOf(Notable why)
+{
+    for (const NotableRow &row : kNotables) {
+        if (row.why == why)
+            return row;
+    }
+    return kNotables[0];
+}
+
+quint32 windowSeconds(const Settings &s)
+{
+    return quint32(qBound(Settings::notifyMinutesBounds.low, s.notifyMinutes, Settings::notifyMinutesBounds.high)) * 60;
+}
+} // namespace
+
+Notifications::Notifications(const Settings &settings, const Clock &clock, DebugLog &debug, QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_clock(clock)
+    , m_debug(debug)
+    , m_notifier(&noNotifier())
+{
+}
+
+void Notifications::setNotifier(Notifier &notifier)
+{
+    disconnect(m_notifier, nullptr, this, nullptr);
+    m_notifier = &notifier;
+    connect(m_notifier, &Notifier::clicked, this, &Notifications::clicked);
+    connect(m_notifier, &Notifier::failed, this,
+            [this](const QString &why) { m_debug.Debugdisplay(6, QStringLiteral("Notify"), why); });
+}
+
+void Notifications::spotNoted(Notable why, const CurrentSpot &spot)
+{
+    if (!m_settings.notifyEnabled || spot.DX_Call.isEmpty())
+        return;
+    const quint32 now = quint32(m_clock.currentUtc().toSecsSinceEpoch());
+    bool ok = false;
+    const double khz = frequencyValue(spot.DX_freq_string, &ok);
+    QString band = ok ? bandNameOf(khz / 1000.0) : QString();
+    if (!band.isEmpty())
+        band += u'm';
+    const QString key = spot.DX_Call + u'|' + band;
+    const quint32 window = windowSeconds(m_settings);
+    // A clock set back counts as time passed: better a notification too many than none.
+    const auto within = [now](quint32 then, quint32 span) { return now >= then && now - then < span; };
+    if (const auto last = m_lastShown.constFind(key); last != m_lastShown.cend() && within(*last, window))
+        return;
+    const bool need = why == Notable::NewEntity || why == Notable::NewBand;
+    if (need && m_anyNeed && within(m_lastNeed, needGapSeconds))
+        return;
+    if (m_lastShown.size() >= 512)
+        forgetOld(now);
+    m_lastShown.insert(key, now);
+    if (need) {
+        m_lastNeed = now;
+        m_anyNeed = true;
+    }
+    const NotableRow &row = rowOf(why);
+    QString body = spot.DX_freq_string.trimmed() + QStringLiteral(" kHz");
+    if (!band.isEmpty())
+        body += u' ' + band;
+    if (const QString comment = spot.DX_comment.trimmed(); !comment.isEmpty())
+        body += u'\n' + comment;
+    body += QStringLiteral("\nde ") + spot.DX_Who_heardit;
+    show(spot.DX_Call + QStringLiteral(" \u2013 ") + QString::fromLatin1(row.what), body, row.page, spot.DX_Call);
+}
+
+void Notifications::timerEnded(const QString &what)
+{
+    if (!m_settings.notifyEnabled)
+        return;
+    show(QStringLiteral("KYV Cluster"), what, Page::Terminal, QString());
+}
+
+void Notifications::show(const QString &summary, const QString &body, Page page, const QString &call)
+{
+    const quint32 tag = m_nextTag++;
+    m_targets.insert(tag, {page, call});
+    m_targets.remove(tag - keptTargets);
+    m_notifier->show(summary, body, tag);
+}
+
+void Notifications::clicked(quint32 tag)
+{
+    const auto target = m_targets.constFind(tag);
+    if (target == m_targets.cend())
+        return;
+    Q_EMIT rowWanted(target->page, target->call);
+}
+
+void Notifications::forgetOld(quint32 now)
+{
+    const quint32 window = windowSeconds(m_settings);
+    m_lastShown.removeIf([now, window](const auto &entry) { return now < entry.value() || now - entry.value() >= window; });
+}
+
+} // namespace kyv
