@@ -1,6 +1,10 @@
 #include "dbusnotifier.h"
 
+#include "artwork.h"
+
 #include <QDBusMessage>
+#include <QDir>
+#include <QStandardPaths>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QVariantMap>
@@ -34,7 +38,7 @@ void DBusNotifier::show(const QString &summary, const QString &body, quint32 tag
     // The body may be read as markup: text from the network stays text.
     const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("kyvcluster")},
                             {QStringLiteral("category"), QStringLiteral("im.received")}};
-    call << QStringLiteral("KYV Cluster") << uint(0) << QStringLiteral("kyvcluster") << summary << body.toHtmlEscaped()
+    call << QStringLiteral("KYV Cluster") << uint(0) << iconFile() << summary << body.toHtmlEscaped()
          << QStringList{QStringLiteral("default"), QStringLiteral("Show")} << hints << int(-1);
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, tag](QDBusPendingCallWatcher *done) {
@@ -60,6 +64,18 @@ void DBusNotifier::actionInvoked(uint id, const QString &action)
 void DBusNotifier::notificationClosed(uint id, uint)
 {
     m_tags.remove(id);
+}
+
+QString DBusNotifier::iconFile()
+{
+    if (!m_iconFile.isNull())
+        return m_iconFile;
+    // The service reads the picture from a file; without one it shows the theme's icon, if any.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QString path = folder + QStringLiteral("/notification-icon.png");
+    const bool saved = QDir().mkpath(folder) && mastPicture(64, 64, false).save(path, "PNG");
+    m_iconFile = saved ? path : QStringLiteral("kyvcluster");
+    return m_iconFile;
 }
 
 void DBusNotifier::fail(const QString &why)

@@ -23,8 +23,10 @@ private Q_SLOTS:
 
 private:
     void fail(const QString &why);
+    QString iconFile();
 
     QDBusConnection m_bus;
+    QString m_iconFile; // written at the first notification
     QHash<uint, quint32> m_tags; // the service's ids of notifications still open
     bool m_failing = false;      // said once until a notification goes through again
 };

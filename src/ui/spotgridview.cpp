@@ -28,6 +28,15 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, 
     setObjectName(grid.name());
     SteadyScrollBar::install(*this);
     setItemDelegate(new CellDelegate(this));
+    // A repeat leaves its place for the newest end: the chosen row goes with it rather than
+    // leaving the choice on whatever row takes its place. Told before the selection hears of it.
+    connect(&grid, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex &, int first, int last) {
+        const QModelIndex current = currentIndex();
+        m_movingCall = current.isValid() && current.row() >= first && current.row() <= last
+            ? m_grid.row(current.row()).cell(int(GridColumn::Call))
+            : QString();
+        m_movingColumn = current.column();
+    });
     setModel(&grid);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -61,6 +70,9 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, 
     connect(&grid, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
         m_insertedFrom = m_insertedFrom < 0 ? first : qMin(m_insertedFrom, first);
         rowsAdded(last - first + 1);
+        const QString call = std::exchange(m_movingCall, QString());
+        if (!call.isEmpty() && first == last && m_grid.row(first).cell(int(GridColumn::Call)) == call)
+            selectionModel()->setCurrentIndex(m_grid.index(first, m_movingColumn), QItemSelectionModel::ClearAndSelect);
     });
     // Anything but arriving rows may move the rows in sight: the next layout is a whole one.
     const auto wholeLayout = [this] { m_wholeLayout = true; };
@@ -152,6 +164,10 @@ bool SpotGridView::selectCall(const QString &call)
     for (int r = m_grid.rowCount() - 1; r >= 1; --r) {
         if (m_grid.row(r).cell(int(GridColumn::Call)) != call)
             continue;
+        // The operator reads this row now: new rows wait behind the "<n> new" mark.
+        m_following = false;
+        m_followPending = false;
+        m_pendingTop = -1;
         layOutArrivedRows();
         const QModelIndex cell = m_grid.index(r, int(GridColumn::Call));
         setCurrentIndex(cell);

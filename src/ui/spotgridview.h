@@ -69,6 +69,9 @@ private:
     int m_sortedBy = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     QPushButton *m_mark;
+    // The chosen row's call while its repeat moves it to the newest end.
+    QString m_movingCall;
+    int m_movingColumn = 0;
 };
 
 } // namespace kyv

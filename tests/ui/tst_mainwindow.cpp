@@ -619,6 +619,16 @@ private Q_SLOTS:
         QVERIFY(view);
         QCOMPARE(view->currentIndex().row(), 2);
         QCOMPARE(view->currentIndex().data().toString(), QStringLiteral("JA1XYZ"));
+        // Spots that come after keep the row in sight, and its repeats take the choice along to
+        // the newest end.
+        for (int i = 0; i < 100; ++i)
+            f.core.intake().TnCnx10DataAvailable(
+                "DX de G0TST:     14025.0  JA1XYZ       cq                             1040Z\r\n"
+                "DX de DL0TST:     7025.1  JA1XYZ       cq                             1040Z\r\n");
+        QTest::qWait(100);
+        QVERIFY(!view->isFollowing());
+        QVERIFY(view->viewport()->rect().intersects(view->visualRect(view->currentIndex())));
+        QCOMPARE(view->currentIndex().siblingAtColumn(int(GridColumn::Frequency)).data().toString(), QStringLiteral("7025.1"));
     }
 
     // The button row follows the session: connect to the sample node, log in by itself, log off.

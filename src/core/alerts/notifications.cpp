@@ -80,15 +80,15 @@ void Notifications::spotNoted(Notable why, const CurrentSpot &spot)
     const auto within = [now](quint32 then, quint32 span) { return now >= then && now - then < span; };
     if (const auto last = m_lastShown.constFind(key); last != m_lastShown.cend() && within(*last, window))
         return;
-    const bool need = why == Notable::NewEntity || why == Notable::NewBand;
-    if (need && m_anyNeed && within(m_lastNeed, needGapSeconds))
+    const bool frequent = why == Notable::LookFor || why == Notable::NewEntity || why == Notable::NewBand;
+    if (frequent && m_anyFrequent && within(m_lastFrequent, frequentGapSeconds))
         return;
     if (m_lastShown.size() >= 512)
         forgetOld(now);
     m_lastShown.insert(key, now);
-    if (need) {
-        m_lastNeed = now;
-        m_anyNeed = true;
+    if (frequent) {
+        m_lastFrequent = now;
+        m_anyFrequent = true;
     }
     const NotableRow &row = rowOf(why);
     QString body = spot.DX_freq_string.trimmed() + QStringLiteral(" kHz");

@@ -17,14 +17,14 @@ struct Settings;
 
 // Desktop notifications of what the operator waits for: an alert call, the own call spotted,
 // the look-for text, a station the log marks NEW or BAND, and the end of a timer. A call is
-// notified once per band within [Notify] "Minutes"; the marks of the log, which a busy feed
-// brings often, at most one per needGapSeconds. A click brings the window forward with the
-// spot's row selected.
+// notified once per band within [Notify] "Minutes". The look-for text and the log's marks, which
+// a busy feed brings every few seconds, at most one per frequentGapSeconds; alert calls and the
+// own call are never held back. A click brings the window forward with the spot's row selected.
 class Notifications : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr quint32 needGapSeconds = 5;
+    static constexpr quint32 frequentGapSeconds = 10;
     // Clicks are remembered for the last this many notifications.
     static constexpr int keptTargets = 64;
 
@@ -55,8 +55,8 @@ private:
     DebugLog &m_debug;
     Notifier *m_notifier;
     QHash<QString, quint32> m_lastShown; // call and band: UTC seconds
-    quint32 m_lastNeed = 0;
-    bool m_anyNeed = false;
+    quint32 m_lastFrequent = 0;
+    bool m_anyFrequent = false;
     QHash<quint32, Target> m_targets;
     quint32 m_nextTag = 1;
 };

@@ -56,8 +56,8 @@ class TestNotifications : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    // Once per call and band within the window whatever brought it; the log's marks at most
-    // one per few seconds, which never holds back an alert.
+    // Once per call and band within the window whatever brought it; the frequent kinds at most
+    // one per few seconds, which never holds back an alert or the own call.
     void aCallIsNotifiedOncePerBandWithinItsMinutes()
     {
         Fixture f;
@@ -69,11 +69,12 @@ private Q_SLOTS:
             {8 * 60, Notable::AlertCall, "K1ABC", "14025.0", false}, // 9 minutes after the first
             {60, Notable::AlertCall, "K1ABC", "14025.0", true},    // 10 minutes after it
             {0, Notable::NewEntity, "3B9FR", "14025.0", true},
-            {2, Notable::NewBand, "VK9XX", "21025.0", false},      // a mark too soon after a mark
+            {2, Notable::LookFor, "VK9XX", "21025.0", false},      // a frequent kind too soon after one
             {0, Notable::OwnCall, "N0DEMO", "21025.0", true},      // never held back
-            {3, Notable::NewBand, "VK9XX", "21025.0", true},       // 5 s after the last mark
-            {0, Notable::LookFor, "OH2XX", "not a frequency", true},
-            {0, Notable::LookFor, "OH2XX", "also none", false},    // both without a band
+            {0, Notable::AlertCall, "VK9XX", "21025.0", true},     // nor an alert
+            {8, Notable::NewBand, "VK9XX", "28025.0", true},       // 10 s after the last frequent one
+            {10, Notable::LookFor, "OH2XX", "not a frequency", true},
+            {10, Notable::LookFor, "OH2XX", "also none", false},   // both without a band
         };
         int expected = 0;
         for (const Event &e : events) {

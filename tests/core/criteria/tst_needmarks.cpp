@@ -137,7 +137,7 @@ private Q_SLOTS:
         f.core.criteria().Lookfor_String.clear();
         f.feed(spotLine("G0TST", "14025.0", "DL1AB", "") + spotLine("G0TST", "7025.0", "DL2XX", "")
                + spotLine("G0TST", "7150.0", "KH6AA", ""));
-        f.clock.now = f.clock.now.addSecs(Notifications::needGapSeconds);
+        f.clock.now = f.clock.now.addSecs(Notifications::frequentGapSeconds);
         f.feed(spotLine("G0TST", "14025.0", "W1AW", ""));
         QCOMPARE(notifier.summaries(), (QStringList{QStringLiteral("DL2XX \u2013 BAND"), QStringLiteral("W1AW \u2013 NEW")}));
     }
