@@ -84,6 +84,7 @@ QWidget *buildNotifyPage(SettingsPageContext &c)
     layout->addWidget(box);
     layout->addStretch(1);
     auto *form = new QFormLayout(box);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     auto *enabled = new QCheckBox(QStringLiteral("Enabled"));
     enabled->setObjectName(QStringLiteral("NotifyEnabled"));
     form->addRow(enabled);

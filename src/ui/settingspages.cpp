@@ -267,9 +267,10 @@ QWidget *buildColoursPage(SettingsPageContext &c)
     auto *columns = new QHBoxLayout(colours);
     // Columns in the parts table's order: backgrounds, the DX alert line, incoming lines, and
     // the calls by the operator's log.
-    const int firsts[] = {0, 8, 15, 24};
-    const char *titles[] = {"Backgrounds", "DX alert line", "Incoming lines", "Need marks"};
     const auto rows = SettingsEditor::colours();
+    const auto needs = std::find_if(rows.begin(), rows.end(), [](const auto &r) { return qstrcmp(r.objectName, "NeedNew") == 0; });
+    const int firsts[] = {0, 8, 15, int(needs - rows.begin())};
+    const char *titles[] = {"Backgrounds", "DX alert line", "Incoming lines", "Need marks"};
     for (int col = 0; col < 4; ++col) {
         auto *column = new QGroupBox(QString::fromLatin1(titles[col]));
         auto *stack = new QVBoxLayout(column);

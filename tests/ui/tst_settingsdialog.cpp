@@ -1,4 +1,5 @@
 #include "../core/lines/corefixture.h"
+#include "colourbox.h"
 #include "colours.h"
 #include "config/logfile.h"
 #include "settingsdialog.h"
@@ -151,6 +152,11 @@ private Q_SLOTS:
         Q_EMIT file->editingFinished();
         QCOMPARE(status->text(), QStringLiteral("Not read: only .adi files are read"));
         QVERIFY(f.prompt.calls.isEmpty());
+
+        // The marks' colours stand together under their own title.
+        auto *marks = f.find<QWidget>("NeedNew")->parentWidget();
+        QCOMPARE(qobject_cast<QGroupBox *>(marks)->title(), QStringLiteral("Need marks"));
+        QCOMPARE(marks->findChildren<ColourBox *>().size(), 5);
 
         f.find<QSpinBox>("NotifyMinutes")->setValue(25);
         QCOMPARE(f.core.settings().notifyMinutes, 25);
