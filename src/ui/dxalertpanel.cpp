@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,6 +31,8 @@ QComboBox *box(const QString &name, int width)
     b->setEditable(true);
     b->setInsertPolicy(QComboBox::NoInsert);
     b->setMinimumContentsLength(width);
+    // Sized by that length alone: a long history must not widen the window past a small screen.
+    b->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return b;
 }
 
@@ -48,11 +51,11 @@ DxAlertPanel::DxAlertPanel(Parts parts, QWidget *parent)
     , m_parts(parts)
 {
     setObjectName(QStringLiteral("paneldxalert"));
-    m_call = box(QStringLiteral("ComboBoxcall"), 10);
+    m_call = box(QStringLiteral("ComboBoxcall"), 8);
     m_call->setToolTip(QStringLiteral("The call to announce"));
-    m_frequency = box(QStringLiteral("ComboBoxfrequency1"), 9);
+    m_frequency = box(QStringLiteral("ComboBoxfrequency1"), 8);
     m_frequency->setToolTip(QStringLiteral("Its frequency in kHz; Enter watches it on the Frequency page"));
-    m_comments = box(QStringLiteral("ComboBoxcomments"), 24);
+    m_comments = box(QStringLiteral("ComboBoxcomments"), 12);
     m_comments->setToolTip(QStringLiteral("Comments for DXCluster"));
     m_comments->lineEdit()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_comments->lineEdit(), &QWidget::customContextMenuRequested, this, &DxAlertPanel::commentsMenu);
@@ -80,11 +83,13 @@ DxAlertPanel::DxAlertPanel(Parts parts, QWidget *parent)
     m_addTu->setToolTip(QStringLiteral("Adds TU at end of auto message"));
     m_options = new QGroupBox(QStringLiteral("Options"));
     m_options->setObjectName(QStringLiteral("GroupBox9"));
-    auto *optionLayout = new QHBoxLayout(m_options);
+    // Two by two: in one row the options alone would push a window on a 1024-pixel screen past it.
+    auto *optionLayout = new QGridLayout(m_options);
     optionLayout->setContentsMargins(2, 2, 2, 2);
-    optionLayout->addWidget(m_autoAlert);
-    optionLayout->addWidget(m_clearAfterSend);
-    optionLayout->addWidget(m_addTu);
+    optionLayout->setVerticalSpacing(0);
+    optionLayout->addWidget(m_autoAlert, 0, 0);
+    optionLayout->addWidget(m_addTu, 0, 1);
+    optionLayout->addWidget(m_clearAfterSend, 1, 0, 1, 2);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);

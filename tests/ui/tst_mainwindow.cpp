@@ -1289,6 +1289,18 @@ private Q_SLOTS:
         }
     }
 
+    // With every panel shown the window still fits a small screen with its frame (the test's
+    // screen is 800 pixels wide).
+    void everyPanelFitsASmallScreen()
+    {
+        WindowFixture f;
+        QVERIFY(f.writeSettings("[DXCluster]\nDX Alert=1\n[Station]\nMycall=G0TST\n"));
+        QVERIFY(f.showExposed());
+        QVERIFY(f.window.findChild<QWidget *>(QStringLiteral("paneldxalert"))->isVisible());
+        const int free = f.window.screen()->availableGeometry().width() - 8;
+        QVERIFY2(f.window.minimumSizeHint().width() <= free, qPrintable(QString::number(f.window.minimumSizeHint().width())));
+    }
+
     // "All" colours the spot grids (their empty part and the cells left in the window colour);
     // the desktop's palette colours the rest, and text stays readable when the desktop goes dark.
     void gridAndDesktopColours()
