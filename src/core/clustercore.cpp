@@ -289,6 +289,12 @@ QString ClusterCore::describe(const QString &call, const QString &grid) const
     return describeSpot(m_countries, m_settings.Mygrid, call, grid);
 }
 
+void ClusterCore::tuneToSpot(const QString &call, const QString &frequency)
+{
+    m_sender.SendUDPMessage(m_settings.portradio, LinkMessages::radioTune(frequency), Traffic::Spot);
+    m_announcer.takeSpot(call, frequency);
+}
+
 void ClusterCore::loadCountries()
 {
     QString error;

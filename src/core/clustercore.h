@@ -4,6 +4,7 @@
 #include "app/coreoperations.h"
 #include "alerts/eventtimers.h"
 #include "alerts/notifications.h"
+#include "lines/bandmapsource.h"
 #include "alerts/soundevents.h"
 #include "app/lifecycle.h"
 #include "app/settingseditor.h"
@@ -142,6 +143,10 @@ public:
     EventTimers &timers() { return m_timers; }
     const EventTimers &timers() const { return m_timers; }
     Notifications &notifications() { return m_notifications; }
+    BandMapSource &bandMapSource() { return m_bandMap; }
+    // A call chosen on the band map: the radio tuned to it, as the auto-QSY tunes, and the DX
+    // alert panel filled with it.
+    void tuneToSpot(const QString &call, const QString &frequency);
     SessionClock &clockTicker() { return m_clockTicker; }
     HeapKeeper &heap() { return m_heap; }
     const SessionClock &clockTicker() const { return m_clockTicker; }
@@ -267,6 +272,7 @@ private:
     FeedSession m_feed{m_feedTelnet, m_settings, m_debug};
     EventTimers m_timers{m_sounds, m_settings, m_controls};
     Notifications m_notifications{m_settings, m_clock, m_debug};
+    BandMapSource m_bandMap{m_grids, m_criteria, m_settings, m_bands, m_worked};
     SessionClock m_clockTicker{m_clock, m_statusClock, m_spot, m_session, m_cluster, m_settings, m_switches, m_debug};
     DxAnnouncer m_announcer{m_controls, m_settings, m_session, m_cluster, m_link, m_debug, m_received};
     PageFiles m_pages{{m_incoming2, m_memoTo, m_MemoWWV, m_ListBox1, m_ListBox2}, m_grids, m_tabs, m_cluster, m_spot, m_settings, m_prompt, m_folder};

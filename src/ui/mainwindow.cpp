@@ -8,9 +8,11 @@
 #include "colours.h"
 #include "bandpagepanel.h"
 #include "combinationpanel.h"
+#include "bandmapdock.h"
 #include "criteriabar.h"
 #include "dbusnotifier.h"
 #include "mainmenu.h"
+#include "placekeeper.h"
 #include "gridmenu.h"
 #include "helpwindow.h"
 #include "debugwindow.h"
@@ -39,8 +41,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScreen>
-#include <QStyle>
 #include <QStatusBar>
 #include <QTimer>
 #include <QSplitter>
@@ -71,6 +71,12 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
                            core.incoming2(), core.memoTo(), core.MemoWWV()},
                           *m_ticker);
     m_terminal = &m_tabs->terminal();
+    m_bandMap = new BandMapDock({core.bandMapSource(), core.settingsEditor(), core.settings(), core.criteria(), core.bands(),
+                                 core.clock()},
+                                this);
+    addDockWidget(Qt::RightDockWidgetArea, m_bandMap);
+    connect(m_bandMap, &BandMapDock::spotChosen, this,
+            [this](const QString &call, double khz) { m_core.tuneToSpot(call, QString::number(khz, 'f', 1)); });
     // A click on a notification: the window forward, the spot's row selected.
     connect(&core.notifications(), &Notifications::rowWanted, this, [this](Page page, const QString &call) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -243,6 +249,7 @@ void MainWindow::AdjustToolbarbuttons()
 void MainWindow::settingsLoaded()
 {
     applyControls();
+    m_bandMap->refresh();
     setWindowTitle(m_core.setformcaption());
     m_menu->showDebugMenu(m_core.settings().Flag_debug);
     m_statusLine->refresh();
@@ -410,32 +417,13 @@ void MainWindow::applyControls()
     if (c.FormCluster.width > 0 && c.FormCluster.height > 0) {
         // Placed by its inside, as it is saved: the frame's size is not known before the window
         // manager has framed it, so a place by the frame's corner would creep at every start.
-        setGeometry(onScreen(QRect(c.FormCluster.left, c.FormCluster.top, c.FormCluster.width, c.FormCluster.height)));
+        setGeometry(PlaceKeeper::onScreen(*this, QRect(c.FormCluster.left, c.FormCluster.top, c.FormCluster.width, c.FormCluster.height)));
     }
     m_outgoing->setFixedHeight(qMax(40, c.GroupBox7Height + 30));
     setmemofonts();
     m_listViews[0]->setFont(toQFont(c.ListBox1Font));
     m_listViews[1]->setFont(toQFont(c.ListBox2Font));
     SyncColors();
-}
-
-QRect MainWindow::onScreen(QRect wanted) const
-{
-    // A place saved on a larger screen, or a screen no longer there, still shows the whole window.
-    const QScreen *screen = QGuiApplication::screenAt(wanted.center());
-    if (!screen)
-        screen = this->screen();
-    if (!screen)
-        return wanted;
-    const QRect free = screen->availableGeometry();
-    // Room for the frame the window manager adds.
-    const QSize frame(8, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
-    wanted.setSize(wanted.size().boundedTo(free.size() - frame).expandedTo(minimumSizeHint()));
-    const int left = free.left() + frame.width() / 2;
-    const int top = free.top() + frame.height() - frame.width() / 2;
-    wanted.moveLeft(qBound(left, wanted.left(), qMax(left, free.right() - wanted.width() - frame.width() / 2)));
-    wanted.moveTop(qBound(top, wanted.top(), qMax(top, free.bottom() - wanted.height() - frame.width() / 2)));
-    return wanted;
 }
 
 void MainWindow::takeControls()

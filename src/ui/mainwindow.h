@@ -27,6 +27,7 @@ class SettingsDialog;
 class CombinationPanel;
 class MainMenu;
 class PageTabs;
+class BandMapDock;
 class DxAlertPanel;
 class SessionBar;
 class SetupDialog;
@@ -65,7 +66,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     // A saved place fitted to the screen it lands on.
-    QRect onScreen(QRect wanted) const;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -95,6 +95,7 @@ private:
     UserDialog &m_prompt;
     AboutBox *m_about = nullptr;
     PageTabs *m_tabs = nullptr;
+    BandMapDock *m_bandMap = nullptr;
     TextLinesView *m_terminal = nullptr;
     QList<ActivityListView *> m_listViews;
     QGroupBox *m_outgoing = nullptr;

@@ -15,6 +15,9 @@ class PlaceKeeper : public QObject
     Q_OBJECT
 public:
     PlaceKeeper(QWidget &window, WindowPlace &place);
+    // A place saved on a larger screen, or a screen no longer there, fitted so that the whole
+    // window shows on the screen it opens on.
+    static QRect onScreen(const QWidget &window, QRect wanted);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

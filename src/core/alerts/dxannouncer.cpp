@@ -80,6 +80,13 @@ void DxAnnouncer::Clear()
     Q_EMIT changed();
 }
 
+void DxAnnouncer::takeSpot(const QString &call, const QString &frequency)
+{
+    m_controls.ComboBoxcall = call;
+    m_controls.ComboBoxfrequency1 = frequency;
+    Q_EMIT changed();
+}
+
 void DxAnnouncer::loggedContactAlert()
 {
     if (!m_session.connected)

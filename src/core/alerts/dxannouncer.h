@@ -26,6 +26,8 @@ public:
 
     void Send();
     void Clear();
+    // A spot chosen elsewhere (the band map): its call and frequency in the panel, the comment kept.
+    void takeSpot(const QString &call, const QString &frequency);
     void loggedContactAlert();
     // Enter or a choice in the call or comments box keeps the text in that box's list.
     void callEntered();

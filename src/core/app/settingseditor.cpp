@@ -414,6 +414,14 @@ void SettingsEditor::setNotify(bool enabled, int minutes)
     Q_EMIT changed(Effect::None);
 }
 
+void SettingsEditor::setBandMap(bool visible, const QString &band)
+{
+    Settings &s = m_parts.settings;
+    s.bandMapVisible = visible;
+    s.bandMapBand = withoutControls(band).trimmed();
+    Q_EMIT changed(Effect::Menu);
+}
+
 bool SettingsEditor::chooseLog()
 {
     const QString &current = m_parts.settings.adifFile;

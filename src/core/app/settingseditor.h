@@ -85,6 +85,8 @@ public:
     bool chooseLog();
     // Desktop notifications on or off, and the minutes within which a call on a band is told once.
     void setNotify(bool enabled, int minutes);
+    // The band map shown or not, and its band ("20"; empty: the current band).
+    void setBandMap(bool visible, const QString &band);
 
     struct SwitchRow
     {

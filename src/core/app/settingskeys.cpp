@@ -426,6 +426,12 @@ constexpr SettingsKey kKeys[] = {
      .field = [](Parts &p) -> KeyField { return &p.settings.notifyEnabled; }, .save = 208},
     {.section = "Notify", .key = "Minutes",
      .field = [](Parts &p) -> KeyField { return &p.settings.notifyMinutes; }, .save = 209},
+    {.section = "Band map", .key = "Visible",
+     .field = [](Parts &p) -> KeyField { return &p.settings.bandMapVisible; }, .save = 210},
+    {.section = "Band map", .key = "Band",
+     .field = [](Parts &p) -> KeyField { return &p.settings.bandMapBand; }, .save = 211},
+    {.section = "Band map", .key = "Minutes",
+     .field = [](Parts &p) -> KeyField { return &p.settings.bandMapMinutes; }, .save = 212},
 };
 // clang-format on
 

@@ -162,6 +162,12 @@ struct Settings
     bool notifyEnabled = true;
     int notifyMinutes = 10;
     static constexpr Bounds notifyMinutesBounds{1, 1440};
+    // The band map: shown or not, its band (a band plan name, "20"; empty: the current band) and
+    // how long a spot stays on it.
+    bool bandMapVisible = false;
+    QString bandMapBand;
+    int bandMapMinutes = 30;
+    static constexpr Bounds bandMapMinutesBounds{1, 24 * 60};
 
     // Diagnostics
     bool Flag_debug = false;

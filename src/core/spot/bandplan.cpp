@@ -34,6 +34,13 @@ std::optional<BandPlanRow> bandPlanRowOf(double mhz)
     return std::nullopt;
 }
 
+std::optional<BandPlanRow> bandPlanRowAt(int index)
+{
+    if (index < 0 || index >= bandPlanSize)
+        return std::nullopt;
+    return kBandPlan[size_t(index)];
+}
+
 QString bandNameOf(double mhz)
 {
     const auto row = bandPlanRowOf(mhz);

@@ -17,6 +17,8 @@ struct BandPlanRow
 };
 
 std::optional<BandPlanRow> bandPlanRowOf(double mhz);
+// The band at a place in the plan (0 to bandPlanSize - 1).
+std::optional<BandPlanRow> bandPlanRowAt(int index);
 QString bandNameOf(double mhz);
 double bandKeyOf(double mhz);
 // The band's place in the plan (0 to bandPlanSize - 1), -1 outside every band.
