@@ -93,6 +93,12 @@ void ClusterCore::wireSpotPath()
         m_grids.setNow(m_spot.utcSeconds());
         m_heap.tick(m_spot.utcSeconds());
     });
+    // The band map marks the radio's frequency while it shows.
+    QObject::connect(&m_clockTicker, &SessionClock::secondPassed, &m_rig, [this] {
+        if (m_settings.bandMapVisible)
+            m_rig.readFrequency();
+    });
+    QObject::connect(&m_rig, &RigControl::frequencyRead, &m_bandMap, &BandMapSource::setRadio);
     QObject::connect(&m_clockTicker, &SessionClock::secondPassed, &m_link, [this] {
         if (m_session.connected)
             m_link.showlanlinkstatus(QStringLiteral("KYVCluster"), 3);

@@ -3,6 +3,7 @@
 #include "app/settingseditor.h"
 #include "bandmapview.h"
 #include "config/settings.h"
+#include "lines/bandmapsource.h"
 #include "criteria/criteria.h"
 #include "spot/bandplan.h"
 
@@ -58,6 +59,10 @@ BandMapDock::BandMapDock(Parts parts, QWidget *parent)
     });
     connect(&parts.editor, &SettingsEditor::changed, this, &BandMapDock::refresh);
     connect(m_view, &BandMapView::spotChosen, this, &BandMapDock::spotChosen);
+    connect(&parts.source, &BandMapSource::radioMoved, this, [this](double khz) {
+        m_view->setRadio(khz);
+        refresh(); // "Current band" follows the radio's
+    });
     refresh();
 }
 
@@ -66,6 +71,8 @@ int BandMapDock::shownBand() const
     const QString &chosen = m_parts.settings.bandMapBand;
     if (!chosen.isEmpty())
         return bandNamed(chosen);
+    if (const auto radio = m_parts.source.radio(); radio && bandPlanIndexOf(*radio / 1000.0) >= 0)
+        return bandPlanIndexOf(*radio / 1000.0);
     // The current band is named as the band selectors name it ("20M").
     QString current = m_parts.criteria.currentband1;
     if (current.endsWith(u'M', Qt::CaseInsensitive))

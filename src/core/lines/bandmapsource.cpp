@@ -42,6 +42,14 @@ void BandMapSource::rowsArrived(int first, int last)
     }
 }
 
+void BandMapSource::setRadio(double khz)
+{
+    if (m_radio == khz)
+        return;
+    m_radio = khz;
+    Q_EMIT radioMoved(khz);
+}
+
 std::vector<MapSpot> BandMapSource::spotsOn(int band, quint32 now, int minutes) const
 {
     std::vector<MapSpot> out;

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace kyv {
@@ -41,10 +42,14 @@ public:
     // The calls heard on a band (an index of the band plan) within minutes before now, newest
     // first, each once.
     std::vector<MapSpot> spotsOn(int band, quint32 now, int minutes) const;
+    // The radio's frequency as rigctld last told it.
+    void setRadio(double khz);
+    std::optional<double> radio() const { return m_radio; }
 
 Q_SIGNALS:
     // A row came or moved to the newest end on this band.
     void spotArrived(int band);
+    void radioMoved(double khz);
 
 private:
     void rowsArrived(int first, int last);
@@ -54,6 +59,7 @@ private:
     const Settings &m_settings;
     const Bands &m_bands;
     const WorkedLog &m_worked;
+    std::optional<double> m_radio;
 };
 
 } // namespace kyv

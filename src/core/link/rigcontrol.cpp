@@ -56,6 +56,23 @@ void RigControl::tune(const QString &frequencyKHz)
     }
 }
 
+void RigControl::readFrequency()
+{
+    if (!m_settings.rigEnabled)
+        return;
+    if (m_socket.state() == QAbstractSocket::UnconnectedState) {
+        if (!m_retry.isActive())
+            connectNow();
+        return;
+    }
+    // A tune goes first, and a question waits for the last answer.
+    if (!isConnected() || !m_awaiting.isEmpty() || m_wanted)
+        return;
+    m_awaiting << QStringLiteral("f");
+    m_socket.write("f\n");
+    m_replyTimeout.start();
+}
+
 void RigControl::connectNow()
 {
     if (!m_settings.rigEnabled || m_socket.state() != QAbstractSocket::UnconnectedState)
@@ -91,9 +108,18 @@ void RigControl::readReplies()
     while ((end = m_buffer.indexOf('\n')) >= 0) {
         const QByteArray line = m_buffer.left(end).trimmed();
         m_buffer.remove(0, end + 1);
-        if (!line.startsWith("RPRT "))
+        const bool report = line.startsWith("RPRT ");
+        const bool reading = !m_awaiting.isEmpty() && m_awaiting.first() == u"f";
+        if (!report && !reading)
             continue; // an answer with values: not asked for
         const QString command = m_awaiting.isEmpty() ? QString() : m_awaiting.takeFirst();
+        if (reading && !report) {
+            bool ok = false;
+            const double hz = line.toDouble(&ok);
+            if (ok && hz > 0 && hz < 1e12)
+                Q_EMIT frequencyRead(hz / 1000.0);
+            continue;
+        }
         if (line != "RPRT 0")
             m_debug.Debugdisplay(6, kSource, command + QStringLiteral(": ") + QString::fromLatin1(line));
     }

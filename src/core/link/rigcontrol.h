@@ -22,6 +22,7 @@ struct Settings;
 // |------------------|-----------------|--------------------------------------------|
 // | F <Hz>\n         | RPRT <code>\n   | set the frequency; code 0 is success       |
 // | M <mode> 0\n     | RPRT <code>\n   | set the mode, the passband left to the rig |
+// | f\n              | <Hz>\n          | read the frequency (RPRT <code> on error)   |
 class RigControl : public QObject
 {
     Q_OBJECT
@@ -30,6 +31,8 @@ public:
 
     // A radio message's frequency in kHz as text; nothing while [Rig] is not enabled.
     void tune(const QString &frequencyKHz);
+    // Asks the radio's frequency, unless something is under way; frequencyRead answers.
+    void readFrequency();
     // Nothing waits and nothing is under way.
     bool idle() const { return m_awaiting.isEmpty() && !m_wanted; }
     bool isConnected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
@@ -43,6 +46,7 @@ public:
 Q_SIGNALS:
     // Connected or not: the "H" box of the link status.
     void stateChanged(bool connected);
+    void frequencyRead(double khz);
 
 private:
     struct Tune

@@ -109,6 +109,25 @@ private Q_SLOTS:
         QCOMPARE(rigctld.ask("m"), QStringLiteral("USB"));
     }
 
+    // While the band map shows, the program asks the radio's frequency each second.
+    void theBandMapReadsTheRadiosFrequency()
+    {
+        Rigctld rigctld;
+        QVERIFY2(rigctld.start(), "rigctld (Debian package libhamlib-utils) is needed");
+        QCOMPARE(rigctld.ask("F 7012500"), QStringLiteral("RPRT 0"));
+        Fixture f(rigctld.port());
+        QSignalSpy read(&f.core.rig(), &RigControl::frequencyRead);
+        Q_EMIT f.core.clockTicker().secondPassed(QStringLiteral("1038"));
+        QTest::qWait(300);
+        QVERIFY(read.isEmpty()); // the map is not shown
+        f.core.settings().bandMapVisible = true;
+        QVERIFY(QTest::qWaitFor([&] {
+            Q_EMIT f.core.clockTicker().secondPassed(QStringLiteral("1038"));
+            return f.core.bandMapSource().radio() == 7012.5;
+        }, 5000));
+        QTRY_VERIFY(f.core.rig().idle()); // every question answered
+    }
+
     // Auto-QSY reaches the rig with no sibling program and UDP sending off.
     void autoQsyTunesTheRigWithSendingOff()
     {
