@@ -6,6 +6,7 @@
 #include "criteria/cellrenderer.h"
 #include "grids/rowneed.h"
 #include "link/linkmessages.h"
+#include "spot/frequency.h"
 #include "spot/spotgeography.h"
 #include "spot/spottext.h"
 
@@ -99,6 +100,18 @@ void ClusterCore::wireSpotPath()
             m_rig.readFrequency();
     });
     QObject::connect(&m_rig, &RigControl::frequencyRead, &m_bandMap, &BandMapSource::setRadio);
+    // Every spot that lands on "All", new or merged, counts for the band activity.
+    QObject::connect(&m_grids.StringGridall, &QAbstractItemModel::rowsInserted, &m_grids.StringGridall,
+                     [this](const QModelIndex &, int first, int last) {
+                         const SpotGrid &all = m_grids.StringGridall;
+                         for (int r = first; r <= last; ++r) {
+                             const SpotRow &row = all.row(r);
+                             bool ok = false;
+                             const double khz = frequencyValue(row.cell(int(GridColumn::Frequency)), &ok);
+                             if (ok)
+                                 m_activity.count(khz, row.cell(int(GridColumn::WhoHeardIt)), all.heardAt(r));
+                         }
+                     });
     QObject::connect(&m_clockTicker, &SessionClock::secondPassed, &m_link, [this] {
         if (m_session.connected)
             m_link.showlanlinkstatus(QStringLiteral("KYVCluster"), 3);
@@ -310,6 +323,7 @@ void ClusterCore::loadCountries()
     }
     // The log's marks are by country: read it again with the countries.
     m_logFile.setSource(m_settings.adifFile, m_settings.logWatch);
+    m_activity.forgetSpotters();
 }
 
 QString ClusterCore::setformcaption() const

@@ -4,6 +4,7 @@
 #include "app/coreoperations.h"
 #include "alerts/eventtimers.h"
 #include "alerts/notifications.h"
+#include "lines/bandactivity.h"
 #include "lines/bandmapsource.h"
 #include "alerts/soundevents.h"
 #include "app/lifecycle.h"
@@ -144,6 +145,7 @@ public:
     const EventTimers &timers() const { return m_timers; }
     Notifications &notifications() { return m_notifications; }
     BandMapSource &bandMapSource() { return m_bandMap; }
+    const BandActivity &activity() const { return m_activity; }
     // A call chosen on the band map: the radio tuned to it, as the auto-QSY tunes, and the DX
     // alert panel filled with it.
     void tuneToSpot(const QString &call, const QString &frequency);
@@ -273,6 +275,7 @@ private:
     EventTimers m_timers{m_sounds, m_settings, m_controls};
     Notifications m_notifications{m_settings, m_clock, m_debug};
     BandMapSource m_bandMap{m_grids, m_criteria, m_settings, m_bands, m_worked};
+    BandActivity m_activity{m_countries};
     SessionClock m_clockTicker{m_clock, m_statusClock, m_spot, m_session, m_cluster, m_settings, m_switches, m_debug};
     DxAnnouncer m_announcer{m_controls, m_settings, m_session, m_cluster, m_link, m_debug, m_received};
     PageFiles m_pages{{m_incoming2, m_memoTo, m_MemoWWV, m_ListBox1, m_ListBox2}, m_grids, m_tabs, m_cluster, m_spot, m_settings, m_prompt, m_folder};

@@ -66,6 +66,7 @@ const Item kItems[] = {
     {"&Window", "Stay on top", "Stayontop1", nullptr, true, nullptr, [](Context &c, bool on) { c.hooks.stayOnTop(on); }},
     {"&Window", "&Band map", "BandMap1", "F6", true, [](const MainMenu::Parts &c) { return c.settings.bandMapVisible; },
      [](Context &c, bool on) { c.parts.debug.settingsEditor.setBandMap(on, c.parts.settings.bandMapBand); }},
+    {"&Window", "Band a&ctivity", "BandActivity1", nullptr, false, nullptr, [](Context &c, bool) { c.hooks.bandActivity(); }},
     {"&Window", "-", nullptr, nullptr, false, nullptr, nullptr},
     // Ctrl+Tab as in a browser; Ctrl+PgDown as in most tabbed programs.
     {"&Window", "&Next page", "Nextpage1", "Ctrl+PgDown; Ctrl+Tab", false, nullptr, [](Context &c, bool) { c.hooks.stepPage(1); }},

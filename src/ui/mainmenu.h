@@ -45,6 +45,7 @@ public:
         std::function<void(int by)> stepPage;
         std::function<void()> focusOutgoing;
         std::function<void()> focusAlertCalls;
+        std::function<void()> bandActivity;
     };
 
     // What the items show and run.

@@ -8,6 +8,7 @@
 #include "colours.h"
 #include "bandpagepanel.h"
 #include "combinationpanel.h"
+#include "bandactivitywindow.h"
 #include "bandmapdock.h"
 #include "criteriabar.h"
 #include "dbusnotifier.h"
@@ -75,6 +76,11 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
                                  core.clock()},
                                 this);
     addDockWidget(Qt::RightDockWidgetArea, m_bandMap);
+    m_bandActivity = new BandActivityWindow(core.activity(), core.clock(), this);
+    connect(m_bandActivity, &BandActivityWindow::hourChosen, this, [this](int band, quint32 hourStart) {
+        showWindow(*this);
+        m_tabs->showBandHour(band, hourStart);
+    });
     connect(m_bandMap, &BandMapDock::spotChosen, this,
             [this](const QString &call, double khz) { m_core.tuneToSpot(call, QString::number(khz, 'f', 1)); });
     // A click on a notification: the window forward, the spot's row selected.
@@ -202,7 +208,8 @@ void MainWindow::buildMenus()
                            [this] { return m_sessionBar->connectable(); },
                            [this](int by) { m_switcher->step(by); },
                            [this] { m_memo1Edit->setFocus(Qt::ShortcutFocusReason); },
-                           [this] { m_criteriaBar->focusAlertCalls(); }});
+                           [this] { m_criteriaBar->focusAlertCalls(); },
+                           [this] { showWindow(*m_bandActivity); }});
     connect(m_sessionBar, &SessionBar::buttonsChanged, m_menu, &MainMenu::refresh);
     connect(&m_core.commands(), &WindowCommands::foundInTerminal, this, [this](qsizetype line, qsizetype column, qsizetype length) {
         m_tabs->setCurrentIndex(int(Page::Terminal));

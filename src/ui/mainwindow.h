@@ -28,6 +28,7 @@ class CombinationPanel;
 class MainMenu;
 class PageTabs;
 class BandMapDock;
+class BandActivityWindow;
 class DxAlertPanel;
 class SessionBar;
 class SetupDialog;
@@ -96,6 +97,7 @@ private:
     AboutBox *m_about = nullptr;
     PageTabs *m_tabs = nullptr;
     BandMapDock *m_bandMap = nullptr;
+    BandActivityWindow *m_bandActivity = nullptr;
     TextLinesView *m_terminal = nullptr;
     QList<ActivityListView *> m_listViews;
     QGroupBox *m_outgoing = nullptr;

@@ -9,6 +9,8 @@
 #include "base/tabset.h"
 #include "criteria/criteriaeditor.h"
 #include "grids/grids.h"
+#include "spot/bandplan.h"
+#include "spot/frequency.h"
 #include "lines/linerouter.h"
 #include "lines/textview.h"
 
@@ -105,6 +107,25 @@ void PageTabs::showCall(Page page, const QString &call)
     for (SpotGridView *view : std::as_const(m_gridViews)) {
         if (&view->grid() == grid && !call.isEmpty())
             view->selectCall(call);
+    }
+}
+
+void PageTabs::showBandHour(int band, quint32 hourStart)
+{
+    m_parts.tabs.showPage(Page::All);
+    const SpotGrid &all = m_parts.grids.StringGridall;
+    const auto kept = [&all, band, hourStart](int r) {
+        const quint32 heard = all.heardAt(r);
+        bool ok = false;
+        const double khz = frequencyValue(all.row(r).cell(int(GridColumn::Frequency)), &ok);
+        return ok && heard >= hourStart && heard - hourStart < 3600 && bandPlanIndexOf(khz / 1000.0) == band;
+    };
+    const QString caption = QString::fromUtf16(bandPlanRowAt(band) ? bandPlanRowAt(band)->name : u"")
+        + QStringLiteral("m, %1:00\u2013%2:00 UTC").arg(hourStart / 3600 % 24, 2, 10, QLatin1Char('0'))
+                                                 .arg((hourStart / 3600 + 1) % 24, 2, 10, QLatin1Char('0'));
+    for (SpotGridView *view : std::as_const(m_gridViews)) {
+        if (&view->grid() == &all)
+            view->setRowFilter(kept, caption);
     }
 }
 

@@ -49,6 +49,8 @@ public:
     CombinationPanel &combination() const { return *m_combination; }
     // The page in front and the newest row of the call on it selected.
     void showCall(Page page, const QString &call);
+    // "All" in front showing only the spots on a band of the plan heard in one UTC hour.
+    void showBandHour(int band, quint32 hourStart);
 
 protected:
     bool event(QEvent *event) override;

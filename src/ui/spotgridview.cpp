@@ -70,6 +70,10 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, 
     connect(&grid, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
         m_insertedFrom = m_insertedFrom < 0 ? first : qMin(m_insertedFrom, first);
         rowsAdded(last - first + 1);
+        if (m_filter) {
+            for (int r = first; r <= last; ++r)
+                setRowHidden(r, !m_filter(r));
+        }
         const QString call = std::exchange(m_movingCall, QString());
         if (!call.isEmpty() && first == last && m_grid.row(first).cell(int(GridColumn::Call)) == call)
             selectionModel()->setCurrentIndex(m_grid.index(first, m_movingColumn), QItemSelectionModel::ClearAndSelect);
@@ -109,6 +113,31 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, 
     m_mark->setCursor(Qt::PointingHandCursor);
     m_mark->hide();
     connect(m_mark, &QPushButton::clicked, this, &SpotGridView::followNewest);
+    m_filterMark = new QPushButton(viewport());
+    m_filterMark->setObjectName(QStringLiteral("FilterMark"));
+    m_filterMark->setToolTip(QStringLiteral("Shows every row again"));
+    m_filterMark->hide();
+    connect(m_filterMark, &QPushButton::clicked, this, [this] { setRowFilter({}, {}); });
+    connect(&grid, &QAbstractItemModel::modelReset, this, [this] {
+        if (m_filter)
+            setRowFilter({}, {});
+    });
+}
+
+void SpotGridView::setRowFilter(RowFilter filter, const QString &caption)
+{
+    m_filter = std::move(filter);
+    // Once per choice: a look through the rows is cheap enough.
+    for (int r = 1; r < m_grid.rowCount(); ++r)
+        setRowHidden(r, m_filter && !m_filter(r));
+    m_filterMark->setText(caption + QStringLiteral("  \u2715"));
+    m_filterMark->adjustSize();
+    placeMark();
+    m_filterMark->setVisible(bool(m_filter));
+    if (m_filter)
+        scrollToTop();
+    else
+        followNewest();
 }
 
 bool SpotGridView::lastRowInSight() const
@@ -212,6 +241,7 @@ void SpotGridView::layOutArrivedRows()
 void SpotGridView::placeMark()
 {
     m_mark->move(viewport()->width() - m_mark->width() - 4, viewport()->height() - m_mark->height() - 4);
+    m_filterMark->move(viewport()->width() - m_filterMark->width() - 4, 4);
 }
 
 void SpotGridView::applyFontSizes()

@@ -2,6 +2,8 @@
 
 #include <QTableView>
 
+#include <functional>
+
 class QPushButton;
 
 namespace kyv {
@@ -27,6 +29,11 @@ public:
     void followNewest();
     // Selects the newest row of the call and brings it into sight; false when there is none.
     bool selectCall(const QString &call);
+    // Shows only the rows the filter keeps, new ones too, until the mark naming it (caption) is
+    // clicked or an empty filter comes.
+    using RowFilter = std::function<bool(int row)>;
+    void setRowFilter(RowFilter filter, const QString &caption);
+    bool isFiltered() const { return bool(m_filter); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -69,6 +76,8 @@ private:
     int m_sortedBy = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     QPushButton *m_mark;
+    QPushButton *m_filterMark;
+    RowFilter m_filter;
     // The chosen row's call while its repeat moves it to the newest end.
     QString m_movingCall;
     int m_movingColumn = 0;

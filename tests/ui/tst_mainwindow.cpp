@@ -4,6 +4,9 @@
 #include "fakes.h"
 #include "shippedsounds.h"
 #include "aboutbox.h"
+#include "bandactivitywindow.h"
+#include "heatmap.h"
+#include "spot/bandplan.h"
 #include "mainwindow.h"
 #include "refreshticker.h"
 #include "spotgridview.h"
@@ -629,6 +632,61 @@ private Q_SLOTS:
         QVERIFY(!view->isFollowing());
         QVERIFY(view->viewport()->rect().intersects(view->visualRect(view->currentIndex())));
         QCOMPARE(view->currentIndex().siblingAtColumn(int(GridColumn::Frequency)).data().toString(), QStringLiteral("7025.1"));
+    }
+
+    // A cell of the band activity shows "All" with only that band's spots of that hour, until
+    // the mark naming them is clicked.
+    void bandActivityShowsAnHoursSpots()
+    {
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        const auto spot = [&f](int hour, const char *line) {
+            f.clock.now = QDateTime(QDate(2026, 12, 15), QTime(hour, 30), Qt::UTC);
+            f.core.intake().TnCnx10DataAvailable(line);
+        };
+        spot(9, "DX de G0TST:      7025.0  JA1XYZ       cq                             0930Z\r\n");
+        spot(10, "DX de G0TST:      7026.0  K1ABC        cq                             1030Z\r\n");
+        spot(10, "DX de G0TST:     14025.0  DL1AB        cq                             1030Z\r\n");
+        auto *activity = f.window.findChild<BandActivityWindow *>(QStringLiteral("FormBandActivity"));
+        QVERIFY(activity);
+        activity->show();
+        auto *hours = activity->findChild<HeatMap *>(QStringLiteral("HeatMapHours"));
+        QVERIFY(hours);
+        int fortyMetres = -1;
+        for (int row = 0; row < 20 && fortyMetres < 0; ++row) {
+            if (hours->count(row, 23) == 1 && hours->count(row, 22) == 1)
+                fortyMetres = row;
+        }
+        QVERIFY(fortyMetres >= 0); // one 40 m spot in this hour and one in the hour before
+        QSignalSpy chosen(activity, &BandActivityWindow::hourChosen);
+        QPoint cell;
+        for (int y = 0; y < hours->height() && cell.isNull(); ++y) {
+            if (hours->cellAt(QPoint(hours->width() - 3, y)) == QPoint(23, fortyMetres))
+                cell = QPoint(hours->width() - 3, y);
+        }
+        QTest::mouseClick(hours, Qt::LeftButton, {}, cell);
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen[0][0].toInt(), bandPlanIndexOf(7.0));
+        QCOMPARE(chosen[0][1].toUInt(), quint32(QDateTime(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC).toSecsSinceEpoch()));
+        SpotGridView *all = nullptr;
+        for (auto *v : f.window.findChildren<SpotGridView *>()) {
+            if (&v->grid() == &f.core.grids().StringGridall)
+                all = v;
+        }
+        QVERIFY(all);
+        QTRY_VERIFY(all->isFiltered());
+        QStringList shown;
+        for (int r = 1; r < all->grid().rowCount() - 1; ++r) {
+            if (!all->isRowHidden(r))
+                shown << all->grid().cell(int(GridColumn::Call), r);
+        }
+        QCOMPARE(shown, QStringList{QStringLiteral("K1ABC")});
+        auto *mark = all->findChild<QPushButton *>(QStringLiteral("FilterMark"));
+        QVERIFY(mark && mark->isVisible());
+        QVERIFY(mark->text().startsWith(QStringLiteral("40m, 10:00")));
+        mark->click();
+        QVERIFY(!all->isFiltered());
+        QVERIFY(!all->isRowHidden(1));
     }
 
     // The button row follows the session: connect to the sample node, log in by itself, log off.
