@@ -6,7 +6,9 @@
 #include "spot/bands.h"
 #include "spot/clock.h"
 
+#include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -140,6 +142,9 @@ void BandMapView::repaintSoon()
 void BandMapView::paintEvent(QPaintEvent *)
 {
     ++m_paints;
+    QElapsedTimer timed;
+    timed.start();
+    const auto addTime = qScopeGuard([this, &timed] { m_paintNs += timed.nsecsElapsed(); });
     QPainter p(this);
     const QPalette &pal = palette();
     p.fillRect(rect(), pal.color(QPalette::Base));

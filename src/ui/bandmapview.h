@@ -38,6 +38,8 @@ public:
     // The label drawn around a point, for clicks and tests: its call and frequency.
     std::optional<MapSpot> spotAt(QPoint point) const;
     int paints() const { return m_paints; }
+    // Time spent painting so far, for the benchmark.
+    qint64 paintNanoseconds() const { return m_paintNs; }
 
     QSize sizeHint() const override { return {220, 400}; }
     QSize minimumSizeHint() const override { return {160, 120}; }
@@ -78,6 +80,7 @@ private:
     double m_pressedLow = 0;
     bool m_dragged = false;
     int m_paints = 0;
+    qint64 m_paintNs = 0;
 };
 
 } // namespace kyv

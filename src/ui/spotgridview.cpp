@@ -113,11 +113,6 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, 
     m_mark->setCursor(Qt::PointingHandCursor);
     m_mark->hide();
     connect(m_mark, &QPushButton::clicked, this, &SpotGridView::followNewest);
-    m_filterMark = new QPushButton(viewport());
-    m_filterMark->setObjectName(QStringLiteral("FilterMark"));
-    m_filterMark->setToolTip(QStringLiteral("Shows every row again"));
-    m_filterMark->hide();
-    connect(m_filterMark, &QPushButton::clicked, this, [this] { setRowFilter({}, {}); });
     connect(&grid, &QAbstractItemModel::modelReset, this, [this] {
         if (m_filter)
             setRowFilter({}, {});
@@ -130,6 +125,13 @@ void SpotGridView::setRowFilter(RowFilter filter, const QString &caption)
     // Once per choice: a look through the rows is cheap enough.
     for (int r = 1; r < m_grid.rowCount(); ++r)
         setRowHidden(r, m_filter && !m_filter(r));
+    if (!m_filterMark) {
+        // Made at the first filter: most grids never have one.
+        m_filterMark = new QPushButton(viewport());
+        m_filterMark->setObjectName(QStringLiteral("FilterMark"));
+        m_filterMark->setToolTip(QStringLiteral("Shows every row again"));
+        connect(m_filterMark, &QPushButton::clicked, this, [this] { setRowFilter({}, {}); });
+    }
     m_filterMark->setText(caption + QStringLiteral("  \u2715"));
     m_filterMark->adjustSize();
     placeMark();
@@ -241,7 +243,8 @@ void SpotGridView::layOutArrivedRows()
 void SpotGridView::placeMark()
 {
     m_mark->move(viewport()->width() - m_mark->width() - 4, viewport()->height() - m_mark->height() - 4);
-    m_filterMark->move(viewport()->width() - m_filterMark->width() - 4, 4);
+    if (m_filterMark)
+        m_filterMark->move(viewport()->width() - m_filterMark->width() - 4, 4);
 }
 
 void SpotGridView::applyFontSizes()

@@ -76,7 +76,7 @@ private:
     int m_sortedBy = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     QPushButton *m_mark;
-    QPushButton *m_filterMark;
+    QPushButton *m_filterMark = nullptr;
     RowFilter m_filter;
     // The chosen row's call while its repeat moves it to the newest end.
     QString m_movingCall;
