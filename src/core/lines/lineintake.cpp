@@ -252,10 +252,9 @@ void LineIntake::routeLine(QStringView line)
         return;
     }
     QString out = line.toString();
-    // Nodes ring the bell twice before the line end; only the first bell is taken out, with the character after it.
-    const qsizetype bell = out.indexOf(QChar(7));
-    if (bell >= 0)
-        out.remove(bell, 2);
+    // Nodes ring the bell around spot lines, once or twice, before or after the line end: every
+    // bell goes, and nothing else with it.
+    out.remove(QChar(7));
     m_router.ProcessClusterline(out);
 }
 

@@ -1,6 +1,9 @@
 #include "currentspot.h"
 
+#include "locator.h"
 #include "spottext.h"
+
+#include <optional>
 
 namespace kyv {
 
@@ -48,10 +51,105 @@ qsizetype displacedTimeToken(QStringView line)
     return 0;
 }
 
+bool isBlankChar(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+bool isFrequencyChar(QChar c)
+{
+    return isDigit(c) || c == u'.';
+}
+
+qsizetype skipBlanks(QStringView line, qsizetype at)
+{
+    while (at < line.size() && isBlankChar(line[at]))
+        ++at;
+    return at;
+}
+
+qsizetype wordEnd(QStringView line, qsizetype at)
+{
+    while (at < line.size() && !isBlankChar(line[at]))
+        ++at;
+    return at;
+}
+
+qsizetype frequencyEnd(QStringView line, qsizetype at)
+{
+    while (at < line.size() && isFrequencyChar(line[at]))
+        ++at;
+    return at;
+}
+
+// Only a Maidenhead locator is a grid: nodes put CQ zones and other marks in that place too.
+QString locatorOnly(const QString &text)
+{
+    return locatorCentre(text) ? text : QString();
+}
+
+// The node's columns hold when the frequency after the spotter's colon ends by column 25.
+bool columnsHold(QStringView line)
+{
+    const qsizetype colon = line.indexOf(u':');
+    if (colon < 0 || colon > 23)
+        return false;
+    const qsizetype start = skipBlanks(line, colon + 1);
+    const qsizetype end = frequencyEnd(line, start);
+    return end > start && end <= 25 && (end == line.size() || !isFrequencyChar(line[end]));
+}
+
+// A line whose spotter or frequency overran its column: "DX de EA8/DF4UE-12:21149.0 ...",
+// "DX de GW3TKH  10368961.9 ..." (no room left for the colon). Read word by word.
+std::optional<CurrentSpot> spotByWords(QStringView line)
+{
+    if (line.size() < 7)
+        return std::nullopt;
+    qsizetype at = skipBlanks(line, 6);
+    // The spotter ends at its colon, or at the first blank when the frequency took the colon's place.
+    qsizetype spotterEnd = at;
+    while (spotterEnd < line.size() && line[spotterEnd] != u':' && !isBlankChar(line[spotterEnd]))
+        ++spotterEnd;
+    if (spotterEnd == at)
+        return std::nullopt;
+    CurrentSpot spot;
+    spot.DX_Who_heardit = withoutControls(line.sliced(at, spotterEnd - at));
+    at = spotterEnd < line.size() && line[spotterEnd] == u':' ? spotterEnd + 1 : spotterEnd;
+    at = skipBlanks(line, at);
+    const qsizetype freqEnd = frequencyEnd(line, at);
+    if (freqEnd == at || (freqEnd < line.size() && !isBlankChar(line[freqEnd])))
+        return std::nullopt;
+    spot.DX_freq_string = line.sliced(at, freqEnd - at).toString();
+    at = skipBlanks(line, freqEnd);
+    const qsizetype callEnd = wordEnd(line, at);
+    spot.DX_Call = withoutControls(line.sliced(at, callEnd - at));
+    // The time is the last "HHMMZ" word after the call.
+    qsizetype time = -1;
+    for (qsizetype i = line.size() - 5; i > callEnd; --i) {
+        if (isBlankChar(line[i - 1]) && holdsTimeToken(line, i + 1) && (i + 5 == line.size() || isBlankChar(line[i + 5]))) {
+            time = i;
+            break;
+        }
+    }
+    if (time < 0) {
+        spot.DX_comment = withoutControls(miscTrimmedView(line.sliced(callEnd)));
+        return spot;
+    }
+    spot.DX_comment = withoutControls(miscTrimmedView(line.sliced(callEnd, time - callEnd)));
+    spot.DX_Time = line.sliced(time, 4).toString();
+    const qsizetype gridAt = skipBlanks(line, time + 5);
+    spot.DX_grid = locatorOnly(withoutControls(line.sliced(gridAt, wordEnd(line, gridAt) - gridAt)));
+    return spot;
+}
+
 } // namespace
 
 CurrentSpot ParseDXalert(QStringView linestring)
 {
+    if (!columnsHold(linestring)) {
+        if (std::optional<CurrentSpot> spot = spotByWords(linestring))
+            return *spot;
+    }
     CurrentSpot spot;
     const qsizetype colon = linestring.indexOf(u':');
     const qsizetype c = colon < 0 ? 16 : colon + 1;
@@ -65,12 +163,12 @@ CurrentSpot ParseDXalert(QStringView linestring)
     if (const qsizetype pos = displacedTimeToken(linestring)) {
         spot.DX_comment = field(linestring, 40, pos - 1);
         spot.DX_Time = field(linestring, pos, pos + 3);
-        spot.DX_grid = field(linestring, pos + 5, pos + 10);
+        spot.DX_grid = locatorOnly(field(linestring, pos + 5, pos + 10));
         return spot;
     }
     spot.DX_comment = field(linestring, 40, 70);
     spot.DX_Time = field(linestring, 71, 74);
-    spot.DX_grid = field(linestring, 76, 81);
+    spot.DX_grid = locatorOnly(field(linestring, 76, 81));
     return spot;
 }
 

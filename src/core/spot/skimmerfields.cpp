@@ -117,7 +117,16 @@ SkimmerFields readSkimmerFields(QStringView spotter, QStringView comment)
             if (!f.mode.isEmpty())
                 continue;
         }
-        if (f.snr.isEmpty() && isWhole(t) && isWord(next, u"DB")) {
+        const QStringView afterNext = i + 2 < count ? tokens[size_t(i + 2)] : QStringView();
+        const bool unsigned_ = !next.startsWith(u'-') && !next.startsWith(u'+');
+        const bool numberThenDb = isWhole(next) && isWord(afterNext, u"DB");
+        const bool numberWithDb = endsWithDb(next) && isWhole(next.chopped(2));
+        if (f.snr.isEmpty() && (t == u"-" || t == u"+") && unsigned_ && (numberThenDb || numberWithDb)) {
+            // "RTTY - 8 dB": the sign stands apart from its number.
+            const QStringView digits = numberThenDb ? next : next.chopped(2);
+            f.snr = t == u"-" ? u'-' + digits.toString() : digits.toString();
+            i += numberThenDb ? 2 : 1;
+        } else if (f.snr.isEmpty() && isWhole(t) && isWord(next, u"DB")) {
             f.snr = signedText(t);
             ++i;
         } else if (f.snr.isEmpty() && endsWithDb(t) && isWhole(t.chopped(2))) {

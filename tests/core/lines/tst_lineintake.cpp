@@ -45,11 +45,16 @@ private Q_SLOTS:
             << QByteArray("one\r\n\r\ntwo\r\n") << QStringList{"one", "", "two"};
         QTest::newRow("leading blanks of a block kept")
             << QByteArray("\r\n  \r\n  one\r\n") << (QStringList{"", "  ", "  one"});
-        QTest::newRow("bell and next character removed")
-            << QByteArray("ab\aXcd\r\n") << QStringList{"abcd"};
-        QTest::newRow("only the first bell")
-            << QByteArray("a\a1b\a2c\r\n") << QStringList{"ab\a2c"};
+        // Bells go, and only they: the character after one is the node's text.
+        QTest::newRow("a bell before a letter") << QByteArray("ab\aXcd\r\n") << QStringList{"abXcd"};
+        QTest::newRow("every bell") << QByteArray("a\a1b\a2c\r\n") << QStringList{"a1b2c"};
         QTest::newRow("node bells before the line end") << QByteArray("DX\a\a\r\n") << QStringList{"DX"};
+        QTest::newRow("CC Cluster's three bells")
+            << QByteArray("DX de W3LPL:     14025.0  K1ABC        CQ                             1200Z\a\a\a\r\n")
+            << QStringList{"DX de W3LPL:     14025.0  K1ABC        CQ                             1200Z"};
+        QTest::newRow("a bell left over after the line end")
+            << QByteArray("one\r\n\aDX de W3LPL:     14025.0  K1ABC\r\n")
+            << QStringList{"one", "DX de W3LPL:     14025.0  K1ABC"};
         QTest::newRow("Latin-1 byte by byte") << QByteArray("caf\xe9\r\n") << QStringList{QString::fromLatin1("caf\xe9")};
     }
     void lineEnds()

@@ -158,10 +158,10 @@ private Q_SLOTS:
         const auto autoQsySeen = [&] { ++qsy; };
         QObject::connect(&f.core.router(), &LineRouter::tuneAsked, autoQsySeen);
         QObject::connect(&f.core.classifier(), &SpotClassifier::tuneAsked, autoQsySeen);
-        f.feed("DX de VERYLONGSPOTTERCALL: 14025.0 X\r\n" + spot("G0TST", "14025.0", "JA1XYZ", "1038"));
+        f.feed("DX de VERYLONGSPOT:       X\r\n" + spot("G0TST", "14025.0", "JA1XYZ", "1038"));
         QCOMPARE(f.terminal().size(), 2);
         QCOMPARE(f.core.grids().StringGridall.rowCount(), 4);
-        QCOMPARE(f.core.grids().StringGridall.cell(1, 1), QStringLiteral("VERYLONGSPOTTERCALL"));
+        QCOMPARE(f.core.grids().StringGridall.cell(1, 1), QStringLiteral("VERYLONGSPOT"));
         QCOMPARE(f.core.grids().StringGridall.cell(7, 1), QString());
         QCOMPARE(f.core.tabs().tabhitcount[1], 1);
         QCOMPARE(qsy, 1);

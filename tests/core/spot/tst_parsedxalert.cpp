@@ -63,6 +63,13 @@ private Q_SLOTS:
                                      << QStringList() << "";
         QTest::newRow("a prompt") << "N0CALL de NODE-1 15-Dec-2026 1330Z >" << QStringList() << "";
         QTest::newRow("a number alone") << "14025 <G0TST>" << QStringList() << "";
+        // As AR-Cluster and CC Cluster list them: the spotter is the line's last "<...>".
+        QTest::newRow("CC Cluster, one-digit day")
+            << " 3525.0  K1ABC        7-Dec-2026 0915Z  <TR> up 2 <unknown>  <W3LPL>"
+            << QStringList{"W3LPL", "3525.0", "K1ABC", "<TR> up 2 <unknown>", "0915"} << "2026-12-07T09:15:00Z";
+        QTest::newRow("AR-Cluster, short year, words after the spotter")
+            << "14025.0 JA1XYZ 16-Dec-26 2101Z cq <N0ABC> FN42"
+            << QStringList{"N0ABC", "14025.0", "JA1XYZ", "cq", "2101"} << "2026-12-16T21:01:00Z";
     }
     void listedSpots()
     {
@@ -86,22 +93,39 @@ private Q_SLOTS:
         QTest::newRow("standard with locator")
             << standardLine("G0TST", "14025.0", "JA1XYZ", "cq test tnx", "1038", "JO62")
             << QStringList{"G0TST", "14025.0", "JA1XYZ", "cq test tnx", "1038", "JO62"};
+        // A spotter or frequency that overran its column is read word by word.
         QString noColon = QStringLiteral("DX de GW3TKH  10368961.9  GB3CCX/B");
         put(noColon, 71, QStringLiteral("1905Z"));
-        QTest::newRow("no colon: spotter 6-15, frequency 17-25")
-            << noColon << QStringList{"GW3TKH  1", "368961.9", "GB3CCX/B", "", "1905", ""};
+        QTest::newRow("microwave frequency in the colon's place")
+            << noColon << QStringList{"GW3TKH", "10368961.9", "GB3CCX/B", "", "1905", ""};
+        QTest::newRow("no blank after the spotter's colon")
+            << QStringLiteral("DX de EA8/DF4UE-12:21149.0  EA8XYZ       FT8 -12 dB from IL18            1212Z")
+            << QStringList{"EA8/DF4UE-12", "21149.0", "EA8XYZ", "FT8 -12 dB from IL18", "1212", ""};
+        QTest::newRow("overrun with a locator after the time")
+            << QStringLiteral("DX de EA8/DF4UE-12:21149.0  EA8XYZ  tnx 1212Z IL18")
+            << QStringList{"EA8/DF4UE-12", "21149.0", "EA8XYZ", "tnx", "1212", "IL18"};
+        // What DXSpider may add after the time: a locator is one, a CQ zone is not.
+        QTest::newRow("CQ zones after the time")
+            << QStringLiteral("DX de W3LPL-#:   14025.0  K1ABC        CW 23dB Q:9* Z:20              2102Z 14")
+            << QStringList{"W3LPL-#", "14025.0", "K1ABC", "CW 23dB Q:9* Z:20", "2102", ""};
+        QTest::newRow("spotter's locator after the time")
+            << standardLine("G4ABC", "7025.0", "K1ABC", "tnx", "2102", "IO91")
+            << QStringList{"G4ABC", "7025.0", "K1ABC", "tnx", "2102", "IO91"};
         QTest::newRow("colon at 6: empty spotter")
             << QStringLiteral("DX de:           14025.0  JA1XYZ")
             << QStringList{"", "14025.0", "JA1XYZ", "", "", ""};
         QTest::newRow("30 characters: call cut, rest empty")
             << QStringLiteral("DX de G0TST:      7012.5  DL0T")
             << QStringList{"G0TST", "7012.5", "DL0T", "", "", ""};
-        QTest::newRow("long spotter: colon at 25, no frequency")
+        QTest::newRow("long spotter: colon at 25")
             << QStringLiteral("DX de VERYLONGSPOTTERCALL: 14025.0 X")
-            << QStringList{"VERYLONGSPOTTERCALL", "", ": 14025.0 X", "", "", ""};
-        QTest::newRow("first colon in the comment")
+            << QStringList{"VERYLONGSPOTTERCALL", "14025.0", "X", "", "", ""};
+        QTest::newRow("no colon, the first in the comment")
             << QStringLiteral("DX de G0TST       7012.5  DL0TST       onff 0230 : Rene")
-            << QStringList{"G0TST       7012.5  DL0TST       onff 0230", "", "DL0TST", "onff 0230 : Rene", "", ""};
+            << QStringList{"G0TST", "7012.5", "DL0TST", "onff 0230 : Rene", "", ""};
+        QTest::newRow("by position when words do not make a spot")
+            << QStringLiteral("DX de G0TST       tnx     DL0TST       onff")
+            << QStringList{"G0TST", "tnx", "DL0TST", "onff", "", ""};
         QTest::newRow("only DX de") << QStringLiteral("DX de") << QStringList{"", "", "", "", "", ""};
         QTest::newRow("comment with bells and tabs trimmed")
             << standardLine("K1ABC", "3525.0", "W1AW", "\tup 2\x07", "0001", "")
@@ -125,7 +149,7 @@ private Q_SLOTS:
         QTest::newRow("72 (raw skimmer)") << 72 << QString() << QString();
         QTest::newRow("70 with locator") << 70 << QStringLiteral(" JO62") << QStringLiteral("JO62");
         QTest::newRow("69") << 69 << QStringLiteral(" FN31  ") << QStringLiteral("FN31");
-        QTest::newRow("73 with long tail cut to 6") << 73 << QStringLiteral(" IO91WMXX") << QStringLiteral("IO91W");
+        QTest::newRow("73, a tail that is no locator") << 73 << QStringLiteral(" IO91WMXX") << QString();
     }
     void displacedTimeIsFound()
     {

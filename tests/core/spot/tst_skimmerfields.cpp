@@ -46,6 +46,15 @@ private Q_SLOTS:
         QTest::newRow("a skimmer's empty comment")
             << QStringLiteral("DX de LZ3CB-#:    7018.20  RW1M                                      0649Z")
             << QStringList{"LZ3CB-#", "7018.20", "RW1M", "0649"} << QStringList{"", "", "", ""};
+        QTest::newRow("RTTY, its sign apart")
+            << QStringLiteral("DX de DK9IP-#:   14083.90  UA9XX        RTTY  - 8 dB 45 BPS  CQ      1201Z")
+            << QStringList{"DK9IP-#", "14083.90", "UA9XX", "1201"} << QStringList{"RTTY", "-8", "45 BPS", "CQ"};
+        QTest::newRow("FT8, a plus sign apart")
+            << QStringLiteral("DX de W3OA-#:    14074.00  JA1ABC       FT8   + 9 dB         CQ      0001Z")
+            << QStringList{"W3OA-#", "14074.00", "JA1ABC", "0001"} << QStringList{"FT8", "9", "", "CQ"};
+        QTest::newRow("a sign apart before a number with its unit")
+            << QStringLiteral("DX de W3OA-#:    14074.00  JA1ABC       FT8   - 14dB         CQ      0001Z")
+            << QStringList{"W3OA-#", "14074.00", "JA1ABC", "0001"} << QStringList{"FT8", "-14", "", "CQ"};
         QTest::newRow("numbers without their units are no fields")
             << QStringLiteral("DX de LZ3CB-#:    7018.20  RW1M         12345 dB  18  CQCQ           0649Z")
             << QStringList{"LZ3CB-#", "7018.20", "RW1M", "0649"} << QStringList{"", "", "", ""};
