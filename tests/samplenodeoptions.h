@@ -14,4 +14,13 @@ inline tools::SampleNode::Options instantSampleNode()
     return o;
 }
 
+// The same, playing a node program.
+inline tools::SampleNode::Options sampleNodeAs(tools::SampleNode::Options::Style style, bool password = false)
+{
+    tools::SampleNode::Options o = instantSampleNode();
+    o.style = style;
+    o.password = password;
+    return o;
+}
+
 } // namespace kyv::test

@@ -81,12 +81,10 @@ void ClusterCore::wireSpotPath()
 {
     QObject::connect(&m_TnCnx10, &TelnetClient::dataAvailable, &m_intake, &LineIntake::TnCnx10DataAvailable);
     QObject::connect(&m_TnCnx10, &TelnetClient::sessionClosed, &m_intake, &LineIntake::endOfStream);
-    QObject::connect(&m_intake, &LineIntake::blockReceived, &m_cluster, &ClusterSession::autoLoginCheck);
     QObject::connect(&m_router, &LineRouter::lineReceived, &m_clockTicker, &SessionClock::lineReceived);
     QObject::connect(&m_clockTicker, &SessionClock::secondStarted, &m_cluster, &ClusterSession::tick);
     QObject::connect(&m_feedTelnet, &TelnetClient::dataAvailable, &m_feedIntake, &LineIntake::TnCnx10DataAvailable);
     QObject::connect(&m_feedTelnet, &TelnetClient::sessionClosed, &m_feedIntake, &LineIntake::endOfStream);
-    QObject::connect(&m_feedIntake, &LineIntake::blockReceived, &m_feed, &FeedSession::blockReceived);
     QObject::connect(&m_clockTicker, &SessionClock::secondStarted, &m_feed, &FeedSession::tick);
     QObject::connect(&m_clockTicker, &SessionClock::secondPassed, &m_timers, &EventTimers::Timer_decrement);
     // Ages turn and old rows fade in step with the clock; what old rows leave free goes back.
@@ -145,10 +143,16 @@ void ClusterCore::wireSpotPath()
 
     // Spots missed while away: the node lists them after each login.
     QObject::connect(&m_cluster, &ClusterSession::loginSettled, &m_cluster, [this] {
-        if (m_settings.backfill)
-            m_cluster.Telnetsendstring(QStringLiteral("SH/DX ") + QString::number(qBound(Settings::backfillCountBounds.low, m_settings.backfillCount,
-                                                                                       Settings::backfillCountBounds.high)),
-                                       true);
+        if (!m_settings.backfill)
+            return;
+        const QString count = QString::number(
+            qBound(Settings::backfillCountBounds.low, m_settings.backfillCount, Settings::backfillCountBounds.high));
+        // Each node program lists its spots in its own command; a skimmer feed keeps none.
+        const NodeKindRow *row = nodeKindRow(m_cluster.nodeKind());
+        if (row && !row->showSpots)
+            return;
+        m_cluster.Telnetsendstring(row ? QString::fromLatin1(row->showSpots).arg(count) : QStringLiteral("SH/DX ") + count,
+                                   true);
     });
     QObject::connect(&m_link, &LinkInterpreter::nodeLineAsked, &m_cluster,
                      [this](const QString &line) { m_cluster.Telnetsendstring(line, true); });

@@ -30,6 +30,16 @@ OutgoingBox::OutgoingBox(ClusterSession &cluster, PageFiles &pages, QWidget *par
         m_history->setPlainText(m_cluster.Memo1);
         m_history->moveCursor(QTextCursor::End);
     });
+    // A password goes unseen: nothing of it shows, and Up does not bring it back.
+    connect(&cluster, &ClusterSession::passwordAsked, this, [this](bool asked) {
+        m_edit->clear();
+        m_recalled = -1;
+        m_edit->setEchoMode(asked ? QLineEdit::Password : QLineEdit::Normal);
+        m_edit->setPlaceholderText(asked ? QStringLiteral("The node asks for your password: type it, Enter sends it")
+                                         : QStringLiteral("Type a line for the node, Enter sends it; Up and Down recall"));
+        if (asked)
+            m_edit->setFocus(Qt::OtherFocusReason);
+    });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -71,7 +81,7 @@ void OutgoingBox::recall(int step)
 
 bool OutgoingBox::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_edit && event->type() == QEvent::KeyPress) {
+    if (watched == m_edit && event->type() == QEvent::KeyPress && !m_cluster.awaitingPassword()) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             recall(key == Qt::Key_Up ? -1 : 1);

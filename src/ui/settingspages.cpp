@@ -163,6 +163,21 @@ QWidget *buildSettingsPage(SettingsPageContext &c)
                                 [&e](const QString &t) { e.setConnectText(t); });
     connectText->setToolTip(QStringLiteral("Text at login"));
     connectText->setMaxLength(20);
+    // What every login to the host in the host box is followed by.
+    auto *commandsLabel = new QLabel;
+    commandsLabel->setWordWrap(true);
+    cluster->layout()->addWidget(commandsLabel);
+    auto *commands = textBox(c, *cluster->layout(), "LoginCommands",
+                             [&parts] { return parts.settings.loginCommands.value(parts.controls.ComboBoxHost.trimmed()); },
+                             [&e](const QString &t) { e.setLoginCommands(t); });
+    commands->setPlaceholderText(QStringLiteral("set/skimmer;set/noft8"));
+    commands->setToolTip(QStringLiteral("Sent one by one after each login to this host, separated by \";\""));
+    commandsLabel->setBuddy(commands);
+    c.showers << [&parts, commandsLabel] {
+        const QString host = parts.controls.ComboBoxHost.trimmed();
+        commandsLabel->setText(host.isEmpty() ? QStringLiteral("Login &commands (choose a host first)")
+                                              : QStringLiteral("Login &commands for ") + host);
+    };
     addSwitches(c, *cluster, "DXCluster");
     QGroupBox *sounds = group(*page, QStringLiteral("Sounds"));
     addSwitches(c, *sounds, "Sounds");

@@ -58,7 +58,10 @@ SetupDialog::SetupDialog(StationSetup &setup, const Settings &settings, const Co
     m_node->setToolTip(QStringLiteral("A public node from the list, or type another as host:port"));
     for (const StationSetup::KnownNode &node : StationSetup::knownNodes()) {
         m_node->addItem(QString::fromLatin1(node.host));
-        m_node->setItemData(m_node->count() - 1, QString::fromUtf8(node.description), Qt::ToolTipRole);
+        QString description = QString::fromUtf8(node.description);
+        if (const NodeKindRow *row = nodeKindRow(node.kind); row && !description.contains(QLatin1String(row->name)))
+            description += QStringLiteral(" (") + QLatin1String(row->name) + u')';
+        m_node->setItemData(m_node->count() - 1, description, Qt::ToolTipRole);
     }
     m_callProblem = problemLabel(QStringLiteral("SetupCallsignProblem"));
     m_locatorProblem = problemLabel(QStringLiteral("SetupLocatorProblem"));

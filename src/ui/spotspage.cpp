@@ -82,8 +82,13 @@ QWidget *buildSpotsPage(SettingsPageContext &c)
     auto *login = new QLineEdit;
     login->setObjectName(QStringLiteral("SecondFeedLogin"));
     form->addRow(QStringLiteral("Login"), login);
+    auto *commands = new QLineEdit;
+    commands->setObjectName(QStringLiteral("SecondFeedLoginCommands"));
+    commands->setPlaceholderText(QStringLiteral("set/skimmer;set/noft8"));
+    commands->setToolTip(QStringLiteral("Sent one by one after each login to the feed, separated by \";\""));
+    form->addRow(QStringLiteral("Login commands"), commands);
     auto *hint = new QLabel(QStringLiteral("Its spots join the pages. Commands, SH/DX and the DX alert panel keep going "
-                                           "to the first node; the feed is sent only its login."));
+                                           "to the first node; the feed is sent only its login and login commands."));
     hint->setWordWrap(true);
     form->addRow(hint);
 
@@ -95,7 +100,9 @@ QWidget *buildSpotsPage(SettingsPageContext &c)
     QObject::connect(enabled, &QCheckBox::clicked, box, take);
     QObject::connect(host, &QLineEdit::editingFinished, box, take);
     QObject::connect(login, &QLineEdit::editingFinished, box, take);
-    c.showers << [&parts, enabled, host, login] {
+    QObject::connect(commands, &QLineEdit::editingFinished, box,
+                     [&parts, commands] { parts.settingsEditor.setSecondFeedLoginCommands(commands->text()); });
+    c.showers << [&parts, enabled, host, login, commands] {
         const Settings &s = parts.settings;
         enabled->setChecked(s.secondFeedEnabled);
         if (host->text() != s.secondFeedHost)
@@ -103,6 +110,8 @@ QWidget *buildSpotsPage(SettingsPageContext &c)
         if (login->text() != s.secondFeedLogin)
             login->setText(s.secondFeedLogin);
         login->setPlaceholderText(s.Mycall.isEmpty() ? QStringLiteral("my call") : s.Mycall);
+        if (commands->text() != s.secondFeedLoginCommands)
+            commands->setText(s.secondFeedLoginCommands);
     };
     return page;
 }

@@ -177,9 +177,9 @@ private Q_SLOTS:
             return (sender.*(&Receivers::receivers))(name.constData()) > 0;
         };
         const std::pair<const QObject *, QMetaMethod> requests[] = {
-            {&f.core.intake(), QMetaMethod::fromSignal(&LineIntake::blockReceived)},
+            {&f.core.cluster(), QMetaMethod::fromSignal(&ClusterSession::loginSettled)},
+            {&f.core.cluster(), QMetaMethod::fromSignal(&ClusterSession::passwordAsked)},
             {&f.core.intake(), QMetaMethod::fromSignal(&LineIntake::soundAsked)},
-            {&f.core.feedIntake(), QMetaMethod::fromSignal(&LineIntake::blockReceived)},
             {&f.core.router(), QMetaMethod::fromSignal(&LineRouter::lineReceived)},
             {&f.core.router(), QMetaMethod::fromSignal(&LineRouter::tuneAsked)},
             {&f.core.router(), QMetaMethod::fromSignal(&LineRouter::logCheckAsked)},
@@ -713,7 +713,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.core.incoming2().lines().filter(QStringLiteral("Hello G0TST")).isEmpty());
         QVERIFY(showDx->isEnabled());
         auto *status = f.window.findChild<QLabel *>(QStringLiteral("SessionStatus"));
-        QCOMPARE(status->text(), QStringLiteral("Logged in to 127.0.0.1:") + QString::number(node.port()) + " as G0TST");
+        QTRY_COMPARE(status->text(), QStringLiteral("Logged in to 127.0.0.1:") + QString::number(node.port()) + " (DXSpider) as G0TST");
 
         // A typo corrected with Backspace reaches the node as the corrected line; Up recalls it.
         auto *edit = f.window.findChild<QLineEdit *>(QStringLiteral("Memo1Edit"));
@@ -1272,7 +1272,7 @@ private Q_SLOTS:
         QVERIFY(status);
         QTRY_VERIFY(status->isVisible());
         QCOMPARE(status->text(), QStringLiteral("Feed 2: on"));
-        QCOMPARE(status->toolTip(), QStringLiteral("Feed 2 on ") + QString::fromLatin1(host) + QStringLiteral(" as G0TST-5"));
+        QCOMPARE(status->toolTip(), QStringLiteral("Feed 2 on ") + QString::fromLatin1(host) + QStringLiteral(" (DXSpider) as G0TST-5"));
 
         f.window.findChild<QAction *>(QStringLiteral("Settings1"))->trigger();
         auto *dialog = f.window.findChild<QDialog *>(QStringLiteral("FormSettings"));
@@ -1295,6 +1295,32 @@ private Q_SLOTS:
         QTRY_COMPARE(feed.userCount(), 0);
         QVERIFY(!status->isVisible());
         QVERIFY(!f.core.settings().secondFeedEnabled);
+    }
+
+    // A node that asks for a password: the status bar says so, the outgoing line takes the
+    // focus and hides what is typed; it goes to the node and is kept nowhere.
+    void passwordIsTypedUnseen()
+    {
+        tools::SampleNode node(test::sampleNodeAs(tools::SampleNode::Options::Style::DXSpider, true));
+        QVERIFY(node.listen());
+        WindowFixture f;
+        QVERIFY(f.writeSettings("[DXCluster]\nHost=127.0.0.1:" + QByteArray::number(node.port())
+                                + "\n[Station]\nMycall=G0TST\n[Spots]\nBackfill=0\n"));
+        QVERIFY(f.showExposed());
+        QTest::mouseClick(f.window.findChild<QPushButton *>(QStringLiteral("TBconnect")), Qt::LeftButton);
+        auto *status = f.window.findChild<QLabel *>(QStringLiteral("SessionStatus"));
+        QTRY_VERIFY(status->text().endsWith(QStringLiteral(" asks for your password: type it in the outgoing line and press Enter")));
+        auto *edit = f.window.findChild<QLineEdit *>(QStringLiteral("Memo1Edit"));
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(edit->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("s3cret"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(node.received(), (QStringList{"G0TST", "s3cret"}));
+        QCOMPARE(edit->echoMode(), QLineEdit::Normal);
+        QTRY_COMPARE(status->text(), QStringLiteral("Logged in to 127.0.0.1:%1 (DXSpider) as G0TST").arg(node.port()));
+        QTest::keyClick(edit, Qt::Key_Up);
+        QCOMPARE(edit->text(), QString());
+        QVERIFY(!f.window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText().contains(u"s3cret"));
     }
 
     void quietFailuresShowInTheStatusBar()

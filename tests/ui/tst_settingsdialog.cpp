@@ -126,6 +126,32 @@ private Q_SLOTS:
         QCOMPARE(f.core.feed().phase(), SessionPhase::Stopped);
     }
 
+    // The cluster page edits the login commands of the host in the host box; the Spots page
+    // those of the second feed.
+    void loginCommandsFollowTheHostBox()
+    {
+        Fixture f;
+        f.core.controls().ComboBoxHost = QStringLiteral("ve7cc.net:23");
+        f.core.settings().loginCommands.insert(QStringLiteral("dxc.nc7j.com:7373"), QStringLiteral("set/other"));
+        f.dialog.OpenSettingsPanel();
+        QLineEdit *commands = f.find<QLineEdit>("LoginCommands");
+        QVERIFY(commands);
+        QCOMPARE(commands->text(), QString());
+        QVERIFY(commands->parentWidget()->findChildren<QLabel *>().constLast()->text().contains(u"ve7cc.net:23"));
+        QTest::keyClicks(commands, QStringLiteral("set/skimmer;set/noft8"));
+        QCOMPARE(f.core.settings().loginCommands.value(QStringLiteral("ve7cc.net:23")), QStringLiteral("set/skimmer;set/noft8"));
+        QCOMPARE(f.core.settings().loginCommands.value(QStringLiteral("dxc.nc7j.com:7373")), QStringLiteral("set/other"));
+        commands->clear();
+        QTest::keyClicks(commands, QStringLiteral(" "));
+        QVERIFY(!f.core.settings().loginCommands.contains(QStringLiteral("ve7cc.net:23")));
+
+        QLineEdit *feed = f.find<QLineEdit>("SecondFeedLoginCommands");
+        QVERIFY(feed);
+        QTest::keyClicks(feed, QStringLiteral("set/nodupes"));
+        Q_EMIT feed->editingFinished();
+        QCOMPARE(f.core.settings().secondFeedLoginCommands, QStringLiteral("set/nodupes"));
+    }
+
     // The log page names the file, reads it at once and says how the read went; the notification
     // page switches them and sets their minutes.
     void logAndNotificationPagesSetTheirSettings()

@@ -25,7 +25,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption mute(QStringLiteral("mute"), QStringLiteral("Accept connections and never say a word."));
     const QCommandLineOption burst(QStringLiteral("burst"), QStringLiteral("Send N skimmer spots at once after each login."), QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption silentAfter(QStringLiteral("silent-after"), QStringLiteral("Fall silent for everyone after SECONDS."), QStringLiteral("seconds"));
-    parser.addOptions({port, rate, session, plain, lf, split, refuse, mute, burst, silentAfter});
+    const QCommandLineOption style(QStringLiteral("style"), QStringLiteral("Play a node program: dxspider, arcluster, cc, rbn, skimmer or strange (a login prompt no client knows)."), QStringLiteral("name"), QStringLiteral("sample"));
+    const QCommandLineOption coalesce(QStringLiteral("coalesce"), QStringLiteral("Send the banner and the login prompt in one write."));
+    const QCommandLineOption cut(QStringLiteral("cut-prompt"), QStringLiteral("Send the login prompt in two writes."));
+    const QCommandLineOption password(QStringLiteral("password"), QStringLiteral("Ask for a password after the callsign (any will do)."));
+    parser.addOptions({port, rate, session, plain, lf, split, refuse, mute, burst, silentAfter, style, coalesce, cut, password});
     parser.process(app);
 
     kyv::tools::SampleNode::Options options;
@@ -40,6 +44,16 @@ int main(int argc, char *argv[])
     using Login = kyv::tools::SampleNode::Options::Login;
     options.login = parser.isSet(refuse) ? Login::Refuse : parser.isSet(mute) ? Login::Mute : Login::Accept;
     options.burst = qBound(0, parser.value(burst).toInt(), 1000000);
+    const std::optional<kyv::tools::SampleNode::Options::Style> styleChosen = kyv::tools::SampleNode::styleNamed(parser.value(style));
+    if (!styleChosen) {
+        std::fprintf(stderr, "kyvnode: no style \"%s\"; dxspider, arcluster, cc, rbn, skimmer or strange\n",
+                     qPrintable(parser.value(style)));
+        return 2;
+    }
+    options.style = *styleChosen;
+    options.coalesce = parser.isSet(coalesce);
+    options.cutPrompt = parser.isSet(cut);
+    options.password = parser.isSet(password);
     kyv::tools::SampleNode node(options);
     if (parser.isSet(silentAfter))
         QTimer::singleShot(qMax(0, parser.value(silentAfter).toInt()) * 1000, &node, [&node] { node.fallSilent(true); });

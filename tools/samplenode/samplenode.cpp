@@ -21,7 +21,95 @@ bool beeps(const QString &line)
 {
     return line.startsWith(u"DX de") || line.startsWith(u"WWV") || line.startsWith(u"WCY") || line.startsWith(u"To ");
 }
+
+using Style = SampleNode::Options::Style;
+
+// How each node program meets a user, as their captured sessions show. "%1" is the user's
+// call, "%2" the node's call, "%3" the date ("17-Dec-2026"), "%4" the time ("1200").
+struct StyleRow
+{
+    Style style;
+    const char *name;
+    const char *banner;      // lines before the login prompt
+    const char *loginPrompt; // as sent, without a line end unless it has one
+    const char *greeting;    // lines after the login
+    const char *nodePrompt;  // "" for none
+    bool promptEndsLine;     // the node prompt has a line end
+    bool listsSpots;         // answers SH/DX
+    bool shortDays;          // its SH/DX writes " 7-Dec-2026", not "07-Dec-2026"
+    const char *bells;       // after a spot line's text
+};
+
+constexpr StyleRow kStyles[] = {
+    {.style = Style::Sample, .name = "sample", .banner = "", .loginPrompt = "login: ",
+     .greeting = "Hello %1, this is %2 in the sample cluster\nCluster: 1 nodes, %5 users",
+     .nodePrompt = "%1 de %2 %3 %4Z dxspider >", .promptEndsLine = true, .listsSpots = true, .shortDays = false,
+     .bells = "\a\a"},
+    {.style = Style::DXSpider, .name = "dxspider",
+     .banner = "\nWelcome to the %2 DX cluster\nThis is a sample node; be nice.",
+     .loginPrompt = "login: ",
+     .greeting = "Hello %1, this is %2 in Sample Town\nrunning DXSpider V1.57 build 598\n"
+                 "Capabilities: ve7cc rbn\nCluster: 1 nodes, %5 local / %5 total users  Max users 8  Uptime 0 0:10",
+     .nodePrompt = "%1 de %2 %3 %4Z dxspider >", .promptEndsLine = true, .listsSpots = true, .shortDays = false,
+     .bells = "\a\a"},
+    {.style = Style::ARCluster, .name = "arcluster",
+     .banner = "AR-Cluster Version 6.1 node %2\nTelnet access: please log in with your callsign",
+     .loginPrompt = "Please enter your call: ",
+     .greeting = "Hello %1, welcome to the %2 AR-Cluster node\nThere are %5 users on the cluster",
+     .nodePrompt = "%1 de %2 %3 %4Z >", .promptEndsLine = false, .listsSpots = true, .shortDays = true,
+     .bells = "\a"},
+    {.style = Style::CC, .name = "cc",
+     .banner = "Welcome to %2, a CC Cluster node\nCC-Cluster 3.101b", .loginPrompt = "Please enter your call:\r\nlogin: ",
+     .greeting = "Hello %1, this is %2 running CC Cluster software\nset/skimmer and set/noskimmer choose skimmer spots",
+     .nodePrompt = "%1 de %2 %3 %4Z CCC >", .promptEndsLine = true, .listsSpots = true, .shortDays = true,
+     .bells = "\a\a\a"},
+    {.style = Style::RBN, .name = "rbn", .banner = "Welcome to the Reverse Beacon Network telnet server",
+     .loginPrompt = "Please enter your call: ",
+     .greeting = "Hello %1, this is RELAY\nLocal users = %5\nCurrent time: %3 %4 UTC",
+     .nodePrompt = "%1 de RELAY %3 %4Z >", .promptEndsLine = true, .listsSpots = false, .shortDays = false,
+     .bells = ""},
+    {.style = Style::Skimmer, .name = "skimmer", .banner = "CW Skimmer Server telnet access",
+     .loginPrompt = "Please enter your callsign: ", .greeting = "Hello %1, the skimmer hears %5 bands",
+     .nodePrompt = "%1 de SKIMMER %3 %4Z CwSkimmer >", .promptEndsLine = false, .listsSpots = false,
+     .shortDays = false, .bells = ""},
+    {.style = Style::Strange, .name = "strange", .banner = "Welcome to an unusual node",
+     .loginPrompt = "Who goes there? ", .greeting = "Hello %1", .nodePrompt = "%1 de %2 %3 %4Z >",
+     .promptEndsLine = true, .listsSpots = true, .shortDays = false, .bells = ""},
+};
+
+// A pattern's "%1".."%5" filled in; a pattern may leave any of them out.
+QString filled(const char *pattern, std::initializer_list<QString> values)
+{
+    QString text = QString::fromLatin1(pattern);
+    int n = 0;
+    for (const QString &value : values)
+        text.replace(u'%' + QString::number(++n), value);
+    return text;
+}
+
+const StyleRow &rowOf(Style style)
+{
+    for (const StyleRow &row : kStyles) {
+        if (row.style == style)
+            return row;
+    }
+    return kStyles[0];
+}
+
+QString lineEnd(bool lfOnly)
+{
+    return lfOnly ? QStringLiteral("\n") : QStringLiteral("\r\n");
+}
 } // namespace
+
+std::optional<SampleNode::Options::Style> SampleNode::styleNamed(const QString &name)
+{
+    for (const StyleRow &row : kStyles) {
+        if (name.compare(QLatin1String(row.name), Qt::CaseInsensitive) == 0)
+            return row.style;
+    }
+    return std::nullopt;
+}
 
 SampleNode::SampleNode(const Options &options, QObject *parent)
     : QObject(parent)
@@ -46,7 +134,7 @@ SampleNode::SampleNode(const Options &options, QObject *parent)
 
 bool SampleNode::listen()
 {
-    if (!m_server->listen(QHostAddress::LocalHost, m_options.port))
+    if (!m_server->listen(QHostAddress(m_options.address), m_options.port))
         return false;
     m_options.port = m_server->serverPort(); // back on the same port after going down
     return true;
@@ -78,10 +166,40 @@ void SampleNode::accept()
         });
         if (m_options.login == Options::Login::Mute)
             continue;
+        const StyleRow &style = rowOf(m_options.style);
+        QByteArray banner;
         if (m_options.negotiate)
-            socket->write(QByteArray() + IAC + DO + TTYPE + IAC + WILL + ECHO_);
-        socket->write("login: ");
+            banner += QByteArray() + IAC + DO + TTYPE + IAC + WILL + ECHO_;
+        const QString bannerText = filled(style.banner, {QString(), m_options.nodeCall});
+        if (!bannerText.isEmpty()) {
+            for (const QString &line : bannerText.split(u'\n'))
+                banner += (line + lineEnd(m_options.lfOnly)).toLatin1();
+        }
+        const QByteArray prompt = QByteArray(style.loginPrompt);
+        if (m_options.coalesce) {
+            socket->write(banner + prompt);
+            continue;
+        }
+        if (!banner.isEmpty())
+            socket->write(banner);
+        // The prompt as a read of its own, or cut in two.
+        const qsizetype cut = m_options.cutPrompt ? prompt.size() / 2 : prompt.size();
+        writeLater(socket, prompt.left(cut), banner.isEmpty() ? 0 : 30);
+        if (cut < prompt.size())
+            writeLater(socket, prompt.mid(cut), 60);
     }
+}
+
+void SampleNode::writeLater(QTcpSocket *socket, const QByteArray &bytes, int ms)
+{
+    if (ms == 0) {
+        socket->write(bytes);
+        return;
+    }
+    QTimer::singleShot(ms, socket, [socket, bytes] {
+        socket->write(bytes);
+        socket->flush();
+    });
 }
 
 void SampleNode::receive(QTcpSocket *socket)
@@ -140,8 +258,32 @@ void SampleNode::receive(QTcpSocket *socket)
 QString SampleNode::prompt(const User &user) const
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    return user.call + QStringLiteral(" de ") + m_options.nodeCall + u' '
-        + QLocale::c().toString(now, QStringLiteral("d-MMM-yyyy HHmm")) + QStringLiteral("Z dxspider >");
+    return filled(rowOf(m_options.style).nodePrompt,
+                  {user.call, m_options.nodeCall, QLocale::c().toString(now, QStringLiteral("d-MMM-yyyy")),
+                   now.toString(QStringLiteral("HHmm"))});
+}
+
+void SampleNode::greet(QTcpSocket *socket, User &user)
+{
+    const StyleRow &style = rowOf(m_options.style);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QString greeting = filled(style.greeting, {user.call, m_options.nodeCall,
+                                                     QLocale::c().toString(now, QStringLiteral("d-MMM-yyyy")),
+                                                     now.toString(QStringLiteral("HHmm")), QString::number(m_users.size())});
+    for (const QString &line : greeting.split(u'\n'))
+        sendLine(socket, line);
+    sendPrompt(socket, user);
+    sendBurst(socket);
+}
+
+void SampleNode::sendPrompt(QTcpSocket *socket, const User &user)
+{
+    if (rowOf(m_options.style).promptEndsLine) {
+        sendLine(socket, prompt(user));
+        return;
+    }
+    if (!m_silent)
+        socket->write(prompt(user).toLatin1());
 }
 
 void SampleNode::handleLine(QTcpSocket *socket, User &user, const QString &line)
@@ -150,8 +292,18 @@ void SampleNode::handleLine(QTcpSocket *socket, User &user, const QString &line)
     if (m_options.login == Options::Login::Mute)
         return;
     if (user.call.isEmpty()) {
+        if (!user.calling.isEmpty()) {
+            // Any password will do; an empty one is asked again.
+            if (line.isEmpty()) {
+                socket->write("password: ");
+                return;
+            }
+            user.call = user.calling;
+            greet(socket, user);
+            return;
+        }
         if (line.isEmpty()) {
-            socket->write("login: ");
+            socket->write(rowOf(m_options.style).loginPrompt);
             return;
         }
         if (m_options.login == Options::Login::Refuse) {
@@ -160,11 +312,13 @@ void SampleNode::handleLine(QTcpSocket *socket, User &user, const QString &line)
             socket->disconnectFromHost();
             return;
         }
+        if (m_options.password) {
+            user.calling = line.toUpper();
+            socket->write("password: ");
+            return;
+        }
         user.call = line.toUpper();
-        sendLine(socket, QStringLiteral("Hello %1, this is %2 in the sample cluster").arg(user.call, m_options.nodeCall));
-        sendLine(socket, QStringLiteral("Cluster: %1 nodes, %2 users").arg(1).arg(m_users.size()));
-        sendLine(socket, prompt(user));
-        sendBurst(socket);
+        greet(socket, user);
         return;
     }
     const QString upper = line.toUpper();
@@ -174,21 +328,8 @@ void SampleNode::handleLine(QTcpSocket *socket, User &user, const QString &line)
         return;
     }
     if (upper.startsWith(u"SH/DX")) {
-        for (const QString &spot : m_recentSpots) {
-            // The reply layout: frequency, call, date and time, comment, <spotter>.
-            // The frequency ends at column 24 and may reach back to the spotter's colon.
-            const QStringList words = spot.mid(spot.indexOf(u':') + 1).split(u' ', Qt::SkipEmptyParts);
-            const QString freq = words.value(0);
-            const QString call = words.value(1);
-            const QString comment = spot.mid(39, 30).trimmed();
-            const QString time = spot.mid(70, 4);
-            const QString spotter = spot.mid(6, spot.indexOf(u':') - 6);
-            const QString date = QLocale::c().toString(QDate::currentDate(), QStringLiteral("d-MMM-yyyy"));
-            sendLine(socket, (freq.rightJustified(9) + u' ' + call.leftJustified(12) + u' ' + date.rightJustified(11) + u' '
-                              + time + QStringLiteral("Z ") + comment.leftJustified(30))
-                                 + QStringLiteral(" <") + spotter + u'>');
-        }
-        sendLine(socket, prompt(user));
+        sendSpotList(socket);
+        sendPrompt(socket, user);
         return;
     }
     if (upper.startsWith(u"SH/U")) {
@@ -200,7 +341,7 @@ void SampleNode::handleLine(QTcpSocket *socket, User &user, const QString &line)
         }
         calls.sort();
         sendLine(socket, QStringLiteral("  ") + calls.join(u' '));
-        sendLine(socket, prompt(user));
+        sendPrompt(socket, user);
         return;
     }
     if (upper.startsWith(u"DX ")) {
@@ -220,7 +361,31 @@ void SampleNode::handleLine(QTcpSocket *socket, User &user, const QString &line)
     }
     if (!line.isEmpty())
         sendLine(socket, QStringLiteral("Sorry, command not known: ") + line);
-    sendLine(socket, prompt(user));
+    sendPrompt(socket, user);
+}
+
+void SampleNode::sendSpotList(QTcpSocket *socket)
+{
+    const StyleRow &style = rowOf(m_options.style);
+    if (!style.listsSpots) {
+        sendLine(socket, QStringLiteral("Sorry, no spots are kept here"));
+        return;
+    }
+    for (const QString &spot : m_recentSpots) {
+        // The reply layout: frequency, call, date and time, comment, <spotter>.
+        // The frequency ends at column 24 and may reach back to the spotter's colon.
+        const QStringList words = spot.mid(spot.indexOf(u':') + 1).split(u' ', Qt::SkipEmptyParts);
+        const QString freq = words.value(0);
+        const QString call = words.value(1);
+        const QString comment = spot.mid(39, 30).trimmed();
+        const QString time = spot.mid(70, 4);
+        const QString spotter = spot.mid(6, spot.indexOf(u':') - 6);
+        const QDate today = QDateTime::currentDateTimeUtc().date();
+        const QString date = QLocale::c().toString(today, QLatin1String(style.shortDays ? "d-MMM-yyyy" : "dd-MMM-yyyy"));
+        sendLine(socket, (freq.rightJustified(9) + u' ' + call.leftJustified(12) + u' ' + date.rightJustified(11) + u' '
+                          + time + QStringLiteral("Z ") + comment.leftJustified(30))
+                             + QStringLiteral(" <") + spotter + u'>');
+    }
 }
 
 QString SampleNode::spotLine(const QString &spotter, const QString &freq, const QString &call, const QString &comment) const
@@ -239,7 +404,7 @@ void SampleNode::sendLine(QTcpSocket *socket, const QString &line, bool beep)
         return;
     QByteArray bytes = line.toLatin1();
     if (beep && m_options.beep)
-        bytes += "\a\a";
+        bytes += rowOf(m_options.style).bells;
     bytes += m_options.lfOnly ? "\n" : "\r\n";
     if (!m_options.splitWrites) {
         socket->write(bytes);

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <optional>
+
 class QTcpServer;
 class QTcpSocket;
 
@@ -30,13 +32,24 @@ public:
         int burst = 0; // spot lines sent at once to each user right after the greeting
         QString sessionFile;
         quint16 port = 7300;
+        QString address = QStringLiteral("127.0.0.1"); // "::1" for IPv6
         double linesPerSecond = 2.0; // 0: stream nothing by itself
         bool negotiate = true;       // ask for the terminal type and offer echo
         bool lfOnly = false;         // LF instead of CR LF line ends
         bool splitWrites = false;    // every line in two TCP writes
         bool beep = true;            // two bells before the end of spot and bulletin lines
         QString nodeCall = QStringLiteral("N0CALL-2");
+        // Which node program it plays: its banner, prompts, greeting, node prompt, list command
+        // and line layout. Sample: the sample node's own dialogue, as it always was.
+        enum class Style { Sample, DXSpider, ARCluster, CC, RBN, Skimmer, Strange };
+        Style style = Style::Sample;
+        bool coalesce = false;  // the banner and the login prompt in one TCP write
+        bool cutPrompt = false; // the login prompt in two TCP writes
+        bool password = false;  // asks for a password after the callsign
     };
+    // "dxspider", "arcluster", "cc", "rbn", "skimmer", "strange" (and "sample"); nothing for
+    // another name.
+    static std::optional<Options::Style> styleNamed(const QString &name);
 
     explicit SampleNode(const Options &options, QObject *parent = nullptr);
 
@@ -59,12 +72,18 @@ private:
     {
         QByteArray pending; // bytes of an unfinished input line
         QString call;       // empty until logged in
+        QString calling;    // the callsign given, while the password is asked
         enum class In { Data, Iac, Option, Sub, SubIac } in = In::Data; // where in the telnet stream
         char command = 0;
         bool echo = false;
     };
 
     void accept();
+    void greet(QTcpSocket *socket, User &user);
+    void sendPrompt(QTcpSocket *socket, const User &user);
+    void sendSpotList(QTcpSocket *socket);
+    // Writes bytes after the pause that makes them a TCP read of their own.
+    void writeLater(QTcpSocket *socket, const QByteArray &bytes, int ms);
     void receive(QTcpSocket *socket);
     void handleLine(QTcpSocket *socket, User &user, const QString &line);
     void sendLine(QTcpSocket *socket, const QString &line, bool beep = false);

@@ -397,6 +397,25 @@ void SettingsEditor::setSecondFeed(bool enabled, const QString &host, const QStr
     Q_EMIT changed(Effect::Menu);
 }
 
+void SettingsEditor::setLoginCommands(const QString &commands)
+{
+    const QString host = m_parts.controls.ComboBoxHost.trimmed();
+    if (host.isEmpty())
+        return;
+    const QString text = withoutControls(commands).trimmed();
+    if (text.isEmpty())
+        m_parts.settings.loginCommands.remove(host);
+    else
+        m_parts.settings.loginCommands.insert(host, text);
+    Q_EMIT changed(Effect::Menu);
+}
+
+void SettingsEditor::setSecondFeedLoginCommands(const QString &commands)
+{
+    m_parts.settings.secondFeedLoginCommands = withoutControls(commands).trimmed();
+    Q_EMIT changed(Effect::Menu);
+}
+
 void SettingsEditor::setLog(const QString &path, bool watch)
 {
     Settings &s = m_parts.settings;

@@ -79,6 +79,10 @@ public:
 
     // The second feed on or off, and where it goes; it follows at once.
     void setSecondFeed(bool enabled, const QString &host, const QString &login);
+    // The commands sent after each login ("set/skimmer;set/noft8"): for the host in the host
+    // box, and for the second feed. They go from the next login on.
+    void setLoginCommands(const QString &commands);
+    void setSecondFeedLoginCommands(const QString &commands);
     // The operator's ADIF log and whether it is read again when it changes; read at once.
     void setLog(const QString &path, bool watch);
     // Asks for the log file; false when none was chosen.

@@ -13,6 +13,9 @@ QString text(const char *latin1)
     return QString::fromLatin1(latin1);
 }
 
+// Its keys are the hosts of the host list, so it is no table's: written after every section that is.
+const QString kLoginCommands = QStringLiteral("Login commands");
+
 } // namespace
 
 SettingsFile::SettingsFile(Parts parts)
@@ -85,6 +88,10 @@ void SettingsFile::LoadINIData(const IniFile &ini)
             (*link)->address = comma < 0 ? both : both.mid(comma + 1);
         }
     }
+    QMap<QString, QString> commands;
+    for (const QString &host : ini.keys(kLoginCommands))
+        commands.insert(host, ini.ReadString(kLoginCommands, host, QString()));
+    m_parts.settings.loginCommands = commands;
 }
 
 void SettingsFile::WriteINIData(IniFile &ini)
@@ -120,6 +127,15 @@ void SettingsFile::WriteINIData(IniFile &ini)
         } else if (MenuLink *const *link = std::get_if<MenuLink *>(&field)) {
             ini.WriteString(section, key, (*link)->caption + u',' + (*link)->address);
         }
+    }
+    const QMap<QString, QString> &commands = m_parts.settings.loginCommands;
+    for (const QString &host : ini.keys(kLoginCommands)) {
+        if (commands.value(host).isEmpty())
+            ini.removeKey(kLoginCommands, host);
+    }
+    for (auto it = commands.cbegin(); it != commands.cend(); ++it) {
+        if (!it.key().trimmed().isEmpty() && !it.value().isEmpty())
+            ini.WriteString(kLoginCommands, it.key(), it.value());
     }
 }
 

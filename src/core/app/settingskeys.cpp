@@ -432,6 +432,8 @@ constexpr SettingsKey kKeys[] = {
      .field = [](Parts &p) -> KeyField { return &p.settings.bandMapBand; }, .save = 211},
     {.section = "Band map", .key = "Minutes",
      .field = [](Parts &p) -> KeyField { return &p.settings.bandMapMinutes; }, .save = 212},
+    {.section = "Second feed", .key = "Login commands",
+     .field = [](Parts &p) -> KeyField { return &p.settings.secondFeedLoginCommands; }, .save = 213},
 };
 // clang-format on
 

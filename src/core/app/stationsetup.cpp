@@ -13,14 +13,16 @@ namespace {
 // Public nodes named in public node lists and client documentation; every one takes a callsign
 // at its login prompt.
 const StationSetup::KnownNode kNodes[] = {
-    {.host = "ve7cc.net:23", .description = "VE7CC-1, CC Cluster, British Columbia, Canada"},
-    {.host = "dxc.nc7j.com:7373", .description = "NC7J, AR-Cluster, Utah, USA"},
-    {.host = "dx.ka2pbt.com:7300", .description = "KA2PBT, DX Spider, US east coast"},
-    {.host = "dxspider.co.uk:7300", .description = "DX Spider, United Kingdom"},
-    {.host = "dxcluster.pl:7300", .description = "DX Spider, Poland"},
+    {.host = "ve7cc.net:23", .description = "VE7CC-1, CC Cluster, British Columbia, Canada", .kind = NodeKind::CCCluster},
+    {.host = "dxc.nc7j.com:7373", .description = "NC7J, AR-Cluster, Utah, USA", .kind = NodeKind::ARCluster},
+    {.host = "dx.ka2pbt.com:7300", .description = "KA2PBT, DXSpider, US east coast", .kind = NodeKind::DXSpider},
+    {.host = "dxspider.co.uk:7300", .description = "DXSpider, United Kingdom", .kind = NodeKind::DXSpider},
+    {.host = "dxcluster.pl:7300", .description = "DXSpider, Poland", .kind = NodeKind::DXSpider},
     {.host = "ra3co.com:7373", .description = "RA3CO-2, Russia"},
-    {.host = "telnet.reversebeacon.net:7000", .description = "Reverse Beacon Network: CW and RTTY skimmer spots only"},
-    {.host = "telnet.reversebeacon.net:7001", .description = "Reverse Beacon Network: FT8 and FT4 skimmer spots only"},
+    {.host = "telnet.reversebeacon.net:7000", .description = "Reverse Beacon Network: CW and RTTY skimmer spots only",
+     .kind = NodeKind::RBN},
+    {.host = "telnet.reversebeacon.net:7001", .description = "Reverse Beacon Network: FT8 and FT4 skimmer spots only",
+     .kind = NodeKind::RBN},
 };
 
 // An optional prefix and "/", one to three characters with a letter somewhere before the call's

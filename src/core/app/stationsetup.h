@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/nodekind.h"
+
 #include <QString>
 
 #include <span>
@@ -20,6 +22,7 @@ public:
     {
         const char *host; // host:port, as the host box takes it
         const char *description;
+        NodeKind kind = NodeKind::Unknown; // the node program it runs
     };
     static std::span<const KnownNode> knownNodes();
 

@@ -20,7 +20,8 @@ std::optional<QStringView> sectionName(QStringView line)
     if (!t.startsWith(u'['))
         return std::nullopt;
     const qsizetype close = t.indexOf(u']');
-    if (close < 0)
+    // "[2001:db8::7]:7300=set/skimmer" is a key that names a host, not a section.
+    if (close < 0 || t.indexOf(u'=', close) >= 0)
         return std::nullopt;
     return t.sliced(1, close - 1);
 }
@@ -28,7 +29,7 @@ std::optional<QStringView> sectionName(QStringView line)
 bool isKeyLine(QStringView line)
 {
     const QStringView t = line.trimmed();
-    return !t.isEmpty() && !t.startsWith(u';') && !t.startsWith(u'[') && t.indexOf(u'=') > 0;
+    return !t.isEmpty() && !t.startsWith(u';') && !sectionName(t) && t.indexOf(u'=') > 0;
 }
 
 QStringView keyOf(QStringView line)
@@ -191,6 +192,42 @@ std::optional<QStringView> IniFile::rawValue(const QString &section, const QStri
         return std::nullopt;
     const QString &line = s->lines[*it];
     return QStringView(line).sliced(line.indexOf(u'=') + 1);
+}
+
+QStringList IniFile::keys(const QString &section) const
+{
+    QStringList out;
+    const Section *s = findSection(section);
+    if (!s)
+        return out;
+    for (qsizetype i = 1; i < s->end; ++i) {
+        const QString &line = s->lines[i];
+        // The first of keys that differ only in case counts, as for a look-up.
+        if (isKeyLine(line) && s->keys.value(nameOf(line, keyOf(line)), -1) == i)
+            out << keyOf(line).toString();
+    }
+    return out;
+}
+
+void IniFile::removeKey(const QString &section, const QString &key)
+{
+    const auto it = m_sections.constFind(nameOf(section));
+    if (it == m_sections.cend())
+        return;
+    Section &s = m_blocks[*it];
+    const qsizetype line = s.keys.value(nameOf(key), -1);
+    if (line < 0)
+        return;
+    s.lines.removeAt(line);
+    --s.end;
+    s.keys.clear();
+    for (qsizetype i = 1; i < s.end; ++i) {
+        if (!isKeyLine(s.lines[i]))
+            continue;
+        const IniName name = nameOf(s.lines[i], keyOf(s.lines[i]));
+        if (!s.keys.contains(name))
+            s.keys.insert(name, i);
+    }
 }
 
 std::optional<QString> IniFile::value(const QString &section, const QString &key) const

@@ -50,6 +50,9 @@ public:
     // so that no value can become a line of its own.
     const QStringList &cleanedKeys() const { return m_cleaned; }
 
+    // The keys of a section, in the file's order.
+    QStringList keys(const QString &section) const;
+    void removeKey(const QString &section, const QString &key);
     std::optional<QString> value(const QString &section, const QString &key) const;
     void setValue(const QString &section, const QString &key, QStringView value);
 

@@ -8,6 +8,7 @@
 #include "menulink.h"
 #include "windowplace.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -152,6 +153,10 @@ struct Settings
     bool secondFeedEnabled = false;
     QString secondFeedHost;
     QString secondFeedLogin;
+    // Commands sent after each login ("set/skimmer;set/noft8"): per host of the host list, as
+    // written there, and for the second feed.
+    QMap<QString, QString> loginCommands;
+    QString secondFeedLoginCommands;
     // The operator's own log (ADIF, ".adi"), whose contacts mark what a spot is to the operator;
     // read again when the logger writes it while watched.
     QString adifFile;

@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <utility>
+
 namespace kyv {
 
 using LinkMessages::Program;
@@ -101,6 +103,10 @@ void ClusterSession::dial()
     m_target = address.target();
     m_heard = m_proven = false;
     m_connectedFor = m_loggedInFor = 0;
+    m_dialogue.reset();
+    m_loginCall.clear();
+    m_settled = m_waitingForCall = false;
+    stopAskingPassword();
     setStatus(QStringLiteral("Connecting to ") + m_target + QStringLiteral("..."), true);
     m_closing = true;
     m_telnet.connectToHost(address.name, address.service);
@@ -132,11 +138,79 @@ void ClusterSession::sessionConnected(int error)
     Q_EMIT toolbarChanged();
 }
 
-void ClusterSession::nodeData()
+void ClusterSession::nodeData(const QByteArray &block)
 {
     m_heard = true;
+    const NodeKind kindBefore = m_dialogue.kind();
+    answer(m_dialogue.take(QString::fromLatin1(block), m_settings.DXclusterconnectedtxt));
+    // The greeting may name the node program after the login went.
+    if (m_dialogue.kind() != kindBefore && m_phase == SessionPhase::LoggedIn && !m_awaitingPassword)
+        setStatus(loggedInText(), false);
     if (m_phase == SessionPhase::LoggedIn && m_loggedInFor >= settleSeconds)
         stayedUp();
+}
+
+void ClusterSession::answer(NodeAsks asks)
+{
+    switch (asks) {
+    case NodeAsks::Login:
+        if (m_phase != SessionPhase::AwaitingLogin)
+            return;
+        if (!Settings::isCallsignSet(m_settings.Mycall)) {
+            m_waitingForCall = true;
+            setStatus(QStringLiteral("Connected to ") + m_target
+                          + QStringLiteral(": no callsign set; type it, or set it in Settings and press Log in"),
+                      true);
+            return;
+        }
+        Login();
+        return;
+    case NodeAsks::Password:
+        if (m_phase != SessionPhase::LoggedIn || m_settled || m_awaitingPassword)
+            return;
+        m_awaitingPassword = true;
+        setStatus(m_target + QStringLiteral(" asks for your password: type it in the outgoing line and press Enter"), true);
+        Q_EMIT passwordAsked(true);
+        return;
+    case NodeAsks::NodePrompt:
+        if (m_phase == SessionPhase::LoggedIn && !m_settled)
+            settle();
+        return;
+    case NodeAsks::Nothing:
+        return;
+    }
+}
+
+QStringList ClusterSession::loginCommandList(const QString &text)
+{
+    QStringList out;
+    for (const QString &part : text.split(u';')) {
+        const QString command = oneLine(part).trimmed();
+        if (!command.isEmpty())
+            out << command;
+    }
+    return out;
+}
+
+void ClusterSession::settle()
+{
+    m_settled = true;
+    // What the operator has every node do for this host, before anything else of the program's.
+    for (const QString &command : loginCommandList(m_settings.loginCommands.value(m_dialHost))) {
+        sendLine(command, true);
+        Q_EMIT stateLine(command);
+    }
+    Q_EMIT loginSettled();
+}
+
+QString ClusterSession::loggedInText() const
+{
+    QString text = QStringLiteral("Logged in to ") + m_target;
+    if (const NodeKindRow *row = nodeKindRow(m_dialogue.kind()))
+        text += QStringLiteral(" (") + QLatin1String(row->name) + u')';
+    if (!m_loginCall.isEmpty())
+        text += QStringLiteral(" as ") + m_loginCall;
+    return text;
 }
 
 void ClusterSession::stayedUp()
@@ -148,8 +222,15 @@ void ClusterSession::stayedUp()
     m_failures = m_hostFailures = 0; // the back-off starts afresh
 }
 
+void ClusterSession::stopAskingPassword()
+{
+    if (std::exchange(m_awaitingPassword, false))
+        Q_EMIT passwordAsked(false);
+}
+
 void ClusterSession::sessionClosed()
 {
+    stopAskingPassword();
     m_session.connected = false;
     m_session.loggedIn = false;
     m_clock.InfoLabel = QStringLiteral("Disconnected");
@@ -226,16 +307,22 @@ void ClusterSession::tick()
 {
     switch (m_phase) {
     case SessionPhase::AwaitingLogin:
-        if (++m_connectedFor >= loginWaitSeconds && !m_heard) {
+        answer(m_dialogue.tick(m_settings.DXclusterconnectedtxt));
+        // Banner lines are no login: only the operator, asked for a callsign, may take longer.
+        if (m_phase == SessionPhase::AwaitingLogin && ++m_connectedFor >= loginWaitSeconds && !m_waitingForCall) {
             closeQuietly();
             failed(SessionEvent::LoginTimeout,
                    QStringLiteral("no login prompt within %1 s").arg(loginWaitSeconds));
         }
         return;
     case SessionPhase::LoggedIn:
-        // Some nodes ask more after the callsign: a command waits until they are done.
-        if (++m_loggedInFor == settledSeconds)
-            Q_EMIT loginSettled();
+        ++m_loggedInFor;
+        answer(m_dialogue.tick(m_settings.DXclusterconnectedtxt));
+        // A node that shows no prompt takes commands once it has been quiet a while; one that
+        // asked a question waits for the operator's answer.
+        if (m_phase == SessionPhase::LoggedIn && !m_settled && !m_awaitingPassword && !m_dialogue.waitsForAnswer()
+            && m_dialogue.quietSeconds() >= settleQuietSeconds)
+            settle();
         if (++m_connectedFor >= stayedUpSeconds && !m_silentHost)
             stayedUp();
         return;
@@ -273,6 +360,7 @@ void ClusterSession::Disconnect(bool logOff)
     m_retryIn = 0;
     m_failures = m_hostFailures = 0;
     const bool loggedIn = m_phase == SessionPhase::LoggedIn;
+    stopAskingPassword();
     transit(SessionEvent::Stop);
     m_session.loggedIn = false;
     if (logOff && loggedIn) {
@@ -300,8 +388,11 @@ void ClusterSession::Login()
         return;
     }
     sendLine(m_settings.Mycall, true);
-    if (transit(SessionEvent::LoginSent) && m_loggedInFor == 0)
-        setStatus(QStringLiteral("Logged in to ") + m_target + QStringLiteral(" as ") + oneLine(m_settings.Mycall), true);
+    m_waitingForCall = false;
+    if (transit(SessionEvent::LoginSent) && m_loggedInFor == 0) {
+        m_loginCall = oneLine(m_settings.Mycall);
+        setStatus(loggedInText(), true);
+    }
     m_tabs.showPage(Page::Terminal);
     Q_EMIT toolbarChanged();
 }
@@ -337,9 +428,16 @@ bool ClusterSession::Memo1Enter(const QString &line)
         return false;
     }
     m_telnet.send(oneLine(line).toLatin1() + '\n');
+    if (m_awaitingPassword) {
+        // A password is shown, kept and saved nowhere.
+        stopAskingPassword();
+        setStatus(loggedInText(), true);
+        return true;
+    }
     // Typed at the login prompt: the operator logged in by hand.
     if (m_phase == SessionPhase::AwaitingLogin && transit(SessionEvent::LoginSent)) {
-        setStatus(QStringLiteral("Logged in to ") + m_target, true);
+        m_waitingForCall = false;
+        setStatus(loggedInText(), true);
         Q_EMIT toolbarChanged();
     }
     if (!line.isEmpty()) {
@@ -362,20 +460,6 @@ void ClusterSession::addMemo1Line(const QString &line)
 {
     Memo1 += line + u'\n';
     Q_EMIT memo1Changed();
-}
-
-void ClusterSession::autoLoginCheck(const QString &block)
-{
-    if (m_phase != SessionPhase::AwaitingLogin || m_settings.DXclusterconnectedtxt.isEmpty()
-        || !block.startsWith(m_settings.DXclusterconnectedtxt))
-        return;
-    if (!Settings::isCallsignSet(m_settings.Mycall)) {
-        setStatus(QStringLiteral("Connected to ") + m_target
-                      + QStringLiteral(": no callsign set; type it, or set it in Settings and press Log in"),
-                  true);
-        return;
-    }
-    Login();
 }
 
 void ClusterSession::hostBoxEnter()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nodedialogue.h"
 #include "sessionphase.h"
 
 #include <QObject>
@@ -41,8 +42,9 @@ public:
     static constexpr int loginWaitSeconds = 30;
     // A session connected this long has stayed up...
     static constexpr int stayedUpSeconds = 60;
-    // Seconds after the login before loginSettled.
-    static constexpr int settledSeconds = 2;
+    // Seconds of quiet after the login that stand for the node's prompt, for a node that
+    // shows none.
+    static constexpr int settleQuietSeconds = 10;
     // ...as has one that hears a line this long after the login (a refusal comes at once).
     static constexpr int settleSeconds = 5;
 
@@ -68,9 +70,9 @@ public:
     // A line of the program's own in the outgoing box.
     void addMemo1Line(const QString &line);
     void clearMemo1();
-    // Each received block, as the intake sees it: while the session waits for the login, the
-    // node's login prompt sends the callsign (when one is set).
-    void autoLoginCheck(const QString &block);
+    // What the node sent, as the telnet layer hands it on, before the intake: its login prompt
+    // sends the callsign (when one is set), once a connection.
+    void nodeData(const QByteArray &block);
     // Each second: the login wait, the proof that a session stayed up, the next retry.
     void tick();
     SessionPhase phase() const { return m_phase; }
@@ -99,6 +101,12 @@ public:
     QStringList CbcustomcmdItems;
     // Times the watchdog found the node silent since the last log-off.
     int dxTimeoutOverrides() const { return m_dxTimeoutOverrides; }
+    // The node program, as far as its greeting told it.
+    NodeKind nodeKind() const { return m_dialogue.kind(); }
+    // The node asked for a password: the next line typed is that, and is kept nowhere.
+    bool awaitingPassword() const { return m_awaitingPassword; }
+    // The commands of a [Login commands] value ("set/skimmer;set/noft8"), one line each.
+    static QStringList loginCommandList(const QString &text);
 
 Q_SIGNALS:
     void toolbarChanged();
@@ -110,13 +118,19 @@ Q_SIGNALS:
     void stateLine(const QString &line);
     // Failing over put another host of the list into the host box.
     void hostChanged();
-    // A few seconds after each login: the node takes commands now.
+    // After each login, once the node showed its prompt (or was quiet a while) and the login
+    // commands went: the node takes commands now.
     void loginSettled();
+    // The node asks for a password (true), or it went (false).
+    void passwordAsked(bool asked);
 
 private:
     void sessionConnected(int error);
     void sessionClosed();
-    void nodeData();
+    void answer(NodeAsks asks);
+    void stopAskingPassword();
+    void settle();
+    QString loggedInText() const;
     void dial();
     void failed(SessionEvent event, const QString &reason);
     bool transit(SessionEvent event);
@@ -151,6 +165,11 @@ private:
     int m_retryIn = 0;         // seconds until the next try; 0: none planned
     int m_connectedFor = 0;    // seconds since the connection opened
     int m_loggedInFor = 0;     // seconds since the login
+    NodeDialogue m_dialogue;
+    QString m_loginCall;       // the callsign the program sent, if it did
+    bool m_settled = false;    // the node took the login and showed its prompt
+    bool m_awaitingPassword = false;
+    bool m_waitingForCall = false; // at the login prompt without a callsign: the operator's turn
 };
 
 } // namespace kyv

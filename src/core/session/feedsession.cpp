@@ -20,10 +20,7 @@ FeedSession::FeedSession(TelnetClient &telnet, const Settings &settings, DebugLo
 {
     connect(&m_telnet, &TelnetClient::sessionConnected, this, &FeedSession::connected);
     connect(&m_telnet, &TelnetClient::sessionClosed, this, &FeedSession::closed);
-    connect(&m_telnet, &TelnetClient::dataAvailable, this, [this] {
-        m_heard = true;
-        m_silentFor = 0;
-    });
+    connect(&m_telnet, &TelnetClient::dataAvailable, this, &FeedSession::nodeData);
 }
 
 void FeedSession::apply()
@@ -76,6 +73,8 @@ void FeedSession::dial()
     m_target = address.target();
     m_heard = false;
     m_connectedFor = m_silentFor = 0;
+    m_dialogue.reset();
+    m_settled = m_loginSent = false;
     setStatus(QStringLiteral("Feed 2: connecting to ") + m_target + QStringLiteral("..."));
     closeQuietly();
     m_telnet.connectToHost(address.name, address.service);
@@ -118,33 +117,67 @@ QString FeedSession::login() const
     return ClusterSession::oneLine(login.isEmpty() ? m_settings.Mycall : login);
 }
 
-void FeedSession::blockReceived(const QString &block)
+void FeedSession::nodeData(const QByteArray &block)
 {
-    if (m_phase != SessionPhase::AwaitingLogin)
+    m_heard = true;
+    m_silentFor = 0;
+    const NodeKind kindBefore = m_dialogue.kind();
+    answer(m_dialogue.take(QString::fromLatin1(block), m_settings.DXclusterconnectedtxt));
+    if (m_dialogue.kind() != kindBefore && m_phase == SessionPhase::LoggedIn)
+        setStatus(onText());
+}
+
+void FeedSession::answer(NodeAsks asks)
+{
+    if (asks == NodeAsks::NodePrompt && m_phase == SessionPhase::LoggedIn && !m_settled) {
+        settle();
         return;
-    const QStringView text = miscTrimmedView(block);
-    if (text.isEmpty() || text.back() != u':')
+    }
+    // One login a connection: a node that asks twice (CC Cluster) gets one answer.
+    if (asks != NodeAsks::Login || m_phase != SessionPhase::AwaitingLogin || m_loginSent)
         return;
     const QString &call = m_login;
     if (call.isEmpty() || !Settings::isCallsignSet(call)) {
         setStatus(QStringLiteral("Feed 2: connected to ") + m_target + QStringLiteral(": no login set"));
         return;
     }
+    m_loginSent = true;
     m_telnet.send((call + QStringLiteral("\r\n")).toLatin1());
     transit(SessionEvent::LoginSent);
-    setStatus(QStringLiteral("Feed 2 on ") + m_target + QStringLiteral(" as ") + call);
+    setStatus(onText());
+}
+
+void FeedSession::settle()
+{
+    m_settled = true;
+    for (const QString &command : ClusterSession::loginCommandList(m_settings.secondFeedLoginCommands)) {
+        m_debug.Debugdisplay(5, kSource, command);
+        m_telnet.send((command + QStringLiteral("\r\n")).toLatin1());
+    }
+}
+
+QString FeedSession::onText() const
+{
+    QString text = QStringLiteral("Feed 2 on ") + m_target;
+    if (const NodeKindRow *row = nodeKindRow(m_dialogue.kind()))
+        text += QStringLiteral(" (") + QLatin1String(row->name) + u')';
+    if (m_loginSent)
+        text += QStringLiteral(" as ") + m_login;
+    return text;
 }
 
 void FeedSession::tick()
 {
     switch (m_phase) {
     case SessionPhase::AwaitingLogin:
-        if (++m_connectedFor < ClusterSession::loginWaitSeconds)
+        answer(m_dialogue.tick(m_settings.DXclusterconnectedtxt));
+        if (m_phase != SessionPhase::AwaitingLogin || ++m_connectedFor < ClusterSession::loginWaitSeconds)
             return;
-        if (m_heard) {
-            // A feed that sends without asking for a login.
+        if (m_dialogue.sawSpot()) {
+            // A feed that sends its spots without asking for a login.
             transit(SessionEvent::LoginSent);
-            setStatus(QStringLiteral("Feed 2 on ") + m_target);
+            m_settled = true;
+            setStatus(onText());
             return;
         }
         closeQuietly();
@@ -152,6 +185,9 @@ void FeedSession::tick()
                QStringLiteral("no login prompt within %1 s").arg(ClusterSession::loginWaitSeconds));
         return;
     case SessionPhase::LoggedIn:
+        answer(m_dialogue.tick(m_settings.DXclusterconnectedtxt));
+        if (!m_settled && !m_dialogue.waitsForAnswer() && m_dialogue.quietSeconds() >= ClusterSession::settleQuietSeconds)
+            settle();
         // Only a session that stayed up starts the back-off afresh.
         if (++m_connectedFor >= ClusterSession::stayedUpSeconds)
             m_failures = 0;

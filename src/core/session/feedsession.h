@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nodedialogue.h"
 #include "sessionphase.h"
 
 #include <QObject>
@@ -12,7 +13,8 @@ class TelnetClient;
 struct Settings;
 
 // The second feed: a read-only telnet session (a skimmer feed, or another node) beside the one
-// that takes commands. It logs in at the first prompt, retries on the same back-off as the first
+// that takes commands. It logs in at the login prompt, as the first session does, sends its
+// login commands once the node shows its prompt, retries on the same back-off as the first
 // session and sends nothing else.
 class FeedSession : public QObject
 {
@@ -23,8 +25,8 @@ public:
     // Follows the settings: dials when the feed is on and has a host, otherwise closes.
     void apply();
     void stop();
-    // Each received block: the first prompt while waiting for the login gets the login.
-    void blockReceived(const QString &block);
+    // Each received block, as the telnet layer hands it on.
+    void nodeData(const QByteArray &block);
     // Each second: the login wait, the proof that the session stayed up, the next retry.
     void tick();
 
@@ -34,11 +36,15 @@ public:
     // The same in a few words, for a crowded status bar: "Feed 2: on", "Feed 2: retrying in 5 s".
     QString summary() const;
     int retryIn() const { return m_retryIn; }
+    NodeKind nodeKind() const { return m_dialogue.kind(); }
 
 Q_SIGNALS:
     void statusChanged();
 
 private:
+    void answer(NodeAsks asks);
+    void settle();
+    QString onText() const;
     void dial();
     void connected(int error);
     void closed();
@@ -64,6 +70,9 @@ private:
     int m_retryIn = 0;
     int m_connectedFor = 0;
     int m_silentFor = 0; // seconds without a byte while logged in
+    NodeDialogue m_dialogue;
+    bool m_settled = false;
+    bool m_loginSent = false;
 };
 
 } // namespace kyv

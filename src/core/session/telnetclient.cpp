@@ -1,5 +1,6 @@
 #include "telnetclient.h"
 
+#include <QHostAddress>
 #include <QTcpSocket>
 
 #include <libtelnet.h>
@@ -69,10 +70,27 @@ QString TelnetClient::reasonText(int error)
 
 TelnetClient::Address TelnetClient::addressOf(const QString &entry)
 {
+    // "[2001:db8::7]:7300" or "[2001:db8::7]": an IPv6 address in brackets, as in a URL.
+    if (entry.startsWith(u'[')) {
+        const qsizetype close = entry.indexOf(u']');
+        if (close > 0) {
+            const QString rest = entry.mid(close + 1);
+            return {entry.mid(1, close - 1), rest.startsWith(u':') ? rest.mid(1) : QStringLiteral("Telnet")};
+        }
+    }
+    // A bare IPv6 address has colons of its own and no port.
+    if (entry.count(u':') > 1 && QHostAddress(entry.trimmed()).protocol() == QAbstractSocket::IPv6Protocol)
+        return {entry.trimmed(), QStringLiteral("Telnet")};
     const qsizetype colon = entry.indexOf(u':');
     if (colon < 0)
         return {entry, QStringLiteral("Telnet")};
     return {entry.left(colon), entry.mid(colon + 1)};
+}
+
+QString TelnetClient::Address::target() const
+{
+    const QString port = QString::number(portOf(service));
+    return name.contains(u':') ? u'[' + name + QStringLiteral("]:") + port : name + u':' + port;
 }
 
 quint16 TelnetClient::portOf(const QString &service)
@@ -108,7 +126,8 @@ void TelnetClient::connectToHost(const QString &host, const QString &service)
         return;
     }
     m_connectTimer.start();
-    m_socket->connectToHost(host.trimmed(), port, QIODevice::ReadWrite, QAbstractSocket::IPv4Protocol);
+    // A name with IPv6 and IPv4 addresses is tried on each in turn.
+    m_socket->connectToHost(host.trimmed(), port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
 }
 
 void TelnetClient::fail(int error)

@@ -29,12 +29,14 @@ public:
     static QString reasonText(int error);
     // Port as a number or a service name ("Telnet" is 23). 0 when the name is unknown.
     static quint16 portOf(const QString &service);
-    // A host entry as the operator writes it: "host" (the telnet port) or "host:port".
+    // A host entry as the operator writes it: "host" (the telnet port), "host:port", or an IPv6
+    // address alone or in brackets with a port ("[2001:db8::7]:7300").
     struct Address
     {
         QString name;
         QString service;
-        QString target() const { return name + u':' + QString::number(portOf(service)); }
+        // "host:port", an IPv6 address in brackets.
+        QString target() const;
     };
     static Address addressOf(const QString &entry);
 

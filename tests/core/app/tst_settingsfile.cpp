@@ -250,7 +250,7 @@ private Q_SLOTS:
                                              "Keep rows=200000\r\nBackfill=1\r\nBackfill count=30\r\n"
                                              "[Columns]\r\nMode=0\r\nSNR=0\r\nSpeed=0\r\nSpotters=0\r\nAge=0\r\n"
                                              "Country=0\r\nContinent=0\r\nCQ zone=0\r\nDistance=0\r\nBearing=0\r\nFeed=0\r\nNeed=0\r\n"
-                                             "[Second feed]\r\nEnabled=0\r\nHost=\r\nLogin=\r\n"
+                                             "[Second feed]\r\nEnabled=0\r\nHost=\r\nLogin=\r\nLogin commands=\r\n"
                                              "[Log]\r\nADIF file=\r\nWatch=1\r\nNEW colour=8421631\r\nBAND colour=6340863\r\n"
                                              "MODE colour=8454143\r\nUNCNF colour=16767136\r\nDUPE colour=12632256\r\n"
                                              "In combination=0\r\n[Notify]\r\nEnabled=1\r\nMinutes=10\r\n"
@@ -274,6 +274,35 @@ private Q_SLOTS:
         const QString text = QString::fromLatin1(f.readFile());
         QVERIFY(text.contains(QStringLiteral("Custom cmd=SH/DX K1ABC\r\n")));
         QVERIFY(text.contains(QStringLiteral("[DX Alert]\r\n20m Band Information=20,14.15,14.074,14.080\r\n")));
+    }
+
+    // [Login commands]: one key per host of the host list, after every other section; a host
+    // without commands leaves the file, and the feed's commands stand in [Second feed].
+    void loginCommandsPerHost()
+    {
+        Fixture f;
+        f.writeFile("[DXCluster]\r\nHost=ve7cc.net:23\r\n[Login commands]\r\nve7cc.net:23=set/skimmer;set/noft8\r\n"
+                    "[2001:db8::7]:7300=sh/dx\r\nold:7300=set/x\r\n[Second feed]\r\nLogin commands=set/nodupes\r\n");
+        QVERIFY(f.core.LoadINIData());
+        QCOMPARE(f.core.settings().loginCommands,
+                 (QMap<QString, QString>{{"ve7cc.net:23", "set/skimmer;set/noft8"}, {"[2001:db8::7]:7300", "sh/dx"},
+                                         {"old:7300", "set/x"}}));
+        QCOMPARE(f.core.settings().secondFeedLoginCommands, QStringLiteral("set/nodupes"));
+        f.core.settings().loginCommands.remove(QStringLiteral("old:7300"));
+        f.core.settings().loginCommands.insert(QStringLiteral("dxc.nc7j.com:7373"), QStringLiteral("set/dx/filter"));
+        QVERIFY(f.core.WriteINIData());
+        const QString text = QString::fromLatin1(f.readFile());
+        QVERIFY(text.contains(QStringLiteral("[Login commands]\r\nve7cc.net:23=set/skimmer;set/noft8\r\n"
+                                             "[2001:db8::7]:7300=sh/dx\r\ndxc.nc7j.com:7373=set/dx/filter\r\n")));
+        QVERIFY(!text.contains(QStringLiteral("old:7300")));
+        Fixture g;
+        g.writeFile(f.readFile());
+        QVERIFY(g.core.LoadINIData());
+        QCOMPARE(g.core.settings().loginCommands, f.core.settings().loginCommands);
+        // A new file has no such section until there is a command.
+        Fixture fresh;
+        QVERIFY(fresh.core.WriteINIData());
+        QVERIFY(!fresh.readFile().contains("[Login commands]"));
     }
 
     void realsUseAPointInEveryLocale()

@@ -67,6 +67,24 @@ private Q_SLOTS:
         QCOMPARE(ini.ReadString(QStringLiteral("C"), QStringLiteral("w"), QString()), QStringLiteral("4"));
     }
 
+    // A section whose keys are names of things: listed in order (the first of a name only), and
+    // one taken out leaves the others where they were; a key may name an IPv6 host.
+    void keysAreListedAndRemoved()
+    {
+        IniFile ini;
+        ini.loadText(QStringLiteral("[Hosts]\r\nb:7300=1\r\n[2001:db8::7]:7300=2\r\n; note\r\nB:7300=dup\r\na=3\r\n[Next]\r\nx=1\r\n"));
+        QCOMPARE(ini.keys(QStringLiteral("hosts")), (QStringList{"b:7300", "[2001:db8::7]:7300", "a"}));
+        QCOMPARE(ini.ReadString(QStringLiteral("Hosts"), QStringLiteral("[2001:db8::7]:7300"), QString()), QStringLiteral("2"));
+        QCOMPARE(ini.keys(QStringLiteral("None")), QStringList());
+        ini.removeKey(QStringLiteral("Hosts"), QStringLiteral("B:7300"));
+        ini.removeKey(QStringLiteral("Hosts"), QStringLiteral("missing"));
+        QCOMPARE(ini.keys(QStringLiteral("Hosts")), (QStringList{"[2001:db8::7]:7300", "B:7300", "a"}));
+        QCOMPARE(ini.ReadString(QStringLiteral("Hosts"), QStringLiteral("b:7300"), QString()), QStringLiteral("dup"));
+        ini.WriteString(QStringLiteral("Hosts"), QStringLiteral("c"), QStringLiteral("4"));
+        QCOMPARE(ini.text(), QStringLiteral("[Hosts]\r\n[2001:db8::7]:7300=2\r\n; note\r\nB:7300=dup\r\na=3\r\nc=4\r\n"
+                                            "[Next]\r\nx=1\r\n"));
+    }
+
     void firstOfDuplicatesCountsAndStrayKeysAreIgnored()
     {
         IniFile ini;

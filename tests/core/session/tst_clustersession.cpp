@@ -2,6 +2,7 @@
 #include "fakes.h"
 #include "samplenodeoptions.h"
 
+#include <QHostInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -60,23 +61,17 @@ class TestClusterSession : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    // Two seconds after the login, and after the login of a reconnect, the program asks for the
-    // spots it missed; the node's answer fills the grids.
+    // Once the node shows its prompt after the login, and after the login of a reconnect, the
+    // program asks for the spots it missed; the node's answer fills the grids.
     void asksForMissedSpotsAfterEachLogin()
     {
         SessionFixture f;
         f.core.settings().backfill = true;
         f.core.settings().backfillCount = 7;
-        QVERIFY(f.connectAndLogIn());
         for (int i = 0; i < 5; ++i)
-            f.node.streamNextLine();
-        QTRY_COMPARE(f.core.grids().StringGridall.rowCount(), 2 + 5);
-        f.core.grids().StringGridall.ClearGrid();
-        f.tick(ClusterSession::settledSeconds - 1);
-        QTest::qWait(50);
-        QVERIFY(!f.node.received().contains(QStringLiteral("SH/DX 7")));
-        f.tick(1);
-        QTRY_VERIFY(f.node.received().contains(QStringLiteral("SH/DX 7")));
+            f.node.streamNextLine(); // heard by nobody, listed by the node
+        QVERIFY(f.connectAndLogIn());
+        QTRY_COMPARE(f.node.received(), (QStringList{"G0TST", "SH/DX 7"}));
         QTRY_COMPARE(f.core.grids().StringGridall.rowCount(), 2 + 5);
         QCOMPARE(f.core.grids().StringGridall.flagsAt(1), quint32(SpotFacts::Backfilled));
         f.node.goDown();
@@ -84,7 +79,6 @@ private Q_SLOTS:
         QVERIFY(f.node.listen());
         f.tick(f.core.cluster().retryIn());
         QTRY_COMPARE(f.core.cluster().phase(), SessionPhase::LoggedIn);
-        f.tick(ClusterSession::settledSeconds);
         QTRY_COMPARE(f.node.received().count(QStringLiteral("SH/DX 7")), 2);
     }
 
@@ -94,7 +88,7 @@ private Q_SLOTS:
         QVERIFY(f.connectAndLogIn());
         QVERIFY(f.core.session().connected);
         QCOMPARE(f.core.cluster().phase(), SessionPhase::LoggedIn);
-        QCOMPARE(f.core.cluster().statusText(), QStringLiteral("Logged in to ") + f.target() + QStringLiteral(" as G0TST"));
+        QCOMPARE(f.core.cluster().statusText(), QStringLiteral("Logged in to ") + f.target() + QStringLiteral(" (DXSpider) as G0TST"));
         QCOMPARE(f.core.cluster().Portedit, QString::number(f.node.port()));
         QVERIFY(f.terminalHas(QStringLiteral("login:")));
         for (int i = 0; i < 12; ++i)
@@ -221,7 +215,7 @@ private Q_SLOTS:
             f.core.clockTicker().Timer1Timer();
         QTRY_VERIFY(f.core.session().loggedIn && f.terminalCount(QStringLiteral("Hello G0TST")) == 2);
         QCOMPARE(f.node.userCount(), 1);
-        QCOMPARE(f.core.cluster().statusText(), QStringLiteral("Logged in to ") + target + QStringLiteral(" as G0TST"));
+        QCOMPARE(f.core.cluster().statusText(), QStringLiteral("Logged in to ") + target + QStringLiteral(" (DXSpider) as G0TST"));
 
         // A drop right after the login is one more failure: the back-off goes on growing.
         f.node.goDown();
@@ -320,9 +314,9 @@ private Q_SLOTS:
         QCOMPARE(f.core.cluster().sentLines.count(QStringLiteral("line 3")), 1);
     }
 
-    // Waiting at the login prompt, a block that begins with the connect text sends the callsign,
-    // "Auto connect" or not; the placeholder and an empty callsign are never sent.
-    void loginPromptCheckLooksAtTheBlockStart_data()
+    // Waiting at the login prompt, the node's prompt sends the callsign, "Auto connect" or not,
+    // wherever it stands in the block; the placeholder and an empty callsign are never sent.
+    void loginPromptIsAnswered_data()
     {
         QTest::addColumn<QString>("block");
         QTest::addColumn<bool>("autoConnect");
@@ -331,14 +325,17 @@ private Q_SLOTS:
         QTest::addColumn<bool>("logsIn");
         QTest::newRow("prompt") << "login:" << true << "login:" << "G0TST" << true;
         QTest::newRow("auto connect off") << "login:" << false << "login:" << "G0TST" << true;
-        QTest::newRow("prompt after text") << "Welcome\r\nlogin:" << true << "login:" << "G0TST" << false;
-        QTest::newRow("empty connect text") << "login:" << true << "" << "G0TST" << false;
-        QTest::newRow("case matters") << "Login:" << true << "login:" << "G0TST" << false;
+        QTest::newRow("prompt after text") << "Welcome\r\nlogin: " << true << "login:" << "G0TST" << true;
+        QTest::newRow("empty connect text") << "login:" << true << "" << "G0TST" << true;
+        QTest::newRow("any case") << "Login:" << true << "login:" << "G0TST" << true;
+        QTest::newRow("RBN, AR-Cluster") << "Please enter your call: " << true << "login:" << "G0TST" << true;
+        QTest::newRow("the operator's connect text") << "Your call? " << true << "Your call?" << "G0TST" << true;
+        QTest::newRow("a prompt no rule knows") << "Who goes there? " << true << "login:" << "G0TST" << false;
         QTest::newRow("placeholder callsign") << "login:" << true << "login:" << "CALLSIGN" << false;
         QTest::newRow("placeholder, small letters") << "login:" << true << "login:" << "callsign" << false;
         QTest::newRow("blank callsign") << "login:" << true << "login:" << " " << false;
     }
-    void loginPromptCheckLooksAtTheBlockStart()
+    void loginPromptIsAnswered()
     {
         QFETCH(QString, block);
         QFETCH(bool, autoConnect);
@@ -364,13 +361,244 @@ private Q_SLOTS:
             lines.removeAll(QStringLiteral("MARKER"));
             return lines;
         };
-        f.core.cluster().autoLoginCheck(block);
+        f.core.TnCnx10().receive(block.toLatin1());
         QCOMPARE(f.core.session().loggedIn, logsIn);
         const QStringList sent = logsIn ? QStringList{call} : QStringList();
         QCOMPARE(beforeMarker(), sent);
-        // Once logged in, a later prompt-like block sends nothing more.
-        f.core.cluster().autoLoginCheck(block);
+        // Once logged in, a later prompt sends nothing more: one callsign a connection.
+        f.core.TnCnx10().receive(block.toLatin1());
+        f.tick(3);
         QCOMPARE(beforeMarker(), sent);
+    }
+
+    // Every node program logs in, however its banner and prompt arrive, on both sessions: the
+    // callsign goes once, the status names the program, and the backfill asks in its command
+    // (or not at all, of a feed that keeps no history).
+    void everyNodeProgramLogsIn_data()
+    {
+        using Style = tools::SampleNode::Options::Style;
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("delivery");
+        QTest::addColumn<bool>("feed");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("backfill");
+        const struct
+        {
+            Style style;
+            const char *name;
+            const char *kind;
+            const char *backfill;
+        } styles[] = {
+            {Style::DXSpider, "dxspider", "DXSpider", "SH/DX 30"},
+            {Style::ARCluster, "arcluster", "AR-Cluster", "SH/DX/30"},
+            {Style::CC, "cc", "CC Cluster", "SH/DX/30"},
+            {Style::RBN, "rbn", "RBN", ""},
+            {Style::Skimmer, "skimmer", "Skimmer server", ""},
+        };
+        for (const auto &style : styles) {
+            for (const char *delivery : {"alone", "with the banner", "cut in two", "after negotiation"}) {
+                for (const bool feed : {false, true}) {
+                    QTest::addRow("%s, %s, %s", style.name, delivery, feed ? "second feed" : "node")
+                        << int(style.style) << QString::fromLatin1(delivery) << feed << QString::fromLatin1(style.kind)
+                        << QString::fromLatin1(feed ? "" : style.backfill);
+                }
+            }
+        }
+    }
+    void everyNodeProgramLogsIn()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, delivery);
+        QFETCH(bool, feed);
+        QFETCH(QString, kind);
+        QFETCH(QString, backfill);
+        tools::SampleNode::Options o = test::sampleNodeAs(tools::SampleNode::Options::Style(style));
+        o.negotiate = delivery == u"after negotiation";
+        o.coalesce = delivery == u"with the banner" || o.negotiate;
+        o.cutPrompt = delivery == u"cut in two";
+        tools::SampleNode node(o);
+        QVERIFY(node.listen());
+        SessionFixture f;
+        f.core.settings().backfill = true;
+        const QString target = QStringLiteral("127.0.0.1:") + QString::number(node.port());
+        if (feed) {
+            f.core.settings().secondFeedEnabled = true;
+            f.core.settings().secondFeedHost = target;
+            f.core.feed().apply();
+            QTRY_COMPARE(f.core.feed().phase(), SessionPhase::LoggedIn);
+            QTRY_COMPARE(f.core.feed().statusText(), QStringLiteral("Feed 2 on %1 (%2) as G0TST").arg(target, kind));
+        } else {
+            f.core.controls().ComboBoxHost = target;
+            f.core.cluster().Connect();
+            QTRY_COMPARE(f.core.cluster().phase(), SessionPhase::LoggedIn);
+            QTRY_COMPARE(f.core.cluster().statusText(),
+                         QStringLiteral("Logged in to %1 (%2) as G0TST").arg(target, kind));
+        }
+        const QStringList sent = backfill.isEmpty() ? QStringList{"G0TST"} : QStringList{"G0TST", backfill};
+        QTRY_COMPARE(node.received(), sent);
+        f.tick(ClusterSession::settleQuietSeconds + 2);
+        QTest::qWait(30);
+        QCOMPARE(node.received(), sent);
+        QCOMPARE(node.userCount(), 1);
+    }
+
+    // A prompt no rule knows: banner lines are no login, and 30 s after the connection the
+    // attempt has failed, with the back-off's retry.
+    void noLoginWithinTheLoginTimeIsAFailure()
+    {
+        tools::SampleNode strange(test::sampleNodeAs(tools::SampleNode::Options::Style::Strange));
+        QVERIFY(strange.listen());
+        SessionFixture f;
+        const QString target = QStringLiteral("127.0.0.1:") + QString::number(strange.port());
+        f.core.controls().ComboBoxHost = target;
+        f.core.cluster().Connect();
+        QTRY_VERIFY(f.terminalHas(QStringLiteral("Who goes there?")));
+        f.tick(ClusterSession::loginWaitSeconds - 1);
+        QCOMPARE(f.core.cluster().phase(), SessionPhase::AwaitingLogin);
+        f.tick(1);
+        QCOMPARE(f.core.cluster().phase(), SessionPhase::Retrying);
+        QCOMPARE(f.core.cluster().statusText(), target + QStringLiteral(": no login prompt within 30 s, retrying in 5 s"));
+        QVERIFY(strange.received().isEmpty());
+    }
+
+    // A node that asks for a password: the status says so, and what is typed next goes to the
+    // node and nowhere else (not the echo, not the line history, not the terminal).
+    void passwordIsSentAndKeptNowhere()
+    {
+        tools::SampleNode node(test::sampleNodeAs(tools::SampleNode::Options::Style::DXSpider, true));
+        QVERIFY(node.listen());
+        SessionFixture f;
+        f.core.settings().backfill = true;
+        const QString target = QStringLiteral("127.0.0.1:") + QString::number(node.port());
+        f.core.controls().ComboBoxHost = target;
+        QSignalSpy asked(&f.core.cluster(), &ClusterSession::passwordAsked);
+        f.core.cluster().Connect();
+        QTRY_COMPARE(asked.size(), 1);
+        QCOMPARE(asked.at(0).at(0).toBool(), true);
+        QVERIFY(f.core.cluster().awaitingPassword());
+        QCOMPARE(f.core.cluster().statusText(),
+                 target + QStringLiteral(" asks for your password: type it in the outgoing line and press Enter"));
+        QCOMPARE(node.received(), QStringList{"G0TST"}); // nothing of the program's own meanwhile
+        QVERIFY(f.core.cluster().Memo1Enter(QStringLiteral("s3cret")));
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked.at(1).at(0).toBool(), false);
+        QTRY_COMPARE(node.received(), (QStringList{"G0TST", "s3cret", "SH/DX 30"}));
+        QTRY_VERIFY(f.terminalHas(QStringLiteral("running DXSpider")));
+        QVERIFY(!f.core.cluster().Memo1.contains(QStringLiteral("s3cret")));
+        QVERIFY(!f.core.cluster().sentLines.contains(QStringLiteral("s3cret")));
+        QCOMPARE(f.terminalCount(QStringLiteral("s3cret")), 0);
+        QCOMPARE(f.core.cluster().statusText(), QStringLiteral("Logged in to %1 (DXSpider) as G0TST").arg(target));
+        // The next line is a line again.
+        QVERIFY(f.core.cluster().Memo1Enter(QStringLiteral("sh/u")));
+        QCOMPARE(f.core.cluster().sentLines, QStringList{"sh/u"});
+    }
+
+    // The operator's commands for a host go once per login, one line each, after the node's
+    // prompt and before the backfill, and show in the terminal; the feed has its own.
+    void loginCommandsFollowEachLogin()
+    {
+        SessionFixture f;
+        f.core.settings().backfill = true;
+        f.core.settings().loginCommands.insert(f.target(), QStringLiteral(" set/skimmer; ;set/noft8\nsh/u;"));
+        f.core.settings().loginCommands.insert(QStringLiteral("other:7300"), QStringLiteral("set/other"));
+        QVERIFY(f.connectAndLogIn());
+        const QStringList sent{"G0TST", "set/skimmer", "set/noft8 sh/u", "SH/DX 30"};
+        QTRY_COMPARE(f.node.received(), sent);
+        QTRY_VERIFY(f.terminalHas(QStringLiteral("set/skimmer")));
+        f.tick(ClusterSession::settleQuietSeconds + 1);
+        QTest::qWait(30);
+        QCOMPARE(f.node.received(), sent);
+        // Again after a reconnect.
+        f.node.goDown();
+        QTRY_COMPARE(f.core.cluster().phase(), SessionPhase::Retrying);
+        QVERIFY(f.node.listen());
+        f.tick(f.core.cluster().retryIn());
+        QTRY_COMPARE(f.node.received(), sent + sent);
+
+        tools::SampleNode rbn(test::sampleNodeAs(tools::SampleNode::Options::Style::RBN));
+        QVERIFY(rbn.listen());
+        f.core.settings().secondFeedLoginCommands = QStringLiteral("set/nodupes;set/cq");
+        f.core.settings().secondFeedEnabled = true;
+        f.core.settings().secondFeedHost = QStringLiteral("127.0.0.1:") + QString::number(rbn.port());
+        f.core.feed().apply();
+        QTRY_COMPARE(rbn.received(), (QStringList{"G0TST", "set/nodupes", "set/cq"}));
+    }
+
+    // Nothing the program sends by itself goes before the node's first prompt, or before ten
+    // seconds of quiet; a question the node asks after the login is the operator's to answer.
+    void ownLinesWaitForTheNodesPrompt()
+    {
+        SessionFixture f;
+        f.core.settings().backfill = true;
+        tools::SampleNode mute(scriptedNode(tools::SampleNode::Options::Login::Mute));
+        QVERIFY(mute.listen());
+        f.core.controls().ComboBoxHost = QStringLiteral("127.0.0.1:") + QString::number(mute.port());
+        f.core.cluster().Connect();
+        QTRY_COMPARE(f.core.cluster().phase(), SessionPhase::AwaitingLogin);
+        TelnetClient &node = f.core.TnCnx10();
+        node.receive("AR-Cluster node\r\nPlease enter your call: ");
+        QTRY_COMPARE(mute.received(), QStringList{"G0TST"});
+        node.receive("Hello G0TST\r\nPlease enter your name: ");
+        f.tick(ClusterSession::settleQuietSeconds * 3);
+        QTest::qWait(30);
+        QCOMPARE(mute.received(), QStringList{"G0TST"});
+        // The operator answers; the node thanks and falls quiet without a prompt.
+        QVERIFY(f.core.cluster().Memo1Enter(QStringLiteral("John")));
+        node.receive("\r\nThank you John\r\n");
+        f.tick(ClusterSession::settleQuietSeconds - 1);
+        QTest::qWait(30);
+        QCOMPARE(mute.received(), (QStringList{"G0TST", "John"}));
+        f.tick(1);
+        QTRY_COMPARE(mute.received(), (QStringList{"G0TST", "John", "SH/DX/30"}));
+    }
+
+    // IPv6: an address in brackets with its port, and a name with addresses of both families,
+    // tried on each.
+    void hostEntriesWithIpv6_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("in brackets, with a port") << "[2001:db8::7]:7300" << "2001:db8::7" << "[2001:db8::7]:7300";
+        QTest::newRow("in brackets, no port") << "[2001:db8::7]" << "2001:db8::7" << "[2001:db8::7]:23";
+        QTest::newRow("bare") << "2001:db8::7" << "2001:db8::7" << "[2001:db8::7]:23";
+        QTest::newRow("IPv4 with a port") << "127.0.0.1:7300" << "127.0.0.1" << "127.0.0.1:7300";
+        QTest::newRow("two colons split at the first") << "host:7300:x" << "host" << "host:0";
+    }
+    void hostEntriesWithIpv6()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, name);
+        QFETCH(QString, target);
+        const TelnetClient::Address address = TelnetClient::addressOf(entry);
+        QCOMPARE(address.name, name);
+        QCOMPARE(address.target(), target);
+    }
+    void ipv6NodesLogIn()
+    {
+        tools::SampleNode::Options o = test::instantSampleNode();
+        o.address = QStringLiteral("::1");
+        tools::SampleNode node6(o);
+        if (!node6.listen())
+            QSKIP("no IPv6 loopback here");
+        SessionFixture f;
+        const QString entry = QStringLiteral("[::1]:") + QString::number(node6.port());
+        f.core.controls().ComboBoxHost = entry;
+        f.core.cluster().Connect();
+        QTRY_COMPARE(f.core.cluster().statusText(), QStringLiteral("Logged in to ") + entry + QStringLiteral(" (DXSpider) as G0TST"));
+        QCOMPARE(f.core.controls().ComboBoxHostItems.first(), entry);
+        // "localhost" names ::1 and 127.0.0.1: a node on either is reached.
+        const QList<QHostAddress> local = QHostInfo::fromName(QStringLiteral("localhost")).addresses();
+        const auto has = [&](QAbstractSocket::NetworkLayerProtocol family) {
+            return std::any_of(local.cbegin(), local.cend(), [&](const QHostAddress &a) { return a.protocol() == family; });
+        };
+        if (!has(QAbstractSocket::IPv6Protocol) || !has(QAbstractSocket::IPv4Protocol))
+            return;
+        for (tools::SampleNode *node : {&node6, &f.node}) {
+            f.core.controls().ComboBoxHost = QStringLiteral("localhost:") + QString::number(node->port());
+            f.core.cluster().Connect();
+            QTRY_VERIFY(f.core.session().loggedIn && node->userCount() == 1);
+        }
     }
 
     // The session's life against scripted nodes, with one host and with a live second host in
@@ -511,6 +739,7 @@ private Q_SLOTS:
     {
         SessionFixture f;
         f.core.settings().Mycall = QStringLiteral("CALLSIGN");
+        f.core.settings().backfill = false;
         f.core.cluster().Connect();
         QTRY_VERIFY(f.core.cluster().statusText().contains(QStringLiteral("no callsign set")));
         f.core.cluster().ShowDX();

@@ -108,7 +108,7 @@ private Q_SLOTS:
 
         f.core.cluster().ShowDX();
         QTRY_VERIFY(!f.node.received().filter(QStringLiteral("SH/DX")).isEmpty());
-        f.tick(ClusterSession::settledSeconds + 1);
+        f.tick(ClusterSession::settleQuietSeconds + 1);
         QTest::qWait(50);
         QCOMPARE(f.feed.received(), QStringList{sent});
     }

@@ -1,0 +1,154 @@
+#include "nodedialogue.h"
+
+#include <QString>
+
+namespace kyv {
+
+namespace {
+
+QStringView trimmedEnd(QStringView text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && (text[n - 1].unicode() <= 32 || text[n - 1].unicode() == 127))
+        --n;
+    return text.first(n);
+}
+
+bool endsWithWord(QStringView line, QStringView word)
+{
+    return line.endsWith(word, Qt::CaseInsensitive);
+}
+
+// The text without bells and other control characters that nodes put around a prompt.
+QString visible(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c.unicode() >= 32 && c.unicode() != 127)
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+NodeKind nodeKindNamedIn(QStringView line)
+{
+    for (const NodeKindRow &row : nodeKinds) {
+        for (const char *mark : row.marks) {
+            if (mark && line.contains(QLatin1String(mark), Qt::CaseInsensitive))
+                return row.kind;
+        }
+    }
+    return NodeKind::Unknown;
+}
+
+bool NodeDialogue::isLoginPrompt(QStringView line, QStringView connectText)
+{
+    const QString text = visible(line);
+    const QStringView body = trimmedEnd(QStringView(text).trimmed());
+    if (body.isEmpty())
+        return false;
+    if (!connectText.isEmpty() && QStringView(text).trimmed().startsWith(connectText))
+        return true;
+    return endsWithWord(body, u"login:") || endsWithWord(body, u"call:") || endsWithWord(body, u"callsign:");
+}
+
+bool NodeDialogue::isPasswordPrompt(QStringView line)
+{
+    const QString text = visible(line);
+    return endsWithWord(trimmedEnd(text), u"password:");
+}
+
+bool NodeDialogue::isNodePrompt(QStringView line)
+{
+    const QString text = visible(line);
+    const QStringView body = trimmedEnd(QStringView(text).trimmed());
+    // "N0ABC de GB7DJK 17-Dec-2026 1200Z dxspider >"; a spot line never ends so, a list's line
+    // ends in "<spotter>" after no " de ".
+    return body.size() > 4 && body.endsWith(u'>') && body.contains(u" de ", Qt::CaseInsensitive)
+        && !body.startsWith(u"DX de", Qt::CaseInsensitive);
+}
+
+void NodeDialogue::reset()
+{
+    *this = NodeDialogue{};
+}
+
+bool NodeDialogue::waitsForAnswer() const
+{
+    return !trimmedEnd(m_partial).isEmpty();
+}
+
+void NodeDialogue::finishedLine(QStringView line)
+{
+    if (m_kind == NodeKind::Unknown)
+        m_kind = nodeKindNamedIn(line);
+    if (!m_sawSpot && QStringView(visible(line.first(qMin<qsizetype>(line.size(), 16)))).startsWith(u"DX de "))
+        m_sawSpot = true;
+    if (isNodePrompt(line))
+        m_promptInBlock = true;
+    // Blank lines after a prompt do not hide it.
+    if (!trimmedEnd(line).isEmpty()) {
+        m_lastLine = line.first(qMin(line.size(), keptLineLimit)).toString();
+        m_lastLineTold = false;
+    }
+}
+
+NodeAsks NodeDialogue::take(QStringView block, QStringView connectText)
+{
+    m_quiet = 0;
+    m_promptInBlock = false;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < block.size(); ++i) {
+        const QChar c = block[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        if (m_partial.isEmpty()) {
+            finishedLine(block.sliced(start, i - start));
+        } else {
+            m_partial += block.sliced(start, qMin(i - start, keptLineLimit));
+            finishedLine(m_partial);
+            m_partial.clear();
+        }
+        start = i + 1;
+    }
+    const QStringView rest = block.sliced(start);
+    if (m_partial.size() + rest.size() > keptLineLimit) {
+        // A line this long is no prompt: keep only its end, where a prompt would stand.
+        m_partial += rest.last(qMin(rest.size(), keptLineLimit));
+        m_partial = m_partial.right(keptLineLimit);
+    } else {
+        m_partial += rest;
+    }
+    if (m_kind == NodeKind::Unknown && !m_partial.isEmpty())
+        m_kind = nodeKindNamedIn(m_partial);
+    if (waitsForAnswer()) {
+        if (const NodeAsks a = asked(m_partial, connectText); a != NodeAsks::Nothing)
+            return a;
+    }
+    return m_promptInBlock ? NodeAsks::NodePrompt : NodeAsks::Nothing;
+}
+
+NodeAsks NodeDialogue::tick(QStringView connectText)
+{
+    ++m_quiet;
+    if (waitsForAnswer() || m_lastLineTold || m_lastLine.isEmpty() || m_quiet <= finishedPromptQuietSeconds)
+        return NodeAsks::Nothing;
+    m_lastLineTold = true;
+    return asked(m_lastLine, connectText);
+}
+
+NodeAsks NodeDialogue::asked(QStringView line, QStringView connectText) const
+{
+    if (isPasswordPrompt(line))
+        return NodeAsks::Password;
+    if (isLoginPrompt(line, connectText))
+        return NodeAsks::Login;
+    if (isNodePrompt(line))
+        return NodeAsks::NodePrompt;
+    return NodeAsks::Nothing;
+}
+
+} // namespace kyv
