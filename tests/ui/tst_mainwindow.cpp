@@ -1309,7 +1309,7 @@ private Q_SLOTS:
         QVERIFY(f.showExposed());
         QTest::mouseClick(f.window.findChild<QPushButton *>(QStringLiteral("TBconnect")), Qt::LeftButton);
         auto *status = f.window.findChild<QLabel *>(QStringLiteral("SessionStatus"));
-        QTRY_VERIFY(status->text().endsWith(QStringLiteral(" asks for your password: type it in the outgoing line and press Enter")));
+        QTRY_VERIFY(status->text().endsWith(QStringLiteral(" asks for your password: type it in the outgoing line")));
         auto *edit = f.window.findChild<QLineEdit *>(QStringLiteral("Memo1Edit"));
         QTRY_COMPARE(QApplication::focusWidget(), edit);
         QCOMPARE(edit->echoMode(), QLineEdit::Password);

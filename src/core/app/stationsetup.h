@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/nodekind.h"
+#include "lines/nodekind.h"
 
 #include <QString>
 

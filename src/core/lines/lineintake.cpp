@@ -5,6 +5,7 @@
 #include "diag/receivingprompt.h"
 #include "linerouter.h"
 #include "linesink.h"
+#include "nodedialogue.h"
 #include "spot/spottext.h"
 
 #include <algorithm>
@@ -155,7 +156,9 @@ void LineIntake::handleBlock(const QByteArray &bytes)
         routeLine(QStringView(m_fragment).first(whole));
         m_fragment.remove(0, whole);
     }
-    if (begunHere && isPrompt(m_fragment))
+    // A login or password prompt is shown as such even when TCP cut it in two.
+    if ((begunHere && isPrompt(m_fragment)) || NodeDialogue::isLoginPrompt(m_fragment, {})
+        || NodeDialogue::isPasswordPrompt(m_fragment))
         endFragment();
     if (m_fragment.isEmpty())
         m_fragmentTimer.stop();

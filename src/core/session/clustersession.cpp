@@ -141,11 +141,15 @@ void ClusterSession::sessionConnected(int error)
 void ClusterSession::nodeData(const QByteArray &block)
 {
     m_heard = true;
-    const NodeKind kindBefore = m_dialogue.kind();
-    answer(m_dialogue.take(QString::fromLatin1(block), m_settings.DXclusterconnectedtxt));
-    // The greeting may name the node program after the login went.
-    if (m_dialogue.kind() != kindBefore && m_phase == SessionPhase::LoggedIn && !m_awaitingPassword)
-        setStatus(loggedInText(), false);
+    // Once the node took the login and showed its prompt, the dialogue is done: the spots that
+    // follow cost it nothing.
+    if (m_phase != SessionPhase::LoggedIn || !m_settled) {
+        const NodeKind kindBefore = m_dialogue.kind();
+        answer(m_dialogue.take(QString::fromLatin1(block), m_settings.DXclusterconnectedtxt));
+        // The greeting may name the node program after the login went.
+        if (m_dialogue.kind() != kindBefore && m_phase == SessionPhase::LoggedIn && !m_awaitingPassword)
+            setStatus(loggedInText(), false);
+    }
     if (m_phase == SessionPhase::LoggedIn && m_loggedInFor >= settleSeconds)
         stayedUp();
 }
@@ -169,7 +173,7 @@ void ClusterSession::answer(NodeAsks asks)
         if (m_phase != SessionPhase::LoggedIn || m_settled || m_awaitingPassword)
             return;
         m_awaitingPassword = true;
-        setStatus(m_target + QStringLiteral(" asks for your password: type it in the outgoing line and press Enter"), true);
+        setStatus(m_target + QStringLiteral(" asks for your password: type it in the outgoing line"), true);
         Q_EMIT passwordAsked(true);
         return;
     case NodeAsks::NodePrompt:
@@ -317,7 +321,8 @@ void ClusterSession::tick()
         return;
     case SessionPhase::LoggedIn:
         ++m_loggedInFor;
-        answer(m_dialogue.tick(m_settings.DXclusterconnectedtxt));
+        if (!m_settled)
+            answer(m_dialogue.tick(m_settings.DXclusterconnectedtxt));
         // A node that shows no prompt takes commands once it has been quiet a while; one that
         // asked a question waits for the operator's answer.
         if (m_phase == SessionPhase::LoggedIn && !m_settled && !m_awaitingPassword && !m_dialogue.waitsForAnswer()

@@ -121,6 +121,8 @@ void FeedSession::nodeData(const QByteArray &block)
 {
     m_heard = true;
     m_silentFor = 0;
+    if (m_phase == SessionPhase::LoggedIn && m_settled)
+        return;
     const NodeKind kindBefore = m_dialogue.kind();
     answer(m_dialogue.take(QString::fromLatin1(block), m_settings.DXclusterconnectedtxt));
     if (m_dialogue.kind() != kindBefore && m_phase == SessionPhase::LoggedIn)
@@ -185,9 +187,11 @@ void FeedSession::tick()
                QStringLiteral("no login prompt within %1 s").arg(ClusterSession::loginWaitSeconds));
         return;
     case SessionPhase::LoggedIn:
-        answer(m_dialogue.tick(m_settings.DXclusterconnectedtxt));
-        if (!m_settled && !m_dialogue.waitsForAnswer() && m_dialogue.quietSeconds() >= ClusterSession::settleQuietSeconds)
-            settle();
+        if (!m_settled) {
+            answer(m_dialogue.tick(m_settings.DXclusterconnectedtxt));
+            if (!m_settled && !m_dialogue.waitsForAnswer() && m_dialogue.quietSeconds() >= ClusterSession::settleQuietSeconds)
+                settle();
+        }
         // Only a session that stayed up starts the back-off afresh.
         if (++m_connectedFor >= ClusterSession::stayedUpSeconds)
             m_failures = 0;

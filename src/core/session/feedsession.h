@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nodedialogue.h"
+#include "lines/nodedialogue.h"
 #include "sessionphase.h"
 
 #include <QObject>

@@ -108,6 +108,9 @@ private Q_SLOTS:
         QTest::newRow("login prompt, then the greeting")
             << QByteArrayList{"login: ", "Hello N1TST, this is NODE-1\r\n"}
             << QStringList{"login:", "Hello N1TST, this is NODE-1"} << QString();
+        QTest::newRow("login prompt cut in two, then the greeting")
+            << QByteArrayList{"Please enter your c", "all: ", "Hello N1TST, this is RELAY\r\n"}
+            << QStringList{"Please enter your call:", "Hello N1TST, this is RELAY"} << QString();
         QTest::newRow("unfinished text ends where a spot begins")
             << QByteArrayList{"Please wait", spot} << QStringList{"Please wait", spotLine} << QStringLiteral("XX1AA");
         QTest::newRow("unfinished text ends where talk begins")

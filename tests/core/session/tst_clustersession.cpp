@@ -477,7 +477,7 @@ private Q_SLOTS:
         QCOMPARE(asked.at(0).at(0).toBool(), true);
         QVERIFY(f.core.cluster().awaitingPassword());
         QCOMPARE(f.core.cluster().statusText(),
-                 target + QStringLiteral(" asks for your password: type it in the outgoing line and press Enter"));
+                 target + QStringLiteral(" asks for your password: type it in the outgoing line"));
         QCOMPARE(node.received(), QStringList{"G0TST"}); // nothing of the program's own meanwhile
         QVERIFY(f.core.cluster().Memo1Enter(QStringLiteral("s3cret")));
         QCOMPARE(asked.size(), 2);

@@ -1,4 +1,4 @@
-#include "session/nodedialogue.h"
+#include "lines/nodedialogue.h"
 
 #include <QTest>
 

@@ -19,9 +19,11 @@ bool endsWithWord(QStringView line, QStringView word)
     return line.endsWith(word, Qt::CaseInsensitive);
 }
 
-// The text without bells and other control characters that nodes put around a prompt.
-QString visible(QStringView text)
+// The end of a line, where a prompt's words stand, without the bells and other control
+// characters nodes put around a prompt: a long line costs no more than a short one.
+QString visibleEnd(QStringView line, qsizetype length = 200)
 {
+    const QStringView text = line.last(qMin(line.size(), length));
     QString out;
     out.reserve(text.size());
     for (QChar c : text) {
@@ -46,24 +48,26 @@ NodeKind nodeKindNamedIn(QStringView line)
 
 bool NodeDialogue::isLoginPrompt(QStringView line, QStringView connectText)
 {
-    const QString text = visible(line);
+    const QString text = visibleEnd(line);
     const QStringView body = trimmedEnd(QStringView(text).trimmed());
     if (body.isEmpty())
         return false;
-    if (!connectText.isEmpty() && QStringView(text).trimmed().startsWith(connectText))
+    if (!connectText.isEmpty() && line.trimmed().startsWith(connectText))
         return true;
     return endsWithWord(body, u"login:") || endsWithWord(body, u"call:") || endsWithWord(body, u"callsign:");
 }
 
 bool NodeDialogue::isPasswordPrompt(QStringView line)
 {
-    const QString text = visible(line);
+    const QString text = visibleEnd(line);
     return endsWithWord(trimmedEnd(text), u"password:");
 }
 
 bool NodeDialogue::isNodePrompt(QStringView line)
 {
-    const QString text = visible(line);
+    if (line.size() > 200)
+        return false; // a prompt is short
+    const QString text = visibleEnd(line);
     const QStringView body = trimmedEnd(QStringView(text).trimmed());
     // "N0ABC de GB7DJK 17-Dec-2026 1200Z dxspider >"; a spot line never ends so, a list's line
     // ends in "<spotter>" after no " de ".
@@ -85,7 +89,7 @@ void NodeDialogue::finishedLine(QStringView line)
 {
     if (m_kind == NodeKind::Unknown)
         m_kind = nodeKindNamedIn(line);
-    if (!m_sawSpot && QStringView(visible(line.first(qMin<qsizetype>(line.size(), 16)))).startsWith(u"DX de "))
+    if (!m_sawSpot && line.trimmed().startsWith(u"DX de "))
         m_sawSpot = true;
     if (isNodePrompt(line))
         m_promptInBlock = true;
