@@ -12,10 +12,29 @@ bool needsQuotes(QStringView cell)
     });
 }
 
+// A sign, digits and at most one point: a spreadsheet reads it as the number it is ("-12").
+bool isPlainNumber(QStringView cell)
+{
+    if (cell.startsWith(u'-') || cell.startsWith(u'+'))
+        cell = cell.sliced(1);
+    bool digit = false;
+    bool point = false;
+    for (QChar c : cell) {
+        if (c >= u'0' && c <= u'9') {
+            digit = true;
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
 // A spreadsheet would run a cell that starts so as a formula: a node user's comment must stay text.
 bool looksLikeFormula(QStringView cell)
 {
-    return !cell.isEmpty() && QStringView(u"=+-@\t\r").contains(cell.front());
+    return !cell.isEmpty() && QStringView(u"=+-@\t\r").contains(cell.front()) && !isPlainNumber(cell);
 }
 
 } // namespace

@@ -476,7 +476,7 @@ QByteArray SpotGrid::csvBytes() const
             appendCsvCell(line, cell(columns[i], r));
         }
         line.append(QStringLiteral("\r\n"));
-        bytes += line.toLatin1();
+        bytes += line.toUtf8();
     }
     return bytes;
 }

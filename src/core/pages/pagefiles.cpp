@@ -22,7 +22,7 @@ QByteArray linesText(const QStringList &lines)
 {
     QByteArray out;
     for (const QString &line : lines) {
-        out += line.toLatin1();
+        out += line.toUtf8();
         out += "\r\n";
     }
     return out;
@@ -32,7 +32,7 @@ QByteArray viewText(const LineSource &view)
 {
     QByteArray out;
     for (qsizetype i = 0; i < view.size(); ++i) {
-        out += view.line(i).toLatin1();
+        out += view.line(i).toUtf8();
         out += "\r\n";
     }
     return out;
@@ -81,8 +81,8 @@ QString PageFiles::dated(const QString &rest)
 
 QString PageFiles::pageFileName(Page page, const QStringList &taken)
 {
+    // The caption without its count: each save writes over the files of the last.
     const QString &caption = m_tabs.tabbednotebooktabstrings[size_t(page)];
-    const QString count = m_tabs.caption(page).sliced(caption.size()); // " [n]" once counted
     const QString base = TabSet::designCaption(int(page));
     // Two pages may show the same caption; the design captions differ, the page number is a last resort.
     const QString candidates[] = {caption.trimmed().isEmpty() ? QString() : caption, base,
@@ -91,7 +91,7 @@ QString PageFiles::pageFileName(Page page, const QStringList &taken)
     for (const QString &candidate : candidates) {
         if (candidate.isEmpty())
             continue;
-        name = dated(candidate + count + extensionOf(page));
+        name = dated(candidate + extensionOf(page));
         if (!taken.contains(name, Qt::CaseInsensitive))
             break;
     }

@@ -5,6 +5,8 @@
 #include "lines/lineintake.h"
 #include "session/clustersession.h"
 
+#include <QStringDecoder>
+
 namespace kyv {
 
 namespace {
@@ -60,6 +62,14 @@ bool Playback::start(const QString &fileName, QString *error)
     return true;
 }
 
+QString Playback::pageFileLine(const QByteArray &line)
+{
+    // Page files are UTF-8; older ones were written one byte a character.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(line);
+    return utf8.hasError() ? QString::fromLatin1(line) : text;
+}
+
 void Playback::slice()
 {
     QElapsedTimer clock;
@@ -71,7 +81,7 @@ void Playback::slice()
             line.chop(1);
         if (line.endsWith('\r'))
             line.chop(1);
-        m_intake.Process_DXAlertlinestring(QString::fromLatin1(line));
+        m_intake.Process_DXAlertlinestring(pageFileLine(line));
         ++m_lines;
         if (clock.elapsed() >= sliceMs) {
             m_next.start();

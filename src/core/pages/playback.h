@@ -21,6 +21,8 @@ class Playback : public QObject
 public:
     // One slice handles lines for about this long before the event loop gets its turn.
     static constexpr int sliceMs = 15;
+    // A line of a page file as text: UTF-8, or one byte a character for a file of older versions.
+    static QString pageFileLine(const QByteArray &line);
 
     Playback(LineIntake &intake, ClusterSession &cluster, ControlState &controls, const QString &folder,
              QObject *parent = nullptr);

@@ -214,10 +214,10 @@ private Q_SLOTS:
         QVERIFY(b.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = b.readAll().split('\n');
         QCOMPARE(lines.size(), 4);
-        QCOMPARE(lines[1], QByteArray("\"DX de \",G0TST,14025.0,K1ABC,\"say \"\"hi\"\",\xe9\",1200,,14,\r"));
+        QCOMPARE(lines[1], QByteArray("\"DX de \",G0TST,14025.0,K1ABC,\"say \"\"hi\"\",\xc3\xa9\",1200,,14,\r"));
     }
 
-    // A comment a spreadsheet would run as a formula is written as text.
+    // A comment a spreadsheet would run as a formula is written as text; a number stays one.
     void csvCellsNeverRunAsFormulas_data()
     {
         QTest::addColumn<QString>("comment");
@@ -228,6 +228,12 @@ private Q_SLOTS:
         QTest::newRow("at") << "@SUM(A1)" << QByteArray("'@SUM(A1)");
         QTest::newRow("plain text") << "cq" << QByteArray("cq");
         QTest::newRow("sign inside") << "5+5=10" << QByteArray("5+5=10");
+        // A plain number stays a number.
+        QTest::newRow("negative number") << "-12" << QByteArray("-12");
+        QTest::newRow("signed decimal") << "+3.5" << QByteArray("+3.5");
+        QTest::newRow("two points are text") << "-1.2.3" << QByteArray("'-1.2.3");
+        QTest::newRow("a sign alone is text") << "-" << QByteArray("'-");
+        QTest::newRow("a number and a formula") << "-1+cmd|calc" << QByteArray("'-1+cmd|calc");
     }
     void csvCellsNeverRunAsFormulas()
     {

@@ -69,28 +69,32 @@ private Q_SLOTS:
         QStringList names = QDir(f.dir.path()).entryList({QStringLiteral("2026-12-15 *")}, QDir::Files);
         QCOMPARE(names.size(), 18);
         for (int page = 0; page < pageCount; ++page) {
-            QString name = QStringLiteral("2026-12-15 ") + f.core.tabs().caption(page) + PageFiles::extensionOf(Page(page));
+            QString name = QStringLiteral("2026-12-15 ") + f.core.tabs().tabbednotebooktabstrings[size_t(page)]
+                + PageFiles::extensionOf(Page(page));
             name.replace(u'/', u'-');
             QVERIFY2(names.contains(name), qPrintable(name));
         }
-        QVERIFY2(names.contains(QStringLiteral("2026-12-15 5-9 [1].csv")), qPrintable(names.join(u'|')));
-        QVERIFY(names.contains(QStringLiteral("2026-12-15 All [2].csv")));
+        QVERIFY2(names.contains(QStringLiteral("2026-12-15 5-9.csv")), qPrintable(names.join(u'|')));
+        QVERIFY(names.contains(QStringLiteral("2026-12-15 All.csv")));
         QVERIFY(names.contains(QStringLiteral("2026-12-15 Terminal.txt")));
 
-        const QByteArray all = f.read(QStringLiteral("2026-12-15 All [2].csv"));
+        const QByteArray all = f.read(QStringLiteral("2026-12-15 All.csv"));
         const QList<QByteArray> rows = all.split('\n');
         QCOMPARE(rows.size(), 5); // header, two spots, the empty row, nothing after the last line end
         QVERIFY(rows[0].startsWith(R"(,"Who heard it","DX Frequency","DX Call",Comments,GMT,Grid,MHz,)"));
         QVERIFY2(rows[1].startsWith("\"DX de \",G0TST,14025.0,K1ABC,"), rows[1].constData());
-        QVERIFY(rows[1].contains("5/9 \xe9")); // Latin-1, as the node sends it
-        QCOMPARE(f.read(QStringLiteral("2026-12-15 WCY-WWV [1].txt")), QByteArray("WWV de VE7CC <12>:   SFI=113, A=18, K=2\r\n"));
+        QVERIFY(rows[1].contains("5/9 \xc3\xa9")); // UTF-8, whatever the node sent
+        QCOMPARE(f.read(QStringLiteral("2026-12-15 WCY-WWV.txt")), QByteArray("WWV de VE7CC <12>:   SFI=113, A=18, K=2\r\n"));
         const QByteArray terminal = f.read(QStringLiteral("2026-12-15 Terminal.txt"));
         QVERIFY(terminal.contains("To ALL de G0TST: hello\r\n"));
         QCOMPARE(terminal.count("\r\n"), f.core.incoming2().size());
 
+        // A new count names no new file: the save writes over the last.
         f.core.intake().TnCnx10DataAvailable(spotLine("G0TST", "21025.0", "W1AW", ""));
         QVERIFY(f.core.pages().Saveall());
         QVERIFY(f.read(QStringLiteral("2026-12-15 Terminal.txt")).contains("W1AW"));
+        QVERIFY(f.read(QStringLiteral("2026-12-15 All.csv")).contains("W1AW"));
+        QCOMPARE(QDir(f.dir.path()).entryList({QStringLiteral("2026-12-15 *")}, QDir::Files).size(), 18);
     }
 
     // Pages without a caption (as after Reset) or with another page's caption still get files of
@@ -107,9 +111,9 @@ private Q_SLOTS:
         const QStringList names = QDir(f.dir.path()).entryList({QStringLiteral("2026-12-15 *")}, QDir::Files);
         QCOMPARE(names.size(), 18);
         for (const char *name : {"Filtered-1.csv", "Filtered-2.csv", "DX px.csv", "Combo.csv", "Frequency.csv",
-                                 "Spottedme.csv", "Spotter.csv", "5-9 [1].csv", "Ignore DX spotter [1].csv"})
+                                 "Spottedme.csv", "Spotter.csv", "5-9.csv", "Ignore DX spotter.csv"})
             QVERIFY2(names.contains(QStringLiteral("2026-12-15 ") + QLatin1String(name)), name);
-        QVERIFY(f.read(QStringLiteral("2026-12-15 5-9 [1].csv")).contains("K1ABC"));
+        QVERIFY(f.read(QStringLiteral("2026-12-15 5-9.csv")).contains("K1ABC"));
     }
 
     // The page in front goes through the dialog with its dated name proposed; an existing file
@@ -119,7 +123,7 @@ private Q_SLOTS:
         Fixture f;
         f.core.tabs().showPage(Page::All);
         QVERIFY(!f.core.pages().Saveclick()); // cancelled
-        QCOMPARE(f.chooser.proposed, QStringList{f.dir.filePath(QStringLiteral("2026-12-15 All [2].csv"))});
+        QCOMPARE(f.chooser.proposed, QStringList{f.dir.filePath(QStringLiteral("2026-12-15 All.csv"))});
         const QString target = f.dir.filePath(QStringLiteral("mine.csv"));
         f.chooser.answer = target;
         QVERIFY(f.core.pages().Saveclick());

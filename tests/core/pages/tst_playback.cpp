@@ -1,6 +1,7 @@
 #include "../lines/corefixture.h"
 
 #include "pages/filechooser.h"
+#include "pages/playback.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -28,6 +29,26 @@ class TestPlayback : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // Page files are read as UTF-8, as they are written; a file of an older version, one byte a
+    // character, reads as it was written.
+    void pageFileLinesReadAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << QByteArray("DX de G0TST:  14025.0  K1ABC") << QStringLiteral("DX de G0TST:  14025.0  K1ABC");
+        QTest::newRow("spotters, UTF-8") << QByteArray("K1ABC,\xc3\x97" "2") << QStringLiteral("K1ABC,\u00D7" "2");
+        QTest::newRow("a Cyrillic comment") << QByteArray("\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82")
+                                            << QStringLiteral("\u041F\u0440\u0438\u0432\u0435\u0442");
+        QTest::newRow("an older file's spotters") << QByteArray("K1ABC,\xd7" "2") << QStringLiteral("K1ABC,\u00D7" "2");
+        QTest::newRow("an older file's accent") << QByteArray("caf\xe9") << QStringLiteral("caf\u00E9");
+    }
+    void pageFileLinesReadAsWritten()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(Playback::pageFileLine(bytes), text);
+    }
+
     // A recorded session played back gives the grids, counts and terminal lines that the same
     // bytes give when the node sends them.
     void playbackIsLikeReceiving()
