@@ -68,9 +68,10 @@ const Item kItems[] = {
      [](Context &c, bool on) { c.parts.debug.settingsEditor.setBandMap(on, c.parts.settings.bandMapBand); }},
     {"&Window", "Band a&ctivity", "BandActivity1", nullptr, false, nullptr, [](Context &c, bool) { c.hooks.bandActivity(); }},
     {"&Window", "-", nullptr, nullptr, false, nullptr, nullptr},
-    // Ctrl+Tab as in a browser; Ctrl+PgDown as in most tabbed programs.
+    // Ctrl+Tab as in a browser; Ctrl+PgDown as in most tabbed programs. X takes the Shift of
+    // Ctrl+Shift+Tab into its key: it arrives as Ctrl+Backtab.
     {"&Window", "&Next page", "Nextpage1", "Ctrl+PgDown; Ctrl+Tab", false, nullptr, [](Context &c, bool) { c.hooks.stepPage(1); }},
-    {"&Window", "&Previous page", "Previouspage1", "Ctrl+PgUp; Ctrl+Shift+Backtab", false, nullptr,
+    {"&Window", "&Previous page", "Previouspage1", "Ctrl+PgUp; Ctrl+Shift+Backtab; Ctrl+Backtab", false, nullptr,
      [](Context &c, bool) { c.hooks.stepPage(-1); }},
     {"&Window", "Go to the &outgoing line", "Gotooutgoing1", "Ctrl+L", false, nullptr, [](Context &c, bool) { c.hooks.focusOutgoing(); }},
     {"&Window", "Go to the &alert calls", "Gotoalertcalls1", "Ctrl+Shift+A", false, nullptr,

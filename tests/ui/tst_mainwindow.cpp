@@ -899,6 +899,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("by");
         QTest::newRow("Ctrl+Tab") << QKeyCombination(Qt::CTRL, Qt::Key_Tab) << 1;
         QTest::newRow("Ctrl+Shift+Tab") << QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Backtab) << -1;
+        // X takes the Shift into the key: Ctrl+Shift+Tab arrives as Ctrl+Backtab.
+        QTest::newRow("Ctrl+Shift+Tab as X delivers it") << QKeyCombination(Qt::CTRL, Qt::Key_Backtab) << -1;
         QTest::newRow("Ctrl+PgDown") << QKeyCombination(Qt::CTRL, Qt::Key_PageDown) << 1;
         QTest::newRow("Ctrl+PgUp") << QKeyCombination(Qt::CTRL, Qt::Key_PageUp) << -1;
     }
