@@ -106,6 +106,9 @@ bool StationSetup::apply(const QString &call, const QString &locator, const QStr
     m_editor.setMygrid(normalLocator(locator));
     m_cluster.setHostText(host.trimmed());
     m_cluster.hostBoxEnter();
+    // Setting up a node to connect to now means connecting to it at each start.
+    if (connect)
+        m_editor.setSwitch("CheckBox2", true);
     // Kept at once: a first start that ends badly does not ask again.
     m_operations.WriteINIData(error);
     if (connect)

@@ -76,7 +76,14 @@ private Q_SLOTS:
             QVERIFY2(StationSetup::hostProblem(QString::fromLatin1(node.host)).isEmpty(), node.host);
             QVERIFY(QString::fromLatin1(node.host).contains(u':'));
             QVERIFY(qstrlen(node.description) > 5);
+            // The node program its description names is the kind it carries, as its greeting
+            // will tell the session.
+            const NodeKind named = nodeKindNamedIn(QString::fromLatin1(node.description));
+            QVERIFY2(named == NodeKind::Unknown || named == node.kind, node.host);
         }
+        const auto kinds = StationSetup::knownNodes();
+        QVERIFY(std::any_of(kinds.begin(), kinds.end(), [](const auto &n) { return n.kind == NodeKind::RBN; }));
+        QVERIFY(std::any_of(kinds.begin(), kinds.end(), [](const auto &n) { return n.kind == NodeKind::CCCluster; }));
     }
 
     // A wrong value changes nothing; right ones are kept in the settings file at once, the node
@@ -104,10 +111,15 @@ private Q_SLOTS:
         const QByteArray saved = ini.readAll();
         QVERIFY(saved.contains("Mycall=G0TST\r\n"));
         QVERIFY(saved.contains(host.toLatin1()));
+        QVERIFY(saved.contains("Auto Connect=0\r\n"));
         QCOMPARE(f.core.cluster().phase(), SessionPhase::Idle);
 
+        // "Connect now": connected now, and at each start from now on.
         QVERIFY(setup.apply(QStringLiteral("G0TST"), QStringLiteral("JO01ab"), host, true));
         QCOMPARE(f.core.controls().ComboBoxHostItems.count(host), 1);
+        QFile again(f.core.settingsFilePath()); // written anew, not over the old one
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QVERIFY(again.readAll().contains("Auto Connect=1\r\n"));
         QTRY_VERIFY(f.core.session().loggedIn);
         QTRY_COMPARE(node.userCount(), 1);
     }
