@@ -102,7 +102,7 @@ void ClusterSession::dial()
     Portedit = address.service.toUpper();
     m_target = address.target();
     m_heard = m_proven = false;
-    m_connectedFor = m_loggedInFor = 0;
+    m_connectedFor = m_loggedInFor = m_silentFor = 0;
     m_dialogue.reset();
     m_loginCall.clear();
     m_settled = m_waitingForCall = false;
@@ -141,6 +141,8 @@ void ClusterSession::sessionConnected(int error)
 void ClusterSession::nodeData(const QByteArray &block)
 {
     m_heard = true;
+    if (std::exchange(m_silentFor, 0) >= silenceToldMinutes * 60 && m_phase == SessionPhase::LoggedIn)
+        setStatus(loggedInText(), false);
     // Once the node took the login and showed its prompt, the dialogue is done: the spots that
     // follow cost it nothing.
     if (m_phase != SessionPhase::LoggedIn || !m_settled) {
@@ -330,6 +332,9 @@ void ClusterSession::tick()
             settle();
         if (++m_connectedFor >= stayedUpSeconds && !m_silentHost)
             stayedUp();
+        // The watchdog, when on, acts on silence; otherwise the operator is told of it.
+        if (++m_silentFor >= silenceToldMinutes * 60 && m_silentFor % 60 == 0 && !m_settings.dxtimeoutoverride)
+            setStatus(loggedInText() + QStringLiteral(": no line from the node for %1 min").arg(m_silentFor / 60), false);
         return;
     case SessionPhase::Retrying:
         if (m_retryIn <= 0)

@@ -45,6 +45,8 @@ public:
     // Seconds of quiet after the login that stand for the node's prompt, for a node that
     // shows none.
     static constexpr int settleQuietSeconds = 10;
+    // With the watchdog off, a node silent this long is said in the status bar, minute by minute.
+    static constexpr int silenceToldMinutes = 10;
     // ...as has one that hears a line this long after the login (a refusal comes at once).
     static constexpr int settleSeconds = 5;
 
@@ -165,6 +167,7 @@ private:
     int m_retryIn = 0;         // seconds until the next try; 0: none planned
     int m_connectedFor = 0;    // seconds since the connection opened
     int m_loggedInFor = 0;     // seconds since the login
+    int m_silentFor = 0;       // seconds since the last byte from the node
     NodeDialogue m_dialogue;
     QString m_loginCall;       // the callsign the program sent, if it did
     bool m_settled = false;    // the node took the login and showed its prompt

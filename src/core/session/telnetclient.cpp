@@ -5,6 +5,9 @@
 
 #include <libtelnet.h>
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 namespace kyv {
 
@@ -31,6 +34,7 @@ TelnetClient::TelnetClient(QObject *parent)
         m_connectTimer.stop();
         m_connecting = false;
         m_open = true;
+        keepAlive();
         resetProtocol();
         Q_EMIT sessionConnected(0);
     });
@@ -128,6 +132,22 @@ void TelnetClient::connectToHost(const QString &host, const QString &service)
     m_connectTimer.start();
     // A name with IPv6 and IPv4 addresses is tried on each in turn.
     m_socket->connectToHost(host.trimmed(), port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+}
+
+void TelnetClient::keepAlive()
+{
+    // A laptop that slept or a router that restarted leaves a connection that never closes by
+    // itself: the system asks the node after a minute of quiet and gives up after three misses.
+    m_socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+    const int fd = int(m_socket->socketDescriptor());
+    if (fd < 0)
+        return;
+    const int idle = keepAliveIdleSeconds;
+    const int interval = keepAliveIntervalSeconds;
+    const int count = keepAliveProbes;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &count, sizeof count);
 }
 
 void TelnetClient::fail(int error)

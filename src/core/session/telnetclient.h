@@ -19,6 +19,10 @@ class TelnetClient : public QObject
     Q_OBJECT
 public:
     static constexpr int defaultConnectTimeoutMs = 15000;
+    // TCP keepalive: probes after this much quiet, this far apart, this many missed.
+    static constexpr int keepAliveIdleSeconds = 60;
+    static constexpr int keepAliveIntervalSeconds = 10;
+    static constexpr int keepAliveProbes = 3;
     // Reasons of a failed connect beyond the socket's own errors.
     enum ConnectError : int { Timeout = 1000, UnknownService = 1001 };
 
@@ -61,6 +65,7 @@ private:
     static void onEvent(telnet_t *telnet, telnet_event_t *event, void *self);
     void handleEvent(telnet_event_t *event);
     void resetProtocol();
+    void keepAlive();
     void readAvailable();
     void fail(int error);
 

@@ -3,10 +3,15 @@
 #include "samplenodeoptions.h"
 
 #include <QHostInfo>
+#include <QTcpSocket>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 using namespace kyv;
 
@@ -763,6 +768,42 @@ private Q_SLOTS:
         f.core.cluster().Telnetsendstring(QStringLiteral("Dx K1ABC 14025.0 Tnx QSO\nSET/PAGE 0"), true);
         QTRY_COMPARE(f.node.received().size(), 3);
         QCOMPARE(f.node.received(), (QStringList{"g0tst SET/PAGE 0", "SH/DX", "Dx K1ABC 14025.0 Tnx QSO SET/PAGE 0"}));
+    }
+
+    // A connection that died without a word (a laptop that slept, a router restarted) is found by
+    // TCP keepalive; with the watchdog off, a silent node is said in the status bar, and nothing
+    // reconnects.
+    void deadConnectionsAreNoticed()
+    {
+        SessionFixture f;
+        QVERIFY(f.connectAndLogIn());
+        const auto *socket = f.core.TnCnx10().findChild<QTcpSocket *>();
+        QVERIFY(socket);
+        const int fd = int(socket->socketDescriptor());
+        const auto option = [fd](int level, int name) {
+            int value = -1;
+            socklen_t size = sizeof value;
+            return ::getsockopt(fd, level, name, &value, &size) == 0 ? value : -1;
+        };
+        QCOMPARE(option(SOL_SOCKET, SO_KEEPALIVE), 1);
+        QCOMPARE(option(IPPROTO_TCP, TCP_KEEPIDLE), TelnetClient::keepAliveIdleSeconds);
+        QCOMPARE(option(IPPROTO_TCP, TCP_KEEPINTVL), TelnetClient::keepAliveIntervalSeconds);
+        QCOMPARE(option(IPPROTO_TCP, TCP_KEEPCNT), TelnetClient::keepAliveProbes);
+
+        const QString loggedIn = QStringLiteral("Logged in to ") + f.target() + QStringLiteral(" (DXSpider) as G0TST");
+        QTRY_COMPARE(f.core.cluster().statusText(), loggedIn);
+        f.node.fallSilent(true);
+        f.tick(ClusterSession::silenceToldMinutes * 60 - 1);
+        QCOMPARE(f.core.cluster().statusText(), loggedIn);
+        f.tick(1);
+        QCOMPARE(f.core.cluster().statusText(), loggedIn + QStringLiteral(": no line from the node for 10 min"));
+        f.tick(60);
+        QCOMPARE(f.core.cluster().statusText(), loggedIn + QStringLiteral(": no line from the node for 11 min"));
+        QCOMPARE(f.core.cluster().phase(), SessionPhase::LoggedIn);
+        f.node.fallSilent(false);
+        f.node.streamNextLine();
+        QTRY_COMPARE(f.core.cluster().statusText(), loggedIn);
+        QCOMPARE(f.node.connectionCount(), 1);
     }
 
     // A node that falls silent is left after the set minutes and joined again, with the count shown.
