@@ -84,18 +84,25 @@ SpotRow Grids::spotRow(const CurrentSpot &s, bool *numeric) const
     cells[5] = s.DX_Time;
     cells[6] = s.DX_grid;
     const SkimmerFields skimmer = readSkimmerFields(s.DX_Who_heardit, s.DX_comment);
-    cells[size_t(GridColumn::Mode)] = skimmer.mode;
     cells[size_t(GridColumn::SNR)] = skimmer.snr;
     cells[size_t(GridColumn::Speed)] = skimmer.speed;
     if (m_settings.mergeRepeats && !s.DX_Who_heardit.isEmpty())
         cells[size_t(GridColumn::Spotters)] = QStringLiteral("\u00D71");
     bool ok = false;
     const double khz = frequencyValue(s.DX_freq_string, &ok);
+    const bool digital = ok && m_bands.itsadigitalmodeKHz(khz);
     if (ok) {
         cells[7] = wholeMHz(khz);
-        if (m_bands.itsadigitalmodeKHz(khz))
+        if (digital)
             cells[8] = QStringLiteral("D");
     }
+    // Every spot has a mode: the skimmer's, a mode named in the comment, or the band table's.
+    QString mode = skimmer.mode;
+    if (mode.isEmpty() && !s.DX_Who_heardit.isEmpty())
+        mode = modeWordIn(s.DX_comment);
+    if (mode.isEmpty() && ok && !s.DX_Who_heardit.isEmpty())
+        mode = digital ? m_bands.Default_Digital_Mode : m_bands.modeAt(khz);
+    cells[size_t(GridColumn::Mode)] = mode;
     if (numeric)
         *numeric = ok;
     return SpotRow(cells);

@@ -10,6 +10,7 @@
 #include "grids/spotfacts.h"
 #include "grids/spotrow.h"
 #include "spot/bands.h"
+#include "spot/skimmerfields.h"
 #include "spot/spotstate.h"
 #include "base/tabset.h"
 
@@ -299,11 +300,11 @@ void SpotClassifier::hit(const Step &step, Context &x)
                 Q_EMIT notable(x.mark() == NeedMark::New ? Notable::NewEntity : Notable::NewBand, x.s);
             break;
         case Act::TuneByMode: {
-            const QString &mode = m_bands.currentmode;
             const int option = m_criteria.autotuneoption;
             bool met = false;
+            // The spot's own mode against the modes below and above the limit (CW, SSB).
             if (option == 11 || option == 12)
-                met = !mode.isEmpty() && mode == (option == 11 ? m_bands.ModeLow : m_bands.ModeHigh);
+                met = sameModeFamily(x.row.cell(int(GridColumn::Mode)), option == 11 ? m_bands.ModeLow : m_bands.ModeHigh);
             else if (option == 13) {
                 m_bands.MISC_determineband(x.s.DX_freq_string);
                 // A spot off every band has no band name: no current band is no band at all.

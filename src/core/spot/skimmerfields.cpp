@@ -32,7 +32,10 @@ QString modeNamed(QStringView token)
         QStringLiteral("QPSK"),  QStringLiteral("MSK"),  QStringLiteral("JT65"),   QStringLiteral("JT9"),
         QStringLiteral("SSB"),   QStringLiteral("USB"),  QStringLiteral("LSB"),    QStringLiteral("AM"),
         QStringLiteral("FM"),    QStringLiteral("Q65"),  QStringLiteral("FST4"),   QStringLiteral("WSPR"),
-        QStringLiteral("OLIVIA")};
+        QStringLiteral("OLIVIA"), QStringLiteral("JS8"), QStringLiteral("SSTV"),   QStringLiteral("DIGITALVOICE"),
+        QStringLiteral("PSK"),   QStringLiteral("MFSK"), QStringLiteral("JT4"),    QStringLiteral("HELL"),
+        QStringLiteral("FSK441"), QStringLiteral("MSK144"), QStringLiteral("DSTAR"), QStringLiteral("C4FM"),
+        QStringLiteral("DMR"),   QStringLiteral("ROS"),  QStringLiteral("THOR"),   QStringLiteral("CONTESTIA")};
     for (const QString &m : modes) {
         if (isWord(token, m))
             return m;
@@ -75,6 +78,31 @@ bool endsWithDb(QStringView token)
 }
 
 } // namespace
+
+bool sameModeFamily(QStringView a, QStringView b)
+{
+    return !a.isEmpty() && (a == b || (isVoiceMode(a) && isVoiceMode(b)));
+}
+
+QString modeWordIn(QStringView comment)
+{
+    // Words are runs of letters and digits: "FT8/FT4" names FT8, "ssb." names SSB.
+    qsizetype i = 0;
+    while (i < comment.size()) {
+        while (i < comment.size() && !comment[i].isLetterOrNumber())
+            ++i;
+        qsizetype end = i;
+        while (end < comment.size() && comment[end].isLetterOrNumber())
+            ++end;
+        const QStringView word = comment.sliced(i, end - i);
+        if (word.size() >= 2 && word.size() <= 12 && word.front().isLetter()) {
+            if (QString mode = modeNamed(word); !mode.isEmpty())
+                return mode;
+        }
+        i = end;
+    }
+    return {};
+}
 
 bool isSkimmerSpotter(QStringView spotter)
 {

@@ -22,6 +22,11 @@ struct SkimmerFields
 bool isSkimmerSpotter(QStringView spotter);
 // A voice mode as skimmers, band tables and logs name it (in capitals).
 bool isVoiceMode(QStringView mode);
+// One mode family: the same mode, or two voice modes (SSB, USB, LSB...).
+bool sameModeFamily(QStringView a, QStringView b);
+// A mode named as a whole word in a comment ("cq SSB", "FT8 -12dB", "psk31"), in capitals; empty
+// when none is.
+QString modeWordIn(QStringView comment);
 // The fields of a skimmer's comment; empty fields for any other spotter.
 SkimmerFields readSkimmerFields(QStringView spotter, QStringView comment);
 

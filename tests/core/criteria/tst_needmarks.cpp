@@ -154,7 +154,8 @@ private Q_SLOTS:
         f.core.settingsEditor().setLog(f.core.settings().adifFile, false);
         QVERIFY(loaded.wait());
         QVERIFY(!repaint.isEmpty());
-        QCOMPARE(f.marks(all).last(), QStringLiteral("W1AW UNCNF"));
+        // Worked on 20 m in FT8 only: a spot in the CW part of 20 m is a new mode.
+        QCOMPARE(f.marks(all).last(), QStringLiteral("W1AW MODE"));
         f.core.settingsEditor().setLog(QString(), false);
         QCOMPARE(f.marks(all).last(), QStringLiteral("W1AW "));
         QCOMPARE(f.core.logFile().status(), QStringLiteral("No log: no marks"));

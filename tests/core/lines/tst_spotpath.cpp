@@ -23,6 +23,41 @@ class TestSpotPath : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // Every spot has a mode: the skimmer's, else a mode word of the comment, else the band
+    // table's (the digital segment's mode, the band's mode below or above its limit).
+    void everySpotHasAMode_data()
+    {
+        QTest::addColumn<QByteArray>("spotter");
+        QTest::addColumn<QByteArray>("freq");
+        QTest::addColumn<QByteArray>("comment");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("skimmer") << QByteArray("LZ3CB-#") << QByteArray("14250.0") << QByteArray("CW 23 dB 22 WPM CQ") << "CW";
+        QTest::newRow("SSB in the comment") << QByteArray("G0TST") << QByteArray("14025.0") << QByteArray("cq SSB up 5") << "SSB";
+        QTest::newRow("small letters, a point after") << QByteArray("G0TST") << QByteArray("7010.0") << QByteArray("lsb.") << "LSB";
+        QTest::newRow("FT4 named") << QByteArray("G0TST") << QByteArray("14080.0") << QByteArray("FT4/FT8 -12dB") << "FT4";
+        QTest::newRow("PSK31") << QByteArray("G0TST") << QByteArray("14070.0") << QByteArray("psk31 cq") << "PSK31";
+        QTest::newRow("DIGITALVOICE") << QByteArray("G0TST") << QByteArray("145500.0") << QByteArray("DIGITALVOICE")
+                                      << "DIGITALVOICE";
+        QTest::newRow("a word inside another is none") << QByteArray("G0TST") << QByteArray("14025.0")
+                                                       << QByteArray("CWOPS member") << "CW";
+        QTest::newRow("20 m below its limit") << QByteArray("G0TST") << QByteArray("14025.0") << QByteArray("tnx") << "CW";
+        QTest::newRow("20 m above its limit") << QByteArray("G0TST") << QByteArray("14250.0") << QByteArray("tnx") << "USB";
+        QTest::newRow("40 m above its limit") << QByteArray("G0TST") << QByteArray("7150.0") << QByteArray("") << "LSB";
+        QTest::newRow("20 m digital segment") << QByteArray("G0TST") << QByteArray("14074.5") << QByteArray("") << "FT8";
+        QTest::newRow("off every band") << QByteArray("G0TST") << QByteArray("2400040.0") << QByteArray("") << "";
+    }
+    void everySpotHasAMode()
+    {
+        QFETCH(QByteArray, spotter);
+        QFETCH(QByteArray, freq);
+        QFETCH(QByteArray, comment);
+        QFETCH(QString, mode);
+        CoreFixture f;
+        f.feed(spot(spotter.constData(), freq.constData(), "K1ABC", "1200", comment.constData()));
+        const SpotGrid &all = f.core.grids().StringGridall;
+        QCOMPARE(all.cell(int(GridColumn::Mode), all.rowCount() - 2), mode);
+    }
+
     void linesLandOnTheirPages_data()
     {
         QTest::addColumn<QByteArray>("line");
@@ -192,6 +227,39 @@ private Q_SLOTS:
         QCOMPARE(qsy.size(), 2);
         QCOMPARE(logChecks.size(), 2);
         QCOMPARE(f.core.spot().His_call, QStringLiteral("JA1XYZ"));
+    }
+
+    // Auto-QSY by mode (11: the mode below the limit, CW; 12: the one above, SSB) tunes to a spot
+    // of that mode, whatever told its mode; voice modes are one family.
+    void autoQsyByModeTunes_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QByteArray>("spotter");
+        QTest::addColumn<QByteArray>("freq");
+        QTest::addColumn<QByteArray>("comment");
+        QTest::addColumn<bool>("tunes");
+        QTest::newRow("11, CW by the band table") << 11 << QByteArray("G0TST") << QByteArray("14025.0") << QByteArray("") << true;
+        QTest::newRow("11, a CW skimmer above the limit") << 11 << QByteArray("LZ3CB-#") << QByteArray("14250.0")
+                                                         << QByteArray("CW 23 dB 22 WPM CQ") << true;
+        QTest::newRow("11, USB") << 11 << QByteArray("G0TST") << QByteArray("14250.0") << QByteArray("") << false;
+        QTest::newRow("12, USB by the band table") << 12 << QByteArray("G0TST") << QByteArray("14250.0") << QByteArray("") << true;
+        QTest::newRow("12, SSB in the comment") << 12 << QByteArray("G0TST") << QByteArray("14025.0") << QByteArray("SSB") << true;
+        QTest::newRow("12, CW") << 12 << QByteArray("G0TST") << QByteArray("14025.0") << QByteArray("") << false;
+        QTest::newRow("12, FT8") << 12 << QByteArray("G0TST") << QByteArray("14074.5") << QByteArray("") << false;
+    }
+    void autoQsyByModeTunes()
+    {
+        QFETCH(int, option);
+        QFETCH(QByteArray, spotter);
+        QFETCH(QByteArray, freq);
+        QFETCH(QByteArray, comment);
+        QFETCH(bool, tunes);
+        CoreFixture f;
+        QStringList qsy;
+        QObject::connect(&f.core.classifier(), &SpotClassifier::tuneAsked, [&](const QString &frequency) { qsy << frequency; });
+        f.core.criteria().autotuneoption = option;
+        f.feed(spot(spotter.constData(), freq.constData(), "K1ABC", "1200", comment.constData()));
+        QCOMPARE(qsy, tunes ? QStringList{QString::fromLatin1(freq)} : QStringList());
     }
 
     void ignoredSpotterGoesToItsPageOnly()
