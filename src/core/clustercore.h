@@ -271,7 +271,7 @@ private:
     TelnetClient m_feedTelnet;
     FeedLines m_feedLines{m_router, m_debug};
     LineIntake m_feedIntake{m_feedLines, m_debug, m_settings, m_switches, m_received};
-    FeedSession m_feed{m_feedTelnet, m_settings, m_debug};
+    FeedSession m_feed{m_feedTelnet, m_settings, m_controls, m_debug};
     EventTimers m_timers{m_sounds, m_settings, m_controls};
     Notifications m_notifications{m_settings, m_clock, m_debug};
     BandMapSource m_bandMap{m_grids, m_criteria, m_settings, m_bands, m_worked};

@@ -122,7 +122,8 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, 
 void SpotGridView::setRowFilter(RowFilter filter, const QString &caption)
 {
     m_filter = std::move(filter);
-    // Once per choice: a look through the rows is cheap enough.
+    // Once per choice, but a look through every row: hiding them one by one takes seconds on a
+    // large grid, a known fault that a filtering proxy is to mend.
     for (int r = 1; r < m_grid.rowCount(); ++r)
         setRowHidden(r, m_filter && !m_filter(r));
     if (!m_filterMark) {
@@ -191,7 +192,7 @@ void SpotGridView::followNewest()
 
 bool SpotGridView::selectCall(const QString &call)
 {
-    // Once per click on a notification: a look through the rows is cheap enough.
+    // Once per click on a notification, from the newest row back: the call is near the end.
     for (int r = m_grid.rowCount() - 1; r >= 1; --r) {
         if (m_grid.row(r).cell(int(GridColumn::Call)) != call)
             continue;

@@ -22,7 +22,7 @@ struct SpotFacts;
 // What a spot brings that the operator wants to hear of on the desktop.
 enum class Notable { AlertCall, OwnCall, LookFor, NewEntity, NewBand };
 
-// Tests a spot against the operator's criteria, always in the same order of 19 steps (a table in
+// Tests a spot against the operator's criteria, always in the same order of steps (a table in
 // the source), and carries out each hit: forward to the contest program, append to the page,
 // tune the radio, count, mark the criterion box, play the sound, set the match flag.
 class SpotClassifier : public QObject

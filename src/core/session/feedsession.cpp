@@ -1,6 +1,7 @@
 #include "feedsession.h"
 
 #include "clustersession.h"
+#include "config/controlstate.h"
 #include "config/settings.h"
 #include "diag/debuglog.h"
 #include "spot/spottext.h"
@@ -12,10 +13,12 @@ namespace {
 const QString kSource = QStringLiteral("Feed 2");
 } // namespace
 
-FeedSession::FeedSession(TelnetClient &telnet, const Settings &settings, DebugLog &debug, QObject *parent)
+FeedSession::FeedSession(TelnetClient &telnet, const Settings &settings, const ControlState &controls, DebugLog &debug,
+                         QObject *parent)
     : QObject(parent)
     , m_telnet(telnet)
     , m_settings(settings)
+    , m_controls(controls)
     , m_debug(debug)
 {
     connect(&m_telnet, &TelnetClient::sessionConnected, this, &FeedSession::connected);
@@ -111,10 +114,21 @@ void FeedSession::failed(SessionEvent event, const QString &reason)
     showRetry();
 }
 
+QString FeedSession::plainLogin() const
+{
+    const QString set = m_settings.secondFeedLogin.trimmed();
+    return ClusterSession::oneLine(set.isEmpty() ? m_settings.Mycall : set);
+}
+
 QString FeedSession::login() const
 {
-    const QString login = m_settings.secondFeedLogin.trimmed();
-    return ClusterSession::oneLine(login.isEmpty() ? m_settings.Mycall : login);
+    const QString login = plainLogin();
+    const QString feedNode = TelnetClient::addressOf(m_settings.secondFeedHost.trimmed()).target();
+    const QString firstNode = TelnetClient::addressOf(m_controls.ComboBoxHost.trimmed()).target();
+    if (feedNode.compare(firstNode, Qt::CaseInsensitive) == 0
+        && login.compare(m_settings.Mycall.trimmed(), Qt::CaseInsensitive) == 0 && Settings::isCallsignSet(login))
+        return login + QLatin1String(ownCallSsid);
+    return login;
 }
 
 void FeedSession::nodeData(const QByteArray &block)
@@ -165,6 +179,8 @@ QString FeedSession::onText() const
         text += QStringLiteral(" (") + QLatin1String(row->name) + u')';
     if (m_loginSent)
         text += QStringLiteral(" as ") + m_login;
+    if (m_loginSent && m_login != plainLogin())
+        text += QStringLiteral(", since the first session is %1 on that node").arg(plainLogin());
     return text;
 }
 

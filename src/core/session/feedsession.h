@@ -10,6 +10,7 @@ namespace kyv {
 
 class DebugLog;
 class TelnetClient;
+struct ControlState;
 struct Settings;
 
 // The second feed: a read-only telnet session (a skimmer feed, or another node) beside the one
@@ -20,7 +21,11 @@ class FeedSession : public QObject
 {
     Q_OBJECT
 public:
-    FeedSession(TelnetClient &telnet, const Settings &settings, DebugLog &debug, QObject *parent = nullptr);
+    FeedSession(TelnetClient &telnet, const Settings &settings, const ControlState &controls, DebugLog &debug,
+                QObject *parent = nullptr);
+    // The SSID a feed on the first session's node takes with the first session's call: the node
+    // would take the two for one user and knock the other off.
+    static constexpr const char *ownCallSsid = "-2";
 
     // Follows the settings: dials when the feed is on and has a host, otherwise closes.
     void apply();
@@ -53,10 +58,13 @@ private:
     void closeQuietly();
     void setStatus(const QString &text);
     void showRetry();
+    // The login as set (the callsign when empty), and as sent.
+    QString plainLogin() const;
     QString login() const;
 
     TelnetClient &m_telnet;
     const Settings &m_settings;
+    const ControlState &m_controls;
     DebugLog &m_debug;
     QString m_host;   // as set: "host" or "host:port"
     QString m_login;  // sent, or to be sent, at the prompt

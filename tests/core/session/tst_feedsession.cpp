@@ -113,6 +113,40 @@ private Q_SLOTS:
         QCOMPARE(f.feed.received(), QStringList{sent});
     }
 
+    // A feed on the first session's node with the first session's call would knock it off
+    // (the node takes the two for one user): it logs in with an SSID and says so; a login of its
+    // own, or another node, stays as set.
+    void feedOnTheFirstNodeTakesAnSsid_data()
+    {
+        QTest::addColumn<bool>("sameNode");
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("same node, the callsign") << true << "" << "G0TST-2";
+        QTest::newRow("same node, the callsign typed") << true << "g0tst" << "g0tst-2";
+        QTest::newRow("same node, its own login") << true << "G0TST-5" << "G0TST-5";
+        QTest::newRow("another node") << false << "" << "G0TST";
+    }
+    void feedOnTheFirstNodeTakesAnSsid()
+    {
+        QFETCH(bool, sameNode);
+        QFETCH(QString, login);
+        QFETCH(QString, sent);
+        FeedFixture f;
+        f.core.settings().secondFeedLogin = login;
+        if (sameNode)
+            f.core.controls().ComboBoxHost = f.feedTarget();
+        f.core.cluster().Connect();
+        f.core.feed().apply();
+        QTRY_COMPARE(f.core.feed().phase(), SessionPhase::LoggedIn);
+        QTRY_VERIFY(f.feed.received().contains(sent));
+        // The first session's call reaches that node once: from the first session.
+        QTRY_COMPARE(f.feed.received().count(QStringLiteral("G0TST")), sameNode && sent != u"G0TST" ? 1 : int(!sameNode));
+        QVERIFY(f.core.feed().statusText().contains(QStringLiteral(" as ") + sent));
+        QCOMPARE(f.core.feed().statusText().contains(QStringLiteral("since the first session is")), sent.endsWith(u"-2"));
+        if (sameNode)
+            QTRY_COMPARE(f.feed.userCount(), 2);
+    }
+
     // Off, or without a host, nothing dials; switched off, the feed closes.
     void feedFollowsItsSwitch()
     {
