@@ -80,6 +80,20 @@ void NodeDialogue::reset()
     *this = NodeDialogue{};
 }
 
+void NodeDialogue::answered()
+{
+    if (!waitsForAnswer())
+        return;
+    m_lastLine = m_partial;
+    m_lastLineTold = true;
+    m_partial.clear();
+}
+
+QString NodeDialogue::lastWords() const
+{
+    return (waitsForAnswer() ? visibleEnd(m_partial) : visibleEnd(m_lastLine)).trimmed();
+}
+
 bool NodeDialogue::waitsForAnswer() const
 {
     return !trimmedEnd(m_partial).isEmpty();

@@ -34,6 +34,8 @@ public:
 
     // A new connection: nothing heard yet.
     void reset();
+    // The client answered the node's prompt: what the node says next starts a line of its own.
+    void answered();
     // One received block; what the node asks at its end (a node prompt among its finished lines
     // counts too).
     NodeAsks take(QStringView block, QStringView connectText);
@@ -42,6 +44,8 @@ public:
     NodeAsks tick(QStringView connectText);
 
     NodeKind kind() const { return m_kind; }
+    // The node's last words: its unfinished last line, or else its last finished one.
+    QString lastWords() const;
     int quietSeconds() const { return m_quiet; }
     // The node's last line is unfinished: it waits for an answer (a prompt or a question).
     bool waitsForAnswer() const;

@@ -105,6 +105,7 @@ void ClusterSession::dial()
     m_connectedFor = m_loggedInFor = m_silentFor = 0;
     m_dialogue.reset();
     m_loginCall.clear();
+    m_afterLogin.clear();
     m_settled = m_waitingForCall = false;
     stopAskingPassword();
     setStatus(QStringLiteral("Connecting to ") + m_target + QStringLiteral("..."), true);
@@ -147,7 +148,10 @@ void ClusterSession::nodeData(const QByteArray &block)
     // follow cost it nothing.
     if (m_phase != SessionPhase::LoggedIn || !m_settled) {
         const NodeKind kindBefore = m_dialogue.kind();
+        const bool afterLogin = m_phase == SessionPhase::LoggedIn;
         answer(m_dialogue.take(QString::fromLatin1(block), m_settings.DXclusterconnectedtxt));
+        if (afterLogin)
+            m_afterLogin = m_dialogue.lastWords();
         // The greeting may name the node program after the login went.
         if (m_dialogue.kind() != kindBefore && m_phase == SessionPhase::LoggedIn && !m_awaitingPassword)
             setStatus(loggedInText(), false);
@@ -246,7 +250,12 @@ void ClusterSession::sessionClosed()
         return;
     }
     if (m_wanted) {
-        failed(SessionEvent::Closed, QStringLiteral("connection closed"));
+        // Closed between the login and the node's prompt: the node refused the login, in words
+        // the operator should read.
+        const QString words = m_phase == SessionPhase::LoggedIn && !m_settled ? m_afterLogin : QString();
+        failed(SessionEvent::Closed, words.isEmpty() ? QStringLiteral("connection closed")
+                                                     : QStringLiteral("refused by the node: \"%1\"; check your callsign in Settings")
+                                                           .arg(words));
         return;
     }
     transit(SessionEvent::Stop);
@@ -297,13 +306,16 @@ void ClusterSession::failed(SessionEvent event, const QString &reason)
         const qsizetype at = hosts.indexOf(m_dialHost);
         m_dialHost = hosts.at((at + 1) % hosts.size());
         m_controls.ComboBoxHost = m_dialHost;
+        // The port box goes with the host box.
+        Portedit = TelnetClient::addressOf(m_dialHost).service.toUpper();
         m_hostFailures = 0;
         m_silentHost = false;
+        m_reason += QStringLiteral("; %1 tries failed, trying %2 next").arg(triesPerHost).arg(m_dialHost);
         Q_EMIT hostChanged();
     }
     const int step = qMin<int>(m_failures, int(std::size(retryDelays))) - 1;
     m_retryIn = retryDelays[step];
-    setStatus(m_target + QStringLiteral(": ") + reason + QStringLiteral(", retrying in ") + QString::number(m_retryIn)
+    setStatus(m_target + QStringLiteral(": ") + m_reason + QStringLiteral(", retrying in ") + QString::number(m_retryIn)
                   + QStringLiteral(" s"),
               true);
     Q_EMIT toolbarChanged();
@@ -398,6 +410,7 @@ void ClusterSession::Login()
         return;
     }
     sendLine(m_settings.Mycall, true);
+    m_dialogue.answered();
     m_waitingForCall = false;
     if (transit(SessionEvent::LoginSent) && m_loggedInFor == 0) {
         m_loginCall = oneLine(m_settings.Mycall);
@@ -438,6 +451,7 @@ bool ClusterSession::Memo1Enter(const QString &line)
         return false;
     }
     m_telnet.send(oneLine(line).toLatin1() + '\n');
+    m_dialogue.answered();
     if (m_awaitingPassword) {
         // A password is shown, kept and saved nowhere.
         stopAskingPassword();

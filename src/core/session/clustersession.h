@@ -170,6 +170,7 @@ private:
     int m_silentFor = 0;       // seconds since the last byte from the node
     NodeDialogue m_dialogue;
     QString m_loginCall;       // the callsign the program sent, if it did
+    QString m_afterLogin;      // the node's last words since the login
     bool m_settled = false;    // the node took the login and showed its prompt
     bool m_awaitingPassword = false;
     bool m_waitingForCall = false; // at the login prompt without a callsign: the operator's turn

@@ -159,6 +159,7 @@ void FeedSession::answer(NodeAsks asks)
     }
     m_loginSent = true;
     m_telnet.send((call + QStringLiteral("\r\n")).toLatin1());
+    m_dialogue.answered();
     transit(SessionEvent::LoginSent);
     setStatus(onText());
 }

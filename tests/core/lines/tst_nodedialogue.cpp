@@ -92,6 +92,20 @@ private Q_SLOTS:
         QCOMPARE(later, atOnce ? NodeAsks::Nothing : asks);
     }
 
+    // The node's last words after an answer start a line of their own.
+    void answerEndsThePromptLine()
+    {
+        NodeDialogue dialogue;
+        dialogue.take(u"Welcome\r\nlogin: ", u"login:");
+        QCOMPARE(dialogue.lastWords(), QStringLiteral("login:"));
+        dialogue.answered();
+        QVERIFY(!dialogue.waitsForAnswer());
+        dialogue.take(u"Sorry G0TST is an invalid callsign\r\n", u"login:");
+        QCOMPARE(dialogue.lastWords(), QStringLiteral("Sorry G0TST is an invalid callsign"));
+        for (int s = 0; s < 3; ++s)
+            QCOMPARE(dialogue.tick(u"login:"), NodeAsks::Nothing); // the answered prompt is not asked again
+    }
+
     // A question the node asked is the operator's to answer; a finished line is no question.
     void waitsWhileItsLastLineIsOpen()
     {

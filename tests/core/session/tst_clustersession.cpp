@@ -253,6 +253,9 @@ private Q_SLOTS:
                 f.core.clockTicker().Timer1Timer();
         }
         QCOMPARE(f.core.controls().ComboBoxHost, good);
+        // Said, and the port box goes with the host box.
+        QVERIFY(f.terminalHas(QStringLiteral("; 3 tries failed, trying ") + good + QStringLiteral(" next, retrying in")));
+        QCOMPARE(f.core.cluster().Portedit, QString::number(f.node.port()));
         QTRY_VERIFY(f.core.session().connected);
         QCOMPARE(f.core.controls().ComboBoxHostItems, (QStringList{"127.0.0.1:1", good}));
     }
@@ -445,6 +448,22 @@ private Q_SLOTS:
         QTest::qWait(30);
         QCOMPARE(node.received(), sent);
         QCOMPARE(node.userCount(), 1);
+    }
+
+    // A node that refuses the login says why: the operator reads its words and what to do.
+    void refusedLoginSaysTheNodesWords()
+    {
+        SessionFixture f;
+        tools::SampleNode refusing(scriptedNode(tools::SampleNode::Options::Login::Refuse));
+        QVERIFY(refusing.listen());
+        const QString target = QStringLiteral("127.0.0.1:") + QString::number(refusing.port());
+        f.core.controls().ComboBoxHost = target;
+        f.core.cluster().Connect();
+        QTRY_COMPARE(f.core.cluster().phase(), SessionPhase::Retrying);
+        QCOMPARE(f.core.cluster().statusText(),
+                 target + QStringLiteral(": refused by the node: \"Sorry G0TST is an invalid callsign\"; check your "
+                                         "callsign in Settings, retrying in 5 s"));
+        QVERIFY(f.terminalHas(QStringLiteral("check your callsign in Settings")));
     }
 
     // A prompt no rule knows: banner lines are no login, and 30 s after the connection the
