@@ -120,6 +120,9 @@ void StatusLine::showNotice(const QString &text)
     QString time = m_parts.statusClock.Labelsbtime;
     time.remove(QStringLiteral("UTC: "));
     m_notice->setText(time.isEmpty() ? text : time + QStringLiteral(" UTC: ") + text);
+    // Whole, and said again where the mouse rests: the session's state gives way, not the notice.
+    m_notice->setToolTip(m_notice->text() + QStringLiteral("\nClick to dismiss"));
+    m_notice->setMinimumWidth(m_notice->sizeHint().width());
     m_notice->show();
 }
 

@@ -1343,6 +1343,9 @@ private Q_SLOTS:
         Q_EMIT f.core.sounds().soundFailed(QStringLiteral("no audio device"));
         QVERIFY(notice->isVisible());
         QVERIFY(notice->text().endsWith(QStringLiteral(" UTC: Sound not played: no audio device")));
+        // Whole: never cut by the texts beside it, and said in full in its hint.
+        QVERIFY(notice->width() >= notice->sizeHint().width());
+        QCOMPARE(notice->toolTip(), notice->text() + QStringLiteral("\nClick to dismiss"));
     }
 
     // A place saved on a larger screen is fitted to this one; on a narrow window the rows of

@@ -99,8 +99,15 @@ void SoundEvents::deviceFailed()
     if (!m_settings.Flag_sound)
         return;
     setSoundOn(false);
-    m_prompt.showError(QStringLiteral("Sound card problem"), QString(), m_settings.clError);
+    m_prompt.showError(QStringLiteral("Sound card problem"), soundsOffText(m_player->problem()), m_settings.clError);
     Q_EMIT soundFailed(m_player->problem());
+}
+
+QString SoundEvents::soundsOffText(const QString &cause)
+{
+    return QStringLiteral("A sound could not play (%1). Sounds are off: check the sound device, then switch them on "
+                          "again with the Sound button.")
+        .arg(cause.isEmpty() ? QStringLiteral("the sound device refused it") : cause);
 }
 
 QString SoundEvents::notFound(const QString &soundfile)

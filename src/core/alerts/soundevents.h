@@ -36,6 +36,8 @@ public:
     bool exists(const QString &soundfile) const;
 
     const QString &waiting() const { return m_waiting; }
+    // What the operator is told when the device fails: what happened, and what to do.
+    static QString soundsOffText(const QString &cause);
 
 Q_SIGNALS:
     // Flag_sound changed, by the operator or because the sound device failed.

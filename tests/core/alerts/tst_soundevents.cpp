@@ -119,6 +119,8 @@ private Q_SLOTS:
         QVERIFY(!f.core.settings().Flag_sound);
         QCOMPARE(f.prompt.errors.size(), 1);
         QCOMPARE(f.prompt.errors[0].Question, QStringLiteral("Sound card problem"));
+        QCOMPARE(f.prompt.errors[0].prompt, QStringLiteral("A sound could not play (no audio device). Sounds are off: "
+                                                           "check the sound device, then switch them on again with the Sound button."));
         QCOMPARE(failed.size(), 1);
         QCOMPARE(failed[0][0].toString(), QStringLiteral("no audio device"));
         f.core.sounds().Playsound(12);
