@@ -27,6 +27,8 @@ Grids::Grids(Bands &bands, Prompt &prompt, const Settings &settings)
     , m_prompt(prompt)
     , m_settings(settings)
 {
+    // The node's lists of past spots come to "All" first: what it took, it never takes again.
+    StringGridall.rememberSpotsTaken();
     setupAll();
 }
 

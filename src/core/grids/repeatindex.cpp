@@ -83,6 +83,13 @@ void RepeatIndex::remap(const std::vector<RowStore::Id> &moved)
     }
 }
 
+void RepeatIndex::renumber(const Key &key, RowStore::Id from, RowStore::Id to)
+{
+    const auto it = m_entries.find(key);
+    if (it != m_entries.end() && it->id == from)
+        it->id = to;
+}
+
 void RepeatIndex::clear()
 {
     m_entries.clear();

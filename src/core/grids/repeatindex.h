@@ -60,6 +60,8 @@ public:
     void expire(quint32 now, quint32 window);
     // After the store packed its slots: for each old id its new one, or noId.
     void remap(const std::vector<RowStore::Id> &moved);
+    // A row that moved to a new slot: its entry, if the key's entry is that row, follows it.
+    void renumber(const Key &key, RowStore::Id from, RowStore::Id to);
     void clear();
 
     // The keys of the indexed rows by their ids, and an entry taken over for another grid's row.

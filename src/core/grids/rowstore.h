@@ -35,6 +35,8 @@ public:
 
     // True when the next append packs the slots: ids change, compact() gives the new ones.
     bool full() const { return m_slots.size() == m_capacity; }
+    // Appends left before the next packing.
+    size_t room() const { return m_capacity - m_slots.size(); }
     // Packs the slots; returns for each old id its new one, or noId for a dead slot.
     std::vector<Id> compact();
     Id append(Slot slot);

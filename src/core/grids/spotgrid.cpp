@@ -3,6 +3,8 @@
 #include "config/atomicsave.h"
 #include "csvcell.h"
 #include "roworder.h"
+#include "spot/bandplan.h"
+#include "spot/frequency.h"
 
 #include <algorithm>
 
@@ -216,6 +218,42 @@ void SpotGrid::appendSlot(RowStore::Slot slot)
     endInsertRows();
 }
 
+RowStore::Id SpotGrid::insertByTime(RowStore::Slot slot)
+{
+    // Rows come in time order but for the node's list, which comes newest first after the live
+    // rows heard since the login. The search stops some rows back: a list asked for hours later
+    // costs no more than that.
+    constexpr int furthest = 2000;
+    const int size = m_store.size();
+    int behind = 0;
+    while (behind < size && behind < furthest && m_store.at(size - 1 - behind).heard > slot.heard)
+        ++behind;
+    // The rows behind its place go to the end again after it: packed first, so that none of
+    // their ids changes on the way.
+    if (m_store.room() < size_t(behind) + 1)
+        packIfFull(true);
+    const int place = size - behind + 1;
+    beginInsertRows({}, place, place);
+    std::vector<RowStore::Slot> moved;
+    moved.reserve(size_t(behind));
+    std::vector<RowStore::Id> oldIds;
+    oldIds.reserve(size_t(behind));
+    for (int i = size - behind; i < size; ++i) {
+        const RowStore::Id old = m_store.idAt(size - behind);
+        oldIds.push_back(old);
+        moved.push_back(m_store.slot(old));
+        m_store.remove(old);
+    }
+    const RowStore::Id id = m_store.append(std::move(slot));
+    for (size_t i = 0; i < moved.size(); ++i) {
+        const SpotRow row = moved[i].row;
+        const RowStore::Id now = m_store.append(std::move(moved[i]));
+        m_repeats.renumber(RepeatIndex::Key(row.cell(int(GridColumn::Call)), bandOfRow(row)), oldIds[i], now);
+    }
+    endInsertRows();
+    return id;
+}
+
 void SpotGrid::appendRow(const SpotRow &row, quint32 heard, quint32 flags)
 {
     packIfFull();
@@ -246,11 +284,17 @@ void SpotGrid::appendRowsOf(const SpotGrid &from, const std::vector<int> &rows)
     endInsertRows();
 }
 
-void SpotGrid::packIfFull()
+void SpotGrid::packIfFull(bool now)
 {
-    if (!m_store.full())
+    if (!now && !m_store.full())
         return;
     m_repeats.remap(m_store.compact());
+}
+
+double SpotGrid::bandOfRow(const SpotRow &row)
+{
+    // As the spot's facts have it: the key of the band of the frequency cell.
+    return bandKeyOf(frequencyValue(row.cell(int(GridColumn::Frequency)), nullptr) / 1000.0);
 }
 
 bool SpotGrid::isRepeat(const SpotFacts &facts, const KeepRules &rules) const
@@ -267,8 +311,17 @@ bool SpotGrid::addSpot(const SpotRow &row, const SpotFacts &facts, const KeepRul
     const bool backfilled = facts.flags & SpotFacts::Backfilled;
     if (backfilled && rules.keepSeconds && m_now > facts.heard && m_now - facts.heard > rules.keepSeconds)
         return false;
+    // The same spot listed again, by the node or after a new login: held already, however old.
+    const QByteArrayView time = row.cellUtf8(int(GridColumn::Time));
+    if (backfilled && m_held.holds(facts, time))
+        return false;
+    if (m_remembersSpots)
+        m_held.add(facts, time, rules.keepRows);
     if (!rules.merge || facts.call.isEmpty()) {
-        appendSlot({row, facts.heard, facts.flags});
+        if (backfilled)
+            insertByTime({row, facts.heard, facts.flags});
+        else
+            appendSlot({row, facts.heard, facts.flags});
         dropOld(rules, facts.heard);
         return true;
     }
@@ -309,10 +362,15 @@ bool SpotGrid::addSpot(const SpotRow &row, const SpotFacts &facts, const KeepRul
         dropOld(rules, facts.heard);
         return false;
     }
-    const int r = m_store.size() + 1;
-    beginInsertRows({}, r, r);
-    const RowStore::Id id = m_store.append({row, facts.heard, facts.flags});
-    endInsertRows();
+    RowStore::Id id = RowStore::noId;
+    if (backfilled) {
+        id = insertByTime({row, facts.heard, facts.flags});
+    } else {
+        const int r = m_store.size() + 1;
+        beginInsertRows({}, r, r);
+        id = m_store.append({row, facts.heard, facts.flags});
+        endInsertRows();
+    }
     m_repeats.add(std::move(key), facts, id, newest);
     m_repeats.expire(newest, rules.mergeSeconds);
     dropOld(rules, facts.heard);
@@ -384,6 +442,7 @@ void SpotGrid::ClearGrid()
     beginResetModel();
     m_store.clear();
     m_repeats.clear();
+    m_held.clear();
     m_topRow = 1;
     endResetModel();
 }

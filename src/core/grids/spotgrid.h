@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grids/celllook.h"
+#include "heldspots.h"
 #include "repeatindex.h"
 #include "rowstore.h"
 #include "spotfacts.h"
@@ -75,6 +76,8 @@ public:
     // A spot's row, merged into the row of its repeat when the rules merge; true for a new row.
     // Rows past the rules' limits leave from the old end.
     bool addSpot(const SpotRow &row, const SpotFacts &facts, const KeepRules &rules, MergedRow *last = nullptr);
+    // Every spot taken is remembered, so that a node's list of past spots adds none twice.
+    void rememberSpotsTaken() { m_remembersSpots = true; }
     // True when addSpot would merge the spot into a row already shown.
     bool isRepeat(const SpotFacts &facts, const KeepRules &rules) const;
     // Lets rows past the rules' limits go from the old end; returns how many went.
@@ -120,7 +123,11 @@ private:
     QString ageText(quint32 heard) const;
     bool isFaint(int r) const;
     void appendSlot(RowStore::Slot slot);
-    void packIfFull();
+    // A filled-in row goes in its time's place among the newest rows; returns its id.
+    RowStore::Id insertByTime(RowStore::Slot slot);
+    // Packs the slots when they ran out, or at once; the repeats follow their rows.
+    void packIfFull(bool now = false);
+    static double bandOfRow(const SpotRow &row);
 
     QString m_name;
     LookOf m_look;
@@ -132,6 +139,8 @@ private:
     QColor m_textColour;
     RowStore m_store;
     RepeatIndex m_repeats;
+    HeldSpots m_held;
+    bool m_remembersSpots = false;
     std::array<int, allColumnCount> m_widths{40, 100, 90, 90, 220, 40, 40, 0, 0};
     quint32 m_now = 0;
     int m_topRow = 1;

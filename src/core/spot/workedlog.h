@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <bitset>
+
 namespace kyv {
 
 class CountryFile;
@@ -53,17 +55,20 @@ public:
     // ("CW", "FT8", "SSB"); empty when unknown, and then no mode mark.
     NeedMark markOf(QStringView call, double khz, QStringView mode) const;
 
+    // The bands the marks tell apart: the band plan's and the rest of ADIF's band list.
+    static constexpr int bandSlots = 64;
+
 private:
     struct Entity
     {
-        quint32 bands = 0;
-        quint64 bandModes = 0; // bit band * 3 + mode group
+        quint64 bands = 0;
+        std::bitset<bandSlots * 3> bandModes; // bit band * 3 + mode group
         bool confirmed = false;
     };
 
     const CountryFile &m_countries;
     QHash<QString, Entity> m_entities; // by the entity's primary prefix
-    QHash<QString, quint32> m_callBands;
+    QHash<QString, quint64> m_callBands;
     qsizetype m_contacts = 0;
 };
 

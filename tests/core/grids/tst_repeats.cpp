@@ -4,6 +4,7 @@
 #include "spot/currentspot.h"
 
 #include <QAbstractItemModelTester>
+#include <QDateTime>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -44,7 +45,9 @@ struct Fixture : test::GridParts
 
     bool add(const Heard &h, SpotGrid *grid = nullptr, quint32 flags = 0)
     {
-        const CurrentSpot spot{h.spotter, h.khz, h.call, h.comment, QStringLiteral("1200"), QString()};
+        // The node's time of the spot, as its line has it.
+        const QString time = QDateTime::fromSecsSinceEpoch(h.at, Qt::UTC).toString(u"hhmm") + u'Z';
+        const CurrentSpot spot{h.spotter, h.khz, h.call, h.comment, time, QString()};
         const SpotRow row = grids.spotRow(spot);
         SpotFacts facts = grids.factsOf(spot, row, h.at);
         facts.flags = flags;
@@ -60,6 +63,13 @@ struct Fixture : test::GridParts
                        .join(u' ')
                        .trimmed();
         }
+        return out;
+    }
+    QStringList calls() const
+    {
+        QStringList out;
+        for (int r = 1; r < all.rowCount() - 1; ++r)
+            out << all.cell(int(GridColumn::Call), r);
         return out;
     }
 };
@@ -146,16 +156,104 @@ private Q_SLOTS:
         QVERIFY(f.add(heard("DL1XYZ 7010.0 A 95")));
         QVERIFY(!f.add(heard("K1ABC 14025.0 A 30"), nullptr, SpotFacts::Backfilled));
         QVERIFY(f.add(heard("JA1XX 21025.0 B 40"), nullptr, SpotFacts::Backfilled));
-        QCOMPARE(f.all.rowCount(), 5);
-        QCOMPARE(f.all.cell(int(GridColumn::Call), 1), QStringLiteral("K1ABC"));
-        QCOMPARE(f.all.flagsAt(3), quint32(SpotFacts::Backfilled));
+        QCOMPARE(f.calls(), (QStringList{"JA1XX", "K1ABC", "DL1XYZ"}));
+        QCOMPARE(f.all.flagsAt(1), quint32(SpotFacts::Backfilled));
         // Shown dimmer than a live row.
-        QVERIFY(f.all.data(f.all.index(3, 3), Qt::ForegroundRole) != f.all.data(f.all.index(1, 3), Qt::ForegroundRole));
+        QVERIFY(f.all.data(f.all.index(1, 3), Qt::ForegroundRole) != f.all.data(f.all.index(2, 3), Qt::ForegroundRole));
         // Older than the rows kept: not taken at all.
         f.settings.keepHours = 1;
         f.all.setNow(start + 4000);
         QVERIFY(!f.add(heard("W1AW 14030.0 B 300"), nullptr, SpotFacts::Backfilled));
         QCOMPARE(f.all.rowCount(), 5);
+    }
+
+    // The node lists its past spots after every login and on every SH/DX: a spot taken once,
+    // live or listed, is never taken again, whether merging is on or it merged long ago.
+    void aListedSpotIsTakenOnce_data()
+    {
+        QTest::addColumn<bool>("merge");
+        QTest::addColumn<QStringList>("live");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QStringList>("calls");
+
+        QTest::newRow("older than the merge window") << true << QStringList{"K1ABC 14025.0 A 0"}
+                                                     << QStringList{"K1ABC 14025.0 A 0"} << QStringList{"K1ABC"};
+        QTest::newRow("merging off") << false << QStringList{"K1ABC 14025.0 A 0"} << QStringList{"K1ABC 14025.0 A 0"}
+                                     << QStringList{"K1ABC"};
+        QTest::newRow("listed twice, merging off")
+            << false << QStringList{} << QStringList{"K1ABC 14025.0 A 0", "K1ABC 14025.0 A 0"} << QStringList{"K1ABC"};
+        QTest::newRow("listed twice, merging on")
+            << true << QStringList{} << QStringList{"K1ABC 14025.0 A 0", "K1ABC 14025.0 A 0"} << QStringList{"K1ABC"};
+        QTest::newRow("within 1 kHz") << false << QStringList{"K1ABC 14025.0 A 0"}
+                                      << QStringList{"K1ABC 14025.9 A 0", "K1ABC 14024.1 A 0"} << QStringList{"K1ABC"};
+        QTest::newRow("further off is another spot")
+            << false << QStringList{"K1ABC 14025.0 A 0"} << QStringList{"K1ABC 14026.5 A 0"}
+            << QStringList{"K1ABC", "K1ABC"};
+        QTest::newRow("another minute is another spot")
+            << false << QStringList{"K1ABC 14025.0 A 0"} << QStringList{"K1ABC 14025.0 A 180"}
+            << QStringList{"K1ABC", "K1ABC"};
+        QTest::newRow("another call") << false << QStringList{"K1ABC 14025.0 A 0"} << QStringList{"K1ABD 14025.0 A 0"}
+                                      << QStringList{"K1ABC", "K1ABD"};
+        QTest::newRow("each spotter's spot of a merged row")
+            << true << QStringList{"K1ABC 14025.0 A 0", "K1ABC 14025.1 B 120"}
+            << QStringList{"K1ABC 14025.1 B 120", "K1ABC 14025.0 A 0"} << QStringList{"K1ABC"};
+    }
+    void aListedSpotIsTakenOnce()
+    {
+        QFETCH(bool, merge);
+        QFETCH(QStringList, live);
+        QFETCH(QStringList, listed);
+        QFETCH(QStringList, calls);
+        Fixture f;
+        f.settings.mergeRepeats = merge;
+        for (const QString &s : live)
+            f.add(heard(s));
+        // Listed long after the merge window, by the node or after a new login.
+        f.all.setNow(start + 3600);
+        for (const QString &s : listed)
+            f.add(heard(s), nullptr, SpotFacts::Backfilled);
+        QCOMPARE(f.calls(), calls);
+        // A cleared page takes them again.
+        f.all.ClearGrid();
+        for (const QString &s : listed)
+            f.add(heard(s), nullptr, SpotFacts::Backfilled);
+        QVERIFY(f.all.rowCount() > 2);
+    }
+
+    // The node lists its spots newest first, after the live rows heard since the login: each
+    // goes in its time's place, and the rows it passes still merge their repeats.
+    void listedSpotsGoInTheirTimesPlace()
+    {
+        Fixture f;
+        f.all.setNow(start + 700);
+        QVERIFY(f.add(heard("X1 14025.0 A 600")));
+        QVERIFY(f.add(heard("X2 14030.0 A 660")));
+        QSignalSpy inserted(&f.all, &QAbstractItemModel::rowsInserted);
+        for (const char *s : {"B3 7010.0 C 550", "B1 7020.0 C 620", "B2 7030.0 C 300"})
+            QVERIFY(f.add(heard(QString::fromLatin1(s)), nullptr, SpotFacts::Backfilled));
+        QCOMPARE(f.calls(), (QStringList{"B2", "B3", "X1", "B1", "X2"}));
+        QCOMPARE(inserted.count(), 3);
+        QCOMPARE(inserted.at(0).at(1).toInt(), 1); // B3 before both live rows
+        QCOMPARE(inserted.at(1).at(1).toInt(), 3); // B1 between them
+        QCOMPARE(f.all.flagsAt(3), 0u);
+        QVERIFY(!f.add(heard("X1 14025.0 B 690")));
+        QCOMPARE(f.calls(), (QStringList{"B2", "B3", "B1", "X2", "X1"}));
+        QCOMPARE(f.all.cell(int(GridColumn::Spotters), 5), QString(QChar(0x00D7)) + u'2');
+
+        // Through the packing of a long grid the moved rows keep their repeats.
+        Fixture g(false);
+        for (int i = 0; i < 300; ++i)
+            g.add(heard(QStringLiteral("C%1 14%2.0 A %3").arg(i).arg(i, 3, 10, QChar(u'0')).arg(i)));
+        for (int i = 0; i < 5; ++i)
+            g.add(heard(QStringLiteral("L%1 7%2.0 A %3").arg(i).arg(i, 3, 10, QChar(u'0')).arg(100 + i * 40)),
+                  nullptr, SpotFacts::Backfilled);
+        QCOMPARE(g.all.rowCount(), 2 + 305);
+        QCOMPARE(g.calls().indexOf(u"L0"_qs), 101);
+        QCOMPARE(g.calls().indexOf(u"L4"_qs), 265);
+        QVERIFY(!g.add(heard("C299 14299.0 B 301")));
+        QVERIFY(!g.add(heard("C150 14150.0 B 302")));
+        QCOMPARE(g.all.rowCount(), 2 + 305);
+        QCOMPARE(g.calls().mid(303), (QStringList{"C299", "C150"}));
     }
 
     void oldRowsLeaveFromTheOldEnd()
@@ -278,9 +376,11 @@ private Q_SLOTS:
         QCOMPARE(all.rowCount(), 2 + 3);
         QCOMPARE(all.cell(int(GridColumn::Call), 2), QStringLiteral("DL1ABC"));
         QCOMPARE(all.cell(int(GridColumn::Comments), 2), QStringLiteral("up 2"));
-        QCOMPARE(all.flagsAt(1), 0u);
+        // In their time's place, before the live row of 0700.
+        QCOMPARE(all.cell(int(GridColumn::Call), 1), QStringLiteral("9L5M"));
+        QCOMPARE(all.flagsAt(3), 0u);
         QCOMPARE(all.flagsAt(2), quint32(SpotFacts::Backfilled));
-        QCOMPARE(all.heardAt(3), quint32(QDateTime(QDate(2026, 12, 16), QTime(6, 40), Qt::UTC).toSecsSinceEpoch()));
+        QCOMPARE(all.heardAt(1), quint32(QDateTime(QDate(2026, 12, 16), QTime(6, 40), Qt::UTC).toSecsSinceEpoch()));
         QCOMPARE(p.grids.StringGridalertcall.rowCount(), 2 + 2);
         QCOMPARE(p.tabs.tabhitcount[size_t(Page::AlertCalls)], 2);
         QCOMPARE(sounds.count(), 0);

@@ -77,7 +77,8 @@ private Q_SLOTS:
             f.node.streamNextLine(); // heard by nobody, listed by the node
         QVERIFY(f.connectAndLogIn());
         QTRY_COMPARE(f.node.received(), (QStringList{"G0TST", "SH/DX 7"}));
-        QTRY_COMPARE(f.core.grids().StringGridall.rowCount(), 2 + 5);
+        // RW1M on 7018.2 and 7018.3 in one minute is one spot listed by two skimmers.
+        QTRY_COMPARE(f.core.grids().StringGridall.rowCount(), 2 + 4);
         QCOMPARE(f.core.grids().StringGridall.flagsAt(1), quint32(SpotFacts::Backfilled));
         f.node.goDown();
         QTRY_VERIFY(f.core.cluster().phase() != SessionPhase::LoggedIn);

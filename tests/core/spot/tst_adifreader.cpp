@@ -45,6 +45,13 @@ private Q_SLOTS:
         QTest::newRow("lengths count bytes, and a value may hold tags")
             << QByteArray("<EOH><COMMENT:6>Gr\xc3\xbc\xc3\x9f<CALL:4>W1AW<NOTES:5><EOR><EOR>")
             << QStringList{"W1AW   0 N"};
+        // SmartSDR and the QRZ logbook count characters: the value's last bytes are passed over
+        // as text, and the next tag, right behind them, is read whole.
+        QTest::newRow("lengths in characters before the next tag")
+            << QByteArray("<EOH><NAME:6>J\xc3\xbcrgen<CALL:5>DL1AB<QTH:4>K\xc3\xb6ln<BAND:3>20m"
+                          "<COMMENT:5>\xc3\x96l\xc3\xa7ek<MODE:2>CW<EOR>"
+                          "<COMMENT:3>\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e<CALL:4>JA1X<EOR>")
+            << QStringList{"DL1AB 20m CW 0 N", "JA1X   0 N"};
         QTest::newRow("a card not received is no confirmation")
             << QByteArray("<EOH><CALL:4>W1AW<QSL_RCVD:1>N<LOTW_QSL_RCVD:1>R<EOR>") << QStringList{"W1AW   0 N"};
         QTest::newRow("frequency in MHz without a band")

@@ -54,8 +54,8 @@ private Q_SLOTS:
         QTest::newRow("mode unknown: no mode mark") << "W1AW" << 14025.0 << "" << "DUPE";
         QTest::newRow("band from the contact's frequency") << "W1AW" << 3525.0 << "CW" << "BAND";
         QTest::newRow("contact without a band counts for its entity") << "VP2VAB" << 14025.0 << "CW" << "BAND";
-        QTest::newRow("outside every band: entity marks only") << "K1ABC" << 10489500.0 << "CW" << "";
-        QTest::newRow("outside every band, entity new") << "KH6ABC" << 10489500.0 << "CW" << "NEW";
+        QTest::newRow("outside every band: entity marks only") << "K1ABC" << 11000000.0 << "CW" << "";
+        QTest::newRow("outside every band, entity new") << "KH6ABC" << 11000000.0 << "CW" << "NEW";
         QTest::newRow("call of no known country worked") << "XX9ZZ" << 14025.0 << "CW" << "DUPE";
         QTest::newRow("call of no known country, other band") << "XX9ZZ" << 7025.0 << "CW" << "";
         QTest::newRow("maritime mobile has no entity") << "DL1AB/MM" << 14025.0 << "CW" << "";
@@ -74,6 +74,50 @@ private Q_SLOTS:
             log.add(contact);
         QCOMPARE(log.contacts(), qsizetype(std::size(kLog)));
         QCOMPARE(needMarkText(log.markOf(call, khz, mode)), mark);
+    }
+
+    // Every band of ADIF's list has its marks, by the contact's band name or frequency, with
+    // spots on frequencies operators use there.
+    void everyAdifBandHasItsMarks_data()
+    {
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<double>("khz");
+        QTest::newRow("2190m") << "2190m" << 136.5;
+        QTest::newRow("630m") << "630m" << 474.2;
+        QTest::newRow("560m") << "560m" << 502.0;
+        QTest::newRow("5m") << "5m" << 60100.0;
+        QTest::newRow("33cm") << "33cm" << 903100.0;
+        QTest::newRow("23cm") << "23cm" << 1296200.0;
+        QTest::newRow("13cm") << "13cm" << 2400040.0;
+        QTest::newRow("9cm") << "9cm" << 3400100.0;
+        QTest::newRow("6cm") << "6cm" << 5760100.0;
+        QTest::newRow("3cm") << "3cm" << 10368100.0;
+        QTest::newRow("1.25cm") << "1.25cm" << 24048100.0;
+        QTest::newRow("6mm") << "6mm" << 47088100.0;
+        QTest::newRow("4mm") << "4mm" << 76032100.0;
+        QTest::newRow("2.5mm") << "2.5mm" << 122250100.0;
+        QTest::newRow("2mm") << "2mm" << 134928100.0;
+        QTest::newRow("1mm") << "1mm" << 241920100.0;
+        QTest::newRow("submm") << "submm" << 403000000.0;
+        QTest::newRow("70cm, in capitals") << "70CM" << 432100.0;
+    }
+    void everyAdifBandHasItsMarks()
+    {
+        QFETCH(QString, band);
+        QFETCH(double, khz);
+        CountryFile countries;
+        QVERIFY(countries.parse(kCty));
+        WorkedLog byName(countries);
+        byName.add({.call = "DL1AB", .band = band, .mode = "CW", .freqMHz = 0, .confirmed = true});
+        WorkedLog byFrequency(countries);
+        byFrequency.add({.call = "DL1AB", .band = "", .mode = "CW", .freqMHz = khz / 1000, .confirmed = true});
+        for (const WorkedLog *log : {&byName, &byFrequency}) {
+            QCOMPARE(log->markOf(u"DL1AB", khz, u"CW"), NeedMark::Dupe);
+            QCOMPARE(log->markOf(u"DL2XX", khz, u"SSB"), NeedMark::Mode);
+            QCOMPARE(log->markOf(u"DL2XX", khz, u"CW"), NeedMark::None);
+            QCOMPARE(log->markOf(u"DL2XX", 14025.0, u"CW"), NeedMark::Band);
+            QCOMPARE(log->markOf(u"DL1AB", 14025.0, u"CW"), NeedMark::Band);
+        }
     }
 
     // Without a log, or after it is cleared, nothing is marked: not every spot "NEW".
