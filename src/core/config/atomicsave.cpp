@@ -1,6 +1,12 @@
 #include "atomicsave.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace kyv {
 
@@ -11,6 +17,20 @@ QString reasonOf(const QSaveFile &file)
     if (reason.isEmpty() || reason == u"Unknown error")
         return QStringLiteral("the disk refused the file");
     return reason;
+}
+
+// The rename is only as safe as what reached the disk: after a power cut the new name may
+// stand for an empty file unless the bytes were flushed first, and the rename itself lives in
+// the folder.
+bool flushFolderOf(const QString &fileName)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(fileName).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool flushed = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return flushed;
 }
 } // namespace
 
@@ -33,8 +53,13 @@ bool saveAtomically(const QString &fileName, const QByteArray &bytes, QString *e
             return fail(reasonOf(file));
         at += qsizetype(written);
     }
+    // EINVAL: a file system that keeps nothing to flush.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
     if (!file.commit())
         return fail(reasonOf(file));
+    // The new file is in place; a folder that cannot be flushed leaves it there all the same.
+    flushFolderOf(fileName);
     return true;
 }
 
