@@ -182,7 +182,9 @@ bool CriteriaBar::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::KeyPress: {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (watched != box->lineEdit() || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
+        // An editable list box is the focus proxy of its line: the window system's keys reach
+        // the box, which hands them to the line past every filter.
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
             break;
         applyTyped(*box);
         return true;

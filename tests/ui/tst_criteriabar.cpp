@@ -92,9 +92,12 @@ private Q_SLOTS:
         QCOMPARE(alerts->currentText(), QStringLiteral("K1ABC"));
         QCOMPARE(f.core.tabs().tabbednotebooktabstrings[size_t(Page::AlertCalls)], QStringLiteral("K1ABC"));
         QLineEdit *line = alerts->lineEdit();
-        if (how == 0)
-            QTest::keyClick(line, Qt::Key_Return);
-        else if (how == 1)
+        if (how == 0) {
+            f.bar.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&f.bar));
+            line->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else if (how == 1)
             QTest::mouseClick(line, Qt::LeftButton);
         else
             QTest::mouseDClick(line, Qt::LeftButton);
@@ -108,6 +111,38 @@ private Q_SLOTS:
         QTest::keyClicks(line, QStringLiteral("ja1xyz"));
         QTest::mouseClick(line, Qt::LeftButton);
         QCOMPARE(f.core.criteria().DXAlertcall, QStringLiteral("JA1XYZ"));
+    }
+
+    // Typed into a list box and Enter, where the window system delivers the keys (the box the
+    // line is the focus proxy of): the criterion applies, an alert call joins the list and hits.
+    void typedTextAndEnterApplyInListBoxes_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("page");
+        QTest::newRow("Alert calls") << "ComboBoxalertcall" << "cx2aq" << int(Page::AlertCalls);
+        QTest::newRow("Look for") << "ComboBox1" << "CX2AQ" << int(Page::LookFor);
+    }
+    void typedTextAndEnterApplyInListBoxes()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(int, page);
+        Fixture f;
+        f.bar.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.bar));
+        auto *list = f.box<QComboBox>(box.toLatin1().constData());
+        QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
+        list->lineEdit()->selectAll();
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus == list || focus == list->lineEdit());
+        QTest::keyClicks(focus, typed);
+        QTest::keyClick(focus, Qt::Key_Return);
+        QCOMPARE(f.core.tabs().tabbednotebooktabstrings[size_t(page)], QStringLiteral("CX2AQ"));
+        if (page == int(Page::AlertCalls))
+            QVERIFY(f.core.criteria().alertCalls.contains(QStringLiteral("CX2AQ")));
+        f.feed(spotLine("LU1XX", "14030.0", "CX2AQ", "cq"));
+        QCOMPARE(f.core.grids().gridOfPage(Page(page))->cell(int(GridColumn::Call), 1), QStringLiteral("CX2AQ"));
     }
 
     // A choice from the alert-call list is typed text applied at once.
