@@ -125,6 +125,9 @@ int UserDialog::run()
     if (m_place)
         move(m_place->left, m_place->top);
     adjustSize();
+    // A button that had the focus in the question before stays the default otherwise, and
+    // Enter in a text question would cancel it.
+    m_ok->setDefault(true);
     return exec();
 }
 

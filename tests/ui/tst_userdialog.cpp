@@ -2,6 +2,7 @@
 #include "config/windowplace.h"
 #include "userdialog.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +63,38 @@ private Q_SLOTS:
         // The text is kept whatever closed the prompt.
         QCOMPARE(dialog.UserName(), QStringLiteral("G0TST"));
         QVERIFY(!dialog.isVisible());
+    }
+
+    // Whatever a question before left in focus, Enter in the next one goes on: a yes/no
+    // question left by Esc or by the other button, then a text typed and Enter.
+    void enterGoesOnAfterAnEarlierQuestion_data()
+    {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("Esc") << 0 << false;
+        QTest::newRow("Tab to the other button, Esc") << 1 << false;
+        QTest::newRow("Tab to the other button, Space") << 1 << true;
+    }
+    void enterGoesOnAfterAnEarlierQuestion()
+    {
+        QFETCH(int, tabs);
+        QFETCH(bool, byButton);
+        UserDialog dialog;
+        whenOpen(dialog, [&] {
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            for (int i = 0; i < tabs; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), byButton ? Qt::Key_Space : Qt::Key_Escape);
+        });
+        QVERIFY(!dialog.choose(QStringLiteral("Clear all"), QStringLiteral("Are you sure?"), QStringLiteral("Yes"),
+                               QStringLiteral("No"), clWindow));
+        whenOpen(dialog, [&] {
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("CQ DX"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QVERIFY(dialog.AskQuestion(QStringLiteral("Text to find"), QString(), true, clWindow));
+        QCOMPARE(dialog.UserName(), QStringLiteral("CQ DX"));
     }
 
     // Every question says itself in the body, whole: with a field above it, or as the message;
