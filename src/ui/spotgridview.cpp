@@ -155,6 +155,16 @@ bool SpotGridView::lastRowInSight() const
 
 void SpotGridView::rowsAdded(int count)
 {
+    // While every row fits, a new one is in sight wherever the operator rests: nothing to count.
+    if (m_grid.rowCount() - 2 <= m_grid.visibleRowCount()) {
+        m_newRows = 0;
+        m_mark->hide();
+        if (m_following) {
+            m_followPending = true;
+            m_ticker.request();
+        }
+        return;
+    }
     if (m_following && !viewport()->underMouse()) {
         m_followPending = true;
         m_ticker.request();

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
@@ -217,6 +218,28 @@ private Q_SLOTS:
 
     // A busy feed must not repaint the whole grid for each spot: a followed view paints the
     // rows that came, a view scrolled away from them paints nothing but its "new" mark.
+    // The pointer resting on a page holds its rows still and counts what arrives out of sight;
+    // while every row fits, nothing is out of sight and nothing is counted.
+    void newRowsAreCountedOnlyOutOfSight()
+    {
+        GridFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+        QWidget *mark = f.view.findChild<QWidget *>(QStringLiteral("NewRowsMark"));
+        QTest::mouseMove(f.view.viewport(), QPoint(100, 60));
+        QTRY_VERIFY(f.view.viewport()->underMouse());
+        f.add(2);
+        f.settle();
+        QVERIFY(!mark->isVisible());
+        const int fit = f.view.viewport()->height() / f.view.rowHeight(1);
+        f.add(fit + 3);
+        f.settle();
+        QVERIFY(mark->isVisible());
+        auto *button = qobject_cast<QPushButton *>(mark);
+        // The rows that came once the page was full, not every row that came.
+        QCOMPARE(button->text(), QStringLiteral("%1 new").arg(f.spots - fit));
+        QTest::mouseMove(&f.view, QPoint(f.view.width() + 80, f.view.height() + 80));
+    }
+
     void arrivingRowsRepaintOnlyWhatChanged_data()
     {
         QTest::addColumn<int>("rows");
