@@ -56,7 +56,7 @@ StatusLine::StatusLine(Parts parts, QStatusBar &bar)
             [this](const QString &cause) { showNotice(QStringLiteral("Sound not played: ") + cause); });
     m_sessionStatus = new QLabel;
     m_sessionStatus->setObjectName(QStringLiteral("SessionStatus"));
-    bar.addWidget(m_sessionStatus, 1);
+    bar.addWidget(m_sessionStatus);
     // The second feed's state beside the first's, only while that feed is on.
     m_feedStatus = new QLabel;
     m_feedStatus->setObjectName(QStringLiteral("FeedStatus"));
@@ -67,11 +67,17 @@ StatusLine::StatusLine(Parts parts, QStatusBar &bar)
         m_feedStatus->setToolTip(m_parts.feed.statusText());
         m_feedStatus->setVisible(!m_parts.feed.statusText().isEmpty());
     });
+    // The selected row's place takes the room left and gives way first; the whole text is its hint.
     m_spot = new QLabel;
     m_spot->setObjectName(QStringLiteral("LabelSpotInfo"));
-    bar.addWidget(m_spot);
-    connect(&m_parts.cluster, &ClusterSession::statusChanged, this,
-            [this] { m_sessionStatus->setText(m_parts.cluster.statusText()); });
+    m_spot->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_spot->setMinimumWidth(0);
+    bar.addWidget(m_spot, 1);
+    connect(&m_parts.cluster, &ClusterSession::statusChanged, this, [this] {
+        // The session's state shows whole, its next try included.
+        m_sessionStatus->setText(m_parts.cluster.statusText());
+        m_sessionStatus->setMinimumWidth(m_sessionStatus->sizeHint().width());
+    });
     m_showPanel = new QCheckBox(QStringLiteral("Show DX Alert panel"));
     m_showPanel->setObjectName(QStringLiteral("DXAlert"));
     m_showPanel->setToolTip(QStringLiteral("Shows the panel that announces a station to the cluster"));
@@ -113,6 +119,7 @@ void StatusLine::setBold(QLabel &label, bool bold)
 void StatusLine::showSpot(const QString &text)
 {
     m_spot->setText(text);
+    m_spot->setToolTip(text);
 }
 
 void StatusLine::showNotice(const QString &text)
@@ -120,7 +127,7 @@ void StatusLine::showNotice(const QString &text)
     QString time = m_parts.statusClock.Labelsbtime;
     time.remove(QStringLiteral("UTC: "));
     m_notice->setText(time.isEmpty() ? text : time + QStringLiteral(" UTC: ") + text);
-    // Whole, and said again where the mouse rests: the session's state gives way, not the notice.
+    // Whole, and said again where the mouse rests: the selected row's place gives way.
     m_notice->setToolTip(m_notice->text() + QStringLiteral("\nClick to dismiss"));
     m_notice->setMinimumWidth(m_notice->sizeHint().width());
     m_notice->show();
