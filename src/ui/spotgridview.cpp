@@ -71,8 +71,11 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, 
         m_insertedFrom = m_insertedFrom < 0 ? first : qMin(m_insertedFrom, first);
         rowsAdded(last - first + 1);
         if (m_filter) {
+            // Quiet, as in setRowFilter: no walk over every row before it per spot.
+            verticalHeader()->setUpdatesEnabled(false);
             for (int r = first; r <= last; ++r)
                 setRowHidden(r, !m_filter(r));
+            verticalHeader()->setUpdatesEnabled(true);
         }
         const QString call = std::exchange(m_movingCall, QString());
         if (!call.isEmpty() && first == last && m_grid.row(first).cell(int(GridColumn::Call)) == call)
@@ -122,10 +125,14 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, 
 void SpotGridView::setRowFilter(RowFilter filter, const QString &caption)
 {
     m_filter = std::move(filter);
-    // Once per choice, but a look through every row: hiding them one by one takes seconds on a
-    // large grid, a known fault that a filtering proxy is to mend.
+    // Once per choice, a look through every row. A header that paints works out where each
+    // hidden row was, from the top, at every row: quiet, it does so once at the end.
+    QHeaderView &rows = *verticalHeader();
+    rows.setUpdatesEnabled(false);
     for (int r = 1; r < m_grid.rowCount(); ++r)
         setRowHidden(r, m_filter && !m_filter(r));
+    rows.setUpdatesEnabled(true);
+    m_wholeLayout = true;
     if (!m_filterMark) {
         // Made at the first filter: most grids never have one.
         m_filterMark = new QPushButton(viewport());

@@ -681,6 +681,8 @@ private Q_SLOTS:
                 shown << all->grid().cell(int(GridColumn::Call), r);
         }
         QCOMPARE(shown, QStringList{QStringLiteral("K1ABC")});
+        // The view lays the rows out again: the one kept is the top row in sight.
+        QTRY_COMPARE(all->grid().cell(int(GridColumn::Call), all->rowAt(1)), QStringLiteral("K1ABC"));
         auto *mark = all->findChild<QPushButton *>(QStringLiteral("FilterMark"));
         QVERIFY(mark && mark->isVisible());
         QVERIFY(mark->text().startsWith(QStringLiteral("40m, 10:00")));
