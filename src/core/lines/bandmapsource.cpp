@@ -6,7 +6,6 @@
 #include "spot/bandplan.h"
 #include "spot/frequency.h"
 
-#include <QSet>
 
 namespace kyv {
 
@@ -23,22 +22,93 @@ BandMapSource::BandMapSource(const Grids &grids, const Criteria &criteria, const
     , m_grids(grids)
     , m_criteria(criteria)
     , m_settings(settings)
-    , m_bands(bands)
+    , m_bandTable(bands)
     , m_worked(worked)
 {
     connect(&grids.StringGridall, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex &, int first, int last) { rowsArrived(first, last); });
+    connect(&grids.StringGridall, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &, int first, int last) { rowsLeaving(first, last); });
+    connect(&grids.StringGridall, &QAbstractItemModel::modelReset, this, &BandMapSource::rebuild);
+}
+
+int BandMapSource::bandOf(const SpotRow &row, double *khz) const
+{
+    bool ok = false;
+    *khz = khzOf(row, &ok);
+    if (!ok || row.cellIsEmpty(int(GridColumn::Call)))
+        return -1;
+    return bandPlanIndexOf(*khz / 1000.0);
+}
+
+int BandMapSource::take(int r)
+{
+    const SpotGrid &all = m_grids.StringGridall;
+    const SpotRow &row = all.row(r);
+    double khz = 0;
+    const int band = bandOf(row, &khz);
+    if (band < 0)
+        return band;
+    const quint32 heard = all.heardAt(r);
+    BandCalls &calls = m_bands[size_t(band)];
+    const QString call = row.cell(int(GridColumn::Call));
+    auto it = calls.byCall.find(call);
+    // A spot filled in from the node's list may be older than the one held: the newest stands.
+    if (it != calls.byCall.end() && it->heard > heard)
+        return band;
+    if (it != calls.byCall.end())
+        calls.byTime.erase({it->heard, call});
+    calls.byCall.insert(call, Heard{row, khz, heard});
+    calls.byTime.emplace(heard, call);
+    while (!calls.byTime.empty() && heard > keptSeconds && calls.byTime.begin()->first < heard - keptSeconds) {
+        calls.byCall.remove(calls.byTime.begin()->second);
+        calls.byTime.erase(calls.byTime.begin());
+    }
+    return band;
 }
 
 void BandMapSource::rowsArrived(int first, int last)
 {
+    for (int r = first; r <= last; ++r) {
+        if (const int band = take(r); band >= 0)
+            Q_EMIT spotArrived(band);
+    }
+}
+
+void BandMapSource::rebuild()
+{
+    // After a sort or a clear: once, through every row.
+    for (BandCalls &calls : m_bands)
+        calls = {};
+    const SpotGrid &all = m_grids.StringGridall;
+    std::array<bool, bandPlanSize> touched{};
+    for (int r = 1; r < all.rowCount() - 1; ++r) {
+        if (const int band = take(r); band >= 0)
+            touched[size_t(band)] = true;
+    }
+    for (int band = 0; band < bandPlanSize; ++band) {
+        if (touched[size_t(band)])
+            Q_EMIT spotArrived(band);
+    }
+}
+
+void BandMapSource::rowsLeaving(int first, int last)
+{
     const SpotGrid &all = m_grids.StringGridall;
     for (int r = first; r <= last; ++r) {
-        bool ok = false;
-        const double khz = khzOf(all.row(r), &ok);
-        const int band = ok ? bandPlanIndexOf(khz / 1000.0) : -1;
-        if (band >= 0)
-            Q_EMIT spotArrived(band);
+        const SpotRow &row = all.row(r);
+        double khz = 0;
+        const int band = bandOf(row, &khz);
+        if (band < 0)
+            continue;
+        BandCalls &calls = m_bands[size_t(band)];
+        const QString call = row.cell(int(GridColumn::Call));
+        const auto it = calls.byCall.find(call);
+        // Only the row the map stands for; an older row of the call leaving changes nothing.
+        if (it == calls.byCall.end() || !it->row.sharesDataWith(row))
+            continue;
+        calls.byTime.erase({it->heard, call});
+        calls.byCall.erase(it);
     }
 }
 
@@ -53,34 +123,18 @@ void BandMapSource::setRadio(double khz)
 std::vector<MapSpot> BandMapSource::spotsOn(int band, quint32 now, int minutes) const
 {
     std::vector<MapSpot> out;
-    if (band < 0 || minutes <= 0)
+    if (band < 0 || band >= bandPlanSize || minutes <= 0)
         return out;
-    const SpotGrid &all = m_grids.StringGridall;
+    const BandCalls &calls = m_bands[size_t(band)];
     const quint32 oldest = now > quint32(minutes) * 60 ? now - quint32(minutes) * 60 : 0;
-    QSet<QString> seen;
-    const int stop = std::max(1, all.rowCount() - 1 - readRows);
-    for (int r = all.rowCount() - 2; r >= stop; --r) {
-        const quint32 heard = all.heardAt(r);
-        // A spot filled in from the node's list after a login came late with its own old time:
-        // it is passed over, not taken for the end of the minutes.
-        const bool filledIn = all.flagsAt(r) & SpotFacts::Backfilled;
-        if (heard && heard < oldest && !filledIn)
-            break;
-        if (!heard || heard < oldest || heard > now + 60)
+    for (auto it = calls.byTime.rbegin(); it != calls.byTime.rend() && it->first >= oldest; ++it) {
+        if (it->first > now + 60)
             continue;
-        const SpotRow &row = all.row(r);
-        bool ok = false;
-        const double khz = khzOf(row, &ok);
-        if (!ok || bandPlanIndexOf(khz / 1000.0) != band)
-            continue;
-        const QString call = row.cell(int(GridColumn::Call));
-        if (call.isEmpty() || seen.contains(call))
-            continue;
-        seen.insert(call);
-        const NeedMark need = needOfRow(m_worked, row);
-        const CellLook look = Stringriddrawcell(row, int(GridColumn::Call), r, Page::All, m_criteria, m_settings,
-                                                m_bands, need);
-        out.push_back({call, khz, heard, look.background, need});
+        const Heard &h = calls.byCall[it->second];
+        const NeedMark need = needOfRow(m_worked, h.row);
+        const CellLook look = Stringriddrawcell(h.row, int(GridColumn::Call), 1, Page::All, m_criteria, m_settings,
+                                                m_bandTable, need);
+        out.push_back({it->second, h.khz, h.heard, look.background, need});
     }
     return out;
 }

@@ -1,12 +1,18 @@
 #pragma once
 
 #include "grids/celllook.h"
+#include "spot/bandplan.h"
 #include "spot/workedlog.h"
 
+#include "grids/spotrow.h"
+
+#include <QHash>
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace kyv {
@@ -26,15 +32,14 @@ struct MapSpot
     NeedMark need = NeedMark::None;
 };
 
-// What the band map shows, read from "All": the rows are in the order they were last heard, so
-// the newest minutes are the last rows and reading them costs what those minutes brought, never
-// the whole grid.
+// What the band map shows: per band the newest spot of each call on "All", kept as rows arrive
+// and leave, so a picture costs the calls of its minutes, never a walk over the rows.
 class BandMapSource : public QObject
 {
     Q_OBJECT
 public:
-    // At most this many rows are read back for one picture, however busy the minutes were.
-    static constexpr int readRows = 20000;
+    // Calls not heard for the longest minutes the map may show leave the index.
+    static constexpr quint32 keptSeconds = 24 * 3600;
 
     BandMapSource(const Grids &grids, const Criteria &criteria, const Settings &settings, const Bands &bands,
                   const WorkedLog &worked, QObject *parent = nullptr);
@@ -52,12 +57,31 @@ Q_SIGNALS:
     void radioMoved(double khz);
 
 private:
-    void rowsArrived(int first, int last);
+    struct Heard
+    {
+        SpotRow row;
+        double khz = 0;
+        quint32 heard = 0;
+    };
+    struct BandCalls
+    {
+        QHash<QString, Heard> byCall;
+        std::set<std::pair<quint32, QString>> byTime; // (heard, call), oldest first
+    };
 
+    // Indexes a row of "All"; returns its band, or -1.
+    int take(int r);
+    void rowsArrived(int first, int last);
+    void rowsLeaving(int first, int last);
+    void rebuild();
+    // The band and call a row counts for, or band -1.
+    int bandOf(const SpotRow &row, double *khz) const;
+
+    std::array<BandCalls, bandPlanSize> m_bands;
     const Grids &m_grids;
     const Criteria &m_criteria;
     const Settings &m_settings;
-    const Bands &m_bands;
+    const Bands &m_bandTable;
     const WorkedLog &m_worked;
     std::optional<double> m_radio;
 };

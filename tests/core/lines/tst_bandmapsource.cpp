@@ -50,6 +50,27 @@ private Q_SLOTS:
         QCOMPARE(arrived[2][0].toInt(), bandPlanIndexOf(7.0));
     }
 
+    // The map follows "All" as its rows leave, are sorted or cleared, without reading it back.
+    void theMapFollowsTheRowsOfAll()
+    {
+        Fixture f;
+        f.core.settings().keepHours = 1;
+        f.at(0, spotLine("G0TST", "14040.0", "W1AW", ""));
+        f.at(61, spotLine("G0TST", "14025.0", "K1ABC", ""));
+        f.at(62, spotLine("G0TST", "14030.0", "DL1AB", ""));
+        f.at(63, spotLine("G0TST", "14035.0", "OH2BH", ""));
+        // W1AW's row left "All" after the hour kept: a map of two hours no longer shows it.
+        QCOMPARE(f.calls(14.0, 120), (QStringList{"OH2BH 14035.0", "DL1AB 14030.0", "K1ABC 14025.0"}));
+        f.core.grids().SortStringGrid(&f.core.grids().StringGridall, int(GridColumn::Call));
+        QCOMPARE(f.calls(14.0, 30), (QStringList{"OH2BH 14035.0", "DL1AB 14030.0", "K1ABC 14025.0"}));
+        // An older spot of a call, filled in from the node's list, leaves its newest standing.
+        f.core.settings().backfill = true;
+        f.feed("14021.0  OH2BH       15-Dec-2026 1055Z  cq            <W1AW>\r\n");
+        QCOMPARE(f.calls(14.0, 30).first(), QStringLiteral("OH2BH 14035.0"));
+        f.core.grids().StringGridall.ClearGrid();
+        QVERIFY(f.calls(14.0, 30).isEmpty());
+    }
+
     // A call is coloured as its call cell: an alert call stands out.
     void aCallTakesItsCellsColour()
     {
