@@ -6,10 +6,29 @@
 
 #include <sys/mman.h>
 
+#if KYV_ADDRESS_SANITIZER
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace kyv {
 
 namespace {
 std::atomic<std::size_t> g_chunks{0};
+
+// The sanitizer's shadow of the arena's memory: a slot not handed out may not be touched.
+void poison([[maybe_unused]] void *at, [[maybe_unused]] std::size_t size)
+{
+#if KYV_ADDRESS_SANITIZER
+    ASAN_POISON_MEMORY_REGION(at, size);
+#endif
+}
+
+void unpoison([[maybe_unused]] void *at, [[maybe_unused]] std::size_t size)
+{
+#if KYV_ADDRESS_SANITIZER
+    ASAN_UNPOISON_MEMORY_REGION(at, size);
+#endif
+}
 
 // A chunk aligned to its size, so a block finds its chunk from its own address.
 void *mapChunk()
@@ -43,6 +62,8 @@ struct RowArena::Chunk
     bool full() const { return !freeList && untouched + slotSize > chunkSize; }
     void unmap() noexcept
     {
+        // Memory mapped here again later is clean.
+        unpoison(this, chunkSize);
         ::munmap(this, chunkSize);
         --g_chunks;
     }
@@ -80,6 +101,7 @@ RowArena::Chunk *RowArena::newChunk(std::size_t sizeClass)
                                            .slotSize = (sizeClass + 1) * granule,
                                            .untouched = kHeader,
                                            .live = 0};
+    poison(reinterpret_cast<char *>(c) + kHeader, chunkSize - kHeader);
     if (m_chunks)
         m_chunks->prev = c;
     m_chunks = c;
@@ -97,11 +119,15 @@ void *RowArena::allocate(std::size_t size)
     Chunk *const c = cls.open.empty() ? newChunk(sizeClass) : *cls.open.begin();
     void *slot = c->freeList;
     if (slot) {
+        unpoison(slot, sizeof(void *));
         c->freeList = *static_cast<void **>(slot);
     } else {
         slot = reinterpret_cast<char *>(c) + c->untouched;
         c->untouched += c->slotSize;
     }
+    // The block's bytes only: a read past them is caught as well.
+    unpoison(slot, size);
+    poison(static_cast<char *>(slot) + size, c->slotSize - size);
     if (c->live++ == 0)
         --cls.empty;
     if (c->full())
@@ -113,8 +139,10 @@ void RowArena::free(void *block) noexcept
 {
     auto *const c = reinterpret_cast<Chunk *>(reinterpret_cast<std::uintptr_t>(block) & ~std::uintptr_t(chunkSize - 1));
     const bool wasFull = c->full();
+    unpoison(block, sizeof(void *));
     *static_cast<void **>(block) = c->freeList;
     c->freeList = block;
+    poison(block, c->slotSize);
     --c->live;
     if (c->arena) {
         c->arena->freed(c, wasFull);

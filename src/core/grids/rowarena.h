@@ -32,8 +32,9 @@ public:
     static constexpr std::size_t granule = 16;
     // Larger blocks take a heap allocation of their own.
     static constexpr std::size_t largestBlock = 2048;
-    // The address sanitizer watches heap blocks only; its builds keep rows there.
-    static constexpr bool holdsRows = !KYV_ADDRESS_SANITIZER;
+    // True when the address sanitizer watches the arena: a block is poisoned outside its
+    // bytes and from the moment it is freed until it is handed out again.
+    static constexpr bool poisoned = KYV_ADDRESS_SANITIZER;
 
     static RowArena &forThisThread();
 

@@ -103,7 +103,7 @@ void SpotRow::pack(const std::array<qsizetype, storedCellCount> &lengths, const 
     for (qsizetype length : lengths)
         headerSize += writeVarint(header + headerSize, quint64(length));
     const size_t bytes = offsetof(Block, data) + size_t(headerSize + size);
-    const bool own = !RowArena::holdsRows || bytes > RowArena::largestBlock;
+    const bool own = bytes > RowArena::largestBlock;
     m_d = static_cast<Block *>(own ? ::operator new(bytes) : RowArena::forThisThread().allocate(bytes));
     m_d->ref = 1;
     m_d->size = quint32(headerSize + size);

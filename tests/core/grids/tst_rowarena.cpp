@@ -4,6 +4,10 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#if KYV_ADDRESS_SANITIZER
+#include <sanitizer/asan_interface.h>
+#endif
+
 #include <cstring>
 #include <deque>
 #include <vector>
@@ -127,11 +131,31 @@ private Q_SLOTS:
             RowArena::free(b);
     }
 
+    // Under the address sanitizer a block is poisoned past its bytes and once freed, so the
+    // sanitizer suite and the fuzzers watch the allocator the program uses.
+    void freedBlocksArePoisoned()
+    {
+        if (!RowArena::poisoned)
+            QSKIP("only the address sanitizer's builds watch the arena");
+#if KYV_ADDRESS_SANITIZER
+        RowArena arena;
+        char *const block = static_cast<char *>(arena.allocate(40));
+        QVERIFY(!__asan_region_is_poisoned(block, 40));
+        QVERIFY(__asan_address_is_poisoned(block + 40));
+        RowArena::free(block);
+        QVERIFY(__asan_address_is_poisoned(block));
+        QVERIFY(__asan_address_is_poisoned(block + 20));
+        char *const again = static_cast<char *>(arena.allocate(33));
+        QCOMPARE(again, block);
+        QVERIFY(!__asan_region_is_poisoned(again, 33));
+        QVERIFY(__asan_address_is_poisoned(again + 40));
+        RowArena::free(again);
+#endif
+    }
+
     // Rows give their memory back, also when copies of them leave last.
     void rowsThatLeaveGiveTheirMemoryBack()
     {
-        if (!RowArena::holdsRows)
-            QSKIP("rows are kept on the heap in sanitizer builds");
         const size_t before = RowArena::chunksHeld();
         std::vector<SpotRow> rows;
         std::vector<SpotRow> copies;
