@@ -2,6 +2,7 @@
 
 #include "activation.h"
 #include "app/settingseditor.h"
+#include "base/version.h"
 #include "config/settings.h"
 #include "config/windowplace.h"
 #include "diag/debuglog.h"
@@ -74,7 +75,8 @@ DebugWindow::DebugWindow(Parts parts, RefreshTicker &ticker, QWidget *parent)
 {
     setObjectName(QStringLiteral("FormDebug"));
     new PlaceKeeper(*this, m_parts.place);
-    setWindowTitle(QStringLiteral("KYVCluster : Test and debugging 0.4.7"));
+    // One version in every caption: the program's own.
+    setWindowTitle(QStringLiteral("KYVCluster : Test and debugging ") + programVersion());
     // Esc closes it as it closes every other secondary window (those are dialogs).
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::hide);
     auto *central = new QWidget;

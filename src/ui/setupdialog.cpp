@@ -48,7 +48,7 @@ SetupDialog::SetupDialog(StationSetup &setup, const Settings &settings, const Co
     m_call->setMaxLength(20);
     m_locator = new QLineEdit;
     m_locator->setObjectName(QStringLiteral("SetupLocator"));
-    m_locator->setPlaceholderText(QStringLiteral("JO01 or JO01ab"));
+    m_locator->setPlaceholderText(QStringLiteral("JO01 or JO01AB"));
     m_locator->setToolTip(QStringLiteral("Your Maidenhead locator, 4 or 6 characters"));
     m_locator->setMaxLength(6);
     m_node = new QComboBox;
@@ -100,6 +100,7 @@ SetupDialog::SetupDialog(StationSetup &setup, const Settings &settings, const Co
     for (QLineEdit *edit : {m_call, m_locator, m_node->lineEdit()})
         connect(edit, &QLineEdit::textChanged, this, &SetupDialog::check);
     typeInCapitals(*m_call);
+    typeInCapitals(*m_locator);
     setMinimumWidth(420);
 }
 
@@ -126,7 +127,9 @@ void SetupDialog::check()
     m_callProblem->setText(call);
     m_locatorProblem->setText(locator);
     const int known = m_node->findText(m_node->currentText().trimmed());
-    m_nodeInfo->setText(!node.isEmpty() ? node : known >= 0 ? m_node->itemData(known, Qt::ToolTipRole).toString() : QString());
+    m_nodeInfo->setText(!node.isEmpty() ? node
+                        : known >= 0   ? m_node->itemData(known, Qt::ToolTipRole).toString()
+                                       : StationSetup::hostNote(m_node->currentText()));
     m_connect->setEnabled(call.isEmpty() && locator.isEmpty() && node.isEmpty());
 }
 

@@ -1,4 +1,5 @@
 #include "../core/lines/corefixture.h"
+#include "base/version.h"
 #include "debugwindow.h"
 #include "refreshticker.h"
 #include "textlinesview.h"
@@ -37,7 +38,7 @@ private Q_SLOTS:
         Fixture f;
         f.core.settings().Flag_debug = true;
         f.window.show();
-        QCOMPARE(f.window.windowTitle(), QStringLiteral("KYVCluster : Test and debugging 0.4.7"));
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("KYVCluster : Test and debugging ") + programVersion());
         QVERIFY(f.box("CheckBox1")->isChecked());
         f.box("all1")->click();
         QCOMPARE(f.sources(), (QList<bool>{true, true, true, true, true, false}));

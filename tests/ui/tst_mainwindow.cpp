@@ -1161,8 +1161,13 @@ private Q_SLOTS:
         QVERIFY(!callProblem->text().isEmpty());
         QTest::keyClicks(call, QStringLiteral("tst"));
         QVERIFY(callProblem->text().isEmpty());
-        QTest::keyClicks(locator, QStringLiteral("JO01"));
+        QTest::keyClicks(locator, QStringLiteral("jo01"));
+        QCOMPARE(locator->text(), QStringLiteral("JO01"));
         QVERIFY(connectNow->isEnabled());
+        // A host without a port is taken, and the port it gets is said.
+        host->setCurrentText(QStringLiteral("127.0.0.1"));
+        QVERIFY(connectNow->isEnabled());
+        QCOMPARE(nodeInfo->text(), QStringLiteral("No port given: the telnet port 23 will be used"));
         host->setCurrentText(QStringLiteral("127.0.0.1:") + QString::number(node.port()));
         QVERIFY(nodeInfo->text().isEmpty());
         QTest::mouseClick(connectNow, Qt::LeftButton);

@@ -86,6 +86,14 @@ QString StationSetup::hostProblem(const QString &host)
     return {};
 }
 
+QString StationSetup::hostNote(const QString &host)
+{
+    const QRegularExpressionMatch match = kHost.match(host.trimmed());
+    if (!match.hasMatch() || match.hasCaptured(2))
+        return {};
+    return QStringLiteral("No port given: the telnet port 23 will be used");
+}
+
 StationSetup::StationSetup(SettingsEditor &editor, ClusterSession &cluster, CoreOperations &operations)
     : m_editor(editor)
     , m_cluster(cluster)

@@ -30,6 +30,9 @@ public:
     static QString callsignProblem(const QString &call);
     static QString locatorProblem(const QString &locator);
     static QString hostProblem(const QString &host);
+    // What the program will do with a node address it takes as it is ("no port: the telnet
+    // port 23"); empty when there is nothing to say.
+    static QString hostNote(const QString &host);
     // As the settings keep them: upper case; a 6-character locator with its last pair in lower
     // case, as locators are written.
     static QString normalCallsign(const QString &call);
