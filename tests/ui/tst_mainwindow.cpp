@@ -5,6 +5,7 @@
 #include "shippedsounds.h"
 #include "aboutbox.h"
 #include "bandactivitywindow.h"
+#include "bandmapview.h"
 #include "heatmap.h"
 #include "spot/bandplan.h"
 #include "mainwindow.h"
@@ -1177,6 +1178,35 @@ private Q_SLOTS:
         QCOMPARE(f.core.settings().Mygrid, QStringLiteral("JO01"));
         QCOMPARE(f.window.windowTitle(), QStringLiteral("G0TST's KYV Cluster v  6.3.3"));
         QCOMPARE(f.window.findChild<QComboBox *>(QStringLiteral("ComboBoxHost"))->currentText(), host->currentText());
+    }
+
+    // A call clicked on the band map fills the DX alert panel, and the panel shows though it was
+    // hidden; the setting that keeps it stays as it was.
+    void aBandMapClickShowsTheDxAlertPanel()
+    {
+        WindowFixture f;
+        QVERIFY(f.writeSettings("[Band map]\nVisible=1\nBand=40\n"));
+        QVERIFY(f.showExposed());
+        auto *panel = f.window.findChild<QWidget *>(QStringLiteral("paneldxalert"));
+        QVERIFY(panel && !panel->isVisible());
+        f.core.intake().TnCnx10DataAvailable("DX de G0TST:      7025.0  K1ABC        cq                             1038Z\r\n");
+        auto *map = f.window.findChild<BandMapView *>();
+        QVERIFY(map);
+        QTRY_VERIFY(map->paints() > 0);
+        map->repaint();
+        const int y = int(map->yOf(7025.0));
+        QPoint at;
+        for (int x = 0; x < map->width() && at.isNull(); x += 4) {
+            if (map->spotAt(QPoint(x, y)))
+                at = QPoint(x, y);
+        }
+        QVERIFY(!at.isNull());
+        QTest::mouseClick(map, Qt::LeftButton, {}, at);
+        QTRY_VERIFY(panel->isVisible());
+        auto *call = panel->findChild<QComboBox *>(QStringLiteral("ComboBoxcall"));
+        QVERIFY(call);
+        QCOMPARE(call->currentText(), QStringLiteral("K1ABC"));
+        QVERIFY(!f.core.controls().DXAlert);
     }
 
     // F1 shows the shipped manual with its contents and a find box; every key the menus show is

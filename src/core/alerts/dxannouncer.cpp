@@ -84,6 +84,9 @@ void DxAnnouncer::takeSpot(const QString &call, const QString &frequency)
 {
     m_controls.ComboBoxcall = call;
     m_controls.ComboBoxfrequency1 = frequency;
+    // What fills the panel is there to be seen: it shows, as after a logged contact, without
+    // changing the setting that keeps it.
+    panelShown = true;
     Q_EMIT changed();
 }
 
