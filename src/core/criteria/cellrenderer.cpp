@@ -61,7 +61,9 @@ CellLook Stringriddrawcell(const SpotRow &row, int ACol, int ARow, Page gridPage
         break;
     }
     case GridColumn::Call:
-        look.background = isListedAlertCall(c, call) ? s.CLDXAlertcall
+        // Bold as well as coloured: set apart with any colours, the desktop's own among them.
+        look.bold = isListedAlertCall(c, call);
+        look.background = look.bold ? s.CLDXAlertcall
             : need != NeedMark::None                 ? s.needColours[size_t(need) - 1]
                                                      : s.clDXCall;
         break;

@@ -5,11 +5,12 @@
 namespace kyv {
 
 // How one grid cell is shown: its background, and whether its text is struck out (a struck-out
-// cell drops bold, italic and underline). The text keeps the grid font's colour.
+// cell drops bold, italic and underline) or bold. The text keeps the grid font's colour.
 struct CellLook
 {
     Colour background = clWindow;
     bool strikeOut = false;
+    bool bold = false;
 
     bool operator==(const CellLook &) const = default;
 };

@@ -106,10 +106,14 @@ QVariant SpotGrid::data(const QModelIndex &index, int role) const
         if (column != int(GridColumn::Call) || !m_callTip)
             return {};
         return m_callTip(row(r));
-    case Qt::FontRole:
-        if (!m_look || !m_look(row(r), column, r).strikeOut)
+    case Qt::FontRole: {
+        if (!m_look)
             return {};
-        return m_struckFont;
+        const CellLook look = m_look(row(r), column, r);
+        if (look.strikeOut)
+            return m_struckFont;
+        return look.bold ? QVariant(m_boldFont) : QVariant();
+    }
     default:
         return {};
     }
@@ -142,6 +146,8 @@ void SpotGrid::setAppearance(const QPalette &palette, const QFont &font, const Q
     m_struckFont.setItalic(false);
     m_struckFont.setUnderline(false);
     m_struckFont.setStrikeOut(true);
+    m_boldFont = font;
+    m_boldFont.setBold(true);
     m_textColour = text;
     Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, allColumnCount - 1));
 }

@@ -136,6 +136,7 @@ private:
     NeedOf m_needOf;
     QPalette m_palette;
     QFont m_struckFont;
+    QFont m_boldFont;
     QColor m_textColour;
     RowStore m_store;
     RepeatIndex m_repeats;

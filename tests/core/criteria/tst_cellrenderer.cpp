@@ -154,6 +154,14 @@ private Q_SLOTS:
         // A font colour that cannot be read on the cell gives way to black or white.
         all.setAppearance(QPalette(), bold, Qt::blue);
         QCOMPARE(call.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+        // An alert call's cell is bold, so it stands apart with the desktop's own colours too.
+        f.core.criteria().alertCalls.setItems({QStringLiteral("K1ABC")});
+        f.feed(spotLine("G0TST", "7026.0", "K1ABC", ""));
+        all.setAppearance(QPalette(), QFont(QStringLiteral("DejaVu Sans Mono")), navy);
+        QCOMPARE(f.core.settings().CLDXAlertcall, clWindow);
+        QVERIFY(all.index(2, int(GridColumn::Call)).data(Qt::FontRole).value<QFont>().bold());
+        QVERIFY(!all.index(2, int(GridColumn::Comments)).data(Qt::FontRole).isValid());
+        all.setAppearance(QPalette(), bold, navy);
         // A changed colour shows at once, without touching the row.
         f.core.settings().clDXCall = clLime;
         QCOMPARE(call.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::green));
