@@ -6,6 +6,7 @@
 #include "spot/clock.h"
 
 #include <QLabel>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace kyv {
@@ -35,6 +36,8 @@ BandActivityWindow::BandActivityWindow(const BandActivity &activity, const Clock
     m_minute.setInterval(60 * 1000);
     connect(&m_minute, &QTimer::timeout, this, &BandActivityWindow::refresh);
     m_minute.start();
+    // Esc closes it, as it closes every secondary window.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::hide);
     resize(760, 560);
 }
 
