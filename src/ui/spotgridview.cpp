@@ -189,6 +189,14 @@ void SpotGridView::rowsAdded(int count)
 void SpotGridView::sortByHeader(int column)
 {
     // The header turns its arrow round by itself on a click: the order is this view's to keep.
+    // A third click goes back to the order the rows came in.
+    if (m_sortedBy == column && m_sortOrder == Qt::DescendingOrder) {
+        m_grid.arrivalOrder();
+        m_sortedBy = -1;
+        horizontalHeader()->setSortIndicatorShown(false);
+        followNewest();
+        return;
+    }
     const bool again = m_sortedBy == column && m_sortOrder == Qt::AscendingOrder;
     const Qt::SortOrder order = again ? Qt::DescendingOrder : Qt::AscendingOrder;
     m_grids.SortStringGrid(&m_grid, column, order);

@@ -31,13 +31,14 @@ struct GridFixture : test::GridParts
         view.resize(640, 240);
         view.show();
     }
-    void add(int count)
+    // heard: when the first of them was heard, a second apart; 0 for rows without a time.
+    void add(int count, quint32 heard = 0)
     {
         for (int i = 0; i < count; ++i, ++spots) {
             const QString line = QStringLiteral("DX de G0TST:     14025.0  K%1ABC        cq %2                        1038Z")
                                      .arg(spots % 10)
                                      .arg(spots);
-            grids.AddDXalertlinetostringrid(grids.StringGridall, grids.spotRow(ParseDXalert(line)));
+            grids.AddDXalertlinetostringrid(grids.StringGridall, grids.spotRow(ParseDXalert(line)), heard ? heard + i : 0);
         }
     }
     // Every request of the rows added so far is carried out.
@@ -186,7 +187,10 @@ private Q_SLOTS:
     {
         GridFixture f;
         QVERIFY(QTest::qWaitForWindowExposed(&f.view));
-        f.add(5);
+        // Heard in an order that is no order of their calls.
+        f.add(3, 1'800'000'000);
+        f.add(2, 1'700'000'000);
+        f.grids.StringGridall.arrivalOrder();
         f.settle();
         QHeaderView *header = f.view.horizontalHeader();
         const int call = 3;
@@ -214,6 +218,10 @@ private Q_SLOTS:
         QCOMPARE(descending, ascending);
         QVERIFY(header->isSortIndicatorShown());
         QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        // A third click: back to the order they came in, no arrow.
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at, QApplication::doubleClickInterval() + 50);
+        QCOMPARE(calls(), (QStringList{"K5ABC", "K3ABC", "K4ABC", "K0ABC", "K1ABC", "K2ABC"}));
+        QVERIFY(!header->isSortIndicatorShown());
     }
 
     // A busy feed must not repaint the whole grid for each spot: a followed view paints the

@@ -518,6 +518,22 @@ void SpotGrid::sortRows(int column, Qt::SortOrder order)
     endResetModel();
 }
 
+void SpotGrid::arrivalOrder()
+{
+    // Rows stand in the order they were last heard, date rows and filled-in spots in their time's
+    // place: that order is the one to go back to.
+    std::vector<RowStore::Slot> slots;
+    slots.reserve(size_t(m_store.size()));
+    for (int i = 0; i < m_store.size(); ++i)
+        slots.push_back(m_store.at(i));
+    std::stable_sort(slots.begin(), slots.end(),
+                     [](const RowStore::Slot &a, const RowStore::Slot &b) { return a.heard < b.heard; });
+    beginResetModel();
+    m_store.assign(std::move(slots));
+    m_repeats.clear();
+    endResetModel();
+}
+
 bool SpotGrid::saveCsv(const QString &Filename, QString *error) const
 {
     return saveAtomically(Filename, csvBytes(), error);

@@ -108,6 +108,8 @@ public:
     int findcallingrid(QStringView His_call);
     // Spots by the column's text, ignoring case; rows without a spot (date rows) go last.
     void sortRows(int column, Qt::SortOrder order = Qt::AscendingOrder);
+    // Back from a sort to the order the rows came in.
+    void arrivalOrder();
     // Writes the grid as comma-separated text; returns false with a reason when the file fails.
     bool saveCsv(const QString &Filename, QString *error = nullptr) const;
     // The rows, header included, as the grid file holds them.
