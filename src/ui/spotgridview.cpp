@@ -69,14 +69,20 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, 
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &SpotGridView::sortByHeader);
     connect(&grid, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
         m_insertedFrom = m_insertedFrom < 0 ? first : qMin(m_insertedFrom, first);
-        rowsAdded(last - first + 1);
+        int shown = last - first + 1;
         if (m_filter) {
             // Quiet, as in setRowFilter: no walk over every row before it per spot.
             verticalHeader()->setUpdatesEnabled(false);
-            for (int r = first; r <= last; ++r)
-                setRowHidden(r, !m_filter(r));
+            for (int r = first; r <= last; ++r) {
+                const bool hidden = !m_filter(r);
+                setRowHidden(r, hidden);
+                shown -= hidden ? 1 : 0;
+            }
             verticalHeader()->setUpdatesEnabled(true);
         }
+        // Rows the filter hides are nothing new to see.
+        if (shown > 0)
+            rowsAdded(shown);
         const QString call = std::exchange(m_movingCall, QString());
         if (!call.isEmpty() && first == last && m_grid.row(first).cell(int(GridColumn::Call)) == call)
             selectionModel()->setCurrentIndex(m_grid.index(first, m_movingColumn), QItemSelectionModel::ClearAndSelect);
