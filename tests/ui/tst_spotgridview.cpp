@@ -248,6 +248,27 @@ private Q_SLOTS:
         QTest::mouseMove(&f.view, QPoint(f.view.width() + 80, f.view.height() + 80));
     }
 
+    // Under a filter only the rows it shows count as new.
+    void rowsAFilterHidesAreNotCounted()
+    {
+        GridFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+        f.add(300); // 30 shown: more than fit
+        const SpotGrid &grid = f.grids.StringGridall;
+        f.view.setRowFilter([&grid](int r) { return grid.row(r).cell(int(GridColumn::Call)) == u"K1ABC"; },
+                            QStringLiteral("K1ABC"));
+        f.settle();
+        QVERIFY(!f.view.isFollowing());
+        auto *mark = qobject_cast<QPushButton *>(f.view.findChild<QWidget *>(QStringLiteral("NewRowsMark")));
+        f.add(1); // K0ABC: not shown
+        f.settle();
+        QVERIFY(!mark->isVisible());
+        f.add(1); // K1ABC
+        f.settle();
+        QVERIFY(mark->isVisible());
+        QCOMPARE(mark->text(), QStringLiteral("1 new"));
+    }
+
     void arrivingRowsRepaintOnlyWhatChanged_data()
     {
         QTest::addColumn<int>("rows");
