@@ -49,7 +49,7 @@ private Q_SLOTS:
         // as text, and the next tag, right behind them, is read whole.
         QTest::newRow("lengths in characters before the next tag")
             << QByteArray("<EOH><NAME:6>J\xc3\xbcrgen<CALL:5>DL1AB<QTH:4>K\xc3\xb6ln<BAND:3>20m"
-                          "<COMMENT:5>\xc3\x96l\xc3\xa7ek<MODE:2>CW<EOR>"
+                          "<COMMENT:5>\xc3\x96l\xc3\xa7" "ek<MODE:2>CW<EOR>"
                           "<COMMENT:3>\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e<CALL:4>JA1X<EOR>")
             << QStringList{"DL1AB 20m CW 0 N", "JA1X   0 N"};
         QTest::newRow("a card not received is no confirmation")
