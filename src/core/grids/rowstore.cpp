@@ -1,5 +1,6 @@
 #include "rowstore.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace kyv {
@@ -54,13 +55,13 @@ void RowStore::build()
     }
 }
 
-std::vector<RowStore::Id> RowStore::compact()
+std::vector<RowStore::Id> RowStore::compact(size_t appends)
 {
     std::vector<Id> moved(m_slots.size(), noId);
     std::vector<Slot> kept;
     // Room for half as many rows again before the next packing: the packing's cost spreads
     // over the appends in between.
-    const size_t capacity = size_t(m_alive) + size_t(m_alive) / 2 + 64;
+    const size_t capacity = size_t(m_alive) + std::max(size_t(m_alive) / 2 + 64, appends);
     kept.reserve(capacity);
     for (size_t i = m_head; i < m_slots.size(); ++i) {
         if (!m_live[i])

@@ -37,8 +37,9 @@ public:
     bool full() const { return m_slots.size() == m_capacity; }
     // Appends left before the next packing.
     size_t room() const { return m_capacity - m_slots.size(); }
-    // Packs the slots; returns for each old id its new one, or noId for a dead slot.
-    std::vector<Id> compact();
+    // Packs the slots, with room for at least `appends` more; returns for each old id its new
+    // one, or noId for a dead slot.
+    std::vector<Id> compact(size_t appends = 0);
     Id append(Slot slot);
     void remove(Id id);
     void clear();

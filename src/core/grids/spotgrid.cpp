@@ -237,7 +237,7 @@ RowStore::Id SpotGrid::insertByTime(RowStore::Slot slot)
     // The rows behind its place go to the end again after it: packed first, so that none of
     // their ids changes on the way.
     if (m_store.room() < size_t(behind) + 1)
-        packIfFull(true);
+        m_repeats.remap(m_store.compact(size_t(behind) + 1));
     const int place = size - behind + 1;
     beginInsertRows({}, place, place);
     std::vector<RowStore::Slot> moved;
@@ -290,9 +290,9 @@ void SpotGrid::appendRowsOf(const SpotGrid &from, const std::vector<int> &rows)
     endInsertRows();
 }
 
-void SpotGrid::packIfFull(bool now)
+void SpotGrid::packIfFull()
 {
-    if (!now && !m_store.full())
+    if (!m_store.full())
         return;
     m_repeats.remap(m_store.compact());
 }

@@ -127,8 +127,8 @@ private:
     void appendSlot(RowStore::Slot slot);
     // A filled-in row goes in its time's place among the newest rows; returns its id.
     RowStore::Id insertByTime(RowStore::Slot slot);
-    // Packs the slots when they ran out, or at once; the repeats follow their rows.
-    void packIfFull(bool now = false);
+    // Packs the slots when they ran out; the repeats follow their rows.
+    void packIfFull();
     static double bandOfRow(const SpotRow &row);
 
     QString m_name;

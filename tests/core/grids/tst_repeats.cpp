@@ -254,6 +254,18 @@ private Q_SLOTS:
         QVERIFY(!g.add(heard("C150 14150.0 B 302")));
         QCOMPARE(g.all.rowCount(), 2 + 305);
         QCOMPARE(g.calls().mid(303), (QStringList{"C299", "C150"}));
+
+        // Older than every row of a grid more than half full of its room: every row moves.
+        Fixture h(false);
+        for (int i = 0; i < 1500; ++i)
+            h.add(heard(QStringLiteral("D%1 14%2.0 A %3").arg(i).arg(i % 1000, 3, 10, QChar(u'0')).arg(100 + i / 10)));
+        QVERIFY(h.add(heard("OLD 7001.0 A 10"), nullptr, SpotFacts::Backfilled));
+        QCOMPARE(h.calls().first(), QStringLiteral("OLD"));
+        for (int i : {0, 700, 1499}) {
+            QVERIFY(!h.add(heard(QStringLiteral("D%1 14%2.0 B 260").arg(i).arg(i % 1000, 3, 10, QChar(u'0')))));
+            QCOMPARE(h.calls().last(), QStringLiteral("D%1").arg(i));
+        }
+        QCOMPARE(h.all.rowCount(), 2 + 1501);
     }
 
     void oldRowsLeaveFromTheOldEnd()
