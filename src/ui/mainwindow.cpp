@@ -178,6 +178,14 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     }
 }
 
+MainWindow::~MainWindow()
+{
+    // Going, the window hides its docks: no choice of the operator's to keep, and this window
+    // is half gone by the time they tell.
+    m_bandMap->blockSignals(true);
+    m_core.settingsEditor().disconnect(this);
+}
+
 QTabWidget *MainWindow::tabs() const
 {
     return m_tabs;

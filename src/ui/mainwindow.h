@@ -50,6 +50,7 @@ class MainWindow : public QMainWindow, private WindowSteps
     Q_OBJECT
 public:
     MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     QTabWidget *tabs() const;
     AboutBox *aboutBox() const { return m_about; }
