@@ -244,7 +244,8 @@ RowStore::Id SpotGrid::insertByTime(RowStore::Slot slot)
     moved.reserve(size_t(behind));
     std::vector<RowStore::Id> oldIds;
     oldIds.reserve(size_t(behind));
-    for (int i = size - behind; i < size; ++i) {
+    // Each one taken leaves the next at the same index.
+    for (int taken = 0; taken < behind; ++taken) {
         const RowStore::Id old = m_store.idAt(size - behind);
         oldIds.push_back(old);
         moved.push_back(m_store.slot(old));

@@ -6,7 +6,6 @@
 #include "spot/bandplan.h"
 #include "spot/frequency.h"
 
-
 namespace kyv {
 
 namespace {
