@@ -99,17 +99,20 @@ void ClusterCore::wireSpotPath()
     });
     QObject::connect(&m_rig, &RigControl::frequencyRead, &m_bandMap, &BandMapSource::setRadio);
     // Every spot that lands on "All", new or merged, counts for the band activity.
+    const auto countActivity = [this](int first, int last) {
+        const SpotGrid &all = m_grids.StringGridall;
+        for (int r = first; r <= last; ++r) {
+            const SpotRow &row = all.row(r);
+            bool ok = false;
+            const double khz = frequencyValue(row.cell(int(GridColumn::Frequency)), &ok);
+            if (ok)
+                m_activity.count(khz, row.cell(int(GridColumn::WhoHeardIt)), all.heardAt(r));
+        }
+    };
     QObject::connect(&m_grids.StringGridall, &QAbstractItemModel::rowsInserted, &m_grids.StringGridall,
-                     [this](const QModelIndex &, int first, int last) {
-                         const SpotGrid &all = m_grids.StringGridall;
-                         for (int r = first; r <= last; ++r) {
-                             const SpotRow &row = all.row(r);
-                             bool ok = false;
-                             const double khz = frequencyValue(row.cell(int(GridColumn::Frequency)), &ok);
-                             if (ok)
-                                 m_activity.count(khz, row.cell(int(GridColumn::WhoHeardIt)), all.heardAt(r));
-                         }
-                     });
+                     [countActivity](const QModelIndex &, int first, int last) { countActivity(first, last); });
+    QObject::connect(&m_grids.StringGridall, &SpotGrid::rowRewritten, &m_grids.StringGridall,
+                     [countActivity](int r) { countActivity(r, r); });
     QObject::connect(&m_clockTicker, &SessionClock::secondPassed, &m_link, [this] {
         if (m_session.connected)
             m_link.showlanlinkstatus(QStringLiteral("KYVCluster"), 3);

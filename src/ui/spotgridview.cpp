@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -63,8 +64,13 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, 
         m_newRows = 0;
         m_following = true;
         m_mark->hide();
-        m_sortedBy = -1;
-        horizontalHeader()->setSortIndicatorShown(false);
+        // The grid keeps its order through a reset, or drops it with its rows.
+        m_sortedBy = m_grid.sortColumn();
+        m_sortOrder = m_grid.sortOrder();
+        if (m_sortedBy >= 0)
+            horizontalHeader()->setSortIndicator(m_sortedBy, m_sortOrder);
+        horizontalHeader()->setSortIndicatorShown(m_sortedBy >= 0);
+        updateHold();
     });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &SpotGridView::sortByHeader);
     connect(&grid, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
@@ -80,8 +86,8 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, 
             }
             verticalHeader()->setUpdatesEnabled(true);
         }
-        // Rows the filter hides are nothing new to see.
-        if (shown > 0)
+        // Rows the filter hides are nothing new to see; sorted, rows come in their place, not at the end.
+        if (shown > 0 && m_sortedBy < 0)
             rowsAdded(shown);
         const QString call = std::exchange(m_movingCall, QString());
         if (!call.isEmpty() && first == last && m_grid.row(first).cell(int(GridColumn::Call)) == call)
@@ -97,6 +103,21 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, 
     connect(&grid, &QAbstractItemModel::columnsRemoved, this, wholeLayout);
     connect(&grid, &QAbstractItemModel::columnsMoved, this, wholeLayout);
     connect(&grid, &QAbstractItemModel::headerDataChanged, this, wholeLayout);
+    // Rows that leave above the rows in sight would pull them up under the operator's eyes.
+    connect(&grid, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex &, int first, int last) {
+        if (m_following)
+            return;
+        const int top = rowAt(0);
+        if (top < 0 || first >= top)
+            return;
+        for (int r = first; r <= qMin(last, top - 1); ++r)
+            m_scrollBack += isRowHidden(r) ? 0 : rowHeight(r);
+    });
+    connect(&grid, &QAbstractItemModel::rowsRemoved, this, [this] {
+        QScrollBar &bar = *verticalScrollBar();
+        bar.setValue(bar.value() - std::exchange(m_scrollBack, 0));
+    });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &SpotGridView::updateHold);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
         if (current.isValid())
             m_grids.StringGridselectcell(m_grid, current.column(), current.row());
@@ -178,7 +199,7 @@ void SpotGridView::rowsAdded(int count)
         }
         return;
     }
-    if (m_following && !viewport()->underMouse()) {
+    if (m_following && !m_grid.rowsHeld()) {
         m_followPending = true;
         m_ticker.request();
         return;
@@ -214,6 +235,8 @@ void SpotGridView::sortByHeader(int column)
 
 void SpotGridView::followNewest()
 {
+    // The newest rows are what the operator reads now, not the row chosen before.
+    selectionModel()->clear();
     m_newRows = 0;
     m_mark->hide();
     m_following = true;
@@ -349,6 +372,30 @@ void SpotGridView::applyTop()
     if (row < 0 || row >= m_grid.rowCount())
         return;
     scrollTo(m_grid.index(row, 1), QAbstractItemView::PositionAtTop);
+}
+
+void SpotGridView::updateHold()
+{
+    m_grid.holdRows(viewport()->underMouse() || selectionModel()->hasSelection());
+}
+
+bool SpotGridView::viewportEvent(QEvent *event)
+{
+    const bool handled = QTableView::viewportEvent(event);
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+        updateHold();
+    return handled;
+}
+
+void SpotGridView::keyPressEvent(QKeyEvent *event)
+{
+    // Esc lets the chosen row go: the rows move on again.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && selectionModel()->hasSelection()) {
+        selectionModel()->clear();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void SpotGridView::resizeEvent(QResizeEvent *event)

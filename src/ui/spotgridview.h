@@ -14,8 +14,9 @@ class SpotGrid;
 
 // A spot grid on its page. The grid's header row is the view's header; the trailing empty
 // row shows as in the grid. Scroll requests are applied at the refresh tick. The view follows
-// new rows only while its last row is in sight and the pointer is not resting on it; otherwise
-// it stays where the operator put it and a "<n> new" mark leads back to the end.
+// new rows only while its last row is in sight and the operator does not aim at the rows (the
+// pointer resting on them, or a row chosen); otherwise it stays where the operator put it, its
+// rows hold still, and a "<n> new" mark leads back to the end.
 class SpotGridView : public QTableView
 {
     Q_OBJECT
@@ -41,6 +42,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void doItemsLayout() override;
+    bool viewportEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
 private:
@@ -55,6 +58,7 @@ private:
     // A click on a column's header sorts by it as the grid menu's Sort does; again: descending.
     void sortByHeader(int column);
     void layOutArrivedRows();
+    void updateHold();
 
     SpotGrid &m_grid;
     Grids &m_grids;
@@ -71,8 +75,7 @@ private:
     // The first row to paint at the tick, when the rows that came wait for it.
     int m_paintFrom = -1;
     int m_newRows = 0;
-    // The column of the last header click's sort, or -1 since the grid was cleared. New rows
-    // come in at the end meanwhile; a second click on the column still turns the order round.
+    // The column the grid is sorted by, or -1 for the order the rows came in.
     int m_sortedBy = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     QPushButton *m_mark;
@@ -81,6 +84,8 @@ private:
     // The chosen row's call while its repeat moves it to the newest end.
     QString m_movingCall;
     int m_movingColumn = 0;
+    // Pixels of rows above the rows in sight that are leaving.
+    int m_scrollBack = 0;
 };
 
 } // namespace kyv

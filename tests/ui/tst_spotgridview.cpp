@@ -4,6 +4,7 @@
 #include "spot/currentspot.h"
 #include "spotgridview.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QHeaderView>
 #include <QPaintEvent>
@@ -40,6 +41,13 @@ struct GridFixture : test::GridParts
                                      .arg(spots);
             grids.AddDXalertlinetostringrid(grids.StringGridall, grids.spotRow(ParseDXalert(line)), heard ? heard + i : 0);
         }
+    }
+    // A spot through the repeat rules, heard `at` seconds after a start.
+    void spot(const QString &call, const QString &spotter, quint32 at)
+    {
+        const CurrentSpot s{spotter, QStringLiteral("14025.0"), call, QStringLiteral("cq"), QStringLiteral("1038Z"), QString()};
+        const SpotRow row = grids.spotRow(s);
+        grids.addSpot(grids.StringGridall, row, grids.factsOf(s, row, 1'800'000'000 + at));
     }
     // Every request of the rows added so far is carried out.
     void settle()
@@ -181,16 +189,19 @@ private Q_SLOTS:
         QCOMPARE(f.view.rowAt(f.view.viewport()->height() - 1) >= f.view.model()->rowCount() - 2, true);
     }
 
-    // A click on a column's header sorts by it, a second click turns the order round, also
-    // when spots came in between; the arrow shows the order.
+    // A click on a column's header sorts by it, a second click turns the order round, a third
+    // goes back to the order the rows came in; spots that come meanwhile go to their sorted place.
+    // The arrow shows the order.
     void headerClickSortsAndClicksAgainReverse()
     {
         GridFixture f;
+        QAbstractItemModelTester tester(&f.grids.StringGridall, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(QTest::qWaitForWindowExposed(&f.view));
-        // Heard in an order that is no order of their calls.
-        f.add(3, 1'800'000'000);
-        f.add(2, 1'700'000'000);
-        f.grids.StringGridall.arrivalOrder();
+        // Come in an order that is no order of their calls.
+        f.spots = 3;
+        f.add(3);
+        f.spots = 0;
+        f.add(2);
         f.settle();
         QHeaderView *header = f.view.horizontalHeader();
         const int call = 3;
@@ -202,25 +213,23 @@ private Q_SLOTS:
         };
         const QPoint at(header->sectionViewportPosition(call) + header->sectionSize(call) / 2, header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
-        QStringList ascending = calls();
-        QVERIFY(std::is_sorted(ascending.begin(), ascending.end()));
+        QCOMPARE(calls(), (QStringList{"K0ABC", "K1ABC", "K3ABC", "K4ABC", "K5ABC"}));
         QVERIFY(header->isSortIndicatorShown());
         QCOMPARE(header->sortIndicatorSection(), call);
         QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
-
         f.add(1);
-        ascending << f.view.model()->index(6, call).data().toString();
-        std::sort(ascending.begin(), ascending.end());
+        QCOMPARE(calls(), (QStringList{"K0ABC", "K1ABC", "K2ABC", "K3ABC", "K4ABC", "K5ABC"}));
+
         // A second click, not a double click.
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at, QApplication::doubleClickInterval() + 50);
-        QStringList descending = calls();
-        std::reverse(descending.begin(), descending.end());
-        QCOMPARE(descending, ascending);
-        QVERIFY(header->isSortIndicatorShown());
         QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        f.spots = 4;
+        f.add(1);
+        QCOMPARE(calls(), (QStringList{"K5ABC", "K4ABC", "K4ABC", "K3ABC", "K2ABC", "K1ABC", "K0ABC"}));
+        QVERIFY(header->isSortIndicatorShown());
         // A third click: back to the order they came in, no arrow.
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at, QApplication::doubleClickInterval() + 50);
-        QCOMPARE(calls(), (QStringList{"K5ABC", "K3ABC", "K4ABC", "K0ABC", "K1ABC", "K2ABC"}));
+        QCOMPARE(calls(), (QStringList{"K3ABC", "K4ABC", "K5ABC", "K0ABC", "K1ABC", "K2ABC", "K4ABC"}));
         QVERIFY(!header->isSortIndicatorShown());
     }
 
@@ -308,6 +317,75 @@ private Q_SLOTS:
             QVERIFY2(painted.pixels <= qint64(mark->width()) * mark->height() * 2, qPrintable(QString::number(painted.pixels)));
             QCOMPARE(f.view.model()->index(f.view.rowAt(0), 3).data().toString(), before);
         }
+    }
+
+    // While the operator aims at a row (the pointer resting on the grid, or the row chosen), its
+    // repeat is written over it instead of moving it to the newest end; let go (the pointer
+    // leaves, Esc), it goes there.
+    void aRepeatHoldsStillWhileAimedAt_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("pointer resting") << false;
+        QTest::newRow("row chosen") << true;
+    }
+    void aRepeatHoldsStillWhileAimedAt()
+    {
+        QFETCH(bool, chosen);
+        GridFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+        for (int i = 0; i < 40; ++i)
+            f.spot(QStringLiteral("X%1").arg(i), QStringLiteral("G0TST"), quint32(i));
+        f.settle();
+        f.view.verticalScrollBar()->setValue(f.view.verticalScrollBar()->maximum() / 2);
+        f.settle();
+        const QPoint at(100, f.view.rowHeight(1) * 3 + 2);
+        const int r = f.view.rowAt(at.y());
+        const QString call = f.view.model()->index(r, 3).data().toString();
+        QTest::mouseMove(f.view.viewport(), at);
+        QTRY_VERIFY(f.view.viewport()->underMouse());
+        if (chosen) {
+            QTest::mouseClick(f.view.viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseMove(&f.view, QPoint(f.view.width() + 80, f.view.height() + 80));
+            QTRY_VERIFY(!f.view.viewport()->underMouse());
+        }
+        f.spot(call, QStringLiteral("DL1AA"), 100);
+        f.settle();
+        QCOMPARE(f.view.rowAt(at.y()), r);
+        QCOMPARE(f.view.model()->index(r, 3).data().toString(), call);
+        QCOMPARE(f.grids.StringGridall.cell(int(GridColumn::Spotters), r), QStringLiteral("×2"));
+        QCOMPARE(f.view.model()->rowCount(), 2 + 40);
+
+        if (chosen) {
+            QCOMPARE(f.view.currentIndex().row(), r);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(!f.view.selectionModel()->hasSelection());
+        } else {
+            QTest::mouseMove(&f.view, QPoint(f.view.width() + 80, f.view.height() + 80));
+            QTRY_VERIFY(!f.view.viewport()->underMouse());
+        }
+        QCOMPARE(f.view.model()->index(f.view.model()->rowCount() - 2, 3).data().toString(), call);
+        QVERIFY(f.view.model()->index(r, 3).data().toString() != call);
+    }
+
+    // Rows that leave from the old end above the rows in sight do not pull them up.
+    void rowsLeavingAboveLeaveTheRowsInSightStill()
+    {
+        GridFixture f;
+        f.settings.keepRows = 100;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+        f.add(100);
+        f.settle();
+        f.view.verticalScrollBar()->setValue(f.view.verticalScrollBar()->maximum() / 2);
+        f.settle();
+        QTest::mouseMove(f.view.viewport(), QPoint(100, 30));
+        QTRY_VERIFY(f.view.viewport()->underMouse());
+        const auto topComment = [&f] { return f.view.model()->index(f.view.rowAt(0), 4).data().toString(); };
+        const QString before = topComment();
+        f.add(5);
+        f.settle();
+        QCOMPARE(f.view.model()->rowCount(), 2 + 100);
+        QCOMPARE(topComment(), before);
+        QTest::mouseMove(&f.view, QPoint(f.view.width() + 80, f.view.height() + 80));
     }
 };
 

@@ -18,14 +18,22 @@ double leadingNumber(QStringView cell)
     return ok ? value : -HUGE_VAL;
 }
 
+bool sortsBefore(const SortKey &a, const SortKey &b, Qt::SortOrder order)
+{
+    if (a.spot != b.spot)
+        return a.spot;
+    if (!a.spot)
+        return false;
+    int c = a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
+    if (c == 0)
+        c = QString::compare(a.text, b.text, Qt::CaseInsensitive);
+    return order == Qt::AscendingOrder ? c < 0 : c > 0;
+}
+
 void sortKeys(std::vector<SortKey> &keys, Qt::SortOrder order)
 {
-    std::stable_sort(keys.begin(), keys.end(), [order](const SortKey &a, const SortKey &b) {
-        int c = a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
-        if (c == 0)
-            c = QString::compare(a.text, b.text, Qt::CaseInsensitive);
-        return order == Qt::AscendingOrder ? c < 0 : c > 0;
-    });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [order](const SortKey &a, const SortKey &b) { return sortsBefore(a, b, order); });
 }
 
 } // namespace kyv

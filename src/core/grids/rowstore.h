@@ -42,6 +42,12 @@ public:
     std::vector<Id> compact(size_t appends = 0);
     Id append(Slot slot);
     void remove(Id id);
+    // A live row written over in its slot.
+    void replace(Id id, Slot slot)
+    {
+        if (isAlive(id))
+            m_slots[id] = std::move(slot);
+    }
     void clear();
     // Replaces every row by rows in this order.
     void assign(std::vector<Slot> slots);

@@ -37,7 +37,7 @@ SpotGrid::SpotGrid(const QString &name, QObject *parent)
 
 int SpotGrid::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_store.size() + 2;
+    return parent.isValid() ? 0 : m_rows.size() + 2;
 }
 
 int SpotGrid::columnCount(const QModelIndex &parent) const
@@ -49,24 +49,24 @@ const SpotRow &SpotGrid::row(int r) const
 {
     if (r == 0)
         return headerRow();
-    if (r < 1 || r > m_store.size())
+    if (r < 1 || r > m_rows.size())
         return emptyRow();
-    return m_store.at(r - 1).row;
+    return m_rows.at(r - 1).row;
 }
 
 quint32 SpotGrid::heardAt(int r) const
 {
-    return r < 1 || r > m_store.size() ? 0 : m_store.at(r - 1).heard;
+    return r < 1 || r > m_rows.size() ? 0 : m_rows.at(r - 1).heard;
 }
 
 quint32 SpotGrid::flagsAt(int r) const
 {
-    return r < 1 || r > m_store.size() ? 0 : m_store.at(r - 1).flags;
+    return r < 1 || r > m_rows.size() ? 0 : m_rows.at(r - 1).flags;
 }
 
 bool SpotGrid::isFaint(int r) const
 {
-    const RowStore::Slot *slot = r < 1 || r > m_store.size() ? nullptr : &m_store.at(r - 1);
+    const RowStore::Slot *slot = r < 1 || r > m_rows.size() ? nullptr : &m_rows.at(r - 1);
     if (!slot)
         return false;
     if (slot->flags & SpotFacts::Backfilled)
@@ -177,9 +177,15 @@ QString SpotGrid::cell(int column, int r) const
         return {};
     if (r == 0 && column >= gridColumnCount)
         return QString::fromLatin1(optionalColumn(GridColumn(column)).key);
-    if (column < storedCellCount)
-        return row(r).cell(column);
-    return shownText(column, r);
+    if (r == 0)
+        return row(0).cell(column);
+    static const RowStore::Slot empty;
+    return cellOf(column, r <= m_rows.size() ? m_rows.at(r - 1) : empty);
+}
+
+QString SpotGrid::cellOf(int column, const RowStore::Slot &slot) const
+{
+    return column < storedCellCount ? slot.row.cell(column) : shownText(column, slot);
 }
 
 QString SpotGrid::ageText(quint32 heard) const
@@ -190,18 +196,18 @@ QString SpotGrid::ageText(quint32 heard) const
     return QString::number(m_now / 60 - heard / 60);
 }
 
-QString SpotGrid::shownText(int column, int r) const
+QString SpotGrid::shownText(int column, const RowStore::Slot &slot) const
 {
     const GridColumn c = GridColumn(column);
     if (c == GridColumn::Age)
-        return ageText(heardAt(r));
-    const SpotRow &spot = row(r);
+        return ageText(slot.heard);
+    const SpotRow &spot = slot.row;
     if (c == GridColumn::Need)
         return m_needOf ? needMarkText(m_needOf(spot)) : QString();
     if (c == GridColumn::Feed) {
         if (spot.cellIsEmpty(int(GridColumn::DXde)))
             return {};
-        return flagsAt(r) & SpotFacts::SecondFeed ? QStringLiteral("2") : QStringLiteral("1");
+        return slot.flags & SpotFacts::SecondFeed ? QStringLiteral("2") : QStringLiteral("1");
     }
     if (!m_placeOf || spot.cellIsEmpty(int(GridColumn::DXde)))
         return {};
@@ -216,86 +222,60 @@ QString SpotGrid::shownText(int column, int r) const
     }
 }
 
-void SpotGrid::appendSlot(RowStore::Slot slot)
-{
-    const int r = m_store.size() + 1;
-    beginInsertRows({}, r, r);
-    m_store.append(std::move(slot));
-    endInsertRows();
-}
-
-RowStore::Id SpotGrid::insertByTime(RowStore::Slot slot)
-{
-    // Rows come in time order but for the node's list, which comes newest first after the live
-    // rows heard since the login. The search stops some rows back: a list asked for hours later
-    // costs no more than that.
-    constexpr int furthest = 2000;
-    const int size = m_store.size();
-    int behind = 0;
-    while (behind < size && behind < furthest && m_store.at(size - 1 - behind).heard > slot.heard)
-        ++behind;
-    // The rows behind its place go to the end again after it: packed first, so that none of
-    // their ids changes on the way.
-    if (m_store.room() < size_t(behind) + 1)
-        m_repeats.remap(m_store.compact(size_t(behind) + 1));
-    const int place = size - behind + 1;
-    beginInsertRows({}, place, place);
-    std::vector<RowStore::Slot> moved;
-    moved.reserve(size_t(behind));
-    std::vector<RowStore::Id> oldIds;
-    oldIds.reserve(size_t(behind));
-    // Each one taken leaves the next at the same index.
-    for (int taken = 0; taken < behind; ++taken) {
-        const RowStore::Id old = m_store.idAt(size - behind);
-        oldIds.push_back(old);
-        moved.push_back(m_store.slot(old));
-        m_store.remove(old);
-    }
-    const RowStore::Id id = m_store.append(std::move(slot));
-    for (size_t i = 0; i < moved.size(); ++i) {
-        const SpotRow row = moved[i].row;
-        const RowStore::Id now = m_store.append(std::move(moved[i]));
-        m_repeats.renumber(RepeatIndex::Key(row.cell(int(GridColumn::Call)), bandOfRow(row)), oldIds[i], now);
-    }
-    endInsertRows();
-    return id;
-}
-
 void SpotGrid::appendRow(const SpotRow &row, quint32 heard, quint32 flags)
 {
-    packIfFull();
-    appendSlot({row, heard, flags});
+    m_rows.add({row, heard, flags});
 }
 
 void SpotGrid::appendRowsOf(const SpotGrid &from, const std::vector<int> &rows)
 {
     if (rows.empty())
         return;
+    std::vector<RowStore::Slot> slots;
+    slots.reserve(rows.size());
+    for (int r : rows)
+        slots.push_back(r >= 1 && r <= from.m_rows.size() ? from.m_rows.at(r - 1) : RowStore::Slot{});
+    const std::vector<RowStore::Id> ids = m_rows.addAll(std::move(slots));
     const QHash<RowStore::Id, RepeatIndex::Key> keys = from.m_repeats.keysById();
-    const int first = m_store.size() + 1;
-    beginInsertRows({}, first, first + int(rows.size()) - 1);
-    for (int r : rows) {
-        const bool stored = r >= 1 && r <= from.m_store.size();
-        // Packed before the append: the ids the repeats hold stay good.
-        packIfFull();
-        const RowStore::Id id = m_store.append(stored ? from.m_store.at(r - 1) : RowStore::Slot{});
-        if (!stored)
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int r = rows[i];
+        if (r < 1 || r > from.m_rows.size())
             continue;
-        const auto key = keys.constFind(from.m_store.idAt(r - 1));
+        const auto key = keys.constFind(from.m_rows.idAt(r - 1));
         if (key == keys.cend())
             continue;
         RepeatIndex::Entry entry = *from.m_repeats.entry(*key);
-        entry.id = id;
+        entry.id = ids[i];
         m_repeats.adopt(*key, std::move(entry));
     }
-    endInsertRows();
 }
 
-void SpotGrid::packIfFull()
+void SpotGrid::rewritten(int index)
 {
-    if (!m_store.full())
-        return;
-    m_repeats.remap(m_store.compact());
+    const int r = index + 1;
+    Q_EMIT dataChanged(this->index(r, 0), this->index(r, allColumnCount - 1));
+    Q_EMIT rowRewritten(r);
+}
+
+void SpotGrid::idMoved(const RowStore::Slot &slot, RowStore::Id from, RowStore::Id to)
+{
+    m_repeats.renumber(RepeatIndex::Key(slot.row.cell(int(GridColumn::Call)), bandOfRow(slot.row)), from, to);
+}
+
+SortKey SpotGrid::keyOf(const RowStore::Slot &slot) const
+{
+    const bool numeric = m_sortColumn >= gridColumnCount && m_sortColumn < allColumnCount
+        && optionalColumn(GridColumn(m_sortColumn)).numeric;
+    const QString shown = cellOf(m_sortColumn, slot);
+    SortKey key{.spot = !slot.row.cellIsEmpty(int(GridColumn::DXde)),
+                .number = numeric ? leadingNumber(shown) : 0.0,
+                .text = shown + u'@'};
+    // Rows that show the same go by their whole text, as the page file would list them.
+    for (const QString &c : slot.row.cells()) {
+        key.text += c;
+        key.text += u'\n';
+    }
+    return key;
 }
 
 double SpotGrid::bandOfRow(const SpotRow &row)
@@ -308,13 +288,13 @@ bool SpotGrid::isRepeat(const SpotFacts &facts, const KeepRules &rules) const
 {
     if (!rules.merge || facts.call.isEmpty())
         return false;
-    return m_repeats.find(RepeatIndex::Key(facts), facts, rules, m_store) != nullptr;
+    return m_repeats.find(RepeatIndex::Key(facts), facts, rules, m_rows.store()) != nullptr;
 }
 
 bool SpotGrid::addSpot(const SpotRow &row, const SpotFacts &facts, const KeepRules &rules, MergedRow *last)
 {
     // Packed first: the ids the repeats hold stay good through this spot.
-    packIfFull();
+    m_rows.packIfFull();
     const bool backfilled = facts.flags & SpotFacts::Backfilled;
     if (backfilled && rules.keepSeconds && m_now > facts.heard && m_now - facts.heard > rules.keepSeconds)
         return false;
@@ -326,15 +306,15 @@ bool SpotGrid::addSpot(const SpotRow &row, const SpotFacts &facts, const KeepRul
         m_held.add(facts, time, rules.keepRows);
     if (!rules.merge || facts.call.isEmpty()) {
         if (backfilled)
-            insertByTime({row, facts.heard, facts.flags});
+            m_rows.addByTime({row, facts.heard, facts.flags});
         else
-            appendSlot({row, facts.heard, facts.flags});
+            m_rows.add({row, facts.heard, facts.flags});
         dropOld(rules, facts.heard);
         return true;
     }
     const quint32 newest = m_repeats.newest(facts.heard);
     RepeatIndex::Key key(facts);
-    if (RepeatIndex::Entry *found = m_repeats.find(key, facts, rules, m_store)) {
+    if (RepeatIndex::Entry *found = m_repeats.find(key, facts, rules, m_rows.store())) {
         RepeatIndex::Entry &repeat = *found;
         const quint32 spotter = RepeatIndex::spotterHash(facts.spotter);
         if (std::find(repeat.spotters.begin(), repeat.spotters.end(), spotter) == repeat.spotters.end())
@@ -356,28 +336,14 @@ bool SpotGrid::addSpot(const SpotRow &row, const SpotFacts &facts, const KeepRul
                             {int(GridColumn::SNR), QString::number(repeat.bestSnr)}});
             m = MergedRow{row, repeat.spotters.size(), repeat.bestSnr, merged};
         }
-        const int old = m_store.indexOf(repeat.id) + 1;
-        beginRemoveRows({}, old, old);
-        m_store.remove(repeat.id);
-        endRemoveRows();
-        const int r = m_store.size() + 1;
-        beginInsertRows({}, r, r);
-        repeat.id = m_store.append({m.made, repeat.heard, facts.flags});
-        endInsertRows();
+        repeat.id = m_rows.renew(repeat.id, {m.made, repeat.heard, facts.flags});
         m_repeats.requeue(repeat, newest);
         m_repeats.expire(newest, rules.mergeSeconds);
         dropOld(rules, facts.heard);
         return false;
     }
-    RowStore::Id id = RowStore::noId;
-    if (backfilled) {
-        id = insertByTime({row, facts.heard, facts.flags});
-    } else {
-        const int r = m_store.size() + 1;
-        beginInsertRows({}, r, r);
-        id = m_store.append({row, facts.heard, facts.flags});
-        endInsertRows();
-    }
+    const RowStore::Id id = backfilled ? m_rows.addByTime({row, facts.heard, facts.flags})
+                                       : m_rows.add({row, facts.heard, facts.flags});
     m_repeats.add(std::move(key), facts, id, newest);
     m_repeats.expire(newest, rules.mergeSeconds);
     dropOld(rules, facts.heard);
@@ -386,11 +352,11 @@ bool SpotGrid::addSpot(const SpotRow &row, const SpotFacts &facts, const KeepRul
 
 int SpotGrid::dropOld(const KeepRules &rules, quint32 now)
 {
-    const int size = m_store.size();
+    const int size = m_rows.size();
     int count = rules.keepRows >= 0 && size > rules.keepRows ? size - rules.keepRows : 0;
     if (rules.keepSeconds) {
         while (count < size) {
-            const quint32 heard = m_store.at(count).heard;
+            const quint32 heard = m_rows.comeAt(count).heard;
             if (!heard || heard >= now || now - heard <= rules.keepSeconds)
                 break;
             ++count;
@@ -398,10 +364,7 @@ int SpotGrid::dropOld(const KeepRules &rules, quint32 now)
     }
     if (count == 0)
         return 0;
-    beginRemoveRows({}, 1, count);
-    for (int i = 0; i < count; ++i)
-        m_store.remove(m_store.idAt(0));
-    endRemoveRows();
+    m_rows.dropFirst(count);
     m_topRow = qMax(1, m_topRow - count);
     return count;
 }
@@ -409,14 +372,14 @@ int SpotGrid::dropOld(const KeepRules &rules, quint32 now)
 void SpotGrid::setNow(quint32 now)
 {
     const quint32 before = std::exchange(m_now, now);
-    if (before / 60 == now / 60 || m_store.size() == 0)
+    if (before / 60 == now / 60 || m_rows.size() == 0)
         return;
     const bool ages = columnShown(int(GridColumn::Age));
     const int top = m_firstShown >= 0 ? m_firstShown : m_topRow;
     const int first = qMax(1, top);
-    const int last = qMin(m_store.size(), top + m_visibleRows + 1);
+    const int last = qMin(m_rows.size(), top + m_visibleRows + 1);
     for (int r = first; r <= last; ++r) {
-        const quint32 heard = m_store.at(r - 1).heard;
+        const quint32 heard = m_rows.at(r - 1).heard;
         if (!heard)
             continue;
         const bool wasFaint = before > heard && before - heard > faintAfterSeconds;
@@ -447,7 +410,7 @@ void SpotGrid::setOptionalColumns(const std::array<bool, optionalColumnCount> &s
 void SpotGrid::ClearGrid()
 {
     beginResetModel();
-    m_store.clear();
+    m_rows.clear();
     m_repeats.clear();
     m_held.clear();
     m_topRow = 1;
@@ -486,52 +449,16 @@ int SpotGrid::findcallingrid(QStringView His_call)
 
 void SpotGrid::sortRows(int column, Qt::SortOrder order)
 {
-    const bool numeric = column >= gridColumnCount && column < allColumnCount
-        && optionalColumn(GridColumn(column)).numeric;
-    std::vector<SortKey> spots;
-    std::vector<RowStore::Slot> others; // date rows and other rows without the spot marker
-    for (int r = 1; r <= m_store.size(); ++r) {
-        const SpotRow &spot = row(r);
-        if (spot.cellIsEmpty(int(GridColumn::DXde))) {
-            others.push_back(m_store.at(r - 1));
-            continue;
-        }
-        const QString shown = cell(column, r);
-        QString key = shown + u'@';
-        for (const QString &c : spot.cells()) {
-            key += c;
-            key += u'\n';
-        }
-        spots.push_back({numeric ? leadingNumber(shown) : 0.0, std::move(key), r});
-    }
-    sortKeys(spots, order);
-
-    std::vector<RowStore::Slot> sorted;
-    sorted.reserve(size_t(m_store.size()));
-    for (const SortKey &e : spots)
-        sorted.push_back(m_store.at(e.row - 1));
-    sorted.insert(sorted.end(), others.begin(), others.end());
-
     beginResetModel();
-    m_store.assign(std::move(sorted));
-    // The repeats point at places the sort has moved.
-    m_repeats.clear();
+    m_sortColumn = column;
+    m_rows.sortBy(order);
     endResetModel();
 }
 
 void SpotGrid::arrivalOrder()
 {
-    // Rows stand in the order they were last heard, date rows and filled-in spots in their time's
-    // place: that order is the one to go back to.
-    std::vector<RowStore::Slot> slots;
-    slots.reserve(size_t(m_store.size()));
-    for (int i = 0; i < m_store.size(); ++i)
-        slots.push_back(m_store.at(i));
-    std::stable_sort(slots.begin(), slots.end(),
-                     [](const RowStore::Slot &a, const RowStore::Slot &b) { return a.heard < b.heard; });
     beginResetModel();
-    m_store.assign(std::move(slots));
-    m_repeats.clear();
+    m_rows.arrivalOrder();
     endResetModel();
 }
 

@@ -3,7 +3,7 @@
 #include "grids/celllook.h"
 #include "heldspots.h"
 #include "repeatindex.h"
-#include "rowstore.h"
+#include "shownrows.h"
 #include "spotfacts.h"
 #include "spotrow.h"
 #include "spot/workedlog.h"
@@ -30,7 +30,7 @@ struct SpotPlace
 
 // One spot grid. Row 0 is the header row and the last row is always empty, so the
 // row numbers here are the ones the rest of the program speaks of.
-class SpotGrid : public QAbstractTableModel
+class SpotGrid : public QAbstractTableModel, private ShownRows::Owner
 {
     Q_OBJECT
 public:
@@ -110,6 +110,12 @@ public:
     void sortRows(int column, Qt::SortOrder order = Qt::AscendingOrder);
     // Back from a sort to the order the rows came in.
     void arrivalOrder();
+    // The column the rows are sorted by, or -1 for the order they came in.
+    int sortColumn() const { return m_rows.sortOrder() ? m_sortColumn : -1; }
+    Qt::SortOrder sortOrder() const { return m_rows.sortOrder().value_or(Qt::AscendingOrder); }
+    // While the operator aims at the rows, none moves; let go, each goes to its place.
+    void holdRows(bool held) { m_rows.hold(held); }
+    bool rowsHeld() const { return m_rows.isHeld(); }
     // Writes the grid as comma-separated text; returns false with a reason when the file fails.
     bool saveCsv(const QString &Filename, QString *error = nullptr) const;
     // The rows, header included, as the grid file holds them.
@@ -118,18 +124,30 @@ public:
 Q_SIGNALS:
     void topRowRequested(int row, bool newestRow);
     void columnWidthsChanged();
+    // A repeat written over its row while the rows are held: a spot landed there.
+    void rowRewritten(int row);
 
 private:
     static Qt::Alignment alignmentOf(int column);
-    QString shownText(int column, int row) const;
+    // The text of a cell after the stored ones.
+    QString shownText(int column, const RowStore::Slot &slot) const;
+    QString cellOf(int column, const RowStore::Slot &slot) const;
     QString ageText(quint32 heard) const;
     bool isFaint(int r) const;
-    void appendSlot(RowStore::Slot slot);
-    // A filled-in row goes in its time's place among the newest rows; returns its id.
-    RowStore::Id insertByTime(RowStore::Slot slot);
-    // Packs the slots when they ran out; the repeats follow their rows.
-    void packIfFull();
     static double bandOfRow(const SpotRow &row);
+
+    void beginInsert(int first, int last) override { beginInsertRows({}, first + 1, last + 1); }
+    void endInsert() override { endInsertRows(); }
+    void beginRemove(int first, int last) override { beginRemoveRows({}, first + 1, last + 1); }
+    void endRemove() override { endRemoveRows(); }
+    void beginMove(int from, int to) override { beginMoveRows({}, from + 1, from + 1, {}, to + 1); }
+    void endMove() override { endMoveRows(); }
+    void rewritten(int index) override;
+    void beginReset() override { beginResetModel(); }
+    void endReset() override { endResetModel(); }
+    void idsPacked(const std::vector<RowStore::Id> &moved) override { m_repeats.remap(moved); }
+    void idMoved(const RowStore::Slot &slot, RowStore::Id from, RowStore::Id to) override;
+    SortKey keyOf(const RowStore::Slot &slot) const override;
 
     QString m_name;
     LookOf m_look;
@@ -140,7 +158,8 @@ private:
     QFont m_struckFont;
     QFont m_boldFont;
     QColor m_textColour;
-    RowStore m_store;
+    ShownRows m_rows{*this};
+    int m_sortColumn = -1;
     RepeatIndex m_repeats;
     HeldSpots m_held;
     bool m_remembersSpots = false;

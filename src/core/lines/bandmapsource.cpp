@@ -29,6 +29,8 @@ BandMapSource::BandMapSource(const Grids &grids, const Criteria &criteria, const
     connect(&grids.StringGridall, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this](const QModelIndex &, int first, int last) { rowsLeaving(first, last); });
     connect(&grids.StringGridall, &QAbstractItemModel::modelReset, this, &BandMapSource::rebuild);
+    // A repeat written over its row while the operator aims at the grid.
+    connect(&grids.StringGridall, &SpotGrid::rowRewritten, this, [this](int r) { rowsArrived(r, r); });
 }
 
 int BandMapSource::bandOf(const SpotRow &row, double *khz) const

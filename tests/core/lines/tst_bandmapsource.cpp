@@ -55,6 +55,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.core.settings().keepHours = 1;
+        f.core.settings().mergeRepeats = true;
         f.at(0, spotLine("G0TST", "14040.0", "W1AW", ""));
         f.at(61, spotLine("G0TST", "14025.0", "K1ABC", ""));
         f.at(62, spotLine("G0TST", "14030.0", "DL1AB", ""));
@@ -67,6 +68,15 @@ private Q_SLOTS:
         f.core.settings().backfill = true;
         f.feed("14021.0  OH2BH       15-Dec-2026 1055Z  cq            <W1AW>\r\n");
         QCOMPARE(f.calls(14.0, 30).first(), QStringLiteral("OH2BH 14035.0"));
+        // A repeat written over its row while the operator aims at the grid moves the call too.
+        SpotGrid &all = f.core.grids().StringGridall;
+        const int rows = all.rowCount();
+        all.holdRows(true);
+        f.at(64, spotLine("W3LPL", "14025.5", "K1ABC", ""));
+        QCOMPARE(all.rowCount(), rows);
+        QCOMPARE(f.calls(14.0, 30).first(), QStringLiteral("K1ABC 14025.5"));
+        f.core.grids().StringGridall.holdRows(false);
+        QCOMPARE(f.calls(14.0, 30).first(), QStringLiteral("K1ABC 14025.5"));
         f.core.grids().StringGridall.ClearGrid();
         QVERIFY(f.calls(14.0, 30).isEmpty());
     }
