@@ -11,7 +11,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -77,9 +76,13 @@ CriteriaBar::CriteriaBar(Parts parts, QWidget *parent)
         const BoxKind &kind = kBoxes[i];
         Box &box = m_boxes[i];
         box.id = kind.id;
-        auto *group = new QGroupBox(QString::fromLatin1(kind.group));
+        // The caption beside its box: two rows of boxes where captions above took four.
+        auto *group = new QWidget;
         auto *groupLayout = new QHBoxLayout(group);
-        groupLayout->setContentsMargins(4, 2, 4, 2);
+        groupLayout->setContentsMargins(4, 0, 4, 0);
+        groupLayout->setSpacing(4);
+        auto *caption = new QLabel(QString::fromLatin1(kind.group));
+        groupLayout->addWidget(caption);
         if (kind.hasList) {
             box.list = new QComboBox;
             box.list->setEditable(true);
@@ -107,6 +110,7 @@ CriteriaBar::CriteriaBar(Parts parts, QWidget *parent)
         line->installEventFilter(this);
         box.widget()->installEventFilter(this);
         groupLayout->addWidget(box.widget());
+        caption->setBuddy(box.widget());
         if (kind.id == CriterionBox::comboboxfrequency) {
             box.widget()->setToolTip(QString::fromLatin1(kind.hint));
             auto *width = new QToolButton;

@@ -9,6 +9,7 @@
 #include "session/clustersession.h"
 #include "session/sessionclock.h"
 #include "colours.h"
+#include "flowlayout.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -36,13 +38,17 @@ QComboBox *box(const QString &name, int width)
     return b;
 }
 
-QGroupBox *group(const QString &title, QWidget *content)
+// The caption beside its field, not above it: the panel takes one row of the window's height.
+QWidget *captioned(const QString &caption, QWidget *content)
 {
-    auto *g = new QGroupBox(title);
-    auto *l = new QVBoxLayout(g);
-    l->setContentsMargins(2, 2, 2, 2);
-    l->addWidget(content);
-    return g;
+    auto *w = new QWidget;
+    auto *l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto *label = new QLabel(caption);
+    label->setBuddy(content);
+    l->addWidget(label);
+    l->addWidget(content, 1);
+    return w;
 }
 } // namespace
 
@@ -81,8 +87,9 @@ DxAlertPanel::DxAlertPanel(Parts parts, QWidget *parent)
     m_addTu = new QCheckBox(QStringLiteral("Add TU"));
     m_addTu->setObjectName(QStringLiteral("CheckBoxTU"));
     m_addTu->setToolTip(QStringLiteral("Adds TU at end of auto message"));
-    m_options = new QGroupBox(QStringLiteral("Options"));
+    m_options = new QWidget;
     m_options->setObjectName(QStringLiteral("GroupBox9"));
+    m_options->setToolTip(QStringLiteral("Options"));
     // Two by two: in one row the options alone would push a window on a 1024-pixel screen past it.
     auto *optionLayout = new QGridLayout(m_options);
     optionLayout->setContentsMargins(2, 2, 2, 2);
@@ -91,12 +98,14 @@ DxAlertPanel::DxAlertPanel(Parts parts, QWidget *parent)
     optionLayout->addWidget(m_addTu, 0, 1);
     optionLayout->addWidget(m_clearAfterSend, 1, 0, 1, 2);
 
-    auto *layout = new QHBoxLayout(this);
+    // A narrow window wraps the row rather than growing past the screen.
+    auto *layout = new FlowLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(group(QStringLiteral("DX callsign"), m_call));
-    layout->addWidget(group(QStringLiteral("Frequency [kHz]"), m_frequency));
-    layout->addWidget(group(QStringLiteral("Comments"), m_comments), 1);
-    layout->addWidget(group(QStringLiteral("Action to take"), actions));
+    layout->addWidget(captioned(QStringLiteral("DX callsign"), m_call));
+    layout->addWidget(captioned(QStringLiteral("Frequency [kHz]"), m_frequency));
+    layout->addWidget(captioned(QStringLiteral("Comments"), m_comments));
+    actions->setToolTip(QStringLiteral("Action to take"));
+    layout->addWidget(actions);
     layout->addWidget(m_options);
 
     ControlState &c = m_parts.controls;

@@ -48,7 +48,7 @@ private:
     QComboBox *m_call;
     QComboBox *m_frequency;
     QComboBox *m_comments;
-    QGroupBox *m_options;
+    QWidget *m_options;
     QCheckBox *m_autoAlert;
     QCheckBox *m_clearAfterSend;
     QCheckBox *m_addTu;

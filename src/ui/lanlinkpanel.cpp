@@ -5,6 +5,7 @@
 #include "link/rigcontrol.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace kyv {
@@ -15,13 +16,16 @@ constexpr const char *kTips[] = {"KYV Cluster", "KYV Log", "KYV Link", "KYV Radi
 } // namespace
 
 LanLinkPanel::LanLinkPanel(const LinkInterpreter &link, const RigControl &rig, QWidget *parent)
-    : QGroupBox(QStringLiteral("LanLink status"), parent)
+    : QWidget(parent)
     , m_link(link)
 {
     setObjectName(QStringLiteral("LanLinkstatus"));
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setContentsMargins(4, 0, 4, 0);
     layout->setSpacing(2);
+    // Beside the boxes, not above them: the bar keeps to one row of the window's height.
+    layout->addWidget(new QLabel(QStringLiteral("LanLink status")));
+    layout->addSpacing(4);
     for (int b = 0; b <= LinkInterpreter::BoxCount; ++b) {
         auto *edit = new QLineEdit;
         const bool rigBox = b == LinkInterpreter::BoxCount;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QGroupBox>
+#include <QWidget>
 
 #include <array>
 
@@ -12,7 +12,7 @@ class LinkInterpreter;
 class RigControl;
 
 // The "LanLink status" boxes: one letter per station program, coloured by its state.
-class LanLinkPanel : public QGroupBox
+class LanLinkPanel : public QWidget
 {
     Q_OBJECT
 public:

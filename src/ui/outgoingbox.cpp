@@ -43,6 +43,9 @@ OutgoingBox::OutgoingBox(ClusterSession &cluster, PageFiles &pages, QWidget *par
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
+    // Two lines of what was sent, scrolled back at will: the grids above get the height.
+    m_history->setFixedHeight(m_history->fontMetrics().lineSpacing() * 2 + int(m_history->document()->documentMargin()) * 2
+                              + m_history->frameWidth() * 2);
     layout->addWidget(m_history, 1);
     layout->addWidget(m_edit);
 }

@@ -16,6 +16,7 @@
 #include "userdialog.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
@@ -1425,6 +1426,15 @@ private Q_SLOTS:
         QVERIFY(f.window.findChild<QWidget *>(QStringLiteral("paneldxalert"))->isVisible());
         const int free = f.window.screen()->availableGeometry().width() - 8;
         QVERIFY2(f.window.minimumSizeHint().width() <= free, qPrintable(QString::number(f.window.minimumSizeHint().width())));
+        // A 1024×600 screen, the panel shown: the grid keeps the room for rows to read.
+        f.window.resize(1024, 600);
+        auto *all = f.window.findChild<QTableView *>(QStringLiteral("StringGridall"));
+        QVERIFY(all);
+        f.window.findChild<QTabWidget *>()->setCurrentWidget(all);
+        QTRY_VERIFY(all->isVisible());
+        QTRY_VERIFY(f.window.height() <= 600);
+        const int rows = all->viewport()->height() / all->verticalHeader()->defaultSectionSize();
+        QVERIFY2(rows >= 8, qPrintable(QStringLiteral("%1 rows, window %2x%3, viewport %4").arg(rows).arg(f.window.width()).arg(f.window.height()).arg(all->viewport()->height())));
     }
 
     // "All" colours the spot grids (their empty part and the cells left in the window colour);
