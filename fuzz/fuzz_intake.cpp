@@ -48,10 +48,11 @@ Result run(int program, const QByteArray &stream, const std::vector<Cut> &cuts)
     for (const QString &line : std::as_const(r.terminal))
         FUZZ_REQUIRE(line.size() <= LineIntake::maxFragment);
     const SpotGrid &all = core.grids().StringGridall;
+    // The stored cells, time and flags: the shown columns are worked out from them.
     for (int row = 1; row < all.rowCount(); ++row) {
-        QString cells;
-        for (int col = 0; col < all.columnCount(); ++col)
-            cells += all.cell(col, row) + u'|';
+        QString cells = QString::number(all.heardAt(row)) + u'|' + QString::number(all.flagsAt(row));
+        for (const QString &cell : all.row(row).cells())
+            cells += u'|' + cell;
         r.all << cells;
     }
     return r;

@@ -28,10 +28,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QStringLiteral("9");
     core.settings().flag_allowDXlinkAlert = (size % 2) == 1;
     // The program starts each input alike: the file it would write then is known after the first.
+    // Each input's save writes over that file, as a save writes over the file it read: only a
+    // line that changed is written again.
     static QString written[2];
-    QString &fileBefore = written[core.settings().flag_allowDXlinkAlert ? 1 : 0];
-    if (fileBefore.isEmpty())
+    static IniFile files[2];
+    const int variant = core.settings().flag_allowDXlinkAlert ? 1 : 0;
+    QString &fileBefore = written[variant];
+    IniFile &file = files[variant];
+    if (fileBefore.isEmpty()) {
         fileBefore = fuzz::writtenSettings(core);
+        file.loadText(fileBefore);
+    }
     const QString gridBefore = core.settings().Mygrid;
     for (const QByteArray &datagram : fuzz::split(data, size, fuzz::cutMarker)) {
         Settings before = core.settings();
@@ -44,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_REQUIRE(core.settings() == before);
     }
     core.settings().Mygrid = gridBefore;
-    FUZZ_REQUIRE(fuzz::writtenSettings(core) == fileBefore);
+    core.settingsFile().WriteINIData(file);
+    FUZZ_REQUIRE(file.text() == fileBefore);
     return 0;
 }

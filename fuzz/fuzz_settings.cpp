@@ -40,9 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     IniFile raw;
     raw.loadText(text);
+    const QString rawText = raw.text();
     IniFile again;
-    again.loadText(raw.text());
-    FUZZ_REQUIRE(again.text() == raw.text());
+    again.loadText(rawText);
+    FUZZ_REQUIRE(again.text() == rawText);
 
     ClusterCore &core = fuzz::FuzzCore::reused();
     core.settingsFile().LoadINIData(raw);

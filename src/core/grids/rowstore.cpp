@@ -113,6 +113,9 @@ void RowStore::remove(Id id)
 
 void RowStore::clear()
 {
+    // Pages are cleared far more often than they hold rows.
+    if (m_slots.empty() && m_capacity > 0)
+        return;
     assign({});
 }
 
