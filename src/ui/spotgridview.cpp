@@ -113,10 +113,23 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, 
         for (int r = first; r <= qMin(last, top - 1); ++r)
             m_scrollBack += isRowHidden(r) ? 0 : rowHeight(r);
     });
-    connect(&grid, &QAbstractItemModel::rowsRemoved, this, [this] {
+    // So would a held repeat that goes from there to the newest end once let go.
+    connect(&grid, &QAbstractItemModel::rowsAboutToBeMoved, this,
+            [this](const QModelIndex &, int first, int last, const QModelIndex &, int to) {
+                if (m_following)
+                    return;
+                const int top = rowAt(0);
+                if (top < 0 || first >= top || to <= top)
+                    return;
+                for (int r = first; r <= last; ++r)
+                    m_scrollBack += isRowHidden(r) ? 0 : rowHeight(r);
+            });
+    const auto scrollBack = [this] {
         QScrollBar &bar = *verticalScrollBar();
         bar.setValue(bar.value() - std::exchange(m_scrollBack, 0));
-    });
+    };
+    connect(&grid, &QAbstractItemModel::rowsRemoved, this, scrollBack);
+    connect(&grid, &QAbstractItemModel::rowsMoved, this, scrollBack);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &SpotGridView::updateHold);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
         if (current.isValid())

@@ -348,7 +348,11 @@ private Q_SLOTS:
             QTest::mouseMove(&f.view, QPoint(f.view.width() + 80, f.view.height() + 80));
             QTRY_VERIFY(!f.view.viewport()->underMouse());
         }
+        const auto topCall = [&f] { return f.view.model()->index(f.view.rowAt(0), 3).data().toString(); };
+        const QString top = topCall();
         f.spot(call, QStringLiteral("DL1AA"), 100);
+        // A repeat of a row above the rows in sight.
+        f.spot(QStringLiteral("X0"), QStringLiteral("DL1AA"), 101);
         f.settle();
         QCOMPARE(f.view.rowAt(at.y()), r);
         QCOMPARE(f.view.model()->index(r, 3).data().toString(), call);
@@ -363,8 +367,11 @@ private Q_SLOTS:
             QTest::mouseMove(&f.view, QPoint(f.view.width() + 80, f.view.height() + 80));
             QTRY_VERIFY(!f.view.viewport()->underMouse());
         }
-        QCOMPARE(f.view.model()->index(f.view.model()->rowCount() - 2, 3).data().toString(), call);
-        QVERIFY(f.view.model()->index(r, 3).data().toString() != call);
+        f.settle();
+        QCOMPARE(f.view.model()->index(f.view.model()->rowCount() - 3, 3).data().toString(), call);
+        QCOMPARE(f.view.model()->index(f.view.model()->rowCount() - 2, 3).data().toString(), QStringLiteral("X0"));
+        // Let go, the rows in sight stay where they were but for the one that left.
+        QCOMPARE(topCall(), top);
     }
 
     // Rows that leave from the old end above the rows in sight do not pull them up.
