@@ -66,6 +66,7 @@ StatusLine::StatusLine(Parts parts, QStatusBar &bar)
         m_feedStatus->setText(m_parts.feed.summary());
         m_feedStatus->setToolTip(m_parts.feed.statusText());
         m_feedStatus->setVisible(!m_parts.feed.statusText().isEmpty());
+        showSession();
     });
     // The selected row's place takes the room left and gives way first; the whole text is its hint.
     m_spot = new QLabel;
@@ -73,11 +74,8 @@ StatusLine::StatusLine(Parts parts, QStatusBar &bar)
     m_spot->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_spot->setMinimumWidth(0);
     bar.addWidget(m_spot, 1);
-    connect(&m_parts.cluster, &ClusterSession::statusChanged, this, [this] {
-        // The session's state shows whole, its next try included.
-        m_sessionStatus->setText(m_parts.cluster.statusText());
-        m_sessionStatus->setMinimumWidth(m_sessionStatus->sizeHint().width());
-    });
+    connect(&m_parts.cluster, &ClusterSession::statusChanged, this, &StatusLine::showSession);
+    bar.installEventFilter(this);
     m_showPanel = new QCheckBox(QStringLiteral("Show DX Alert panel"));
     m_showPanel->setObjectName(QStringLiteral("DXAlert"));
     m_showPanel->setToolTip(QStringLiteral("Shows the panel that announces a station to the cluster"));
@@ -131,6 +129,7 @@ void StatusLine::showNotice(const QString &text)
     m_notice->setToolTip(m_notice->text() + QStringLiteral("\nClick to dismiss"));
     m_notice->setMinimumWidth(m_notice->sizeHint().width());
     m_notice->show();
+    showSession();
 }
 
 void StatusLine::showTimers()
@@ -139,8 +138,34 @@ void StatusLine::showTimers()
     m_timers->setText(m_parts.timers.timerstring);
 }
 
+void StatusLine::showSession()
+{
+    // The session's state shows whole, its next try included, in the room the other texts leave;
+    // a node's long refusal gives up the middle of its words, and shows whole in the hint and the
+    // terminal.
+    const QString text = m_parts.cluster.statusText();
+    auto *bar = static_cast<QWidget *>(parent());
+    int room = bar->width() - 16;
+    for (QWidget *w : bar->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w != m_sessionStatus && w != m_spot && w->isVisible())
+            room -= qMax(w->minimumWidth(), w->sizeHint().width()) + 8;
+    }
+    // A state of the usual length always shows whole: a narrow window drops its other texts first.
+    constexpr qsizetype usualLength = 72;
+    const QString shown = text.size() <= usualLength
+        ? text
+        : m_sessionStatus->fontMetrics().elidedText(text, Qt::ElideMiddle, qMax(160, room));
+    m_sessionStatus->setText(shown);
+    m_sessionStatus->setToolTip(shown == text ? QString() : text);
+    m_sessionStatus->setMinimumWidth(m_sessionStatus->sizeHint().width());
+}
+
 bool StatusLine::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Resize && watched == parent()) {
+        showSession();
+        return false;
+    }
     if (event->type() != QEvent::MouseButtonRelease)
         return false;
     if (watched == m_clockLabel)
@@ -149,8 +174,10 @@ bool StatusLine::eventFilter(QObject *watched, QEvent *event)
         m_parts.statusClock.resetSinceLastAlert();
     else if (watched == m_timers)
         Q_EMIT timersWanted();
-    else if (watched == m_notice)
+    else if (watched == m_notice) {
         m_notice->hide();
+        showSession();
+    }
     else
         return false;
     showClock();

@@ -62,6 +62,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void showSession();
     static void setBold(QLabel &label, bool bold);
     void showClock();
     void showTimers();
