@@ -387,9 +387,21 @@ void SpotGridView::applyTop()
     scrollTo(m_grid.index(row, 1), QAbstractItemView::PositionAtTop);
 }
 
+bool SpotGridView::aimedAt() const
+{
+    return viewport()->underMouse() || selectionModel()->hasSelection();
+}
+
 void SpotGridView::updateHold()
 {
-    m_grid.holdRows(viewport()->underMouse() || selectionModel()->hasSelection());
+    if (aimedAt()) {
+        m_grid.holdRows(true);
+        return;
+    }
+    // Let go once the change at hand is over: a chosen row that leaves ends the choice in the
+    // middle of its removal, when the rows that waited cannot move yet.
+    QMetaObject::invokeMethod(
+        this, [this] { m_grid.holdRows(aimedAt()); }, Qt::QueuedConnection);
 }
 
 bool SpotGridView::viewportEvent(QEvent *event)

@@ -59,6 +59,7 @@ private:
     void sortByHeader(int column);
     void layOutArrivedRows();
     void updateHold();
+    bool aimedAt() const;
 
     SpotGrid &m_grid;
     Grids &m_grids;

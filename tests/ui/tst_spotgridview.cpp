@@ -374,6 +374,36 @@ private Q_SLOTS:
         QCOMPARE(topCall(), top);
     }
 
+    // A chosen row that leaves (old rows going) hands the choice to its neighbour in the middle of
+    // its removal: the rows go on holding still, and go to their places once let go.
+    void aChosenRowThatLeavesHandsTheChoiceOn()
+    {
+        GridFixture f;
+        f.settings.keepRows = 100;
+        QAbstractItemModelTester tester(&f.grids.StringGridall, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+        for (int i = 0; i < 100; ++i)
+            f.spot(QStringLiteral("X%1").arg(i), QStringLiteral("G0TST"), quint32(i));
+        f.settle();
+        f.view.scrollToTop();
+        f.settle();
+        QTest::mouseClick(f.view.viewport(), Qt::LeftButton, {}, QPoint(100, f.view.rowViewportPosition(1) + 2));
+        QTest::mouseMove(&f.view, QPoint(f.view.width() + 80, f.view.height() + 80));
+        QTRY_VERIFY(!f.view.viewport()->underMouse());
+        QCOMPARE(f.view.currentIndex().row(), 1);
+        f.spot(QStringLiteral("X50"), QStringLiteral("DL1AA"), 200);
+        // One row more than kept: the chosen one, the oldest, leaves.
+        f.spot(QStringLiteral("Y0"), QStringLiteral("G0TST"), 201);
+        f.settle();
+        QCOMPARE(f.view.model()->rowCount(), 2 + 100);
+        QCOMPARE(f.view.model()->index(f.view.currentIndex().row(), 3).data().toString(), QStringLiteral("X1"));
+        QCOMPARE(f.view.model()->index(50, 3).data().toString(), QStringLiteral("X50"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        f.settle();
+        QCOMPARE(f.view.model()->index(100, 3).data().toString(), QStringLiteral("X50"));
+        QCOMPARE(f.view.model()->index(99, 3).data().toString(), QStringLiteral("Y0"));
+    }
+
     // Rows that leave from the old end above the rows in sight do not pull them up.
     void rowsLeavingAboveLeaveTheRowsInSightStill()
     {
