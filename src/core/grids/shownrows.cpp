@@ -215,9 +215,9 @@ void ShownRows::sortBy(Qt::SortOrder order)
         ordered.push_back(m_store.idAt(key.row));
     m_sortOrder = order;
     m_sorted.assign(ordered);
-    // Every row is in its place now.
+    // Every row is in its sorted place now; the repeats written over still go to the newest end
+    // of the order rows came in once let go.
     m_tail = 0;
-    m_renewed.clear();
 }
 
 void ShownRows::arrivalOrder()
@@ -251,27 +251,38 @@ void ShownRows::hold(bool held)
     std::sort(renewed.begin(), renewed.end(),
               [this](Id a, Id b) { return m_store.slot(a).heard < m_store.slot(b).heard; });
     for (Id id : renewed)
-        place(id);
+        place(id, true);
     for (Id id : waiting) {
         --m_tail;
-        place(id);
+        place(id, false);
     }
 }
 
-void ShownRows::place(Id id)
+ShownRows::Id ShownRows::moveToEnd(Id id)
 {
+    const Slot slot = m_store.slot(id);
+    m_store.remove(id);
+    const Id now = m_store.append(slot);
+    if (m_sortOrder)
+        m_sorted.rename(id, now);
+    m_owner.idMoved(slot, id, now);
+    return now;
+}
+
+void ShownRows::place(Id id, bool renewed)
+{
+    // A repeat goes to the newest end of the order rows came in, whatever order is shown.
+    const bool moves = renewed && m_store.indexOf(id) != m_store.size() - 1;
     if (!m_sortOrder) {
-        const int from = m_store.indexOf(id);
-        if (from == m_store.size() - 1)
+        if (!moves)
             return;
-        m_owner.beginMove(from, m_store.size());
-        const Slot slot = m_store.slot(id);
-        m_store.remove(id);
-        const Id now = m_store.append(slot);
-        m_owner.idMoved(slot, id, now);
+        m_owner.beginMove(m_store.indexOf(id), m_store.size());
+        moveToEnd(id);
         m_owner.endMove();
         return;
     }
+    if (moves)
+        id = moveToEnd(id);
     const int from = m_sorted.indexOf(id);
     const Slot &slot = m_store.slot(id);
     m_sorted.remove(id);

@@ -89,8 +89,11 @@ private:
     // A row of the store shown in its sorted place, or at the end while held.
     Id showSorted(Id id);
     std::vector<Id> pack(size_t appends);
-    // A held row goes to its place: the end, or its sorted place.
-    void place(Id id);
+    // A held row goes to its place: the end, or its sorted place; a repeat written over also to
+    // the newest end of the order rows came in.
+    void place(Id id, bool renewed);
+    // A row to the newest end of the store, keeping its place in a sorted order; returns its id.
+    Id moveToEnd(Id id);
 
     Owner &m_owner;
     RowStore m_store;

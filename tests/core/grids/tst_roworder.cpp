@@ -130,6 +130,9 @@ private Q_SLOTS:
         QCOMPARE(f.calls(), (QStringList{"DL1ABC", "EA8AA", "G4ZZZ", "K1XYZ", "AA1AA"}));
         f.all.holdRows(false);
         QCOMPARE(f.calls(), (QStringList{"AA1AA", "DL1ABC", "EA8AA", "G4ZZZ", "K1XYZ"}));
+        // Heard again while sorted and held, it is the newest in the order they came in.
+        f.all.arrivalOrder();
+        QCOMPARE(f.calls(), (QStringList{"G4ZZZ", "EA8AA", "DL1ABC", "AA1AA", "K1XYZ"}));
     }
 
     // Rows leave while held, new ones wait at the end of a sorted grid, the store packs: the grid
