@@ -56,10 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     IniFile written = defaultsFile;
     core.settingsFile().WriteINIData(written);
     const QString once = written.text();
-    FUZZ_REQUIRE(shape(once) == defaultShape);
 
-    // The round trip below depends on the text written alone: most inputs set nothing new
-    // (the defaults, or values an earlier input set), and a text once checked is not again.
+    // What follows depends on the text written alone: most inputs set nothing new (the
+    // defaults, or values an earlier input set), and a text once checked is not again.
     static QSet<size_t> checked;
     if (checked.size() > 100000)
         checked.clear();
@@ -67,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (checked.contains(writtenHash))
         return 0;
     checked.insert(writtenHash);
+    FUZZ_REQUIRE(shape(once) == defaultShape);
 
     // What was written holds every key: read back into the same program and written over the
     // file it came from, as the program saves, nothing changes.

@@ -8,11 +8,6 @@
 namespace kyv {
 
 namespace {
-QString text(const char *latin1)
-{
-    return QString::fromLatin1(latin1);
-}
-
 // Its keys are the hosts of the host list, so it is no table's: written after every section that is.
 const QString kLoginCommands = QStringLiteral("Login commands");
 
@@ -27,7 +22,7 @@ QStringList SettingsFile::sectionsInSaveOrder()
 {
     QStringList out;
     for (const SettingsKey *k : settingsKeysInSaveOrder()) {
-        if (const QString section = text(k->section); !out.contains(section))
+        if (const QString &section = namesOf(*k).section; !out.contains(section))
             out << section;
     }
     return out;
@@ -36,8 +31,7 @@ QStringList SettingsFile::sectionsInSaveOrder()
 void SettingsFile::LoadINIData(const IniFile &ini)
 {
     for (const SettingsKey &k : settingsKeys()) {
-        const QString section = text(k.section);
-        const QString key = text(k.key);
+        const auto &[section, key] = namesOf(k);
         switch (k.codec) {
         case KeyCodec::WriteOnly:
             continue;
@@ -97,8 +91,7 @@ void SettingsFile::LoadINIData(const IniFile &ini)
 void SettingsFile::WriteINIData(IniFile &ini)
 {
     for (const SettingsKey *k : settingsKeysInSaveOrder()) {
-        const QString section = text(k->section);
-        const QString key = text(k->key);
+        const auto &[section, key] = namesOf(*k);
         if (k->codec == KeyCodec::CustomCommands) {
             const Settings &st = m_parts.settings;
             ini.WriteString(section, key, st.commandstringshdx + u',' + st.commandstringshusrs);

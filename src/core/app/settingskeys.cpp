@@ -4,6 +4,8 @@
 #include "criteria/criteria.h"
 #include "spot/bands.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -494,6 +496,22 @@ const std::vector<const SettingsKey *> &settingsKeysInSaveOrder()
         return out;
     }();
     return order;
+}
+
+const KeyNames &namesOf(const SettingsKey &key)
+{
+    static const std::vector<KeyNames> names = [] {
+        std::vector<KeyNames> out;
+        out.reserve(std::size(kKeys));
+        // The keys of a section share its name's text, which the file knows again at once.
+        QSet<QString> sections;
+        for (const SettingsKey &k : kKeys) {
+            const QString section = *sections.insert(QString::fromLatin1(k.section));
+            out.push_back({.section = section, .key = QString::fromLatin1(k.key)});
+        }
+        return out;
+    }();
+    return names[size_t(&key - std::begin(kKeys))];
 }
 
 } // namespace kyv

@@ -41,4 +41,12 @@ std::span<const SettingsKey> settingsKeys();
 // The same keys in the order of the save; keys that are only read are left out.
 const std::vector<const SettingsKey *> &settingsKeysInSaveOrder();
 
+// A key's section and name as text, made once: every load and save looks up every key.
+struct KeyNames
+{
+    QString section;
+    QString key;
+};
+const KeyNames &namesOf(const SettingsKey &key);
+
 } // namespace kyv

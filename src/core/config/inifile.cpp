@@ -55,13 +55,15 @@ size_t qHash(const IniName &name, size_t seed) noexcept
     for (const QChar c : name.name) {
         char16_t u = c.unicode();
         if (u < 0x80) {
-            if (u >= u'A' && u <= u'Z')
-                u += u'a' - u'A';
+            // Both cases of a letter hash alike; so do a few signs, which the comparison parts.
+            u |= 0x20;
         } else if (c.isSurrogate()) {
             // Outside the basic plane letters fold by code point, as the comparison does.
             return qHash(name.name.toString().toCaseFolded(), seed);
         } else {
             u = c.toCaseFolded().unicode();
+            if (u < 0x80) // hashed as a plain letter is
+                u |= 0x20;
         }
         h = h * 31 + u;
     }
@@ -77,6 +79,7 @@ bool IniFile::load(QString *error)
 {
     m_blocks.clear();
     m_sections.clear();
+    m_lastAsked.clear();
     m_cut = false;
     QFile file(m_fileName);
     if (!file.exists())
@@ -151,6 +154,7 @@ bool hasControls(QStringView text)
 void IniFile::buildIndex()
 {
     m_sections.clear();
+    m_lastAsked.clear();
     if (m_blocks.empty())
         m_blocks.emplace_back();
     for (size_t b = 0; b < m_blocks.size(); ++b) {
@@ -176,10 +180,20 @@ void IniFile::buildIndex()
     }
 }
 
+std::optional<size_t> IniFile::sectionIndex(const QString &section) const
+{
+    if (!m_lastAsked.isNull() && section.constData() == m_lastAsked.constData() && section.size() == m_lastAsked.size())
+        return m_lastFound;
+    const auto it = m_sections.constFind(nameOf(section));
+    m_lastAsked = section;
+    m_lastFound = it == m_sections.cend() ? std::nullopt : std::optional(*it);
+    return m_lastFound;
+}
+
 const IniFile::Section *IniFile::findSection(const QString &section) const
 {
-    const auto it = m_sections.constFind(nameOf(section));
-    return it == m_sections.cend() ? nullptr : &m_blocks[*it];
+    const std::optional<size_t> index = sectionIndex(section);
+    return index ? &m_blocks[*index] : nullptr;
 }
 
 std::optional<QStringView> IniFile::rawValue(const QString &section, const QString &key) const
@@ -211,10 +225,10 @@ QStringList IniFile::keys(const QString &section) const
 
 void IniFile::removeKey(const QString &section, const QString &key)
 {
-    const auto it = m_sections.constFind(nameOf(section));
-    if (it == m_sections.cend())
+    const std::optional<size_t> index = sectionIndex(section);
+    if (!index)
         return;
-    Section &s = m_blocks[*it];
+    Section &s = m_blocks[*index];
     const qsizetype line = s.keys.value(nameOf(key), -1);
     if (line < 0)
         return;
@@ -258,19 +272,20 @@ void IniFile::setValue(const QString &section, const QString &key, QStringView v
     };
     if (m_blocks.empty())
         m_blocks.emplace_back();
-    const IniName folded = nameOf(section);
     const IniName foldedKey = nameOf(key);
-    const auto it = m_sections.constFind(folded);
-    if (it == m_sections.cend()) {
+    const std::optional<size_t> index = sectionIndex(section);
+    if (!index) {
         Section s;
         s.lines << u'[' + withoutControls(section.trimmed()) + u']' << lineOf();
         s.end = 2;
         s.keys.insert(foldedKey, 1);
-        m_sections.insert(folded, m_blocks.size());
+        m_sections.insert(nameOf(section), m_blocks.size());
+        m_lastAsked = section;
+        m_lastFound = m_blocks.size();
         m_blocks.push_back(std::move(s));
         return;
     }
-    Section &s = m_blocks[*it];
+    Section &s = m_blocks[*index];
     if (const auto k = s.keys.constFind(foldedKey); k != s.keys.cend()) {
         // A line that already reads so stays as it is: a save changes only what changed.
         const QStringView old = std::as_const(s.lines)[*k];

@@ -83,10 +83,16 @@ private:
     // The text after "=" as it stands in the line, valid until the file changes.
     std::optional<QStringView> rawValue(const QString &section, const QString &key) const;
     const Section *findSection(const QString &section) const;
+    std::optional<size_t> sectionIndex(const QString &section) const;
 
     QString m_fileName;
     std::vector<Section> m_blocks;
     QHash<IniName, size_t> m_sections; // the first section of each name
+    // The last section asked for, by the text asked with, and where it is if anywhere: a load or
+    // save asks for the keys of one section after another. Holding the text keeps its data
+    // alive and unchanged, so the same data is the same name.
+    mutable QString m_lastAsked;
+    mutable std::optional<size_t> m_lastFound;
     QStringList m_cleaned;
     bool m_cut = false;
 };

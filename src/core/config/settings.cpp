@@ -17,9 +17,13 @@ std::array<QString, 47> Settings::defaultSoundFiles()
         "sounds\\17M.mp3", "sounds\\20M.mp3", "sounds\\30M.mp3", "sounds\\40M.mp3",
         "sounds\\60M.mp3", "sounds\\80M.mp3", "sounds\\160M.mp3", "sounds\\band1.mp3",
         "sounds\\band2.mp3", "sounds\\frequency.mp3", "sounds\\8M.mp3"};
-    std::array<QString, 47> out;
-    for (size_t i = 0; i < out.size(); ++i)
-        out[i] = QString::fromLatin1(names[i]);
+    // Made once and shared: a fresh set of settings is made at every reset.
+    static const std::array<QString, 47> out = [] {
+        std::array<QString, 47> texts;
+        for (size_t i = 0; i < texts.size(); ++i)
+            texts[i] = QString::fromLatin1(names[i]);
+        return texts;
+    }();
     return out;
 }
 

@@ -22,6 +22,31 @@ private Q_SLOTS:
         QCOMPARE(ini.ReadBool(QStringLiteral("DXCluster"), QStringLiteral("timeout overide"), false), false);
     }
 
+    // The same text asked for again finds its section without a look-up; what it found must
+    // follow every change of the file's sections.
+    void sectionsAskedForAgainFollowTheFile()
+    {
+        const QString section = QStringLiteral("New");
+        const QString sameName = QStringLiteral("nEW");
+        IniFile ini;
+        ini.loadText(QStringLiteral("[Old]\r\nk=1\r\n"));
+        QCOMPARE(ini.ReadString(section, QStringLiteral("k"), QStringLiteral("none")), QStringLiteral("none"));
+        ini.WriteString(section, QStringLiteral("k"), QStringLiteral("2"));
+        QCOMPARE(ini.ReadString(section, QStringLiteral("k"), QStringLiteral("none")), QStringLiteral("2"));
+
+        QCOMPARE(ini.ReadString(QStringLiteral("Other"), QStringLiteral("k"), QStringLiteral("none")), QStringLiteral("none"));
+        ini.WriteString(sameName, QStringLiteral("j"), QStringLiteral("3"));
+        QCOMPARE(ini.ReadString(section, QStringLiteral("j"), QStringLiteral("none")), QStringLiteral("3"));
+        QCOMPARE(ini.text(), QStringLiteral("[Old]\r\nk=1\r\n[New]\r\nk=2\r\nj=3\r\n"));
+
+        const IniFile copy = ini;
+        ini.loadText(QStringLiteral("[Old]\r\nk=1\r\n"));
+        QCOMPARE(ini.ReadString(section, QStringLiteral("k"), QStringLiteral("none")), QStringLiteral("none"));
+        ini.loadText(QStringLiteral("[a]\r\n[b]\r\n[New]\r\nk=4\r\n"));
+        QCOMPARE(ini.ReadString(section, QStringLiteral("k"), QStringLiteral("none")), QStringLiteral("4"));
+        QCOMPARE(copy.ReadString(section, QStringLiteral("k"), QStringLiteral("none")), QStringLiteral("2"));
+    }
+
     void valuesReadByType_data()
     {
         QTest::addColumn<QString>("value");
