@@ -6,6 +6,7 @@
 #include "fuzzsupport.h"
 
 #include "grids/grids.h"
+#include "grids/spotrow.h"
 #include "lines/lineintake.h"
 #include "lines/textview.h"
 
@@ -22,10 +23,19 @@ struct Cut
     bool operator==(const Cut &) const = default;
 };
 
+// A grid row as stored: the shown columns are worked out from it.
+struct StoredRow
+{
+    quint32 heardAt;
+    quint32 flags;
+    SpotRow::Cells cells;
+    bool operator==(const StoredRow &) const = default;
+};
+
 struct Result
 {
     QStringList terminal;
-    QStringList all;
+    std::vector<StoredRow> all;
     bool operator==(const Result &) const = default;
 };
 
@@ -48,13 +58,9 @@ Result run(int program, const QByteArray &stream, const std::vector<Cut> &cuts)
     for (const QString &line : std::as_const(r.terminal))
         FUZZ_REQUIRE(line.size() <= LineIntake::maxFragment);
     const SpotGrid &all = core.grids().StringGridall;
-    // The stored cells, time and flags: the shown columns are worked out from them.
-    for (int row = 1; row < all.rowCount(); ++row) {
-        QString cells = QString::number(all.heardAt(row)) + u'|' + QString::number(all.flagsAt(row));
-        for (const QString &cell : all.row(row).cells())
-            cells += u'|' + cell;
-        r.all << cells;
-    }
+    r.all.reserve(size_t(all.rowCount()));
+    for (int row = 1; row < all.rowCount(); ++row)
+        r.all.push_back({.heardAt = all.heardAt(row), .flags = all.flagsAt(row), .cells = all.row(row).cells()});
     return r;
 }
 
