@@ -106,27 +106,10 @@ ShownRows::Id ShownRows::addByTime(Slot slot)
     const int place = size - behind;
     if (!m_sortOrder)
         m_owner.beginInsert(place, place);
-    std::vector<Slot> moved;
-    moved.reserve(size_t(behind));
-    std::vector<Id> oldIds;
-    oldIds.reserve(size_t(behind));
-    // Each one taken leaves the next at the same index.
-    for (int taken = 0; taken < behind; ++taken) {
-        const Id old = m_store.idAt(place);
-        oldIds.push_back(old);
-        moved.push_back(m_store.slot(old));
-        m_store.remove(old);
-    }
     const Id id = m_store.append(std::move(slot));
-    for (size_t i = 0; i < moved.size(); ++i) {
-        const Id now = m_store.append(moved[i]);
-        // Sorted, the rows keep their places; only their slots change.
-        if (m_sortOrder)
-            m_sorted.rename(oldIds[i], now);
-        if (m_renewed.remove(oldIds[i]))
-            m_renewed.insert(now);
-        m_owner.idMoved(moved[i], oldIds[i], now);
-    }
+    // Each row taken to the end leaves the next at the same index.
+    for (int taken = 0; taken < behind; ++taken)
+        moveToEnd(m_store.idAt(place));
     if (!m_sortOrder) {
         m_owner.endInsert();
         return id;
@@ -263,8 +246,11 @@ ShownRows::Id ShownRows::moveToEnd(Id id)
     const Slot slot = m_store.slot(id);
     m_store.remove(id);
     const Id now = m_store.append(slot);
+    // Sorted, the row keeps its place; only its slot changes.
     if (m_sortOrder)
         m_sorted.rename(id, now);
+    if (m_renewed.remove(id))
+        m_renewed.insert(now);
     m_owner.idMoved(slot, id, now);
     return now;
 }
