@@ -1,13 +1,11 @@
 // The band activity window's hour filter on a full "All": a grid of N rows (200,000, the default
 // "Keep rows", or the first argument) in its view, filtered to one band's hour and shown whole
 // again. Prints the time of each step, the event loop's work after it included.
-#include "benchsupport.h"
-#include "clustercore.h"
+#include "gridbench.h"
 #include "refreshticker.h"
 #include "spot/currentspot.h"
 #include "spotgridview.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 
 #include <cstdio>
@@ -16,14 +14,11 @@ using namespace kyv;
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const int rows = argc > 1 ? QByteArray(argv[1]).toInt() : 200'000;
-    bench::SilentPrompt prompt;
-    bench::FixedClock clock;
-    ClusterCore core(prompt, clock);
-    Grids &grids = core.grids();
-    SpotGrid &all = grids.StringGridall;
+    bench::GridBench bench(argc, argv);
+    QApplication &app = bench.app;
+    const int rows = bench.rows;
+    Grids &grids = bench.grids;
+    SpotGrid &all = bench.all;
     constexpr quint32 start = 1'800'000'000;
     const char *const freqs[] = {"14025.0", "7025.0", "21025.0", "3525.0"};
     for (int i = 0; i < rows; ++i) {

@@ -1,13 +1,11 @@
 // Spots coming to a sorted "All" of N rows (200,000, the default "Keep rows", or the first
 // argument) shown in its view: the time per spot with the grid in the order the rows came in and
 // sorted by call, new spots and repeats alike, the event loop's work included.
-#include "benchsupport.h"
-#include "clustercore.h"
+#include "gridbench.h"
 #include "refreshticker.h"
 #include "spot/currentspot.h"
 #include "spotgridview.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 
 #include <cstdio>
@@ -17,14 +15,11 @@ using namespace kyv;
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const int rows = argc > 1 ? QByteArray(argv[1]).toInt() : 200'000;
-    bench::SilentPrompt prompt;
-    bench::FixedClock clock;
-    ClusterCore core(prompt, clock);
-    Grids &grids = core.grids();
-    SpotGrid &all = grids.StringGridall;
+    bench::GridBench bench(argc, argv);
+    QApplication &app = bench.app;
+    const int rows = bench.rows;
+    Grids &grids = bench.grids;
+    SpotGrid &all = bench.all;
     constexpr quint32 start = 1'800'000'000;
     quint32 at = start;
     const auto spot = [&](int i) {
