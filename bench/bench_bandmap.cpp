@@ -49,7 +49,7 @@ int main(int argc, char **argv)
     feed.setInterval(10);
     QObject::connect(&feed, &QTimer::timeout, [&] {
         for (int i = 0; i < perSecond / 100; ++i)
-            core.intake().TnCnx10DataAvailable(spotLine(sent++ % 3000));
+            core.intake().takeBytes(spotLine(sent++ % 3000));
     });
     QElapsedTimer wall;
     wall.start();

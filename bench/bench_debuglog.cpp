@@ -46,9 +46,9 @@ int main(int argc, char **argv)
     bench::FixedClock clock;
     ClusterCore core(prompt, clock, dir.path());
     core.settings().Flag_debug = true;
-    core.debug().CheckBox9 = true;
+    core.debug().showUdpOut = true;
     RefreshTicker ticker;
-    DebugWindow window({core.debug(), core.settings(), core.settingsEditor(), core.pages(), core.link(), core.controls().FormDebug}, ticker);
+    DebugWindow window({core.debug(), core.settings(), core.settingsEditor(), core.pages(), core.link(), core.controls().debugWindowPlace}, ticker);
     window.show();
     const double empty = perLine(core, 10000);
     perLine(core, DebugLog::keptLines);

@@ -72,15 +72,15 @@ int rescanFigures()
     core.criteria().Lookfor_String.clear();
     keepEverySpot(core);
     for (const QByteArray &b : makeBlocks(1000000))
-        core.intake().TnCnx10DataAvailable(b);
+        core.intake().takeBytes(b);
     core.intake().flushFragment();
-    const int rows = core.grids().StringGridall.rowCount() - 2;
+    const int rows = core.grids().allGrid.rowCount() - 2;
     QElapsedTimer timer;
     timer.start();
-    core.rescans().extracttotab(core.grids().StringGridalertcall, Page::AlertCalls, GridColumn::Call,
-                              core.grids().StringGridall.cell(int(GridColumn::Call), 1), true);
+    core.rescans().extracttotab(core.grids().alertCallGrid, Page::AlertCalls, GridColumn::Call,
+                              core.grids().allGrid.cell(int(GridColumn::Call), 1), true);
     const double ms = timer.nsecsElapsed() / 1e6;
-    std::printf("rescan: %d rows scanned, %d copied\n", rows, core.grids().StringGridalertcall.rowCount() - 2);
+    std::printf("rescan: %d rows scanned, %d copied\n", rows, core.grids().alertCallGrid.rowCount() - 2);
     std::printf("rescan: %.0f ms per 1M rows\n", ms * 1e6 / rows);
     return 0;
 }
@@ -113,15 +113,15 @@ int skimmerFigures(int spots)
     timer.start();
     for (qsizetype i = 0; i < blocks.size(); ++i) {
         clock.setSeconds(times[size_t(i)]);
-        core.intake().TnCnx10DataAvailable(blocks[i]);
+        core.intake().takeBytes(blocks[i]);
     }
     core.intake().flushFragment();
     const double seconds = timer.nsecsElapsed() / 1e9;
     const size_t after = heapInUse();
-    qint64 rows = core.incoming2().size() + core.memoTo().size() + core.MemoWWV().size();
+    qint64 rows = core.incoming2().size() + core.memoTo().size() + core.wwvView().size();
     for (SpotGrid *grid : core.grids().dateRowOrder())
         rows += grid->rowCount() - 2;
-    std::printf("skimmer: %d spots, %d rows in \"All\", %.3f s\n", spots, core.grids().StringGridall.rowCount() - 2,
+    std::printf("skimmer: %d spots, %d rows in \"All\", %.3f s\n", spots, core.grids().allGrid.rowCount() - 2,
                 seconds);
     std::printf("skimmer: %.0f spots/s, %.0f bytes per stored row (%lld grid rows and text lines)\n", spots / seconds,
                 double(after - before) / double(rows), qlonglong(rows));
@@ -153,10 +153,10 @@ int main(int argc, char *argv[])
         QElapsedTimer timer;
         timer.start();
         for (const QByteArray &b : blocks)
-            core.intake().TnCnx10DataAvailable(b);
+            core.intake().takeBytes(b);
         core.intake().flushFragment();
         const double seconds = timer.nsecsElapsed() / 1e9;
-        const int stored = core.grids().StringGridall.rowCount() - 2;
+        const int stored = core.grids().allGrid.rowCount() - 2;
         const size_t after = heapInUse();
         std::printf("core: %d rows in \"All\", %lld terminal lines, %.3f s\n", stored,
                     qlonglong(core.incoming2().lines().size()), seconds);
@@ -177,7 +177,7 @@ int main(int argc, char *argv[])
         QElapsedTimer timer;
         timer.start();
         for (const QByteArray &b : blocks) {
-            core.intake().TnCnx10DataAvailable(b);
+            core.intake().takeBytes(b);
             QApplication::processEvents();
         }
         core.intake().flushFragment();

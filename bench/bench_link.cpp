@@ -67,7 +67,7 @@ int queueFigures()
     }
     // Each spot tunes, looks up and names the call; the contest program gets every spot too.
     const auto spots = [&core](int first, int count) {
-        core.intake().TnCnx10DataAvailable(spotBlock(first, count));
+        core.intake().takeBytes(spotBlock(first, count));
         for (int i = first; i < first + count; ++i)
             core.sender().SendUDPMessage(core.settings().Portcontest,
                                        LinkMessages::contestForward(QStringLiteral("K%1AA").arg(i), QStringLiteral("14025.0")),

@@ -89,7 +89,7 @@ Figures feed(ClusterCore &core, bench::SpotFeed &lines, int rate, double seconds
         for (; sent < due; ++sent)
             block += lines.next();
         if (!block.isEmpty())
-            core.intake().TnCnx10DataAvailable(block);
+            core.intake().takeBytes(block);
         if (now >= qint64(seconds * 1e9))
             loop.quit();
     });

@@ -178,7 +178,7 @@ inline void setCriteria(ClusterCore &core)
     c.comboboxfrequency = c.DXFreqstr = QStringLiteral("14074");
     c.DX_Filterfreq1 = 14;
     c.DX_Filterfreq2 = 7;
-    c.combination.CheckBox9 = c.combination.CheckBox13 = true;
+    c.combination.alertCall = c.combination.dxPrefix = true;
     c.autotuneoption = -1;
 }
 

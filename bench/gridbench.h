@@ -29,7 +29,7 @@ struct GridBench
     FixedClock clock;
     ClusterCore core{prompt, clock};
     Grids &grids = core.grids();
-    SpotGrid &all = grids.StringGridall;
+    SpotGrid &all = grids.allGrid;
 };
 
 } // namespace kyv::bench

@@ -45,19 +45,19 @@ Result run(int program, const QByteArray &stream, const std::vector<Cut> &cuts)
     LineIntake &intake = core.intake();
     qsizetype from = 0;
     for (const Cut &cut : cuts) {
-        intake.TnCnx10DataAvailable(stream.mid(from, cut.at - from));
+        intake.takeBytes(stream.mid(from, cut.at - from));
         if (cut.pause)
             intake.flushFragment();
         from = cut.at;
     }
-    intake.TnCnx10DataAvailable(stream.mid(from));
+    intake.takeBytes(stream.mid(from));
     intake.flushFragment();
 
     Result r;
     r.terminal = core.incoming2().lines();
     for (const QString &line : std::as_const(r.terminal))
         FUZZ_REQUIRE(line.size() <= LineIntake::maxFragment);
-    const SpotGrid &all = core.grids().StringGridall;
+    const SpotGrid &all = core.grids().allGrid;
     r.all.reserve(size_t(all.rowCount()));
     for (int row = 1; row < all.rowCount(); ++row)
         r.all.push_back({.heardAt = all.heardAt(row), .flags = all.flagsAt(row), .cells = all.row(row).cells()});

@@ -13,9 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QByteArray in;
     QByteArray out;
     QObject input; // the connection lasts for this input only
-    QObject::connect(&core.TnCnx10(), &TelnetClient::dataAvailable, &input, [&out](const QByteArray &block) { out += block; });
+    QObject::connect(&core.telnet(), &TelnetClient::dataAvailable, &input, [&out](const QByteArray &block) { out += block; });
     for (const QByteArray &read : fuzz::split(data, size, fuzz::cutMarker)) {
-        core.TnCnx10().receive(read);
+        core.telnet().receive(read);
         in += read;
     }
     core.intake().flushFragment();

@@ -64,7 +64,7 @@ struct FuzzCore
         p->prompt.notices.clear();
         p->prompt.errors.clear();
         ClusterCore &core = p->core;
-        core.TnCnx10().close();
+        core.telnet().close();
         core.intake().endOfStream();
         core.Misc_initialisevariables();
         core.spot().setSpot(CurrentSpot{});

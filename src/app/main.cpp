@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
     kyv::UserDialog prompt;
     kyv::ClusterCore core(prompt, clock, folder);
     core.setShippedFolder(folders.sounds);
-    prompt.setPlace(&core.controls().FormUserdialog);
+    prompt.setPlace(&core.controls().userDialogPlace);
     kyv::MainWindow window(core, prompt);
     kyv::SignalCloser closer;
     QObject::connect(&closer, &kyv::SignalCloser::closeRequested, &window, &kyv::MainWindow::closeWithoutAsking);

@@ -71,7 +71,7 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
     QObject::connect(&m_criteriaEditor, &CriteriaEditor::tabListChanged, &m_link, &LinkInterpreter::Createandsendlistoftabs);
     QObject::connect(&m_announcer, &DxAnnouncer::frequencyCriterionAsked, &m_criteriaEditor, [this] {
         const QString frequency = m_criteria.comboboxfrequency; // a copy: choosing rewrites it
-        m_criteriaEditor.choose(CriterionBox::comboboxfrequency, frequency);
+        m_criteriaEditor.choose(CriterionBox::Frequency, frequency);
     });
     // After the block being handled: the login's line follows the prompt that brought it.
     QObject::connect(&m_cluster, &ClusterSession::stateLine, &m_incoming2, &TextView::append, Qt::QueuedConnection);
@@ -79,14 +79,14 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
 
 void ClusterCore::wireSpotPath()
 {
-    QObject::connect(&m_TnCnx10, &TelnetClient::dataAvailable, &m_intake, &LineIntake::TnCnx10DataAvailable);
-    QObject::connect(&m_TnCnx10, &TelnetClient::sessionClosed, &m_intake, &LineIntake::endOfStream);
+    QObject::connect(&m_telnet, &TelnetClient::dataAvailable, &m_intake, &LineIntake::takeBytes);
+    QObject::connect(&m_telnet, &TelnetClient::sessionClosed, &m_intake, &LineIntake::endOfStream);
     QObject::connect(&m_router, &LineRouter::lineReceived, &m_clockTicker, &SessionClock::lineReceived);
     QObject::connect(&m_clockTicker, &SessionClock::secondStarted, &m_cluster, &ClusterSession::tick);
-    QObject::connect(&m_feedTelnet, &TelnetClient::dataAvailable, &m_feedIntake, &LineIntake::TnCnx10DataAvailable);
+    QObject::connect(&m_feedTelnet, &TelnetClient::dataAvailable, &m_feedIntake, &LineIntake::takeBytes);
     QObject::connect(&m_feedTelnet, &TelnetClient::sessionClosed, &m_feedIntake, &LineIntake::endOfStream);
     QObject::connect(&m_clockTicker, &SessionClock::secondStarted, &m_feed, &FeedSession::tick);
-    QObject::connect(&m_clockTicker, &SessionClock::secondPassed, &m_timers, &EventTimers::Timer_decrement);
+    QObject::connect(&m_clockTicker, &SessionClock::secondPassed, &m_timers, &EventTimers::everySecond);
     // Ages turn and old rows fade in step with the clock; what old rows leave free goes back.
     QObject::connect(&m_clockTicker, &SessionClock::secondPassed, &m_clockTicker, [this] {
         m_grids.setNow(m_spot.utcSeconds());
@@ -100,7 +100,7 @@ void ClusterCore::wireSpotPath()
     QObject::connect(&m_rig, &RigControl::frequencyRead, &m_bandMap, &BandMapSource::setRadio);
     // Every spot that lands on "All", new or merged, counts for the band activity.
     const auto countActivity = [this](int first, int last) {
-        const SpotGrid &all = m_grids.StringGridall;
+        const SpotGrid &all = m_grids.allGrid;
         for (int r = first; r <= last; ++r) {
             const SpotRow &row = all.row(r);
             bool ok = false;
@@ -109,9 +109,9 @@ void ClusterCore::wireSpotPath()
                 m_activity.count(khz, row.cell(int(GridColumn::WhoHeardIt)), all.heardAt(r));
         }
     };
-    QObject::connect(&m_grids.StringGridall, &QAbstractItemModel::rowsInserted, &m_grids.StringGridall,
+    QObject::connect(&m_grids.allGrid, &QAbstractItemModel::rowsInserted, &m_grids.allGrid,
                      [countActivity](const QModelIndex &, int first, int last) { countActivity(first, last); });
-    QObject::connect(&m_grids.StringGridall, &SpotGrid::rowRewritten, &m_grids.StringGridall,
+    QObject::connect(&m_grids.allGrid, &SpotGrid::rowRewritten, &m_grids.allGrid,
                      [countActivity](int r) { countActivity(r, r); });
     QObject::connect(&m_clockTicker, &SessionClock::secondPassed, &m_link, [this] {
         if (m_session.connected)
@@ -154,11 +154,11 @@ void ClusterCore::wireSpotPath()
         const NodeKindRow *row = nodeKindRow(m_cluster.nodeKind());
         if (row && !row->showSpots)
             return;
-        m_cluster.Telnetsendstring(row ? QString::fromLatin1(row->showSpots).arg(count) : QStringLiteral("SH/DX ") + count,
+        m_cluster.sendToNode(row ? QString::fromLatin1(row->showSpots).arg(count) : QStringLiteral("SH/DX ") + count,
                                    true);
     });
     QObject::connect(&m_link, &LinkInterpreter::nodeLineAsked, &m_cluster,
-                     [this](const QString &line) { m_cluster.Telnetsendstring(line, true); });
+                     [this](const QString &line) { m_cluster.sendToNode(line, true); });
     QObject::connect(&m_link, &LinkInterpreter::loggedContactArrived, &m_announcer, &DxAnnouncer::loggedContactAlert);
     QObject::connect(&m_link, &LinkInterpreter::spotSendAsked, &m_announcer, &DxAnnouncer::Send);
 }
@@ -176,20 +176,20 @@ void ClusterCore::takeOverCriteria()
     ReceivingPrompt::Scope unattended(m_received);
     CriteriaEditor &e = m_criteriaEditor;
     const Criteria &c = m_criteria;
-    e.selectBand(1, c.RadioGroup1);
-    e.selectBand(2, c.RadioGroup2);
-    const QString ignore = c.ComboBoxignoreDXspotter;
-    e.apply(CriterionBox::ComboBoxignoreDXspotter, ignore);
-    e.textChanged(CriterionBox::ComboBoxignoreDXspotter, ignore);
+    e.selectBand(1, c.filtered1BandItem);
+    e.selectBand(2, c.filtered2BandItem);
+    const QString ignore = c.ignoredSpotterText;
+    e.apply(CriterionBox::IgnoredSpotter, ignore);
+    e.textChanged(CriterionBox::IgnoredSpotter, ignore);
     const QString frequency = c.comboboxfrequency;
-    e.apply(CriterionBox::comboboxfrequency, frequency);
-    e.textChanged(CriterionBox::comboboxfrequency, frequency);
-    e.textChanged(CriterionBox::ComboBoxalertcall, c.DXAlertcall);
+    e.apply(CriterionBox::Frequency, frequency);
+    e.textChanged(CriterionBox::Frequency, frequency);
+    e.textChanged(CriterionBox::AlertCall, c.DXAlertcall);
 }
 
 void ClusterCore::takeOverAlertCall()
 {
-    m_criteriaEditor.apply(CriterionBox::ComboBoxalertcall, m_criteria.DXAlertcall);
+    m_criteriaEditor.apply(CriterionBox::AlertCall, m_criteria.DXAlertcall);
 }
 
 bool ClusterCore::openListener()
@@ -250,7 +250,7 @@ void ClusterCore::applyKeepLimits()
 {
     m_grids.applyColumns();
     // The text pages keep as many lines as a grid keeps rows.
-    for (TextView *view : {&m_incoming2, &m_MemoWWV, &m_memoTo})
+    for (TextView *view : {&m_incoming2, &m_wwvView, &m_memoTo})
         view->setLimit(m_grids.keepRules().keepRows);
 }
 
@@ -279,14 +279,14 @@ bool ClusterCore::WriteINIData(QString *error)
 void ClusterCore::loadLists()
 {
     if (QFile::exists(filePath(m_settings.Hostsini)))
-        m_controls.ComboBoxHostItems = readListFile(filePath(m_settings.Hostsini));
+        m_controls.hostList = readListFile(filePath(m_settings.Hostsini));
     if (QFile::exists(filePath(kAlertCallsFile)))
         m_criteria.alertCalls.setItems(readListFile(filePath(kAlertCallsFile)));
 }
 
 bool ClusterCore::saveLists(QString *error)
 {
-    return writeListFile(filePath(m_settings.Hostsini), m_controls.ComboBoxHostItems, error)
+    return writeListFile(filePath(m_settings.Hostsini), m_controls.hostList, error)
         && writeListFile(filePath(kAlertCallsFile), m_criteria.alertCalls.items(), error);
 }
 
@@ -302,7 +302,7 @@ void ClusterCore::applyStartCaptions()
     m_tabs.setBaseCaption(Page::LookFor, orElse(m_criteria.Lookfor_String, "Look for"));
     m_tabs.setBaseCaption(Page::Prefix, orElse(m_criteria.SpotterPrefix, "Spotter Px"));
     m_tabs.setBaseCaption(Page::Spotter, orElse(m_criteria.Spotter_Call, "Spotter call"));
-    m_tabs.setBaseCaption(Page::IgnoreDXSpotter, orElse(m_criteria.ComboBoxignoreDXspotter, "Ignore DX spotter"));
+    m_tabs.setBaseCaption(Page::IgnoreDXSpotter, orElse(m_criteria.ignoredSpotterText, "Ignore DX spotter"));
     m_tabs.setBaseCaption(Page::DXpx, orElse(m_criteria.DXpx, "DX Px"));
     m_tabs.setBaseCaption(Page::DigitalMode, m_bands.Str_Digital_mode);
     m_tabs.setBaseCaption(Page::Combo, QStringLiteral("Combo"));

@@ -97,12 +97,12 @@ public:
     const TextView &incoming2() const { return m_incoming2; }
     TextView &memoTo() { return m_memoTo; }
     const TextView &memoTo() const { return m_memoTo; }
-    TextView &MemoWWV() { return m_MemoWWV; }
-    const TextView &MemoWWV() const { return m_MemoWWV; }
-    ActivityList &ListBox1() { return m_ListBox1; }
-    const ActivityList &ListBox1() const { return m_ListBox1; }
-    ActivityList &ListBox2() { return m_ListBox2; }
-    const ActivityList &ListBox2() const { return m_ListBox2; }
+    TextView &wwvView() { return m_wwvView; }
+    const TextView &wwvView() const { return m_wwvView; }
+    ActivityList &callsSpotted() { return m_callsSpotted; }
+    const ActivityList &callsSpotted() const { return m_callsSpotted; }
+    ActivityList &dxSpotters() { return m_dxSpotters; }
+    const ActivityList &dxSpotters() const { return m_dxSpotters; }
     CriterionMarks &marks() { return m_marks; }
     const CriterionMarks &marks() const { return m_marks; }
     Rescans &rescans() { return m_rescans; }
@@ -133,8 +133,8 @@ public:
     LogFile &logFile() { return m_logFile; }
     LogActions &logActions() { return m_logActions; }
     const LogActions &logActions() const { return m_logActions; }
-    TelnetClient &TnCnx10() { return m_TnCnx10; }
-    const TelnetClient &TnCnx10() const { return m_TnCnx10; }
+    TelnetClient &telnet() { return m_telnet; }
+    const TelnetClient &telnet() const { return m_telnet; }
     ClusterSession &cluster() { return m_cluster; }
     FeedSession &feed() { return m_feed; }
     const FeedSession &feed() const { return m_feed; }
@@ -240,9 +240,9 @@ private:
 
     TextView m_incoming2{QStringLiteral("incoming2")};
     TextView m_memoTo{QStringLiteral("memoTo")};
-    TextView m_MemoWWV{QStringLiteral("MemoWWV")};
-    ActivityList m_ListBox1{QStringLiteral("ListBox1")}; // "Calls spotted"
-    ActivityList m_ListBox2{QStringLiteral("ListBox2")}; // "DX spotters"
+    TextView m_wwvView{QStringLiteral("MemoWWV")};
+    ActivityList m_callsSpotted{QStringLiteral("ListBox1")}; // "Calls spotted"
+    ActivityList m_dxSpotters{QStringLiteral("ListBox2")}; // "DX spotters"
 
     CountryFile m_countries;
     WorkedLog m_worked{m_countries};
@@ -253,9 +253,9 @@ private:
     SoundEvents m_sounds{m_settings, m_received, m_folder};
     CriteriaEditor m_criteriaEditor{m_criteria, m_marks, m_rescans, m_grids, m_tabs, m_settings, m_received,
                                   [this](const QString &file) { return m_sounds.exists(file); }};
-    SpotClassifier m_classifier{m_spot, m_grids, m_tabs, m_ListBox1, m_ListBox2, m_criteria, m_marks, m_bands, m_settings,
+    SpotClassifier m_classifier{m_spot, m_grids, m_tabs, m_callsSpotted, m_dxSpotters, m_criteria, m_marks, m_bands, m_settings,
                                 m_worked};
-    LineRouter m_router{{m_incoming2, m_MemoWWV, m_memoTo}, m_spot, m_grids, m_tabs, m_classifier, m_debug, m_settings, m_criteria, m_switches};
+    LineRouter m_router{{m_incoming2, m_wwvView, m_memoTo}, m_spot, m_grids, m_tabs, m_classifier, m_debug, m_settings, m_criteria, m_switches};
     LineIntake m_intake{m_router, m_debug, m_settings, m_switches, m_received};
 
     SessionState m_session;
@@ -263,10 +263,10 @@ private:
     LinkInterpreter m_link{m_sender, m_settings, m_controls, m_session, m_tabs, m_debug, m_received};
     UdpListener m_listener{m_link, m_debug};
     RigControl m_rig{m_settings, m_bands, m_debug};
-    LogActions m_logActions{m_sender, m_spot, m_grids, m_ListBox1, m_settings, m_controls, m_criteria, m_marks, m_received};
+    LogActions m_logActions{m_sender, m_spot, m_grids, m_callsSpotted, m_settings, m_controls, m_criteria, m_marks, m_received};
 
-    TelnetClient m_TnCnx10;
-    ClusterSession m_cluster{m_TnCnx10, m_settings, m_controls, m_session, m_statusClock, m_tabs, m_sender, m_debug, m_received, m_folder};
+    TelnetClient m_telnet;
+    ClusterSession m_cluster{m_telnet, m_settings, m_controls, m_session, m_statusClock, m_tabs, m_sender, m_debug, m_received, m_folder};
     // The second feed: its own connection and intake, its spots on the same path.
     TelnetClient m_feedTelnet;
     FeedLines m_feedLines{m_router, m_debug};
@@ -278,9 +278,9 @@ private:
     BandActivity m_activity{m_countries};
     SessionClock m_clockTicker{m_clock, m_statusClock, m_spot, m_session, m_cluster, m_settings, m_switches, m_debug};
     DxAnnouncer m_announcer{m_controls, m_settings, m_session, m_cluster, m_link, m_debug, m_received};
-    PageFiles m_pages{{m_incoming2, m_memoTo, m_MemoWWV, m_ListBox1, m_ListBox2}, m_grids, m_tabs, m_cluster, m_spot, m_settings, m_prompt, m_folder};
+    PageFiles m_pages{{m_incoming2, m_memoTo, m_wwvView, m_callsSpotted, m_dxSpotters}, m_grids, m_tabs, m_cluster, m_spot, m_settings, m_prompt, m_folder};
     Playback m_playback{m_intake, m_cluster, m_controls, m_folder};
-    WindowCommands m_commands{{m_incoming2, m_memoTo, m_MemoWWV, m_ListBox1, m_ListBox2}, m_grids, m_tabs, m_cluster, m_settings, m_prompt};
+    WindowCommands m_commands{{m_incoming2, m_memoTo, m_wwvView, m_callsSpotted, m_dxSpotters}, m_grids, m_tabs, m_cluster, m_settings, m_prompt};
     Lifecycle m_lifecycle{{*this, m_controls, m_settings, m_session, m_announcer, m_timers, m_cluster, m_feed, m_playback, m_listener, m_sender, m_link,
                          m_clockTicker, m_tabs, m_pages, m_debug, m_prompt}};
     SettingsEditor m_settingsEditor{{*this, m_settings, m_controls, m_criteria, m_bands, m_tabs, m_grids, m_marks, m_criteriaEditor, m_rescans,

@@ -21,9 +21,9 @@ ActivityPanel::ActivityPanel(ActivityList &calls, ActivityList &spotters, PageFi
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     addList(QStringLiteral("Calls spotted"), QStringLiteral("GroupBox10"), QStringLiteral("Label2"), calls,
-            [&pages] { pages.Save1Click(); });
+            [&pages] { pages.saveCallsSpotted(); });
     addList(QStringLiteral("DX spotters"), QStringLiteral("GroupBoxspotters"), QStringLiteral("Label3"), spotters,
-            [&pages] { pages.Save2Click(); });
+            [&pages] { pages.saveDxSpotters(); });
     setMinimumWidth(140);
     setMaximumWidth(260);
 }

@@ -127,10 +127,10 @@ void BandGridPage::Load_band_grid()
             m_grid->setItem(r, column, item);
         }
     }
-    StringGrid1DrawCell();
+    showBandRows();
 }
 
-void BandGridPage::StringGrid1DrawCell()
+void BandGridPage::showBandRows()
 {
     const QString &current = m_parts.criteria.currentband1;
     const QPalette palette;
@@ -150,7 +150,7 @@ void BandGridPage::StringGrid1DrawCell()
 
 void BandGridPage::refresh()
 {
-    m_file->setText(m_parts.settingsEditor.Label8);
+    m_file->setText(m_parts.settingsEditor.bandFileLoaded);
     Load_band_grid();
     const QStringList items = m_parts.settingsEditor.autoQsyItems();
     for (int item = 0; item < items.size(); ++item)

@@ -25,7 +25,7 @@ public:
     void Load_band_grid();
 
 private:
-    void StringGrid1DrawCell();
+    void showBandRows();
 
     SettingsParts &m_parts;
     QTableWidget *m_grid;

@@ -75,11 +75,11 @@ void BandPagePanel::refresh()
 {
     const Criteria &c = m_criteria;
     const bool first = m_selector == 1;
-    if (QAbstractButton *chosen = m_bands->button(first ? c.RadioGroup1 : c.RadioGroup2))
+    if (QAbstractButton *chosen = m_bands->button(first ? c.filtered1BandItem : c.filtered2BandItem))
         chosen->setChecked(true);
     m_sound->setChecked(first ? m_settings.flagsoundband1seen : m_settings.flagsoundband2seen);
-    m_reset->setChecked(first ? c.CheckBox6 : c.CheckBox7);
-    m_clear->setChecked(first ? c.CheckBox16 : c.CheckBox17);
+    m_reset->setChecked(first ? c.filtered1Reset : c.filtered2Reset);
+    m_clear->setChecked(first ? c.filtered1Clear : c.filtered2Clear);
 }
 
 } // namespace kyv

@@ -13,8 +13,8 @@ namespace kyv {
 namespace {
 bool ticked(const Combination &t, int checkBox)
 {
-    const bool boxes[8] = {t.CheckBox8,  t.CheckBox9,  t.CheckBox10, t.CheckBox11,
-                           t.CheckBox12, t.CheckBox13, t.CheckBox14, t.CheckBox15};
+    const bool boxes[8] = {t.digitalMode,  t.alertCall,  t.filtered1, t.filtered2,
+                           t.lookFor, t.dxPrefix, t.spotterCall, t.spotterPrefix};
     return boxes[checkBox - 8];
 }
 } // namespace

@@ -25,7 +25,7 @@ public:
 private:
     CriteriaEditor &m_editor;
     const Criteria &m_criteria;
-    std::array<QCheckBox *, 8> m_boxes{}; // CheckBox8 .. CheckBox15
+    std::array<QCheckBox *, 8> m_boxes{}; // digitalMode .. spotterPrefix
     QCheckBox *m_needed = nullptr;
 };
 

@@ -32,16 +32,16 @@ struct BoxKind
 };
 
 const BoxKind kBoxes[] = {
-    {CriterionBox::ComboBoxalertcall, "ComboBoxalertcall", true, true, "Alert calls",
+    {CriterionBox::AlertCall, "ComboBoxalertcall", true, true, "Alert calls",
      "Alert when this call is seen in a line"},
-    {CriterionBox::ComboBox1, "ComboBox1", true, false, "Look for", "Alert when this text is seen in a line"},
-    {CriterionBox::Edit3, "Edit3", false, true, "DX Px", "Filters alerts/spots from this prefix"},
-    {CriterionBox::Edit1, "Edit1", false, true, "Spotter Px", "Filters alerts/spots from this prefix"},
-    {CriterionBox::Editspotter_call, "Editspotter_call", false, true, "Spotter Call",
+    {CriterionBox::LookFor, "ComboBox1", true, false, "Look for", "Alert when this text is seen in a line"},
+    {CriterionBox::DxPrefix, "Edit3", false, true, "DX Px", "Filters alerts/spots from this prefix"},
+    {CriterionBox::SpotterPrefix, "Edit1", false, true, "Spotter Px", "Filters alerts/spots from this prefix"},
+    {CriterionBox::SpotterCall, "Editspotter_call", false, true, "Spotter Call",
      "Filters spots/alerts from this callsign"},
-    {CriterionBox::ComboBoxignoreDXspotter, "ComboBoxignoreDXspotter", true, true, "Ignore DX Spotter",
+    {CriterionBox::IgnoredSpotter, "ComboBoxignoreDXspotter", true, true, "Ignore DX Spotter",
      "Ignore spots/alerts from this call"},
-    {CriterionBox::comboboxfrequency, "comboboxfrequency", true, false, "Frequency (kHz)",
+    {CriterionBox::Frequency, "comboboxfrequency", true, false, "Frequency (kHz)",
      "Filters spots on this frequency (exact match)"},
 };
 
@@ -111,7 +111,7 @@ CriteriaBar::CriteriaBar(Parts parts, QWidget *parent)
         box.widget()->installEventFilter(this);
         groupLayout->addWidget(box.widget());
         caption->setBuddy(box.widget());
-        if (kind.id == CriterionBox::comboboxfrequency) {
+        if (kind.id == CriterionBox::Frequency) {
             box.widget()->setToolTip(QString::fromLatin1(kind.hint));
             auto *width = new QToolButton;
             width->setText(QStringLiteral("+dF"));
@@ -134,7 +134,7 @@ CriteriaBar::CriteriaBar(Parts parts, QWidget *parent)
     connect(&editor, &CriteriaEditor::boxTextSet, this, &CriteriaBar::setBoxText);
     connect(&editor, &CriteriaEditor::changed, this, [this] {
         fillLists();
-        showColour(CriterionBox::comboboxfrequency);
+        showColour(CriterionBox::Frequency);
     });
 }
 
@@ -229,7 +229,7 @@ void CriteriaBar::showColour(CriterionBox id)
             continue;
         Colour colour = m_parts.marks.colour(id);
         // A watched frequency the test cannot read is no watch: the box says so.
-        if (id == CriterionBox::comboboxfrequency && !spottests::frequencyWatchValid(m_parts.criteria))
+        if (id == CriterionBox::Frequency && !spottests::frequencyWatchValid(m_parts.criteria))
             colour = m_parts.settings.clError == clWindow ? clRed : m_parts.settings.clError;
         applyViewColours(*box.lineEdit(), colour, clWindowText);
     }
@@ -239,10 +239,10 @@ void CriteriaBar::fillLists()
 {
     const Criteria &c = m_parts.criteria;
     const std::pair<CriterionBox, QStringList> lists[] = {
-        {CriterionBox::ComboBoxalertcall, c.alertCalls.items()},
-        {CriterionBox::ComboBox1, c.ComboBox1Items},
-        {CriterionBox::ComboBoxignoreDXspotter, c.ComboBoxignoreDXspotterItems},
-        {CriterionBox::comboboxfrequency, c.comboboxfrequencyItems},
+        {CriterionBox::AlertCall, c.alertCalls.items()},
+        {CriterionBox::LookFor, c.lookForItems},
+        {CriterionBox::IgnoredSpotter, c.ignoredSpotterItems},
+        {CriterionBox::Frequency, c.comboboxfrequencyItems},
     };
     for (const auto &[id, items] : lists) {
         for (const Box &box : m_boxes) {

@@ -44,28 +44,28 @@ const Switch kSwitches[] = {
          if (c.settings.Flag_debug != on)
              c.settingsEditor.On1();
      }},
-    {Row::Top, "CheckBox4", "Telnet", "", [](const DebugWindow::Parts &c) { return c.debug.CheckBox4; },
-     [](DebugWindow::Parts &c, bool on) { c.debug.CheckBox4 = on; }},
+    {Row::Top, "CheckBox4", "Telnet", "", [](const DebugWindow::Parts &c) { return c.debug.showTelnet; },
+     [](DebugWindow::Parts &c, bool on) { c.debug.showTelnet = on; }},
     {Row::Types, "CheckBox2", "Radio interface", "", [](const DebugWindow::Parts &c) { return c.settings.debugradiointerface; },
      [](DebugWindow::Parts &c, bool on) { c.settings.debugradiointerface = on; }},
-    {Row::Types, "CheckBox7telnet", "Telnet: Cluster", "", [](const DebugWindow::Parts &c) { return c.debug.CheckBox7telnet; },
-     [](DebugWindow::Parts &c, bool on) { c.debug.CheckBox7telnet = on; }},
-    {Row::Types, "CheckBox5in", "UDP in", "", [](const DebugWindow::Parts &c) { return c.debug.CheckBox5in; },
-     [](DebugWindow::Parts &c, bool on) { c.debug.CheckBox5in = on; }},
-    {Row::Types, "CheckBox9", "UDP  ", "", [](const DebugWindow::Parts &c) { return c.debug.CheckBox9; },
-     [](DebugWindow::Parts &c, bool on) { c.debug.CheckBox9 = on; }},
-    {Row::Sources, "all1", "All", "", [](const DebugWindow::Parts &c) { return c.debug.all1; },
-     [](DebugWindow::Parts &c, bool on) { c.debug.all1Click(on); }},
-    {Row::Sources, "Log1", "KYV Log", "", [](const DebugWindow::Parts &c) { return c.debug.Log1; },
-     [](DebugWindow::Parts &c, bool on) { c.debug.programClick(&DebugLog::Log1, on); }},
-    {Row::Sources, "Link1", "KYV Link", "", [](const DebugWindow::Parts &c) { return c.debug.Link1; },
-     [](DebugWindow::Parts &c, bool on) { c.debug.programClick(&DebugLog::Link1, on); }},
-    {Row::Sources, "radio1", "KYV Radio", "", [](const DebugWindow::Parts &c) { return c.debug.radio1; },
-     [](DebugWindow::Parts &c, bool on) { c.debug.programClick(&DebugLog::radio1, on); }},
-    {Row::Sources, "Contest1", "KYV Contest", "", [](const DebugWindow::Parts &c) { return c.debug.Contest1; },
-     [](DebugWindow::Parts &c, bool on) { c.debug.programClick(&DebugLog::Contest1, on); }},
-    {Row::Sources, "None1", "None", "", [](const DebugWindow::Parts &c) { return c.debug.None1; },
-     [](DebugWindow::Parts &c, bool on) { c.debug.None1Click(on); }},
+    {Row::Types, "CheckBox7telnet", "Telnet: Cluster", "", [](const DebugWindow::Parts &c) { return c.debug.showTelnetCluster; },
+     [](DebugWindow::Parts &c, bool on) { c.debug.showTelnetCluster = on; }},
+    {Row::Types, "CheckBox5in", "UDP in", "", [](const DebugWindow::Parts &c) { return c.debug.showUdpIn; },
+     [](DebugWindow::Parts &c, bool on) { c.debug.showUdpIn = on; }},
+    {Row::Types, "CheckBox9", "UDP  ", "", [](const DebugWindow::Parts &c) { return c.debug.showUdpOut; },
+     [](DebugWindow::Parts &c, bool on) { c.debug.showUdpOut = on; }},
+    {Row::Sources, "all1", "All", "", [](const DebugWindow::Parts &c) { return c.debug.allPrograms; },
+     [](DebugWindow::Parts &c, bool on) { c.debug.setAllPrograms(on); }},
+    {Row::Sources, "Log1", "KYV Log", "", [](const DebugWindow::Parts &c) { return c.debug.logProgram; },
+     [](DebugWindow::Parts &c, bool on) { c.debug.setProgram(&DebugLog::logProgram, on); }},
+    {Row::Sources, "Link1", "KYV Link", "", [](const DebugWindow::Parts &c) { return c.debug.linkProgram; },
+     [](DebugWindow::Parts &c, bool on) { c.debug.setProgram(&DebugLog::linkProgram, on); }},
+    {Row::Sources, "radio1", "KYV Radio", "", [](const DebugWindow::Parts &c) { return c.debug.radioProgram; },
+     [](DebugWindow::Parts &c, bool on) { c.debug.setProgram(&DebugLog::radioProgram, on); }},
+    {Row::Sources, "Contest1", "KYV Contest", "", [](const DebugWindow::Parts &c) { return c.debug.contestProgram; },
+     [](DebugWindow::Parts &c, bool on) { c.debug.setProgram(&DebugLog::contestProgram, on); }},
+    {Row::Sources, "None1", "None", "", [](const DebugWindow::Parts &c) { return c.debug.noProgram; },
+     [](DebugWindow::Parts &c, bool on) { c.debug.setNoProgram(on); }},
 };
 } // namespace
 
@@ -106,7 +106,7 @@ DebugWindow::DebugWindow(Parts parts, RefreshTicker &ticker, QWidget *parent)
     layout->addWidget(sources);
     auto *frame = new QGroupBox(QStringLiteral("UDP messages"));
     auto *frameLayout = new QVBoxLayout(frame);
-    m_view = new TextLinesView(m_parts.debug.Memo11(), ticker);
+    m_view = new TextLinesView(m_parts.debug.shownLines(), ticker);
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setStyleHint(QFont::Monospace);
     fixed.setPixelSize(12);
@@ -115,7 +115,7 @@ DebugWindow::DebugWindow(Parts parts, RefreshTicker &ticker, QWidget *parent)
     connect(m_view, &QWidget::customContextMenuRequested, this, [this] {
         QMenu menu;
         menu.addAction(QStringLiteral("Clear"), this, [this] { m_parts.debug.clear(); })->setObjectName(QStringLiteral("Clear1"));
-        menu.addAction(QStringLiteral("Save to file"), this, [this] { m_parts.pages.SaveDebugLog(m_parts.debug.Memo11()); })
+        menu.addAction(QStringLiteral("Save to file"), this, [this] { m_parts.pages.SaveDebugLog(m_parts.debug.shownLines()); })
             ->setObjectName(QStringLiteral("Savetofile1"));
         menu.exec(QCursor::pos());
     });

@@ -112,26 +112,26 @@ DxAlertPanel::DxAlertPanel(Parts parts, QWidget *parent)
     connect(m_call, &QComboBox::currentTextChanged, this, [this, &c](const QString &t) {
         if (m_refreshing)
             return;
-        c.ComboBoxcall = t.toUpper();
-        if (t != c.ComboBoxcall)
-            m_call->setCurrentText(c.ComboBoxcall);
+        c.alertPanelCall = t.toUpper();
+        if (t != c.alertPanelCall)
+            m_call->setCurrentText(c.alertPanelCall);
     });
     connect(m_frequency, &QComboBox::currentTextChanged, this, [this, &c](const QString &t) {
         if (!m_refreshing)
-            c.ComboBoxfrequency1 = t;
+            c.alertPanelFrequency = t;
     });
     connect(m_comments, &QComboBox::currentTextChanged, this, [this, &c](const QString &t) {
         if (!m_refreshing)
-            c.ComboBoxcomments = t;
+            c.alertPanelComment = t;
     });
     connect(m_call->lineEdit(), &QLineEdit::returnPressed, this, [this] { m_parts.announcer.callEntered(); });
     connect(m_comments->lineEdit(), &QLineEdit::returnPressed, this, [this] { m_parts.announcer.commentEntered(); });
     connect(m_frequency->lineEdit(), &QLineEdit::returnPressed, this, [this] { m_parts.announcer.frequencyEntered(); });
     connect(send, &QPushButton::clicked, this, [this] { m_parts.announcer.Send(); });
     connect(clear, &QPushButton::clicked, this, [this] { m_parts.announcer.Clear(); });
-    connect(m_autoAlert, &QCheckBox::toggled, this, [&c](bool on) { c.CheckBox3 = on; });
-    connect(m_clearAfterSend, &QCheckBox::toggled, this, [this](bool on) { m_parts.announcer.CheckBox1 = on; });
-    connect(m_addTu, &QCheckBox::toggled, this, [&c](bool on) { c.CheckBoxTU = on; });
+    connect(m_autoAlert, &QCheckBox::toggled, this, [&c](bool on) { c.autoAlert = on; });
+    connect(m_clearAfterSend, &QCheckBox::toggled, this, [this](bool on) { m_parts.announcer.clearAfterSend = on; });
+    connect(m_addTu, &QCheckBox::toggled, this, [&c](bool on) { c.addTu = on; });
     connect(&m_parts.announcer, &DxAnnouncer::changed, this, &DxAlertPanel::refresh);
     connect(&m_parts.link, &LinkInterpreter::dxAlertPanelFilled, this, &DxAlertPanel::refresh);
     connect(&m_parts.clockTicker, &SessionClock::ticked, this, &DxAlertPanel::refresh);
@@ -154,12 +154,12 @@ void DxAlertPanel::refresh()
         if (b->currentText() != text)
             b->setCurrentText(text);
     };
-    fill(m_call, m_parts.announcer.ComboBoxcallItems, c.ComboBoxcall);
-    fill(m_frequency, {}, c.ComboBoxfrequency1);
-    fill(m_comments, m_parts.announcer.ComboBoxcommentsItems, c.ComboBoxcomments);
-    m_autoAlert->setChecked(c.CheckBox3);
-    m_clearAfterSend->setChecked(m_parts.announcer.CheckBox1);
-    m_addTu->setChecked(c.CheckBoxTU);
+    fill(m_call, m_parts.announcer.callItems, c.alertPanelCall);
+    fill(m_frequency, {}, c.alertPanelFrequency);
+    fill(m_comments, m_parts.announcer.commentItems, c.alertPanelComment);
+    m_autoAlert->setChecked(c.autoAlert);
+    m_clearAfterSend->setChecked(m_parts.announcer.clearAfterSend);
+    m_addTu->setChecked(c.addTu);
     m_options->setVisible(m_parts.session.connected);
     // A spot sent at the login prompt would be taken for the callsign.
     m_send->setEnabled(m_parts.session.loggedIn);
@@ -179,7 +179,7 @@ void DxAlertPanel::commentsMenu(const QPoint &pos)
     menu.addAction(QStringLiteral("Clear"), this, [this] { m_parts.announcer.clearComments(); });
     menu.addAction(QStringLiteral("Paste"), this,
                    [this] { m_parts.announcer.pasteComment(QApplication::clipboard()->text()); });
-    if (!m_parts.controls.ComboBoxcomments.trimmed().isEmpty())
+    if (!m_parts.controls.alertPanelComment.trimmed().isEmpty())
         menu.addAction(QStringLiteral("Copy to comments in KYV Log"), this, [this] { m_parts.logActions.CopytoKYVLogcomments1(); });
     menu.exec(m_comments->lineEdit()->mapToGlobal(pos));
 }

@@ -50,7 +50,7 @@ void GridMenu::open(const QPoint &pos)
         {QStringLiteral("Clear1"), [this] { m_parts.commands.Clear1(); }},
         {QStringLiteral("Savetofile1"), [this] { m_parts.pages.Saveclick(); }},
         {QStringLiteral("Tuneradiotofrequency1"), [&actions] { actions.Tuneradiotofrequency1(); }},
-        {QStringLiteral("Sort1"), [&grids] { grids.SortStringGrid(grids.whichgrid, grids.whichcol); }},
+        {QStringLiteral("Sort1"), [&grids] { grids.sortGrid(grids.whichgrid, grids.whichcol); }},
         {QStringLiteral("Repaint1"), [this] { m_view.viewport()->update(); }},
     };
     QMenu menu;

@@ -69,7 +69,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     connect(&core.cluster(), &ClusterSession::focusTaken, this, &MainWindow::clearFocus);
     m_ticker = new RefreshTicker(this);
     m_tabs = new PageTabs({core.grids(), core.tabs(), core.criteriaEditor(), core.criteria(), core.settings(), core.switches(),
-                           core.incoming2(), core.memoTo(), core.MemoWWV()},
+                           core.incoming2(), core.memoTo(), core.wwvView()},
                           *m_ticker);
     m_terminal = &m_tabs->terminal();
     m_bandMap = new BandMapDock({core.bandMapSource(), core.settingsEditor(), core.settings(), core.criteria(), core.bands(),
@@ -117,7 +117,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     m_splitter = new QSplitter(Qt::Horizontal);
     m_splitter->setObjectName(QStringLiteral("Splitter2"));
     m_splitter->addWidget(left);
-    m_activity = new ActivityPanel(core.ListBox1(), core.ListBox2(), core.pages(), *m_ticker);
+    m_activity = new ActivityPanel(core.callsSpotted(), core.dxSpotters(), core.pages(), *m_ticker);
     m_listViews = m_activity->views();
     m_splitter->addWidget(m_activity);
     m_splitter->setStretchFactor(0, 1);
@@ -128,11 +128,11 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
                                    core.statusClock(), core.timers(), core.sounds()},
                                   *statusBar());
     connect(m_statusLine, &StatusLine::panelSwitched, m_dxAlertPanel, &DxAlertPanel::refresh);
-    m_timers = new TimersWindow(core.timers(), core.settings(), core.controls().Formtimers, this);
+    m_timers = new TimersWindow(core.timers(), core.settings(), core.controls().timersWindowPlace, this);
     m_debugWindow = new DebugWindow(
-        {core.debug(), core.settings(), core.settingsEditor(), core.pages(), core.link(), core.controls().FormDebug}, *m_ticker, this);
+        {core.debug(), core.settings(), core.settingsEditor(), core.pages(), core.link(), core.controls().debugWindowPlace}, *m_ticker, this);
     m_settingsDialog = new SettingsDialog({core.settingsEditor(), core.criteriaEditor(), core.marks(), core.settings(), core.controls(),
-                                           core.criteria(), core.bands(), core.prompt(), core.controls().FormSettings,
+                                           core.criteria(), core.bands(), core.prompt(), core.controls().settingsWindowPlace,
                                            core.logFile()},
                                           this);
     m_help = new HelpWindow(this);
@@ -168,9 +168,9 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     m_prompt.centreOver(*this);
     const QRect main = frameGeometry();
     const std::pair<QWidget *, WindowPlace *> windows[] = {{m_about, &core.controls().AboutBox},
-                                                           {m_settingsDialog, &core.controls().FormSettings},
-                                                           {m_timers, &core.controls().Formtimers},
-                                                           {m_debugWindow, &core.controls().FormDebug}};
+                                                           {m_settingsDialog, &core.controls().settingsWindowPlace},
+                                                           {m_timers, &core.controls().timersWindowPlace},
+                                                           {m_debugWindow, &core.controls().debugWindowPlace}};
     for (const auto &[window, place] : windows) {
         window->adjustSize();
         place->left = qMax(0, main.left() + (main.width() - window->width()) / 2);
@@ -234,7 +234,7 @@ void MainWindow::buildPopupMenus()
                              m_core.pages(), m_core.settings()});
     new TerminalMenu(*m_terminal, m_core.incoming2(), m_core.logActions(), m_core.commands(), m_core.pages());
     connect(m_listViews[0], &QAbstractItemView::clicked, this,
-            [&actions](const QModelIndex &index) { actions.ListBox1Click(index.row()); });
+            [&actions](const QModelIndex &index) { actions.callSpottedClicked(index.row()); });
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -243,7 +243,7 @@ void MainWindow::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    m_core.lifecycle().FormShow();
+    m_core.lifecycle().startUp();
 }
 
 void MainWindow::showSplash(bool shown)
@@ -300,7 +300,7 @@ void MainWindow::settingsChanged(SettingsEditor::Effect effect)
     case Effect::GridFont:
         setgridfonts();
         break;
-    case Effect::MemoFont:
+    case Effect::TerminalFont:
         setmemofonts();
         SyncColors();
         break;
@@ -405,7 +405,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         Q_EMIT finished();
         return;
     }
-    if (!m_core.lifecycle().FormCloseQuery(m_askOnClose)) {
+    if (!m_core.lifecycle().mayClose(m_askOnClose)) {
         event->ignore();
         return;
     }
@@ -429,28 +429,28 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::applyControls()
 {
     const ControlState &c = m_core.controls();
-    if (c.FormCluster.width > 0 && c.FormCluster.height > 0) {
+    if (c.mainWindowPlace.width > 0 && c.mainWindowPlace.height > 0) {
         // Placed by its inside, as it is saved: the frame's size is not known before the window
         // manager has framed it, so a place by the frame's corner would creep at every start.
-        setGeometry(PlaceKeeper::onScreen(*this, QRect(c.FormCluster.left, c.FormCluster.top, c.FormCluster.width, c.FormCluster.height)));
+        setGeometry(PlaceKeeper::onScreen(*this, QRect(c.mainWindowPlace.left, c.mainWindowPlace.top, c.mainWindowPlace.width, c.mainWindowPlace.height)));
     }
-    m_outgoing->setFixedHeight(qMax(40, c.GroupBox7Height + 30));
+    m_outgoing->setFixedHeight(qMax(40, c.outgoingBoxHeight + 30));
     setmemofonts();
-    m_listViews[0]->setFont(toQFont(c.ListBox1Font));
-    m_listViews[1]->setFont(toQFont(c.ListBox2Font));
+    m_listViews[0]->setFont(toQFont(c.callsSpottedFont));
+    m_listViews[1]->setFont(toQFont(c.spottersFont));
     SyncColors();
 }
 
 void MainWindow::takeControls()
 {
-    WindowPlace &place = m_core.controls().FormCluster;
+    WindowPlace &place = m_core.controls().mainWindowPlace;
     const QRect g = normalGeometry();
     place = {g.top(), g.left(), g.width(), g.height()};
 }
 
 void MainWindow::setmemofonts()
 {
-    const QFont font = toQFont(m_core.controls().Memo1Font);
+    const QFont font = toQFont(m_core.controls().terminalFont);
     m_memo1->setFont(font);
     m_memo1Edit->setFont(font);
     for (TextLinesView *view : m_tabs->textViews())
@@ -459,18 +459,18 @@ void MainWindow::setmemofonts()
 
 void MainWindow::setgridfonts()
 {
-    const QFont font = toQFont(m_core.controls().StringGridallFont, FontSize::Points);
+    const QFont font = toQFont(m_core.controls().gridFont, FontSize::Points);
     for (SpotGridView *view : m_tabs->gridViews()) {
         view->setFont(font);
         view->grid().setAppearance(view->palette(), font,
-                                   toQColor(m_core.controls().StringGridallFont.color, view->palette()));
+                                   toQColor(m_core.controls().gridFont.color, view->palette()));
     }
 }
 
 void MainWindow::SyncColors()
 {
     const Settings &s = m_core.settings();
-    const Colour text = m_core.controls().Memo1Font.color;
+    const Colour text = m_core.controls().terminalFont.color;
     // "All" colours the spot grids; the terminal is a text view like the others.
     applyViewColours(*m_memo1, s.clOutWindow, text);
     applyViewColours(*m_memo1Edit, s.clOutWindow, text);
@@ -479,7 +479,7 @@ void MainWindow::SyncColors()
     for (ActivityListView *view : std::as_const(m_listViews))
         applyViewColours(*view, s.CLcallsspotted, clWindowText);
     for (SpotGridView *view : m_tabs->gridViews())
-        applyViewColours(*view, s.CLInWindow, m_core.controls().StringGridallFont.color);
+        applyViewColours(*view, s.CLInWindow, m_core.controls().gridFont.color);
     // The grids take their font here too: the cells resolve the window colours from the grid's
     // own palette.
     setgridfonts();

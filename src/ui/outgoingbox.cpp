@@ -19,7 +19,7 @@ OutgoingBox::OutgoingBox(ClusterSession &cluster, PageFiles &pages, QWidget *par
     m_history->setObjectName(QStringLiteral("Memo1"));
     m_history->setReadOnly(true);
     m_history->setFocusPolicy(Qt::ClickFocus);
-    addClearSaveMenu(*m_history, [&cluster] { cluster.clearMemo1(); }, [&pages] { pages.Savetofile1Click(); });
+    addClearSaveMenu(*m_history, [&cluster] { cluster.clearEcho(); }, [&pages] { pages.saveSentLines(); });
     m_edit = new QLineEdit;
     m_edit->setObjectName(QStringLiteral("Memo1Edit"));
     m_edit->setPlaceholderText(QStringLiteral("Type a line for the node, Enter sends it; Up and Down recall"));
@@ -27,7 +27,7 @@ OutgoingBox::OutgoingBox(ClusterSession &cluster, PageFiles &pages, QWidget *par
     m_edit->installEventFilter(this);
     connect(m_edit, &QLineEdit::returnPressed, this, &OutgoingBox::send);
     connect(&cluster, &ClusterSession::memo1Changed, this, [this] {
-        m_history->setPlainText(m_cluster.Memo1);
+        m_history->setPlainText(m_cluster.echoText);
         m_history->moveCursor(QTextCursor::End);
     });
     // A password goes unseen: nothing of it shows, and Up does not bring it back.
@@ -53,7 +53,7 @@ OutgoingBox::OutgoingBox(ClusterSession &cluster, PageFiles &pages, QWidget *par
 void OutgoingBox::send()
 {
     // Kept when there is no session, so the operator can send it once connected.
-    if (!m_cluster.Memo1Enter(m_edit->text()))
+    if (!m_cluster.sendEdited(m_edit->text()))
         return;
     m_edit->clear();
     m_recalled = -1;

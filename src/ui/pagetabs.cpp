@@ -113,7 +113,7 @@ void PageTabs::showCall(Page page, const QString &call)
 void PageTabs::showBandHour(int band, quint32 hourStart)
 {
     m_parts.tabs.showPage(Page::All);
-    const SpotGrid &all = m_parts.grids.StringGridall;
+    const SpotGrid &all = m_parts.grids.allGrid;
     const auto kept = [&all, band, hourStart](int r) {
         const quint32 heard = all.heardAt(r);
         bool ok = false;

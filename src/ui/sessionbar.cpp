@@ -114,7 +114,7 @@ SessionBar::SessionBar(Parts parts, QWidget *parent)
     m_sound = button(QStringLiteral("Sound"), QStringLiteral("Button1"));
     m_sound->setToolTip(QStringLiteral("Turns sound on and off"));
     m_sound->setCheckable(true);
-    connect(m_sound, &QPushButton::clicked, this, [this] { m_parts.sounds.Button1Click(); });
+    connect(m_sound, &QPushButton::clicked, this, [this] { m_parts.sounds.toggleSound(); });
     connect(&m_parts.sounds, &SoundEvents::soundSwitched, this, &SessionBar::showSoundState);
 
     connect(m_connect, &QPushButton::clicked, this, [this] {
@@ -168,10 +168,10 @@ bool SessionBar::eventFilter(QObject *watched, QEvent *event)
 
 void SessionBar::refresh()
 {
-    const QString host = m_parts.controls.ComboBoxHost;
+    const QString host = m_parts.controls.chosenHost;
     m_host->blockSignals(true);
     m_host->clear();
-    m_host->addItems(m_parts.controls.ComboBoxHostItems);
+    m_host->addItems(m_parts.controls.hostList);
     m_host->setCurrentText(host);
     m_host->blockSignals(false);
     m_port->setText(m_parts.cluster.Portedit);

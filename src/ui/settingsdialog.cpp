@@ -207,7 +207,7 @@ bool SettingsDialog::eventFilter(QObject *watched, QEvent *event)
     if (!edit)
         return false;
     if (edit->property("acknowledgesMark").toBool()) {
-        m_parts.marks.setColour(CriterionBox::editcomments, clWindow);
+        m_parts.marks.setColour(CriterionBox::CommentWords, clWindow);
         return false;
     }
     if (edit->property("choosesHostsFile").toBool()) {

@@ -168,13 +168,13 @@ QWidget *buildSettingsPage(SettingsPageContext &c)
     commandsLabel->setWordWrap(true);
     cluster->layout()->addWidget(commandsLabel);
     auto *commands = textBox(c, *cluster->layout(), "LoginCommands",
-                             [&parts] { return parts.settings.loginCommands.value(parts.controls.ComboBoxHost.trimmed()); },
+                             [&parts] { return parts.settings.loginCommands.value(parts.controls.chosenHost.trimmed()); },
                              [&e](const QString &t) { e.setLoginCommands(t); });
     commands->setPlaceholderText(QStringLiteral("set/skimmer;set/noft8"));
     commands->setToolTip(QStringLiteral("Sent one by one after each login to this host, separated by \";\""));
     commandsLabel->setBuddy(commands);
     c.showers << [&parts, commandsLabel] {
-        const QString host = parts.controls.ComboBoxHost.trimmed();
+        const QString host = parts.controls.chosenHost.trimmed();
         commandsLabel->setText(host.isEmpty() ? QStringLiteral("Login &commands (choose a host first)")
                                               : QStringLiteral("Login &commands for ") + host);
     };
@@ -196,11 +196,11 @@ QWidget *buildSettingsPage(SettingsPageContext &c)
     }
     QObject::connect(fontChoice, &QButtonGroup::idClicked, fonts, [&parts, &dialog = c.dialog, fontChoice](int id) {
         const bool grids = id == 0;
-        const FontSetting old = grids ? parts.controls.StringGridallFont : parts.controls.Memo1Font;
+        const FontSetting old = grids ? parts.controls.gridFont : parts.controls.terminalFont;
         bool ok = false;
         const QFont font = QFontDialog::getFont(&ok, toQFont(old, grids ? FontSize::Points : FontSize::Pixels), &dialog);
         if (ok)
-            grids ? parts.settingsEditor.setGridFont(fromQFont(font, old)) : parts.settingsEditor.setMemoFont(fromQFont(font, old));
+            grids ? parts.settingsEditor.setGridFont(fromQFont(font, old)) : parts.settingsEditor.setTerminalFont(fromQFont(font, old));
         // Choosing the same item again asks again.
         fontChoice->setExclusive(false);
         fontChoice->button(id)->setChecked(false);
@@ -222,11 +222,11 @@ QWidget *buildSettingsPage(SettingsPageContext &c)
     commentBox->setToolTip(QStringLiteral("Automatic if not empty, use '*' for every comment"));
     // A watched comment seen colours the box until the watch is acknowledged.
     const auto showMark = [&parts, commentBox] {
-        applyViewColours(*commentBox, parts.marks.colour(CriterionBox::editcomments), clWindowText);
+        applyViewColours(*commentBox, parts.marks.colour(CriterionBox::CommentWords), clWindowText);
     };
     c.showers << showMark;
     QObject::connect(&parts.marks, &CriterionMarks::colourChanged, commentBox, [showMark](CriterionBox box) {
-        if (box == CriterionBox::editcomments)
+        if (box == CriterionBox::CommentWords)
             showMark();
     });
     commentBox->setProperty("acknowledgesMark", true);
@@ -298,7 +298,7 @@ QWidget *buildColoursPage(SettingsPageContext &c)
                 box->setToolTip(QStringLiteral("Colour of call font when found in search"));
             QObject::connect(box, &ColourBox::clicked, box, [&parts, &dialog = c.dialog, box, name] {
                 if (qstrcmp(name, "Edit20") == 0) {
-                    parts.settingsEditor.Edit20Click();
+                    parts.settingsEditor.tellSpottersHaveNoColour();
                     return;
                 }
                 const QColor chosen = QColorDialog::getColor(toQColor(parts.settingsEditor.colour(name), QPalette()), &dialog);

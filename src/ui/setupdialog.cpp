@@ -108,7 +108,7 @@ void SetupDialog::start()
 {
     m_call->setText(Settings::isCallsignSet(m_settings.Mycall) ? m_settings.Mycall : QString());
     m_locator->setText(Settings::isLocatorSet(m_settings.Mygrid) ? m_settings.Mygrid : QString());
-    m_node->setCurrentText(m_controls.ComboBoxHost.isEmpty() ? m_node->itemText(0) : m_controls.ComboBoxHost);
+    m_node->setCurrentText(m_controls.chosenHost.isEmpty() ? m_node->itemText(0) : m_controls.chosenHost);
     check();
     // Nothing typed yet is no mistake.
     m_callProblem->clear();

@@ -133,12 +133,12 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, 
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &SpotGridView::updateHold);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
         if (current.isValid())
-            m_grids.StringGridselectcell(m_grid, current.column(), current.row());
+            m_grids.selectCell(m_grid, current.column(), current.row());
     });
     // A click on the cell that is already current changes nothing above, yet it is the
     // operator's choice of call or frequency for the commands that follow.
     connect(this, &QAbstractItemView::pressed, this,
-            [this](const QModelIndex &index) { m_grids.StringGridselectcell(m_grid, index.column(), index.row()); });
+            [this](const QModelIndex &index) { m_grids.selectCell(m_grid, index.column(), index.row()); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         // The rows whose ages turn on the clock are the ones in sight.
         m_grid.setFirstShownRow(rowAt(0));
@@ -239,7 +239,7 @@ void SpotGridView::sortByHeader(int column)
     }
     const bool again = m_sortedBy == column && m_sortOrder == Qt::AscendingOrder;
     const Qt::SortOrder order = again ? Qt::DescendingOrder : Qt::AscendingOrder;
-    m_grids.SortStringGrid(&m_grid, column, order);
+    m_grids.sortGrid(&m_grid, column, order);
     m_sortedBy = column;
     m_sortOrder = order;
     horizontalHeader()->setSortIndicator(column, order);

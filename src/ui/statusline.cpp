@@ -169,7 +169,7 @@ bool StatusLine::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::MouseButtonRelease)
         return false;
     if (watched == m_clockLabel)
-        m_parts.clockTicker.LabelsbtimeClick();
+        m_parts.clockTicker.toggleClockBold();
     else if (watched == m_infoLabel)
         m_parts.statusClock.resetSinceLastAlert();
     else if (watched == m_timers)

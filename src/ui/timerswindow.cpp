@@ -55,8 +55,8 @@ struct Button
 };
 const Button kButtons[] = {
     {"BitBtn1", "&Close", "", [](TimersWindow &w, EventTimers &) { w.hide(); }},
-    {"BitBtn3", "Clear", "Clear and reset timers", [](TimersWindow &, EventTimers &t) { t.BitBtn3Click(); }},
-    {"BitBtn2", "Cancel", "Cancel event", [](TimersWindow &, EventTimers &t) { t.BitBtn2Click(); }},
+    {"BitBtn3", "Clear", "Clear and reset timers", [](TimersWindow &, EventTimers &t) { t.clearReminders(); }},
+    {"BitBtn2", "Cancel", "Cancel event", [](TimersWindow &, EventTimers &t) { t.cancelReminders(); }},
 };
 } // namespace
 
@@ -121,7 +121,7 @@ QWidget *TimersWindow::buildGroup(int g)
     auto *enabled = new QCheckBox(QStringLiteral("Enabled"));
     enabled->setObjectName(QString::fromLatin1(group.enabledName));
     connect(enabled, &QCheckBox::clicked, this, [this, g](bool on) {
-        g == 0 ? m_timers.CheckBox_timerClick(on) : m_timers.CheckBox_AlarmclockClick(on);
+        g == 0 ? m_timers.setCountdownArmed(on) : m_timers.setAlarmArmed(on);
     });
     (g == 0 ? m_countdownOn : m_alarmOn) = enabled;
     grid->addWidget(enabled, 2, 0, 1, column);
@@ -146,11 +146,11 @@ void TimersWindow::refresh()
         QSpinBox *spin = m_spins[i];
         const QSignalBlocker quiet(spin);
         spin->setValue(t.value(Spin(i)));
-        const bool armed = i < 3 ? t.CheckBox_timer : t.CheckBox_Alarmclock;
+        const bool armed = i < 3 ? t.countdownArmed : t.alarmArmed;
         applyViewColours(*spin, armed ? m_settings.cltimer : clWindow, clWindowText);
     }
-    m_countdownOn->setChecked(t.CheckBox_timer);
-    m_alarmOn->setChecked(t.CheckBox_Alarmclock);
+    m_countdownOn->setChecked(t.countdownArmed);
+    m_alarmOn->setChecked(t.alarmArmed);
     m_stayOnTop->setChecked(t.CBstayontop);
 }
 

@@ -62,9 +62,9 @@ private Q_SLOTS:
         QTest::keyClicks(px, QStringLiteral("k1"));
         QCOMPARE(px->text(), QStringLiteral("K1"));
         QCOMPARE(f.core.criteria().DXpx, QStringLiteral("K1"));
-        QCOMPARE(f.core.grids().StringGriddxpx.rowCount(), 2); // nothing yet: only new spots
+        QCOMPARE(f.core.grids().dxPrefixGrid.rowCount(), 2); // nothing yet: only new spots
         QTest::keyClick(px, Qt::Key_Return);
-        QCOMPARE(f.core.grids().StringGriddxpx.rowCount(), 3);
+        QCOMPARE(f.core.grids().dxPrefixGrid.rowCount(), 3);
         QCOMPARE(f.core.tabs().tabbednotebooktabstrings[size_t(Page::DXpx)], QStringLiteral("K1"));
     }
 
@@ -83,8 +83,8 @@ private Q_SLOTS:
         Fixture f;
         f.core.settings().CLDXAlertcall = clLime;
         f.core.criteria().alertCalls.setItems({QStringLiteral("K1ABC"), QStringLiteral("W1AW")});
-        f.core.criteriaEditor().textChanged(CriterionBox::ComboBoxalertcall, QStringLiteral("K1ABC"));
-        f.core.criteriaEditor().apply(CriterionBox::ComboBoxalertcall, QStringLiteral("K1ABC"));
+        f.core.criteriaEditor().textChanged(CriterionBox::AlertCall, QStringLiteral("K1ABC"));
+        f.core.criteriaEditor().apply(CriterionBox::AlertCall, QStringLiteral("K1ABC"));
         auto *alerts = f.box<QComboBox>("ComboBoxalertcall");
         f.bar.refresh();
         f.feed(spotLine("G0TST", "14026.0", "W1AW", ""));
@@ -104,8 +104,8 @@ private Q_SLOTS:
         QCOMPARE(f.core.criteria().DXAlertcall, QStringLiteral("K1ABC"));
         QCOMPARE(alerts->currentText(), QStringLiteral("K1ABC"));
         // Applying rebuilds page 3 from All: the K1ABC spot of the fixture, not the W1AW one.
-        QCOMPARE(f.core.grids().StringGridalertcall.rowCount(), 3);
-        QCOMPARE(f.core.grids().StringGridalertcall.cell(int(GridColumn::Call), 1), QStringLiteral("K1ABC"));
+        QCOMPARE(f.core.grids().alertCallGrid.rowCount(), 3);
+        QCOMPARE(f.core.grids().alertCallGrid.cell(int(GridColumn::Call), 1), QStringLiteral("K1ABC"));
         // What the operator typed is what a click applies.
         line->selectAll();
         QTest::keyClicks(line, QStringLiteral("ja1xyz"));
@@ -159,7 +159,7 @@ private Q_SLOTS:
         QTest::keyClick(alerts->view(), Qt::Key_Down);
         QTest::keyClick(alerts->view(), Qt::Key_Return);
         QTRY_COMPARE(f.core.criteria().DXAlertcall, alerts->currentText());
-        QCOMPARE(f.core.grids().StringGridalertcall.rowCount(), 3);
+        QCOMPARE(f.core.grids().alertCallGrid.rowCount(), 3);
     }
 
     // A hit colours the box; pointing at it sets it back. A frequency that is no number shows
@@ -203,11 +203,11 @@ private Q_SLOTS:
         auto *clear = panel.findChild<QCheckBox *>(QStringLiteral("CheckBox16"));
         QVERIFY(clear);
         clear->click();
-        QVERIFY(f.core.criteria().CheckBox16);
+        QVERIFY(f.core.criteria().filtered1Clear);
         m20->click();
         QCOMPARE(f.core.criteria().DX_Filterfreq1, 14);
         QCOMPARE(f.core.tabs().tabbednotebooktabstrings[size_t(Page::Filtered1)], QStringLiteral("20M"));
-        QCOMPARE(f.core.grids().StringGridfiltered1.rowCount(), 3);
+        QCOMPARE(f.core.grids().filtered1Grid.rowCount(), 3);
     }
 
     // Ticks follow the core (the pairs exclude each other), captions follow the criteria, and
@@ -228,11 +228,11 @@ private Q_SLOTS:
         QVERIFY(!band1->isChecked());
         QVERIFY(band2->isChecked());
         band2->click();
-        f.core.criteriaEditor().textChanged(CriterionBox::Edit3, QStringLiteral("JA"));
+        f.core.criteriaEditor().textChanged(CriterionBox::DxPrefix, QStringLiteral("JA"));
         QCOMPARE(px->text(), QStringLiteral("JA"));
         px->click();
         rescan->click();
-        QCOMPARE(f.core.grids().StringGridcombo.rowCount(), 3);
+        QCOMPARE(f.core.grids().combinationGrid.rowCount(), 3);
 
         auto *needed = panel.findChild<QCheckBox *>(QStringLiteral("CheckBoxNeeded"));
         QVERIFY(needed);
@@ -245,7 +245,7 @@ private Q_SLOTS:
         QVERIFY(clearAll);
         clearAll->click();
         QVERIFY(!band1->isChecked() && !px->isChecked() && !needed->isChecked());
-        QCOMPARE(f.core.criteria().combination.CheckBox10 || f.core.criteria().combination.CheckBox13, false);
+        QCOMPARE(f.core.criteria().combination.filtered1 || f.core.criteria().combination.dxPrefix, false);
     }
 };
 

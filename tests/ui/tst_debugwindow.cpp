@@ -15,7 +15,7 @@ namespace {
 struct Fixture : test::CoreFixture
 {
     RefreshTicker ticker;
-    DebugWindow window{{core.debug(), core.settings(), core.settingsEditor(), core.pages(), core.link(), core.controls().FormDebug},
+    DebugWindow window{{core.debug(), core.settings(), core.settingsEditor(), core.pages(), core.link(), core.controls().debugWindowPlace},
                        ticker};
 
     QCheckBox *box(const char *name) { return window.findChild<QCheckBox *>(QString::fromLatin1(name)); }
@@ -44,11 +44,11 @@ private Q_SLOTS:
         QCOMPARE(f.sources(), (QList<bool>{true, true, true, true, true, false}));
         f.box("radio1")->click();
         QCOMPARE(f.sources(), (QList<bool>{false, true, true, false, true, false}));
-        QVERIFY(f.core.debug().Log1 && !f.core.debug().radio1);
+        QVERIFY(f.core.debug().logProgram && !f.core.debug().radioProgram);
         f.box("None1")->click();
         QCOMPARE(f.sources(), (QList<bool>{false, false, false, false, false, true}));
         f.box("CheckBox9")->click();
-        QVERIFY(f.core.debug().CheckBox9);
+        QVERIFY(f.core.debug().showUdpOut);
         f.box("CheckBox1")->click();
         QVERIFY(!f.core.settings().Flag_debug);
     }
@@ -58,7 +58,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.core.settings().Flag_debug = true;
-        f.core.debug().CheckBox9 = true;
+        f.core.debug().showUdpOut = true;
         auto *view = f.window.findChild<TextLinesView *>(QStringLiteral("Memo11"));
         QVERIFY(view);
         f.core.debug().Debugdisplay(6, QStringLiteral("Telnet"), QStringLiteral("Connected"));

@@ -159,9 +159,9 @@ private Q_SLOTS:
         QVERIFY(f.core.settings().columnsShown[0]);
         for (SpotGridView *view : views)
             QVERIFY(!view->isColumnHidden(mode));
-        f.core.intake().TnCnx10DataAvailable(
+        f.core.intake().takeBytes(
             "DX de LZ3CB-#:    7018.20  RW1M         CW    10 dB  18 WPM  CQ      0649Z\r\n");
-        const SpotGrid &all = f.core.grids().StringGridall;
+        const SpotGrid &all = f.core.grids().allGrid;
         QCOMPARE(all.cell(mode, 1), QStringLiteral("CW"));
         QVERIFY(all.csvBytes().startsWith(",\"Who heard it\",\"DX Frequency\",\"DX Call\",Comments,GMT,Grid,MHz,,Mode,SNR\r\n"));
         item->trigger();
@@ -205,7 +205,7 @@ private Q_SLOTS:
         for (const auto &[sender, signal] : requests)
             QVERIFY2(answered(*sender, signal), signal.methodSignature().constData());
         // Enter in the DX alert panel's frequency box reaches the criteria.
-        f.core.criteriaEditor().textChanged(CriterionBox::comboboxfrequency, QStringLiteral("14074.5"));
+        f.core.criteriaEditor().textChanged(CriterionBox::Frequency, QStringLiteral("14074.5"));
         auto *frequency = f.window.findChild<QComboBox *>(QStringLiteral("ComboBoxfrequency1"));
         QVERIFY(frequency);
         QTest::keyClick(frequency->lineEdit(), Qt::Key_Return);
@@ -232,7 +232,7 @@ private Q_SLOTS:
         QCOMPARE(tabs->widget(14)->objectName(), QStringLiteral("memoTo"));
         QVERIFY(window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1")));
 
-        core.intake().TnCnx10DataAvailable(
+        core.intake().takeBytes(
             "DX de G0TST:     14025.0  JA1XYZ       cq test tnx                    1038Z JO62\a\a\r\n"
             "WWV de VE7CC <12>:   SFI=113, A=18, K=2\r\n"
             "To ALL de DL5ML: hello\r\n"
@@ -260,7 +260,7 @@ private Q_SLOTS:
         // Selecting a cell records the call for the menu commands.
         all->setCurrentIndex(all->model()->index(1, 3));
         QCOMPARE(core.grids().GridCall, QStringLiteral("JA1XYZ"));
-        QCOMPARE(core.grids().whichgrid, &core.grids().StringGridall);
+        QCOMPARE(core.grids().whichgrid, &core.grids().allGrid);
     }
 
     // Text found in the terminal stays in sight and selected while lines keep coming; scrolled back
@@ -274,18 +274,18 @@ private Q_SLOTS:
         QByteArray lines;
         for (int i = 0; i < 300; ++i)
             lines += "line " + QByteArray::number(i) + " <DL0TST>: text\r\n";
-        f.core.intake().TnCnx10DataAvailable(lines);
+        f.core.intake().takeBytes(lines);
         QTRY_COMPARE(terminal->firstVisibleLine() + terminal->visibleLineCount(), 300);
         Q_EMIT f.core.commands().foundInTerminal(10, 0, 7);
         QCOMPARE(f.window.tabs()->currentIndex(), int(Page::Terminal));
         QCOMPARE(terminal->selectedText(), QStringLiteral("line 10"));
         QSignalSpy ticks(f.window.findChild<RefreshTicker *>(), &RefreshTicker::tick);
-        f.core.intake().TnCnx10DataAvailable("one more\r\n");
+        f.core.intake().takeBytes("one more\r\n");
         QVERIFY(ticks.wait());
         QCOMPARE(terminal->lineCount(), 301);
         QVERIFY(terminal->firstVisibleLine() <= 10 && 10 < terminal->firstVisibleLine() + terminal->visibleLineCount());
         terminal->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
-        f.core.intake().TnCnx10DataAvailable("and another\r\n");
+        f.core.intake().takeBytes("and another\r\n");
         QTRY_COMPARE(terminal->firstVisibleLine() + terminal->visibleLineCount(), 302);
     }
 
@@ -301,13 +301,13 @@ private Q_SLOTS:
         QByteArray lines;
         for (int i = 0; i < 500; ++i)
             lines += "line " + QByteArray::number(i) + " <DL0TST>: text\r\n";
-        core.intake().TnCnx10DataAvailable(lines);
+        core.intake().takeBytes(lines);
         QTRY_COMPARE(terminal->firstVisibleLine() + terminal->visibleLineCount(), 500);
 
         core.switches().Pause_Flag2 = true;
         const int first = terminal->firstVisibleLine();
         QSignalSpy ticks(window.findChild<RefreshTicker *>(), &RefreshTicker::tick);
-        core.intake().TnCnx10DataAvailable("one more\r\n");
+        core.intake().takeBytes("one more\r\n");
         QVERIFY(ticks.wait());
         QCOMPARE(terminal->firstVisibleLine(), first);
         QCOMPARE(terminal->lineCount(), 501);
@@ -337,7 +337,7 @@ private Q_SLOTS:
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(terminal->viewport(), &enter);
         QVERIFY(f.core.switches().Pause_Flag2);
-        f.core.intake().TnCnx10DataAvailable(lines);
+        f.core.intake().takeBytes(lines);
         f.window.tabs()->setCurrentIndex(int(Page::WWV));
         QTRY_VERIFY(wwv->lineCount() == 300);
         wwv->scrollToTop();
@@ -388,7 +388,7 @@ private Q_SLOTS:
         f.core.link().Datagramarrived("KYVLog,KYVCluster,0,ON\r\n");
         QVERIFY(!typing->hasFocus());
         typing->setFocus();
-        f.core.controls().ComboBoxHost = QStringLiteral("127.0.0.1:1");
+        f.core.controls().chosenHost = QStringLiteral("127.0.0.1:1");
         f.core.settings().Mycall = QStringLiteral("G0TST");
         f.core.cluster().Connect();
         QVERIFY(!typing->hasFocus());
@@ -407,7 +407,7 @@ private Q_SLOTS:
         QVERIFY(f.showExposed());
         QCOMPARE(f.core.settings().Mycall, QStringLiteral("G0TST-2"));
         QCOMPARE(f.setUp.declined, 0);
-        QCOMPARE(f.core.controls().ComboBoxHostItems, QStringList{QStringLiteral("localhost:7300")});
+        QCOMPARE(f.core.controls().hostList, QStringList{QStringLiteral("localhost:7300")});
         QTRY_COMPARE(f.window.tabs()->tabText(16), QStringLiteral("G0TST"));
         QCOMPARE(f.window.tabs()->tabText(6), QStringLiteral("IOTA"));
         QCOMPARE(f.window.size(), QSize(720, 480));
@@ -589,7 +589,7 @@ private Q_SLOTS:
     {
         WindowFixture f;
         QVERIFY(f.showExposed());
-        f.core.intake().TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
+        f.core.intake().takeBytes("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
         auto *calls = f.window.findChild<QAbstractItemView *>(QStringLiteral("ListBox1"));
         QVERIFY(calls);
         f.core.spot().His_call.clear();
@@ -604,7 +604,7 @@ private Q_SLOTS:
         WindowFixture f;
         QVERIFY(f.showExposed());
         f.core.criteria().alertCalls.add(QStringLiteral("JA1XYZ"));
-        f.core.intake().TnCnx10DataAvailable(
+        f.core.intake().takeBytes(
             "DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n"
             "DX de G0TST:     14030.0  K1ABC        cq                             1038Z\r\n"
             "DX de G0TST:      7025.0  JA1XYZ       cq                             1039Z\r\n"
@@ -616,7 +616,7 @@ private Q_SLOTS:
         const auto *view = qobject_cast<const SpotGridView *>(
             [&]() -> QWidget * {
                 for (auto *v : f.window.findChildren<SpotGridView *>()) {
-                    if (&v->grid() == &f.core.grids().StringGridalertcall)
+                    if (&v->grid() == &f.core.grids().alertCallGrid)
                         return v;
                 }
                 return nullptr;
@@ -627,7 +627,7 @@ private Q_SLOTS:
         // Spots that come after keep the row in sight, and its repeats take the choice along to
         // the newest end.
         for (int i = 0; i < 100; ++i)
-            f.core.intake().TnCnx10DataAvailable(
+            f.core.intake().takeBytes(
                 "DX de G0TST:     14025.0  JA1XYZ       cq                             1040Z\r\n"
                 "DX de DL0TST:     7025.1  JA1XYZ       cq                             1040Z\r\n");
         QTest::qWait(100);
@@ -644,7 +644,7 @@ private Q_SLOTS:
         QVERIFY(f.showExposed());
         const auto spot = [&f](int hour, const char *line) {
             f.clock.now = QDateTime(QDate(2026, 12, 15), QTime(hour, 30), Qt::UTC);
-            f.core.intake().TnCnx10DataAvailable(line);
+            f.core.intake().takeBytes(line);
         };
         spot(9, "DX de G0TST:      7025.0  JA1XYZ       cq                             0930Z\r\n");
         spot(10, "DX de G0TST:      7026.0  K1ABC        cq                             1030Z\r\n");
@@ -672,7 +672,7 @@ private Q_SLOTS:
         QCOMPARE(chosen[0][1].toUInt(), quint32(QDateTime(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC).toSecsSinceEpoch()));
         SpotGridView *all = nullptr;
         for (auto *v : f.window.findChildren<SpotGridView *>()) {
-            if (&v->grid() == &f.core.grids().StringGridall)
+            if (&v->grid() == &f.core.grids().allGrid)
                 all = v;
         }
         QVERIFY(all);
@@ -765,7 +765,7 @@ private Q_SLOTS:
             QByteArray block;
             for (int i = from; i < from + count; ++i)
                 block += "DX de G0TST:     14025.0  K" + QByteArray::number(i) + "AA         cq   1038Z\r\n";
-            f.core.intake().TnCnx10DataAvailable(block);
+            f.core.intake().takeBytes(block);
         };
         QScrollBar *bar = all->verticalScrollBar();
         feed(0, 100);
@@ -804,9 +804,9 @@ private Q_SLOTS:
     {
         WindowFixture f;
         QVERIFY(f.showExposed());
-        f.core.intake().TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
-        f.core.grids().AddDXalertlinetostringrid(f.core.grids().StringGridlookfor, f.core.grids().StringGridall.row(1));
-        f.core.intake().TnCnx10DataAvailable("DX de G0TST:      7025.0  K1ABC        cq                             1039Z\r\n");
+        f.core.intake().takeBytes("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
+        f.core.grids().AddDXalertlinetostringrid(f.core.grids().lookForGrid, f.core.grids().allGrid.row(1));
+        f.core.intake().takeBytes("DX de G0TST:      7025.0  K1ABC        cq                             1039Z\r\n");
         auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("StringGridall"));
         auto *lookFor = f.window.findChild<SpotGridView *>(QStringLiteral("StringGridlookfor"));
         QVERIFY(all && lookFor);
@@ -819,10 +819,10 @@ private Q_SLOTS:
         QCOMPARE(f.core.grids().GridCall, QStringLiteral("K1ABC"));
         click(lookFor, 1);
         QCOMPARE(f.core.grids().GridCall, QStringLiteral("JA1XYZ"));
-        QCOMPARE(f.core.grids().whichgrid, &f.core.grids().StringGridlookfor);
+        QCOMPARE(f.core.grids().whichgrid, &f.core.grids().lookForGrid);
         click(all, 2);
         QCOMPARE(f.core.grids().GridCall, QStringLiteral("K1ABC"));
-        QCOMPARE(f.core.grids().whichgrid, &f.core.grids().StringGridall);
+        QCOMPARE(f.core.grids().whichgrid, &f.core.grids().allGrid);
     }
 
     // A right click on a grid's call offers the copy into a criterion, which rebuilds its page.
@@ -830,7 +830,7 @@ private Q_SLOTS:
     {
         WindowFixture f;
         QVERIFY(f.showExposed());
-        f.core.intake().TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
+        f.core.intake().takeBytes("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
         auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("StringGridall"));
         f.window.tabs()->setCurrentWidget(all);
         const QRect spotter = all->visualRect(all->model()->index(1, int(GridColumn::WhoHeardIt)));
@@ -846,7 +846,7 @@ private Q_SLOTS:
         QContextMenuEvent click(QContextMenuEvent::Mouse, spotter.center(), all->viewport()->mapToGlobal(spotter.center()));
         QApplication::sendEvent(all->viewport(), &click);
         QTRY_COMPARE(f.core.criteria().Spotter_Call, QStringLiteral("G0TST"));
-        QCOMPARE(f.core.grids().stringgridspottercall.rowCount(), 3);
+        QCOMPARE(f.core.grids().spotterCallGrid.rowCount(), 3);
         auto *box = f.window.findChild<QLineEdit *>(QStringLiteral("Editspotter_call"));
         QVERIFY(box);
         QCOMPARE(box->text(), QStringLiteral("G0TST"));
@@ -858,7 +858,7 @@ private Q_SLOTS:
     {
         WindowFixture f;
         QVERIFY(f.showExposed());
-        f.core.intake().TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
+        f.core.intake().takeBytes("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
         const QList<SpotGridView *> views = f.window.findChildren<SpotGridView *>();
         QCOMPARE(views.size(), 15);
         for (SpotGridView *view : views)
@@ -877,9 +877,9 @@ private Q_SLOTS:
         }
         auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("StringGridall"));
         f.window.tabs()->setCurrentWidget(all);
-        f.core.grids().SortStringGrid(&f.core.grids().StringGridall, 3);
+        f.core.grids().sortGrid(&f.core.grids().allGrid, 3);
         QVERIFY(debugHidden(all));
-        f.core.grids().StringGridall.ClearGrid();
+        f.core.grids().allGrid.ClearGrid();
         QVERIFY(debugHidden(all));
         QVERIFY(!all->isColumnHidden(int(GridColumn::Call)));
     }
@@ -921,13 +921,13 @@ private Q_SLOTS:
         QVERIFY(edit);
         edit->setFocus();
         f.core.tabs().Autoswitchautoreset1 = f.core.tabs().Autoswitchtabs1 = true;
-        f.core.marks().setColour(CriterionBox::ComboBox1, clLime);
+        f.core.marks().setColour(CriterionBox::LookFor, clLime);
         QSignalSpy tabList(&f.core.criteriaEditor(), &CriteriaEditor::tabListChanged);
         QTest::keyClick(edit, key.key(), key.keyboardModifiers());
         QCOMPARE(tabs->currentIndex(), 5 + by);
         QCOMPARE(tabList.count(), 1);
         QVERIFY(!f.core.tabs().Autoswitchtabs1);
-        QCOMPARE(f.core.marks().colour(CriterionBox::ComboBox1), by > 0 ? clWindow : clLime);
+        QCOMPARE(f.core.marks().colour(CriterionBox::LookFor), by > 0 ? clWindow : clLime);
         tabs->setCurrentIndex(0);
         QTest::keyClick(edit, key.key(), key.keyboardModifiers());
         QCOMPARE(tabs->currentIndex(), by > 0 ? 1 : 17);
@@ -996,7 +996,7 @@ private Q_SLOTS:
         QVERIFY(right && left);
         QTRY_VERIFY(right->isVisible());
         tabs->setCurrentIndex(2);
-        f.core.intake().TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
+        f.core.intake().takeBytes("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
         QTRY_COMPARE(tabs->tabText(1), QStringLiteral("All [1]"));
         QSignalSpy tabList(&f.core.criteriaEditor(), &CriteriaEditor::tabListChanged);
         QTest::mouseClick(right, Qt::LeftButton);
@@ -1092,7 +1092,7 @@ private Q_SLOTS:
     {
         WindowFixture f;
         QVERIFY(f.showExposed());
-        f.core.intake().TnCnx10DataAvailable("DX de G0TST:     14074.0  K1ABC        FT8                            1038Z\r\n");
+        f.core.intake().takeBytes("DX de G0TST:     14074.0  K1ABC        FT8                            1038Z\r\n");
         QCOMPARE(f.window.windowTitle(), QStringLiteral("CALLSIGN's KYV Cluster v  6.3.3")); // no settings file: the default call
         QCOMPARE(f.setUp.declined, 1); // a first run offers the settings
         const auto action = [&](const char *name) { return f.window.findChild<QAction *>(QString::fromLatin1(name)); };
@@ -1133,7 +1133,7 @@ private Q_SLOTS:
         QVERIFY(!f.core.playback().playing());
         QTimer::singleShot(0, [&] { QTRY_VERIFY(f.prompt.isVisible()); f.prompt.accept(); });
         action("Clearall1")->trigger();
-        QCOMPARE(f.core.grids().StringGridall.rowCount(), 2);
+        QCOMPARE(f.core.grids().allGrid.rowCount(), 2);
     }
 
     // A first start asks, then sets the station up in three boxes, each checked as typed, and
@@ -1190,7 +1190,7 @@ private Q_SLOTS:
         QVERIFY(f.showExposed());
         auto *panel = f.window.findChild<QWidget *>(QStringLiteral("paneldxalert"));
         QVERIFY(panel && !panel->isVisible());
-        f.core.intake().TnCnx10DataAvailable("DX de G0TST:      7025.0  K1ABC        cq                             1038Z\r\n");
+        f.core.intake().takeBytes("DX de G0TST:      7025.0  K1ABC        cq                             1038Z\r\n");
         auto *map = f.window.findChild<BandMapView *>();
         QVERIFY(map);
         QTRY_VERIFY(map->paints() > 0);
@@ -1371,9 +1371,9 @@ private Q_SLOTS:
         QVERIFY(notice);
         QVERIFY(!notice->isVisible());
         f.core.sounds().setSoundOn(false);
-        f.core.timers().setValue(EventTimers::Spin::SpinEdit3, 1);
-        f.core.timers().CheckBox_timerClick(true);
-        f.core.timers().Timer_decrement(QStringLiteral("1036"));
+        f.core.timers().setValue(EventTimers::Spin::CountdownSeconds, 1);
+        f.core.timers().setCountdownArmed(true);
+        f.core.timers().everySecond(QStringLiteral("1036"));
         QVERIFY(notice->isVisible());
         QVERIFY2(notice->text().endsWith(QStringLiteral(" UTC: Countdown ended")), qPrintable(notice->text()));
         QTest::mouseClick(notice, Qt::LeftButton);
@@ -1443,7 +1443,7 @@ private Q_SLOTS:
     {
         WindowFixture f;
         QVERIFY(f.showExposed());
-        f.core.intake().TnCnx10DataAvailable("DX de G0TST:     14074.0  K1ABC        FT8                            1038Z\r\n");
+        f.core.intake().takeBytes("DX de G0TST:     14074.0  K1ABC        FT8                            1038Z\r\n");
         auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("StringGridall"));
         auto *terminal = f.window.findChild<TextLinesView *>(QStringLiteral("incoming2"));
         QVERIFY(all && terminal);
@@ -1488,9 +1488,9 @@ private Q_SLOTS:
         cty.close();
         QVERIFY(f.writeSettings("[Station]\nMygrid=JN47\n[Country]\nFile=" + cty.fileName().toUtf8() + "\n"));
         QVERIFY(f.showExposed());
-        f.core.intake().TnCnx10DataAvailable("DX de G0TST:     14025.0  W1AW         cq                             1038Z\r\n"
+        f.core.intake().takeBytes("DX de G0TST:     14025.0  W1AW         cq                             1038Z\r\n"
                                            "DX de G0TST:     14025.0  ZZ9ZZ        cq                             1039Z\r\n");
-        const SpotGrid &all = f.core.grids().StringGridall;
+        const SpotGrid &all = f.core.grids().allGrid;
         const QModelIndex call = all.index(1, int(GridColumn::Call));
         QCOMPARE(call.data().toString(), QStringLiteral("W1AW"));
         QVERIFY2(call.data(Qt::ToolTipRole).toString().startsWith(u"United States, NA, CQ 5, "),
@@ -1527,7 +1527,7 @@ private Q_SLOTS:
         ClusterCore &core = f.core;
         MainWindow &window = f.window;
         core.tabs().Autoswitchtabs1 = true;
-        core.intake().TnCnx10DataAvailable("WCY de DK0WCY-1 <17> : K=2\r\n");
+        core.intake().takeBytes("WCY de DK0WCY-1 <17> : K=2\r\n");
         QCOMPARE(window.tabs()->currentIndex(), 15);
         window.tabs()->setCurrentIndex(1);
         QCOMPARE(core.tabs().shownPage(), 1);

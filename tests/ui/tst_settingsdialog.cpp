@@ -24,7 +24,7 @@ namespace {
 struct Fixture : test::CoreFixture
 {
     SettingsDialog dialog{{core.settingsEditor(), core.criteriaEditor(), core.marks(), core.settings(), core.controls(), core.criteria(),
-                           core.bands(), core.prompt(), core.controls().FormSettings, core.logFile()}};
+                           core.bands(), core.prompt(), core.controls().settingsWindowPlace, core.logFile()}};
 
     template<typename T>
     T *find(const char *name)
@@ -131,7 +131,7 @@ private Q_SLOTS:
     void loginCommandsFollowTheHostBox()
     {
         Fixture f;
-        f.core.controls().ComboBoxHost = QStringLiteral("ve7cc.net:23");
+        f.core.controls().chosenHost = QStringLiteral("ve7cc.net:23");
         f.core.settings().loginCommands.insert(QStringLiteral("dxc.nc7j.com:7373"), QStringLiteral("set/other"));
         f.dialog.OpenSettingsPanel();
         QLineEdit *commands = f.find<QLineEdit>("LoginCommands");
@@ -257,7 +257,7 @@ private Q_SLOTS:
         QCOMPARE(box->palette().color(QPalette::Base), window);
         f.feed(test::spotLine("G0TST", "14025.0", "K1ABC", "WWFF ONFF-0001"));
         QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::green));
-        f.core.logActions().WWFFAlert1Click();
+        f.core.logActions().toggleWwffAlert();
         QCOMPARE(box->palette().color(QPalette::Base), window);
         f.feed(test::spotLine("G0TST", "14025.0", "K1ABC", "WWFF ONFF-0002"));
         QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::green));

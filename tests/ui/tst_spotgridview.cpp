@@ -24,7 +24,7 @@ namespace {
 struct GridFixture : test::GridParts
 {
     RefreshTicker ticker;
-    SpotGridView view{grids.StringGridall, grids, ticker};
+    SpotGridView view{grids.allGrid, grids, ticker};
     int spots = 0;
 
     GridFixture()
@@ -39,7 +39,7 @@ struct GridFixture : test::GridParts
             const QString line = QStringLiteral("DX de G0TST:     14025.0  K%1ABC        cq %2                        1038Z")
                                      .arg(spots % 10)
                                      .arg(spots);
-            grids.AddDXalertlinetostringrid(grids.StringGridall, grids.spotRow(ParseDXalert(line)), heard ? heard + i : 0);
+            grids.AddDXalertlinetostringrid(grids.allGrid, grids.spotRow(ParseDXalert(line)), heard ? heard + i : 0);
         }
     }
     // A spot through the repeat rules, heard `at` seconds after a start.
@@ -47,7 +47,7 @@ struct GridFixture : test::GridParts
     {
         const CurrentSpot s{spotter, QStringLiteral("14025.0"), call, QStringLiteral("cq"), QStringLiteral("1038Z"), QString()};
         const SpotRow row = grids.spotRow(s);
-        grids.addSpot(grids.StringGridall, row, grids.factsOf(s, row, 1'800'000'000 + at));
+        grids.addSpot(grids.allGrid, row, grids.factsOf(s, row, 1'800'000'000 + at));
     }
     // Every request of the rows added so far is carried out.
     void settle()
@@ -87,7 +87,7 @@ private Q_SLOTS:
         GridFixture f;
         f.settings.columnsShown[size_t(int(GridColumn::Age) - gridColumnCount)] = true;
         f.grids.applyColumns();
-        SpotGrid &grid = f.grids.StringGridall;
+        SpotGrid &grid = f.grids.allGrid;
         const quint32 start = 1'800'000'000;
         grid.setNow(start);
         for (int i = 0; i < 200; ++i) {
@@ -195,7 +195,7 @@ private Q_SLOTS:
     void headerClickSortsAndClicksAgainReverse()
     {
         GridFixture f;
-        QAbstractItemModelTester tester(&f.grids.StringGridall, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(&f.grids.allGrid, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(QTest::qWaitForWindowExposed(&f.view));
         // Come in an order that is no order of their calls.
         f.spots = 3;
@@ -263,7 +263,7 @@ private Q_SLOTS:
         GridFixture f;
         QVERIFY(QTest::qWaitForWindowExposed(&f.view));
         f.add(300); // 30 shown: more than fit
-        const SpotGrid &grid = f.grids.StringGridall;
+        const SpotGrid &grid = f.grids.allGrid;
         f.view.setRowFilter([&grid](int r) { return grid.row(r).cell(int(GridColumn::Call)) == u"K1ABC"; },
                             QStringLiteral("K1ABC"));
         f.settle();
@@ -356,7 +356,7 @@ private Q_SLOTS:
         f.settle();
         QCOMPARE(f.view.rowAt(at.y()), r);
         QCOMPARE(f.view.model()->index(r, 3).data().toString(), call);
-        QCOMPARE(f.grids.StringGridall.cell(int(GridColumn::Spotters), r), QStringLiteral("×2"));
+        QCOMPARE(f.grids.allGrid.cell(int(GridColumn::Spotters), r), QStringLiteral("×2"));
         QCOMPARE(f.view.model()->rowCount(), 2 + 40);
 
         if (chosen) {
@@ -380,7 +380,7 @@ private Q_SLOTS:
     {
         GridFixture f;
         f.settings.keepRows = 100;
-        QAbstractItemModelTester tester(&f.grids.StringGridall, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(&f.grids.allGrid, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(QTest::qWaitForWindowExposed(&f.view));
         for (int i = 0; i < 100; ++i)
             f.spot(QStringLiteral("X%1").arg(i), QStringLiteral("G0TST"), quint32(i));

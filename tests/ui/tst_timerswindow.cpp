@@ -11,7 +11,7 @@ using namespace kyv;
 namespace {
 struct Fixture : test::SoundCore
 {
-    TimersWindow window{core.timers(), core.settings(), core.controls().Formtimers};
+    TimersWindow window{core.timers(), core.settings(), core.controls().timersWindowPlace};
 
     Fixture()
     {
@@ -40,12 +40,12 @@ private Q_SLOTS:
         QCOMPARE(f.core.timers().Count_down_seconds, 5);
         f.box("CheckBox_timer")->click();
         QCOMPARE(seconds->palette().color(QPalette::Base), QColor(Qt::yellow));
-        f.core.timers().Timer_decrement(QStringLiteral("1200"));
+        f.core.timers().everySecond(QStringLiteral("1200"));
         QCOMPARE(seconds->value(), 4);
         // Showing the time left does not shorten the countdown's length.
         QCOMPARE(f.core.settings().Defaultspinedit3value, 5);
         for (int i = 0; i < 4; ++i)
-            f.core.timers().Timer_decrement(QStringLiteral("1200"));
+            f.core.timers().everySecond(QStringLiteral("1200"));
         QCOMPARE(f.player.played.size(), 1);
         QCOMPARE(seconds->value(), 5);
         QVERIFY(!f.box("CheckBox_timer")->isChecked());
@@ -64,7 +64,7 @@ private Q_SLOTS:
         QCOMPARE(f.spin("SpinEdit4")->value(), 9);
         f.box("CheckBox_Alarmclock")->click();
         f.window.findChild<QPushButton *>(QStringLiteral("BitBtn3"))->click();
-        QVERIFY(!f.core.timers().CheckBox_Alarmclock);
+        QVERIFY(!f.core.timers().alarmArmed);
         QCOMPARE(f.spin("SpinEdit4")->value(), 0);
         QCOMPARE(f.core.timers().alarmtime_string, QStringLiteral("0000"));
         f.window.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();

@@ -52,38 +52,38 @@ void DxAnnouncer::Send()
                            m_settings.clError);
         return;
     }
-    if (m_controls.ComboBoxfrequency1.isEmpty()) {
+    if (m_controls.alertPanelFrequency.isEmpty()) {
         if (!m_prompt.AskQuestion(QStringLiteral("Enter a frequency in kHz)"), QString(), true, clWindow))
             return;
-        m_controls.ComboBoxfrequency1 = m_prompt.UserName();
+        m_controls.alertPanelFrequency = m_prompt.UserName();
     }
-    if (m_controls.ComboBoxcall.isEmpty()) {
+    if (m_controls.alertPanelCall.isEmpty()) {
         if (!m_prompt.AskQuestion(QStringLiteral("Enter a Callsign)"), QString(), true, clWindow))
             return;
-        m_controls.ComboBoxcall = m_prompt.UserName().toUpper();
+        m_controls.alertPanelCall = m_prompt.UserName().toUpper();
     }
     panelShown = m_controls.DXAlert;
-    keep(ComboBoxcommentsItems, m_controls.ComboBoxcomments, true);
-    const QString command = QStringLiteral("Dx ") + m_controls.ComboBoxcall + u' ' + m_controls.ComboBoxfrequency1 + u' '
-        + m_controls.ComboBoxcomments;
-    m_cluster.Telnetsendstring(command, DXalert1);
-    if (CheckBox1)
+    keep(commentItems, m_controls.alertPanelComment, true);
+    const QString command = QStringLiteral("Dx ") + m_controls.alertPanelCall + u' ' + m_controls.alertPanelFrequency + u' '
+        + m_controls.alertPanelComment;
+    m_cluster.sendToNode(command, DXalert1);
+    if (clearAfterSend)
         Clear();
     Q_EMIT changed();
 }
 
 void DxAnnouncer::Clear()
 {
-    m_controls.ComboBoxcall.clear();
-    m_controls.ComboBoxfrequency1.clear();
-    m_controls.ComboBoxcomments.clear();
+    m_controls.alertPanelCall.clear();
+    m_controls.alertPanelFrequency.clear();
+    m_controls.alertPanelComment.clear();
     Q_EMIT changed();
 }
 
 void DxAnnouncer::takeSpot(const QString &call, const QString &frequency)
 {
-    m_controls.ComboBoxcall = call;
-    m_controls.ComboBoxfrequency1 = frequency;
+    m_controls.alertPanelCall = call;
+    m_controls.alertPanelFrequency = frequency;
     // What fills the panel is there to be seen: it shows, as after a logged contact, without
     // changing the setting that keeps it.
     panelShown = true;
@@ -94,15 +94,15 @@ void DxAnnouncer::loggedContactAlert()
 {
     if (!m_session.connected)
         return;
-    m_controls.ComboBoxcall = m_link.ADIFCallsign;
-    m_controls.ComboBoxfrequency1 = m_link.ADIFFrequencyString;
-    m_controls.ComboBoxcomments = m_link.ADIFComments;
-    if (m_controls.CheckBoxTU)
-        m_controls.ComboBoxcomments += QStringLiteral(" TU");
+    m_controls.alertPanelCall = m_link.ADIFCallsign;
+    m_controls.alertPanelFrequency = m_link.ADIFFrequencyString;
+    m_controls.alertPanelComment = m_link.ADIFComments;
+    if (m_controls.addTu)
+        m_controls.alertPanelComment += QStringLiteral(" TU");
     bool ok = false;
-    const double frequency = frequencyValue(m_controls.ComboBoxfrequency1, &ok);
+    const double frequency = frequencyValue(m_controls.alertPanelFrequency, &ok);
     // Not logged in yet: the panel holds the contact for the operator to send.
-    if (m_controls.CheckBox3 && ok && frequency != 0 && m_session.loggedIn) {
+    if (m_controls.autoAlert && ok && frequency != 0 && m_session.loggedIn) {
         Send();
         return;
     }
@@ -112,27 +112,27 @@ void DxAnnouncer::loggedContactAlert()
 
 void DxAnnouncer::callEntered()
 {
-    keep(ComboBoxcallItems, m_controls.ComboBoxcall, false);
+    keep(callItems, m_controls.alertPanelCall, false);
     Q_EMIT changed();
 }
 
 void DxAnnouncer::commentEntered()
 {
-    keep(ComboBoxcommentsItems, m_controls.ComboBoxcomments, true);
+    keep(commentItems, m_controls.alertPanelComment, true);
     Q_EMIT changed();
 }
 
 void DxAnnouncer::clearComments()
 {
-    ComboBoxcommentsItems.clear();
-    m_controls.ComboBoxcomments.clear();
+    commentItems.clear();
+    m_controls.alertPanelComment.clear();
     Q_EMIT changed();
 }
 
 void DxAnnouncer::pasteComment(const QString &clipboardText)
 {
     // A comment is one line, however many the clipboard holds.
-    m_controls.ComboBoxcomments = ClusterSession::oneLine(clipboardText);
+    m_controls.alertPanelComment = ClusterSession::oneLine(clipboardText);
     Q_EMIT changed();
 }
 
@@ -140,7 +140,7 @@ void DxAnnouncer::Copytexttocomments1(const QString &gridcomments)
 {
     if (gridcomments.isEmpty())
         return;
-    m_controls.ComboBoxcomments = gridcomments;
+    m_controls.alertPanelComment = gridcomments;
     Q_EMIT changed();
 }
 

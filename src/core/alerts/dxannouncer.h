@@ -40,9 +40,9 @@ public:
     // Enter in the frequency box: the top bar's frequency criterion applies again.
     void frequencyEntered();
 
-    QStringList ComboBoxcallItems;
-    QStringList ComboBoxcommentsItems = presetComments();
-    bool CheckBox1 = false; // "Clear after send"
+    QStringList callItems;
+    QStringList commentItems = presetComments();
+    bool clearAfterSend = false; // "Clear after send"
     bool DXalert1 = false;  // menu "Debug" > "Show" > "DX alert": each spot sent goes to the debug log
     // Shown while "Show DX Alert panel" is ticked, or after a logged contact that was not sent.
     bool panelShown = false;

@@ -24,10 +24,10 @@ EventTimers::EventTimers(SoundEvents &sounds, Settings &settings, ControlState &
 int &EventTimers::spin(Spin which)
 {
     switch (which) {
-    case Spin::SpinEdit4:
-        return m_controls.SpinEdit4;
-    case Spin::SpinEdit5:
-        return m_controls.SpinEdit5;
+    case Spin::AlarmHour:
+        return m_controls.alarmHour;
+    case Spin::AlarmMinute:
+        return m_controls.alarmMinute;
     default:
         return m_countdown[size_t(which)];
     }
@@ -51,29 +51,29 @@ void EventTimers::setValue(Spin which, int value)
 
 void EventTimers::settingsLoaded()
 {
-    for (const Spin which : {Spin::SpinEdit4, Spin::SpinEdit5}) {
+    for (const Spin which : {Spin::AlarmHour, Spin::AlarmMinute}) {
         const Range range = ranges[size_t(which)];
         spin(which) = qBound(range.low, spin(which), range.high);
     }
-    if (m_controls.SpinEdit4 != 0 || m_controls.SpinEdit5 != 0)
-        followSpin(Spin::SpinEdit4);
+    if (m_controls.alarmHour != 0 || m_controls.alarmMinute != 0)
+        followSpin(Spin::AlarmHour);
     Q_EMIT changed();
 }
 
 void EventTimers::followSpin(Spin which)
 {
-    if (which <= Spin::SpinEdit3)
+    if (which <= Spin::CountdownSeconds)
         Count_down_seconds = m_countdown[0] * 3600 + m_countdown[1] * 60 + m_countdown[2];
     else
-        alarmtime_string = two(m_controls.SpinEdit4) + two(m_controls.SpinEdit5);
+        alarmtime_string = two(m_controls.alarmHour) + two(m_controls.alarmMinute);
 }
 
-void EventTimers::CheckBox_timerClick(bool ticked)
+void EventTimers::setCountdownArmed(bool ticked)
 {
-    CheckBox_timer = ticked;
+    countdownArmed = ticked;
     if (ticked) {
         // Armed, the countdown starts from the length shown, however long it waited disarmed.
-        followSpin(Spin::SpinEdit1);
+        followSpin(Spin::CountdownHours);
         m_settings.DEfaultspinedit1value = m_countdown[0];
         m_settings.Defaultspinedit2value = m_countdown[1];
         m_settings.Defaultspinedit3value = m_countdown[2];
@@ -81,62 +81,62 @@ void EventTimers::CheckBox_timerClick(bool ticked)
     Q_EMIT changed();
 }
 
-void EventTimers::CheckBox_AlarmclockClick(bool ticked)
+void EventTimers::setAlarmArmed(bool ticked)
 {
-    CheckBox_Alarmclock = ticked;
+    alarmArmed = ticked;
     Q_EMIT changed();
 }
 
-void EventTimers::BitBtn2Click()
+void EventTimers::cancelReminders()
 {
     timerevent = false;
-    CheckBox_timerClick(false);
-    CheckBox_AlarmclockClick(false);
+    setCountdownArmed(false);
+    setAlarmArmed(false);
 }
 
-void EventTimers::BitBtn3Click()
+void EventTimers::clearReminders()
 {
     for (int i = 0; i < 5; ++i)
         setValue(Spin(i), 0);
-    BitBtn2Click();
+    cancelReminders();
     timerstring.clear();
     Q_EMIT changed();
 }
 
-void EventTimers::Timer_decrement(const QString &tdtime_string)
+void EventTimers::everySecond(const QString &tdtime_string)
 {
     timerevent = false;
-    if (CheckBox_timer && Count_down_seconds > 0)
+    if (countdownArmed && Count_down_seconds > 0)
         --Count_down_seconds;
-    if (CheckBox_Alarmclock) {
+    if (alarmArmed) {
         timerevent = true;
         if (tdtime_string == alarmtime_string) {
-            CheckBox_Alarmclock = false;
+            alarmArmed = false;
             Q_EMIT ended(QStringLiteral("Alarm time reached"));
             Takeaction(event_alarmclock);
         }
     }
-    if (CheckBox_timer) {
+    if (countdownArmed) {
         timerevent = true;
         // The time left shows without changing the length.
         m_countdown = {Count_down_seconds / 3600, Count_down_seconds % 3600 / 60, Count_down_seconds % 60};
         if (Count_down_seconds == 0) {
-            CheckBox_timer = false;
+            countdownArmed = false;
             // Back to the remembered length, for the next time it is armed.
-            setValue(Spin::SpinEdit1, m_settings.DEfaultspinedit1value);
-            setValue(Spin::SpinEdit2, m_settings.Defaultspinedit2value);
-            setValue(Spin::SpinEdit3, m_settings.Defaultspinedit3value);
-            followSpin(Spin::SpinEdit1);
+            setValue(Spin::CountdownHours, m_settings.DEfaultspinedit1value);
+            setValue(Spin::CountdownMinutes, m_settings.Defaultspinedit2value);
+            setValue(Spin::CountdownSeconds, m_settings.Defaultspinedit3value);
+            followSpin(Spin::CountdownHours);
             Q_EMIT ended(QStringLiteral("Countdown ended"));
             Takeaction(event_countdown);
         }
     }
     QString text;
-    if (CheckBox_timer)
+    if (countdownArmed)
         text += QStringLiteral("Countdown: ") + two(m_countdown[0]) + u':' + two(m_countdown[1]) + u':'
             + two(m_countdown[2]) + QStringLiteral("  ");
-    if (CheckBox_Alarmclock)
-        text += QStringLiteral("UTC time: ") + two(m_controls.SpinEdit4) + u':' + two(m_controls.SpinEdit5) + u' ';
+    if (alarmArmed)
+        text += QStringLiteral("UTC time: ") + two(m_controls.alarmHour) + u':' + two(m_controls.alarmMinute) + u' ';
     timerstring = text.isEmpty() ? QStringLiteral("Events and timers") : text.left(82);
     Q_EMIT changed();
 }

@@ -21,7 +21,7 @@ public:
     EventTimers(SoundEvents &sounds, Settings &settings, ControlState &controls, QObject *parent = nullptr);
 
     // The spin edits: countdown hours, minutes, seconds, then alarm hours and minutes.
-    enum class Spin : int { SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4, SpinEdit5 };
+    enum class Spin : int { CountdownHours, CountdownMinutes, CountdownSeconds, AlarmHour, AlarmMinute };
     struct Range
     {
         int low;
@@ -35,8 +35,8 @@ public:
     // A restored alarm time counts as set, as if typed.
     void settingsLoaded();
 
-    bool CheckBox_timer = false;     // the countdown is armed
-    bool CheckBox_Alarmclock = false; // the alarm is armed
+    bool countdownArmed = false;     // the countdown is armed
+    bool alarmArmed = false; // the alarm is armed
     int Count_down_seconds = 0;
     QString alarmtime_string = QStringLiteral("****"); // nothing matches until an alarm spin edit changed
     int event_countdown = 0;  // "Event type": 0 is "Audio alarm"
@@ -45,14 +45,14 @@ public:
     QString timerstring = QStringLiteral("Timers-alarms");
     bool CBstayontop = false;
 
-    void CheckBox_timerClick(bool ticked);
-    void CheckBox_AlarmclockClick(bool ticked);
+    void setCountdownArmed(bool ticked);
+    void setAlarmArmed(bool ticked);
     // "Cancel": both reminders disarmed.
-    void BitBtn2Click();
+    void cancelReminders();
     // "Clear": every spin edit to 0, both reminders disarmed, the summary emptied.
-    void BitBtn3Click();
+    void clearReminders();
     // Once a second; tdtime_string is the UTC time as HHMM.
-    void Timer_decrement(const QString &tdtime_string);
+    void everySecond(const QString &tdtime_string);
     void Takeaction(int actiontotake);
 
     static constexpr int eventSound = 11;

@@ -115,7 +115,7 @@ QString SoundEvents::notFound(const QString &soundfile)
     return (soundfile.trimmed().isEmpty() ? QStringLiteral("no sound file set") : soundfile + QStringLiteral(" not found"));
 }
 
-void SoundEvents::Button1Click()
+void SoundEvents::toggleSound()
 {
     setSoundOn(!m_settings.Flag_sound);
 }

@@ -30,7 +30,7 @@ public:
     QString resolve(const QString &soundfile) const;
 
     // The "Sound" button: sounds on or off for the rest of the run (saved with the settings).
-    void Button1Click();
+    void toggleSound();
     void setSoundOn(bool on);
     // Whether a table entry names a file that is there.
     bool exists(const QString &soundfile) const;

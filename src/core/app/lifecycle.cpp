@@ -33,7 +33,7 @@ Lifecycle::Lifecycle(Parts parts, QObject *parent)
 {
 }
 
-void Lifecycle::FormShow()
+void Lifecycle::startUp()
 {
     const Parts &c = m_parts;
     m_starting = true;
@@ -43,7 +43,7 @@ void Lifecycle::FormShow()
     if (!c.operations.LoadINIData(&error))
         report(QStringLiteral("Settings not read: "), error, true);
     // "Auto alert" starts unticked whatever it was; the panel follows its check box.
-    c.controls.CheckBox3 = false;
+    c.controls.autoAlert = false;
     c.announcer.setPanelShown(c.controls.DXAlert);
     c.timers.settingsLoaded();
     c.operations.loadCountries();
@@ -98,14 +98,14 @@ void Lifecycle::continueShowing()
         return;
     }
     m_parts.link.announceAllive();
-    m_parts.clockTicker.Timer1Timer();
+    m_parts.clockTicker.everySecond();
     m_windows->showSplash(false);
     m_windows->started();
     m_starting = false;
     Q_EMIT startedUp();
 }
 
-bool Lifecycle::FormCloseQuery(bool ask)
+bool Lifecycle::mayClose(bool ask)
 {
     // A playback ends even when the operator then stays.
     m_parts.playback.stop();

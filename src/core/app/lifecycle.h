@@ -57,7 +57,7 @@ public:
 
     // The first showing: settings, lists, criteria, the automatic connection, the listener and,
     // 20 ms later from the event loop, the alive announcement.
-    void FormShow();
+    void startUp();
     // The start is over (or was given up).
     bool starting() const { return m_starting; }
     // A close that asks nothing arrived while the start waited for the operator: the start goes
@@ -65,7 +65,7 @@ public:
     void abandon() { m_abandoned = true; }
 
     // The close request: stops a playback whatever the answer; true when the program is to close.
-    bool FormCloseQuery(bool ask);
+    bool mayClose(bool ask);
     // The confirmed close: the goodbye notices, then pages, settings and both lists saved. A
     // failure is told (asked about when interactive) and the rest is still saved.
     void shutDown(bool interactive);

@@ -145,7 +145,7 @@ void SettingsEditor::setColour(const char *objectName, Colour colour)
     Q_EMIT changed(row->resync ? Effect::Colours : Effect::None);
 }
 
-void SettingsEditor::Edit20Click()
+void SettingsEditor::tellSpottersHaveNoColour()
 {
     m_parts.prompt.showError(kProgramCaption, QStringLiteral("Function not ready"), clWindow);
 }
@@ -255,8 +255,8 @@ void SettingsEditor::setHostsini(const QString &file) { m_parts.settings.Hostsin
 void SettingsEditor::setCheckcommentstext(const QString &text)
 {
     m_parts.criteria.checkcommentstext = text;
-    m_parts.controls.WWFFAlert1 = !text.isEmpty();
-    m_parts.marks.setColour(CriterionBox::editcomments, clWindow);
+    m_parts.controls.wwffAlert = !text.isEmpty();
+    m_parts.marks.setColour(CriterionBox::CommentWords, clWindow);
     Q_EMIT changed(Effect::Menu);
 }
 
@@ -313,14 +313,14 @@ void SettingsEditor::setAutotuneoption(int item) { m_parts.criteria.autotuneopti
 
 void SettingsEditor::setGridFont(const FontSetting &font)
 {
-    m_parts.controls.StringGridallFont = font;
+    m_parts.controls.gridFont = font;
     Q_EMIT changed(Effect::GridFont);
 }
 
-void SettingsEditor::setMemoFont(const FontSetting &font)
+void SettingsEditor::setTerminalFont(const FontSetting &font)
 {
-    m_parts.controls.Memo1Font = font;
-    Q_EMIT changed(Effect::MemoFont);
+    m_parts.controls.terminalFont = font;
+    Q_EMIT changed(Effect::TerminalFont);
 }
 
 QList<QStringList> SettingsEditor::bandGridRows() const
@@ -354,7 +354,7 @@ bool SettingsEditor::LoadBandFlags()
     if (chosen.isEmpty())
         return false;
     m_parts.bandParameters.LoadDigitalmodeparameters(chosen);
-    Label8 = chosen;
+    bandFileLoaded = chosen;
     syncdigitalmodetabs();
     m_parts.rescans.reloaddigitalmodetab();
     Q_EMIT changed(Effect::BandGrid);
@@ -399,7 +399,7 @@ void SettingsEditor::setSecondFeed(bool enabled, const QString &host, const QStr
 
 void SettingsEditor::setLoginCommands(const QString &commands)
 {
-    const QString host = m_parts.controls.ComboBoxHost.trimmed();
+    const QString host = m_parts.controls.chosenHost.trimmed();
     if (host.isEmpty())
         return;
     const QString text = withoutControls(commands).trimmed();
@@ -473,7 +473,7 @@ bool SettingsEditor::Load(QString *error)
     m_parts.operations.takeOverAlertCall();
     m_parts.operations.takeOverCriteria();
     m_parts.operations.applyStartCaptions();
-    for (const Effect effect : {Effect::Colours, Effect::SidePanel, Effect::GridFont, Effect::MemoFont, Effect::Menu,
+    for (const Effect effect : {Effect::Colours, Effect::SidePanel, Effect::GridFont, Effect::TerminalFont, Effect::Menu,
                                 Effect::Captions, Effect::DigitalMode, Effect::BandGrid, Effect::Criteria})
         Q_EMIT changed(effect);
     return true;

@@ -44,7 +44,7 @@ public:
         Colours,      // the views' colours again
         SidePanel,    // the "DX activity" panel's side and visibility
         GridFont,
-        MemoFont,
+        TerminalFont,
         DigitalMode,  // captions that carry the digital mode's name
         BandSounds,   // the "Sound" boxes of the watched-band pages
         Debug,        // the "On" mark and the grids' debug columns
@@ -149,7 +149,7 @@ public:
     Colour colour(const char *objectName) const;
     void setColour(const char *objectName, Colour colour);
     // "DX spotters" has no colour of its own yet: it says so.
-    void Edit20Click();
+    void tellSpottersHaveNoColour();
     // The sixteen band colours at random, once the operator agrees.
     // Asks, then gives each band a random colour that stands out from the grid background
     // (the "All" colour as the palette shows it) by at least the readable contrast.
@@ -186,7 +186,7 @@ public:
     void setFreqbandwidth(int kHz);
     void setAutotuneoption(int item);
     void setGridFont(const FontSetting &font);
-    void setMemoFont(const FontSetting &font);
+    void setTerminalFont(const FontSetting &font);
 
     // The band grid: a header row, then one row per band.
     QList<QStringList> bandGridRows() const;
@@ -194,7 +194,7 @@ public:
     void setCurrentBand(const QString &band);
     // "Load band flags": a band parameters file through the file chooser; false on Cancel.
     bool LoadBandFlags();
-    QString Label8; // the band parameters file loaded last
+    QString bandFileLoaded; // the band parameters file loaded last
     void syncdigitalmodetabs();
 
     // "Debug" > "On" and "Window" > "Tabs" > "Spot counters": the switches turned over.

@@ -41,17 +41,17 @@ void WindowCommands::Clearall1()
 {
     m_tabs.Resetallspotcounters1();
     m_views.incoming2.clear();
-    m_cluster.clearMemo1();
-    m_views.MemoWWV.clear();
+    m_cluster.clearEcho();
+    m_views.wwvView.clear();
     m_views.memoTo.clear();
-    m_grids.StringGridalertcall.Setupgrid(m_settings.Flag_debug);
+    m_grids.alertCallGrid.Setupgrid(m_settings.Flag_debug);
     for (int page = 1; page < pageCount; ++page) {
         SpotGrid *grid = m_grids.gridOfPage(Page(page));
-        if (grid && grid != &m_grids.StringGridalertcall)
+        if (grid && grid != &m_grids.alertCallGrid)
             grid->ClearGrid();
     }
-    m_views.ListBox1.clear();
-    m_views.ListBox2.clear();
+    m_views.callsSpotted.clear();
+    m_views.dxSpotters.clear();
     Q_EMIT cleared();
 }
 

@@ -13,32 +13,32 @@ namespace kyv {
 // leaves them alone, as it leaves the controls.
 struct ControlState
 {
-    WindowPlace FormCluster{50, 50, 1100, 700};
-    int GroupBox7Height = 74; // the "Outgoing" box
-    FontSetting Memo1Font{QStringLiteral("Courier New"), clWindowText, -12, 9, 0};
-    FontSetting StringGridallFont{QStringLiteral("Courier New"), clWindowText, -11, 8, 0};
-    FontSetting ListBox1Font{QStringLiteral("Courier New"), clWindowText, -11, 8, FontSetting::Bold};
-    FontSetting ListBox2Font{QStringLiteral("Courier New"), clWindowText, -11, 8, FontSetting::Bold};
+    WindowPlace mainWindowPlace{50, 50, 1100, 700};
+    int outgoingBoxHeight = 74; // the "Outgoing" box
+    FontSetting terminalFont{QStringLiteral("Courier New"), clWindowText, -12, 9, 0};
+    FontSetting gridFont{QStringLiteral("Courier New"), clWindowText, -11, 8, 0};
+    FontSetting callsSpottedFont{QStringLiteral("Courier New"), clWindowText, -11, 8, FontSetting::Bold};
+    FontSetting spottersFont{QStringLiteral("Courier New"), clWindowText, -11, 8, FontSetting::Bold};
 
-    QString ComboBoxHost; // the chosen node
-    QStringList ComboBoxHostItems; // the host list
+    QString chosenHost; // the chosen node
+    QStringList hostList; // the host list
     bool DXAlert = false; // "Show DX Alert panel"
-    bool CheckBoxTU = false; // "Add TU"
+    bool addTu = false; // "Add TU"
     // The DX alert panel
-    QString ComboBoxcall;
-    QString ComboBoxfrequency1;
-    QString ComboBoxcomments;
-    bool CheckBox3 = false; // "Auto alert"
-    bool WWFFAlert1 = false; // menu "Scenarios" > "WWFF Alert "
-    int SpinEdit4 = 0; // alarm clock hours
-    int SpinEdit5 = 0; // alarm clock minutes
+    QString alertPanelCall;
+    QString alertPanelFrequency;
+    QString alertPanelComment;
+    bool autoAlert = false; // "Auto alert"
+    bool wwffAlert = false; // menu "Scenarios" > "WWFF Alert "
+    int alarmHour = 0; // alarm clock hours
+    int alarmMinute = 0; // alarm clock minutes
 
     // Other windows' places
-    WindowPlace FormUserdialog;
-    WindowPlace FormSettings;
+    WindowPlace userDialogPlace;
+    WindowPlace settingsWindowPlace;
     WindowPlace AboutBox;
-    WindowPlace Formtimers;
-    WindowPlace FormDebug;
+    WindowPlace timersWindowPlace;
+    WindowPlace debugWindowPlace;
 };
 
 } // namespace kyv

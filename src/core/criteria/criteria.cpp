@@ -7,17 +7,17 @@ namespace kyv {
 void Criteria::resetOptions()
 {
     Criteria fresh;
-    fresh.ComboBoxignoreDXspotter = std::move(ComboBoxignoreDXspotter);
+    fresh.ignoredSpotterText = std::move(ignoredSpotterText);
     fresh.comboboxfrequency = std::move(comboboxfrequency);
     fresh.alertCalls = std::move(alertCalls);
-    fresh.RadioGroup1 = RadioGroup1;
-    fresh.RadioGroup2 = RadioGroup2;
+    fresh.filtered1BandItem = filtered1BandItem;
+    fresh.filtered2BandItem = filtered2BandItem;
     fresh.DX_Filterfreq1 = DX_Filterfreq1;
     fresh.DX_Filterfreq2 = DX_Filterfreq2;
-    fresh.CheckBox6 = CheckBox6;
-    fresh.CheckBox7 = CheckBox7;
-    fresh.CheckBox16 = CheckBox16;
-    fresh.CheckBox17 = CheckBox17;
+    fresh.filtered1Reset = filtered1Reset;
+    fresh.filtered2Reset = filtered2Reset;
+    fresh.filtered1Clear = filtered1Clear;
+    fresh.filtered2Clear = filtered2Clear;
     fresh.combination = combination;
     *this = std::move(fresh);
 }

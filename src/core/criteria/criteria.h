@@ -10,14 +10,14 @@ namespace kyv {
 // The combination panel: the criteria that take part in the combination search.
 struct Combination
 {
-    bool CheckBox8 = false;  // "Digital mode"
-    bool CheckBox9 = false;  // "Alert call"
-    bool CheckBox10 = false; // "Filtered-1"
-    bool CheckBox11 = false; // "Filtered-2"
-    bool CheckBox12 = false; // "Look for"
-    bool CheckBox13 = false; // "DX px", also "Auto alert" of the beacons
-    bool CheckBox14 = false; // "Spotter call"
-    bool CheckBox15 = false; // "Spotter px"
+    bool digitalMode = false;  // "Digital mode"
+    bool alertCall = false;  // "Alert call"
+    bool filtered1 = false; // "Filtered-1"
+    bool filtered2 = false; // "Filtered-2"
+    bool lookFor = false; // "Look for"
+    bool dxPrefix = false; // "DX px", also "Auto alert" of the beacons
+    bool spotterCall = false; // "Spotter call"
+    bool spotterPrefix = false; // "Spotter px"
     bool needed = false;     // "Needed": marked NEW, BAND, MODE or UNCNF by the operator's log
 
     bool operator==(const Combination &) const = default;
@@ -28,12 +28,12 @@ struct Combination
 struct Criteria
 {
     // Box texts as typed; the criteria below are taken from them.
-    QString ComboBoxignoreDXspotter;
+    QString ignoredSpotterText;
     QString comboboxfrequency;
     // The lists of the other boxes with one, for as long as the program runs.
-    QStringList ComboBox1Items;                // sorted
+    QStringList lookForItems;                // sorted
     QStringList comboboxfrequencyItems;        // sorted
-    QStringList ComboBoxignoreDXspotterItems;  // in the order of addition
+    QStringList ignoredSpotterItems;  // in the order of addition
 
     QString ignoreDXspotter;
     bool flagignorecall = false;
@@ -54,16 +54,16 @@ struct Criteria
 
     // The watched bands of pages 4 and 5: the selector items, their band keys and key texts,
     // and the pages' "Reset" and "Clear" boxes.
-    int RadioGroup1 = 8; // "17M"
-    int RadioGroup2 = 10; // "30M"
+    int filtered1BandItem = 8; // "17M"
+    int filtered2BandItem = 10; // "30M"
     int DX_Filterfreq1 = 0;
     int DX_Filterfreq2 = 0;
     QString DX_Filterfreq1str;
     QString DX_Filterfreq2str;
-    bool CheckBox6 = false;  // Filtered-1 "Reset"
-    bool CheckBox7 = false;  // Filtered-2 "Reset"
-    bool CheckBox16 = false; // Filtered-1 "Clear"
-    bool CheckBox17 = false; // Filtered-2 "Clear"
+    bool filtered1Reset = false;  // Filtered-1 "Reset"
+    bool filtered2Reset = false;  // Filtered-2 "Reset"
+    bool filtered1Clear = false; // Filtered-1 "Clear"
+    bool filtered2Clear = false; // Filtered-2 "Clear"
 
     Combination combination;
     int autotuneoption = 0;

@@ -79,7 +79,7 @@ void CriteriaEditor::setCaption(Page page, const QString &caption, const char *f
 
 void CriteriaEditor::textChanged(CriterionBox box, const QString &text)
 {
-    if (box == CriterionBox::editcomments)
+    if (box == CriterionBox::CommentWords)
         return;
     Criteria &c = m_criteria;
     const CriterionBoxRow &row = criterionBox(box);
@@ -90,10 +90,10 @@ void CriteriaEditor::textChanged(CriterionBox box, const QString &text)
         c.*row.text = text;
     // The watched frequency is whole kHz: what follows a point is left out.
     const qsizetype point = trimmed.indexOf(u'.');
-    c.*row.criterion = box == CriterionBox::comboboxfrequency && point >= 0 ? trimmed.left(point) : trimmed;
-    if (box == CriterionBox::ComboBoxalertcall)
+    c.*row.criterion = box == CriterionBox::Frequency && point >= 0 ? trimmed.left(point) : trimmed;
+    if (box == CriterionBox::AlertCall)
         setCaption(row.page, c.*row.criterion, row.emptyCaption);
-    if (box == CriterionBox::ComboBoxalertcall || box == CriterionBox::ComboBoxignoreDXspotter)
+    if (box == CriterionBox::AlertCall || box == CriterionBox::IgnoredSpotter)
         m_tabs.Zerotabcount(row.page);
     if (row.comboBox) {
         m_captions[row.comboBox - 8] = trimmed;
@@ -105,22 +105,22 @@ void CriteriaEditor::textChanged(CriterionBox box, const QString &text)
 void CriteriaEditor::apply(CriterionBox box, const QString &text)
 {
     m_marks.setColour(box, clWindow);
-    if (box == CriterionBox::editcomments)
+    if (box == CriterionBox::CommentWords)
         return;
     Criteria &c = m_criteria;
     const CriterionBoxRow &row = criterionBox(box);
     switch (box) {
-    case CriterionBox::ComboBoxalertcall:
+    case CriterionBox::AlertCall:
         if (c.alertCalls.add(text.trimmed()))
             Q_EMIT changed();
         break;
-    case CriterionBox::ComboBox1:
-        complete(c.ComboBox1Items, c.Lookfor_String, true);
+    case CriterionBox::LookFor:
+        complete(c.lookForItems, c.Lookfor_String, true);
         break;
-    case CriterionBox::ComboBoxignoreDXspotter:
-        complete(c.ComboBoxignoreDXspotterItems, text, false);
+    case CriterionBox::IgnoredSpotter:
+        complete(c.ignoredSpotterItems, text, false);
         break;
-    case CriterionBox::comboboxfrequency:
+    case CriterionBox::Frequency:
         c.DXFreqstr = text;
         complete(c.comboboxfrequencyItems, text, true);
         break;
@@ -128,11 +128,11 @@ void CriteriaEditor::apply(CriterionBox box, const QString &text)
         break;
     }
     // The ignore page is named by the text as typed.
-    setCaption(row.page, box == CriterionBox::ComboBoxignoreDXspotter ? text : c.*row.criterion, row.emptyCaption);
+    setCaption(row.page, box == CriterionBox::IgnoredSpotter ? text : c.*row.criterion, row.emptyCaption);
     m_tabs.Zerotabcount(row.page);
     if (c.flag_Autoqsy_tab)
         m_tabs.showPage(row.page);
-    if (box == CriterionBox::comboboxfrequency)
+    if (box == CriterionBox::Frequency)
         m_rescans.reloadfrequencytab();
     else
         m_rescans.extracttotab(m_grids.*row.grid, row.page, row.column, c.*row.criterion, row.wholeText);
@@ -151,7 +151,7 @@ void CriteriaEditor::selectBand(int selector, int item)
     const BandItem &band = bandItems[item];
     const bool first = selector == 1;
     Criteria &c = m_criteria;
-    (first ? c.RadioGroup1 : c.RadioGroup2) = item;
+    (first ? c.filtered1BandItem : c.filtered2BandItem) = item;
     (first ? c.DX_Filterfreq1 : c.DX_Filterfreq2) = band.key;
     QString &keyText = first ? c.DX_Filterfreq1str : c.DX_Filterfreq2str;
     keyText = QString::number(band.key);
@@ -168,8 +168,8 @@ void CriteriaEditor::selectBand(int selector, int item)
     const int comboBox = first ? 10 : 11;
     m_captions[comboBox - 8] = caption;
     Q_EMIT combinationCaptionChanged(comboBox);
-    m_rescans.reloadbandpage(first ? m_grids.StringGridfiltered1 : m_grids.StringGridfiltered2, page,
-                             first ? c.CheckBox6 : c.CheckBox7, first ? c.CheckBox16 : c.CheckBox17, keyText);
+    m_rescans.reloadbandpage(first ? m_grids.filtered1Grid : m_grids.filtered2Grid, page,
+                             first ? c.filtered1Reset : c.filtered2Reset, first ? c.filtered1Clear : c.filtered2Clear, keyText);
     Q_EMIT changed();
     Q_EMIT tabListChanged();
 }
@@ -177,8 +177,8 @@ void CriteriaEditor::selectBand(int selector, int item)
 void CriteriaEditor::tickCombination(int checkBox, bool ticked)
 {
     Combination &t = m_criteria.combination;
-    bool *boxes[8] = {&t.CheckBox8,  &t.CheckBox9,  &t.CheckBox10, &t.CheckBox11,
-                      &t.CheckBox12, &t.CheckBox13, &t.CheckBox14, &t.CheckBox15};
+    bool *boxes[8] = {&t.digitalMode,  &t.alertCall,  &t.filtered1, &t.filtered2,
+                      &t.lookFor, &t.dxPrefix, &t.spotterCall, &t.spotterPrefix};
     if (checkBox < 8 || checkBox > 15)
         return;
     *boxes[checkBox - 8] = ticked;
@@ -218,8 +218,8 @@ void CriteriaEditor::tabClicked(Page page)
 void CriteriaEditor::setBandPageBoxes(int selector, bool reset, bool clear)
 {
     const bool first = selector == 1;
-    (first ? m_criteria.CheckBox6 : m_criteria.CheckBox7) = reset;
-    (first ? m_criteria.CheckBox16 : m_criteria.CheckBox17) = clear;
+    (first ? m_criteria.filtered1Reset : m_criteria.filtered2Reset) = reset;
+    (first ? m_criteria.filtered1Clear : m_criteria.filtered2Clear) = clear;
     Q_EMIT changed();
 }
 
@@ -246,7 +246,7 @@ void CriteriaEditor::deleteCall(int selectedIndex)
         m_criteria.alertCalls.removeAt(selectedIndex);
         Q_EMIT changed();
     }
-    Q_EMIT boxTextSet(CriterionBox::ComboBoxalertcall, QString());
+    Q_EMIT boxTextSet(CriterionBox::AlertCall, QString());
 }
 
 void CriteriaEditor::choose(CriterionBox box, const QString &text)
@@ -259,34 +259,34 @@ void CriteriaEditor::CopytoAlertcall1(const QString &GridCall)
 {
     if (GridCall.isEmpty())
         return;
-    Q_EMIT boxTextSet(CriterionBox::ComboBoxalertcall, GridCall);
-    choose(CriterionBox::ComboBoxalertcall, GridCall);
+    Q_EMIT boxTextSet(CriterionBox::AlertCall, GridCall);
+    choose(CriterionBox::AlertCall, GridCall);
 }
 
 void CriteriaEditor::Lookfortext1(const QString &gridcomments)
 {
     if (gridcomments.isEmpty())
         return;
-    Q_EMIT boxTextSet(CriterionBox::ComboBox1, gridcomments);
-    textChanged(CriterionBox::ComboBox1, gridcomments);
+    Q_EMIT boxTextSet(CriterionBox::LookFor, gridcomments);
+    textChanged(CriterionBox::LookFor, gridcomments);
 }
 
 void CriteriaEditor::Spotercall1(const QString &GridCall)
 {
     if (GridCall.isEmpty())
         return;
-    Q_EMIT boxTextSet(CriterionBox::Editspotter_call, GridCall);
-    textChanged(CriterionBox::Editspotter_call, GridCall);
-    rescanByStart(CriterionBox::Editspotter_call);
+    Q_EMIT boxTextSet(CriterionBox::SpotterCall, GridCall);
+    textChanged(CriterionBox::SpotterCall, GridCall);
+    rescanByStart(CriterionBox::SpotterCall);
 }
 
 void CriteriaEditor::IgnoreDXspotter1(const QString &GridCall)
 {
     if (GridCall.isEmpty())
         return;
-    Q_EMIT boxTextSet(CriterionBox::ComboBoxignoreDXspotter, GridCall);
-    textChanged(CriterionBox::ComboBoxignoreDXspotter, GridCall);
-    rescanByStart(CriterionBox::ComboBoxignoreDXspotter);
+    Q_EMIT boxTextSet(CriterionBox::IgnoredSpotter, GridCall);
+    textChanged(CriterionBox::IgnoredSpotter, GridCall);
+    rescanByStart(CriterionBox::IgnoredSpotter);
 }
 
 void CriteriaEditor::rescanByStart(CriterionBox box)

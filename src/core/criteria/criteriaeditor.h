@@ -47,7 +47,7 @@ public:
 
     // selector 1 is page 4's, 2 page 5's.
     void selectBand(int selector, int item);
-    // CheckBox8 .. CheckBox15; "Filtered-1"/"Filtered-2" and "Spotter call"/"Spotter px" exclude
+    // digitalMode .. spotterPrefix; "Filtered-1"/"Filtered-2" and "Spotter call"/"Spotter px" exclude
     // each other.
     void tickCombination(int checkBox, bool ticked);
     // "Needed": the spots the operator's log marks NEW, BAND, MODE or UNCNF.
@@ -72,7 +72,7 @@ public:
     // applied as a click there would.
     void CopytoAlertcall1(const QString &GridCall);
 
-    // The caption a combination box shows (CheckBox8 .. CheckBox15).
+    // The caption a combination box shows (digitalMode .. spotterPrefix).
     QString combinationCaption(int checkBox) const;
     // The restored look-for text, DX prefix, spotter call and spotter prefix name their boxes.
     void showRestoredCaptions();

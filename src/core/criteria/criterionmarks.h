@@ -11,14 +11,14 @@ namespace kyv {
 
 // The boxes whose colour tells the operator of a hit until the operator acknowledges it.
 enum class CriterionBox : int {
-    ComboBoxalertcall,
-    ComboBox1, // "Look for"
-    Edit3,     // "DX Px"
-    Edit1,     // "Spotter Px"
-    Editspotter_call,
-    ComboBoxignoreDXspotter,
-    comboboxfrequency,
-    editcomments, // the settings dialog's comment-watch box
+    AlertCall,
+    LookFor, // "Look for"
+    DxPrefix,     // "DX Px"
+    SpotterPrefix,     // "Spotter Px"
+    SpotterCall,
+    IgnoredSpotter,
+    Frequency,
+    CommentWords, // the settings dialog's comment-watch box
 };
 inline constexpr int criterionBoxCount = 8;
 

@@ -23,9 +23,9 @@ Rescans::Rescans(Grids &grids, TabSet &tabs, const Criteria &criteria, const Ban
 template<typename Pass>
 void Rescans::copyRows(SpotGrid &grid, Page page, bool keepIgnored, Pass pass)
 {
-    const SpotGrid &all = m_grids.StringGridall;
+    const SpotGrid &all = m_grids.allGrid;
     const QByteArray ignored = m_criteria.ignoreDXspotter.toUtf8();
-    const bool ignorePage = &grid == &m_grids.StringGridignoredxspottercall;
+    const bool ignorePage = &grid == &m_grids.ignoredSpotterGrid;
     std::vector<int> copied;
     // Every row after the header, the trailing empty one included.
     for (int i = 1; i < all.rowCount(); ++i) {
@@ -57,7 +57,7 @@ void Rescans::extracttotab(SpotGrid &grid, Page gridtab, GridColumn akol, const 
 
 void Rescans::reloadfrequencytab()
 {
-    SpotGrid &grid = m_grids.StringGridfrequency;
+    SpotGrid &grid = m_grids.frequencyGrid;
     grid.ClearGrid();
     if (!m_criteria.Flag_history)
         return;
@@ -69,7 +69,7 @@ void Rescans::reloadfrequencytab()
 
 void Rescans::reloaddigitalmodetab()
 {
-    SpotGrid &grid = m_grids.StringGriddigitalmode;
+    SpotGrid &grid = m_grids.digitalModeGrid;
     grid.ClearGrid();
     m_tabs.Zerotabcount(Page::DigitalMode);
     if (!m_criteria.Flag_history)
@@ -96,7 +96,7 @@ void Rescans::reloadbandpage(SpotGrid &whichgrid, Page whichtab, bool cb1, bool 
 
 void Rescans::rescanCombination()
 {
-    SpotGrid &grid = m_grids.StringGridcombo;
+    SpotGrid &grid = m_grids.combinationGrid;
     grid.ClearGrid();
     m_tabs.Zerotabcount(Page::Combo);
     copyRows(grid, Page::Combo, true,

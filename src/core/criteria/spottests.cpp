@@ -165,9 +165,9 @@ bool commentWatched(const Criteria &c, QStringView comment)
 bool combinationHolds(const Combination &t, const MatchFlags &f)
 {
     const std::pair<bool, bool> order[] = {
-        {t.CheckBox9, f.MS_DXAlertcall},   {t.CheckBox10, f.MS_DX_Filterfreq1}, {t.CheckBox11, f.MS_DX_Filterfreq2},
-        {t.CheckBox12, f.MS_Lookfor_String}, {t.CheckBox13, f.MS_DXpx},       {t.CheckBox14, f.MS_Spotter_Call},
-        {t.CheckBox15, f.MS_SpotterPrefix}, {t.CheckBox8, f.MS_itsadigitalmode}, {t.needed, f.MS_needed}};
+        {t.alertCall, f.MS_DXAlertcall},   {t.filtered1, f.MS_DX_Filterfreq1}, {t.filtered2, f.MS_DX_Filterfreq2},
+        {t.lookFor, f.MS_Lookfor_String}, {t.dxPrefix, f.MS_DXpx},       {t.spotterCall, f.MS_Spotter_Call},
+        {t.spotterPrefix, f.MS_SpotterPrefix}, {t.digitalMode, f.MS_itsadigitalmode}, {t.needed, f.MS_needed}};
     bool hit = false;
     for (const auto &[ticked, met] : order) {
         if (!ticked)
@@ -189,19 +189,19 @@ bool cellMatches(QByteArrayView cell, QByteArrayView element, bool whole)
 bool combinationRowHolds(const Criteria &c, const Bands &bands, const WorkedLog &worked, const SpotRow &row)
 {
     const Combination &t = c.combination;
-    if (!(t.CheckBox8 || t.CheckBox9 || t.CheckBox10 || t.CheckBox11 || t.CheckBox12 || t.CheckBox13
-          || t.CheckBox14 || t.CheckBox15 || t.needed))
+    if (!(t.digitalMode || t.alertCall || t.filtered1 || t.filtered2 || t.lookFor || t.dxPrefix
+          || t.spotterCall || t.spotterPrefix || t.needed))
         return false;
     const auto cell = [&row](GridColumn column) { return row.cell(int(column)); };
     // Every ticked test must hold; the unticked ones are passed over.
-    return (!t.CheckBox9 || cell(GridColumn::Call) == c.DXAlertcall)
-        && (!t.CheckBox10 || cell(GridColumn::MHz) == c.DX_Filterfreq1str)
-        && (!t.CheckBox11 || cell(GridColumn::MHz) == c.DX_Filterfreq2str)
-        && (!t.CheckBox8 || bands.inDigitalSubBand(cell(GridColumn::Frequency)))
-        && (!t.CheckBox12 || commentHoldsLookFor(c, cell(GridColumn::Comments)))
-        && (!t.CheckBox13 || cell(GridColumn::Call).startsWith(c.DXpx))
-        && (!t.CheckBox14 || cell(GridColumn::WhoHeardIt) == c.Spotter_Call)
-        && (!t.CheckBox15 || cell(GridColumn::WhoHeardIt).startsWith(c.SpotterPrefix))
+    return (!t.alertCall || cell(GridColumn::Call) == c.DXAlertcall)
+        && (!t.filtered1 || cell(GridColumn::MHz) == c.DX_Filterfreq1str)
+        && (!t.filtered2 || cell(GridColumn::MHz) == c.DX_Filterfreq2str)
+        && (!t.digitalMode || bands.inDigitalSubBand(cell(GridColumn::Frequency)))
+        && (!t.lookFor || commentHoldsLookFor(c, cell(GridColumn::Comments)))
+        && (!t.dxPrefix || cell(GridColumn::Call).startsWith(c.DXpx))
+        && (!t.spotterCall || cell(GridColumn::WhoHeardIt) == c.Spotter_Call)
+        && (!t.spotterPrefix || cell(GridColumn::WhoHeardIt).startsWith(c.SpotterPrefix))
         && (!t.needed || isNeeded(needOfRow(worked, row)));
 }
 

@@ -16,9 +16,9 @@ void DebugLog::Debugdisplay(int mtype, const QString &msource, const QString &li
     const QString text = QStringLiteral("Mtype ") + QString::number(mtype) + QStringLiteral(": ") + linestring;
     switch (mtype) {
     case 0:
-        if (CheckBox5in
-            && (all1 || (Link1 && msource == u"KYVLink") || (Log1 && msource == u"KYVLog")
-                || (radio1 && msource == u"KYVRadio")))
+        if (showUdpIn
+            && (allPrograms || (linkProgram && msource == u"KYVLink") || (logProgram && msource == u"KYVLog")
+                || (radioProgram && msource == u"KYVRadio")))
             showdebugline(QStringLiteral("UDP in"), text);
         return;
     case 4:
@@ -26,16 +26,16 @@ void DebugLog::Debugdisplay(int mtype, const QString &msource, const QString &li
             showdebugline(msource, text);
         return;
     case 5:
-        if (CheckBox7telnet && CheckBox4)
+        if (showTelnetCluster && showTelnet)
             showdebugline(msource, text);
         return;
     case 6:
-        if (CheckBox9)
+        if (showUdpOut)
             showdebugline(msource, text);
         return;
     case 9:
-        if (all1 || (Link1 && msource == m_sources.portLink) || (Log1 && msource == m_sources.portLog)
-            || (Contest1 && msource == m_sources.portContest) || (radio1 && msource == m_sources.portRadio))
+        if (allPrograms || (linkProgram && msource == m_sources.portLink) || (logProgram && msource == m_sources.portLog)
+            || (contestProgram && msource == m_sources.portContest) || (radioProgram && msource == m_sources.portRadio))
             showdebugline(QStringLiteral("UDP out"), text);
         return;
     default:
@@ -43,24 +43,24 @@ void DebugLog::Debugdisplay(int mtype, const QString &msource, const QString &li
     }
 }
 
-void DebugLog::all1Click(bool checked)
+void DebugLog::setAllPrograms(bool checked)
 {
-    all1 = checked;
+    allPrograms = checked;
     if (!checked)
         return;
-    Log1 = Link1 = radio1 = Contest1 = true;
-    None1 = false;
+    logProgram = linkProgram = radioProgram = contestProgram = true;
+    noProgram = false;
 }
 
-void DebugLog::None1Click(bool checked)
+void DebugLog::setNoProgram(bool checked)
 {
-    None1 = checked;
+    noProgram = checked;
     if (!checked)
         return;
-    all1 = Log1 = Link1 = radio1 = Contest1 = false;
+    allPrograms = logProgram = linkProgram = radioProgram = contestProgram = false;
 }
 
-void DebugLog::programClick(bool DebugLog::*which, bool checked)
+void DebugLog::setProgram(bool DebugLog::*which, bool checked)
 {
     this->*which = checked;
     syncudpcheckboxes();
@@ -68,8 +68,8 @@ void DebugLog::programClick(bool DebugLog::*which, bool checked)
 
 void DebugLog::syncudpcheckboxes()
 {
-    all1 = Log1 && Link1 && radio1 && Contest1 && !None1;
-    None1 = !(Log1 || Link1 || radio1 || Contest1 || all1);
+    allPrograms = logProgram && linkProgram && radioProgram && contestProgram && !noProgram;
+    noProgram = !(logProgram || linkProgram || radioProgram || contestProgram || allPrograms);
 }
 
 QStringList DebugLog::lines() const

@@ -18,31 +18,31 @@ public:
 
     void Debugdisplay(int mtype, const QString &msource, const QString &linestring);
 
-    // The log view "Memo11": the newest keptLines lines.
+    // The log view: the newest keptLines lines.
     static constexpr qsizetype keptLines = 100000;
-    const BoundedLines &Memo11() const { return m_lines; }
+    const BoundedLines &shownLines() const { return m_lines; }
     QStringList lines() const;
     void clear();
 
     // Filter switches of the debug window; all start unchecked.
-    bool CheckBox4 = false;       // "Telnet"
-    bool CheckBox7telnet = false; // "Telnet: Cluster"
-    bool CheckBox5in = false;     // "UDP in"
-    bool CheckBox9 = false;       // "UDP  "
-    bool all1 = false;
-    bool Log1 = false;
-    bool Link1 = false;
-    bool radio1 = false;
-    bool Contest1 = false;
-    bool None1 = false;
+    bool showTelnet = false;       // "Telnet"
+    bool showTelnetCluster = false; // "Telnet: Cluster"
+    bool showUdpIn = false;     // "UDP in"
+    bool showUdpOut = false;       // "UDP  "
+    bool allPrograms = false;
+    bool logProgram = false;
+    bool linkProgram = false;
+    bool radioProgram = false;
+    bool contestProgram = false;
+    bool noProgram = false;
 
     // "All" checks the four programs and unchecks "None"; "None" unchecks them all. Unchecking
     // either by hand changes nothing else.
-    void all1Click(bool checked);
-    void None1Click(bool checked);
+    void setAllPrograms(bool checked);
+    void setNoProgram(bool checked);
     // A program switch: afterwards "All" is checked exactly when all four are, "None" exactly
     // when none is.
-    void programClick(bool DebugLog::*which, bool checked);
+    void setProgram(bool DebugLog::*which, bool checked);
     void syncudpcheckboxes();
 
 private:

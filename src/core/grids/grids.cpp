@@ -28,28 +28,28 @@ Grids::Grids(Bands &bands, Prompt &prompt, const Settings &settings)
     , m_settings(settings)
 {
     // The node's lists of past spots come to "All" first: what it took, it never takes again.
-    StringGridall.rememberSpotsTaken();
+    allGrid.rememberSpotsTaken();
     setupAll();
 }
 
 SpotGrid *Grids::gridOfPage(Page page)
 {
     switch (page) {
-    case Page::All: return &StringGridall;
-    case Page::DigitalMode: return &StringGriddigitalmode;
-    case Page::AlertCalls: return &StringGridalertcall;
-    case Page::Filtered1: return &StringGridfiltered1;
-    case Page::Filtered2: return &StringGridfiltered2;
-    case Page::LookFor: return &StringGridlookfor;
-    case Page::DXpx: return &StringGriddxpx;
-    case Page::SelfSpot: return &StringGridselfspot;
-    case Page::Prefix: return &StringGridspotterprefix;
-    case Page::Spotter: return &stringgridspottercall;
-    case Page::IgnoreDXSpotter: return &StringGridignoredxspottercall;
-    case Page::Combo: return &StringGridcombo;
-    case Page::Frequency: return &StringGridfrequency;
-    case Page::Spottedme: return &StringGridspottedme;
-    case Page::Micro: return &StringGridmicrowaves;
+    case Page::All: return &allGrid;
+    case Page::DigitalMode: return &digitalModeGrid;
+    case Page::AlertCalls: return &alertCallGrid;
+    case Page::Filtered1: return &filtered1Grid;
+    case Page::Filtered2: return &filtered2Grid;
+    case Page::LookFor: return &lookForGrid;
+    case Page::DXpx: return &dxPrefixGrid;
+    case Page::SelfSpot: return &selfSpotGrid;
+    case Page::Prefix: return &spotterPrefixGrid;
+    case Page::Spotter: return &spotterCallGrid;
+    case Page::IgnoreDXSpotter: return &ignoredSpotterGrid;
+    case Page::Combo: return &combinationGrid;
+    case Page::Frequency: return &frequencyGrid;
+    case Page::Spottedme: return &spottedMeGrid;
+    case Page::Micro: return &microwaveGrid;
     case Page::Terminal:
     case Page::To:
     case Page::WWV: break;
@@ -59,10 +59,10 @@ SpotGrid *Grids::gridOfPage(Page page)
 
 std::array<SpotGrid *, 15> Grids::dateRowOrder()
 {
-    return {&StringGridalertcall, &StringGridall, &StringGridcombo, &StringGriddigitalmode, &StringGriddxpx,
-            &StringGridfiltered1, &StringGridfiltered2, &StringGridfrequency, &StringGridignoredxspottercall,
-            &StringGridlookfor, &StringGridselfspot, &StringGridspottedme, &stringgridspottercall,
-            &StringGridspotterprefix, &StringGridmicrowaves};
+    return {&alertCallGrid, &allGrid, &combinationGrid, &digitalModeGrid, &dxPrefixGrid,
+            &filtered1Grid, &filtered2Grid, &frequencyGrid, &ignoredSpotterGrid,
+            &lookForGrid, &selfSpotGrid, &spottedMeGrid, &spotterCallGrid,
+            &spotterPrefixGrid, &microwaveGrid};
 }
 
 void Grids::setupAll()
@@ -175,7 +175,7 @@ void Grids::applyColumns()
         grid->setOptionalColumns(m_settings.columnsShown);
 }
 
-void Grids::SortStringGrid(SpotGrid *GenStrGrid, int ThatCol, Qt::SortOrder order)
+void Grids::sortGrid(SpotGrid *GenStrGrid, int ThatCol, Qt::SortOrder order)
 {
     if (!GenStrGrid) {
         m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("No grid selected"), m_settings.clError);
@@ -189,7 +189,7 @@ bool Grids::GridSavetoCSV(const QString &Filename, const SpotGrid &Grid, QString
     return Grid.saveCsv(Filename, error);
 }
 
-void Grids::StringGridselectcell(SpotGrid &Grid, int ACol, int ARow)
+void Grids::selectCell(SpotGrid &Grid, int ACol, int ARow)
 {
     whichgrid = &Grid;
     whichcol = ACol;

@@ -19,21 +19,21 @@ class Grids
 public:
     Grids(Bands &bands, Prompt &prompt, const Settings &settings);
 
-    SpotGrid StringGridall{QStringLiteral("StringGridall")};
-    SpotGrid StringGriddigitalmode{QStringLiteral("StringGriddigitalmode")};
-    SpotGrid StringGridalertcall{QStringLiteral("StringGridalertcall")};
-    SpotGrid StringGridfiltered1{QStringLiteral("StringGridfiltered1")};
-    SpotGrid StringGridfiltered2{QStringLiteral("StringGridfiltered2")};
-    SpotGrid StringGridlookfor{QStringLiteral("StringGridlookfor")};
-    SpotGrid StringGriddxpx{QStringLiteral("StringGriddxpx")};
-    SpotGrid StringGridselfspot{QStringLiteral("StringGridselfspot")};
-    SpotGrid StringGridspotterprefix{QStringLiteral("StringGridspotterprefix")};
-    SpotGrid stringgridspottercall{QStringLiteral("stringgridspottercall")};
-    SpotGrid StringGridignoredxspottercall{QStringLiteral("StringGridignoredxspottercall")};
-    SpotGrid StringGridcombo{QStringLiteral("StringGridcombo")};
-    SpotGrid StringGridfrequency{QStringLiteral("StringGridfrequency")};
-    SpotGrid StringGridspottedme{QStringLiteral("StringGridspottedme")};
-    SpotGrid StringGridmicrowaves{QStringLiteral("StringGridmicrowaves")};
+    SpotGrid allGrid{QStringLiteral("StringGridall")};
+    SpotGrid digitalModeGrid{QStringLiteral("StringGriddigitalmode")};
+    SpotGrid alertCallGrid{QStringLiteral("StringGridalertcall")};
+    SpotGrid filtered1Grid{QStringLiteral("StringGridfiltered1")};
+    SpotGrid filtered2Grid{QStringLiteral("StringGridfiltered2")};
+    SpotGrid lookForGrid{QStringLiteral("StringGridlookfor")};
+    SpotGrid dxPrefixGrid{QStringLiteral("StringGriddxpx")};
+    SpotGrid selfSpotGrid{QStringLiteral("StringGridselfspot")};
+    SpotGrid spotterPrefixGrid{QStringLiteral("StringGridspotterprefix")};
+    SpotGrid spotterCallGrid{QStringLiteral("stringgridspottercall")};
+    SpotGrid ignoredSpotterGrid{QStringLiteral("StringGridignoredxspottercall")};
+    SpotGrid combinationGrid{QStringLiteral("StringGridcombo")};
+    SpotGrid frequencyGrid{QStringLiteral("StringGridfrequency")};
+    SpotGrid spottedMeGrid{QStringLiteral("StringGridspottedme")};
+    SpotGrid microwaveGrid{QStringLiteral("StringGridmicrowaves")};
 
     // The grid shown on a page of the tab set, or none for the text pages.
     SpotGrid *gridOfPage(Page page);
@@ -59,9 +59,9 @@ public:
     void setNow(quint32 now);
     // The added columns as the settings choose them, on every grid.
     void applyColumns();
-    void SortStringGrid(SpotGrid *GenStrGrid, int ThatCol, Qt::SortOrder order = Qt::AscendingOrder);
+    void sortGrid(SpotGrid *GenStrGrid, int ThatCol, Qt::SortOrder order = Qt::AscendingOrder);
     bool GridSavetoCSV(const QString &Filename, const SpotGrid &Grid, QString *error = nullptr) const;
-    void StringGridselectcell(SpotGrid &Grid, int ACol, int ARow);
+    void selectCell(SpotGrid &Grid, int ACol, int ARow);
     void syncdisplayedgrid(Page shownPage);
     void setupAll();
 

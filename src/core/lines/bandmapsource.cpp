@@ -24,13 +24,13 @@ BandMapSource::BandMapSource(const Grids &grids, const Criteria &criteria, const
     , m_bandTable(bands)
     , m_worked(worked)
 {
-    connect(&grids.StringGridall, &QAbstractItemModel::rowsInserted, this,
+    connect(&grids.allGrid, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex &, int first, int last) { rowsArrived(first, last); });
-    connect(&grids.StringGridall, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+    connect(&grids.allGrid, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this](const QModelIndex &, int first, int last) { rowsLeaving(first, last); });
-    connect(&grids.StringGridall, &QAbstractItemModel::modelReset, this, &BandMapSource::rebuild);
+    connect(&grids.allGrid, &QAbstractItemModel::modelReset, this, &BandMapSource::rebuild);
     // A repeat written over its row while the operator aims at the grid.
-    connect(&grids.StringGridall, &SpotGrid::rowRewritten, this, [this](int r) { rowsArrived(r, r); });
+    connect(&grids.allGrid, &SpotGrid::rowRewritten, this, [this](int r) { rowsArrived(r, r); });
 }
 
 int BandMapSource::bandOf(const SpotRow &row, double *khz) const
@@ -44,7 +44,7 @@ int BandMapSource::bandOf(const SpotRow &row, double *khz) const
 
 int BandMapSource::take(int r)
 {
-    const SpotGrid &all = m_grids.StringGridall;
+    const SpotGrid &all = m_grids.allGrid;
     const SpotRow &row = all.row(r);
     double khz = 0;
     const int band = bandOf(row, &khz);
@@ -81,7 +81,7 @@ void BandMapSource::rebuild()
     // After a sort or a clear: once, through every row.
     for (BandCalls &calls : m_bands)
         calls = {};
-    const SpotGrid &all = m_grids.StringGridall;
+    const SpotGrid &all = m_grids.allGrid;
     std::array<bool, bandPlanSize> touched{};
     for (int r = 1; r < all.rowCount() - 1; ++r) {
         if (const int band = take(r); band >= 0)
@@ -95,7 +95,7 @@ void BandMapSource::rebuild()
 
 void BandMapSource::rowsLeaving(int first, int last)
 {
-    const SpotGrid &all = m_grids.StringGridall;
+    const SpotGrid &all = m_grids.allGrid;
     for (int r = first; r <= last; ++r) {
         const SpotRow &row = all.row(r);
         double khz = 0;

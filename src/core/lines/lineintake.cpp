@@ -78,7 +78,7 @@ LineIntake::LineIntake(LineSink &router, DebugLog &debug, const Settings &settin
     connect(&m_fragmentTimer, &QTimer::timeout, this, &LineIntake::flushFragment);
 }
 
-void LineIntake::TnCnx10DataAvailable(const QByteArray &Buffer)
+void LineIntake::takeBytes(const QByteArray &Buffer)
 {
     if (Buffer.isEmpty())
         return;
@@ -196,7 +196,7 @@ void LineIntake::endFragment()
         routeLine(trimmedEnd(line));
 }
 
-void LineIntake::Process_DXAlertlinestring(const QString &text)
+void LineIntake::lineFromNode(const QString &text)
 {
     if (text.isEmpty())
         return;

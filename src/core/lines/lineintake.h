@@ -32,10 +32,10 @@ public:
     LineIntake(LineSink &router, DebugLog &debug, const Settings &settings, const IntakeSwitches &switches,
                ReceivingPrompt &prompt, QObject *parent = nullptr);
 
-    void TnCnx10DataAvailable(const QByteArray &Buffer);
+    void takeBytes(const QByteArray &Buffer);
     // Handles text as complete lines (the playback of saved lines uses it); text handed in
     // while a line is being handled waits its turn.
-    void Process_DXAlertlinestring(const QString &text);
+    void lineFromNode(const QString &text);
     // The stream ended (the session closed): what is held is handed on, and nothing of this
     // stream's last line end carries into the next one.
     void endOfStream();

@@ -36,7 +36,7 @@ void LineRouter::ProcessClusterline(const QString &linestring)
     m_views.incoming2.append(linestring);
 
     if (isPropagationLine(linestring)) {
-        m_views.MemoWWV.append(linestring);
+        m_views.wwvView.append(linestring);
         m_tabs.incrtabcount(Page::WWV);
         return;
     }
@@ -66,7 +66,7 @@ void LineRouter::listedSpotPath(const ListedSpot &listed, const QString &linestr
     SpotFacts facts = m_grids.factsOf(listed.spot, row,
                                       quint32(qBound<qint64>(0, listed.heard.toSecsSinceEpoch(), 0xFFFFFFFF)));
     facts.flags |= SpotFacts::Backfilled;
-    if (!m_grids.addSpot(m_grids.StringGridall, row, facts))
+    if (!m_grids.addSpot(m_grids.allGrid, row, facts))
         return;
     m_tabs.incrtabcount(Page::All);
     m_classifier.classify(listed.spot, row, facts, true, linestring);
@@ -116,14 +116,14 @@ void LineRouter::spotPath(const QString &linestring, quint32 feedFlags)
     const quint32 now = m_spot.utcSeconds();
     if (!numeric) {
         // A frequency that is no number: the line is shown, the rest of its spot path skipped.
-        m_grids.AddDXalertlinetostringrid(m_grids.StringGridall, row, now, feedFlags);
+        m_grids.AddDXalertlinetostringrid(m_grids.allGrid, row, now, feedFlags);
         m_debug.Debugdisplay(6, QStringLiteral("Telnet"), linestring);
         return;
     }
     SpotFacts facts = m_grids.factsOf(spot, row, now);
     facts.flags |= feedFlags;
     // A repeat merges into its row: what a spot sets off happens once for the row.
-    const bool fresh = m_grids.addSpot(m_grids.StringGridall, row, facts);
+    const bool fresh = m_grids.addSpot(m_grids.allGrid, row, facts);
     if (fresh && m_criteria.autotuneoption == 0)
         Q_EMIT tuneAsked(spot.DX_freq_string);
     m_tabs.incrtabcount(Page::All);

@@ -53,7 +53,7 @@ public:
     struct Views
     {
         TextView &incoming2;
-        TextView &MemoWWV;
+        TextView &wwvView;
         TextView &memoTo;
     };
 

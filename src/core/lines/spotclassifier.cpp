@@ -91,7 +91,7 @@ struct SpotClassifier::Step
     bool MatchFlags::*flag = nullptr;
     // When set, the flag takes this result hit or not, rather than the step's.
     Test flagTest = nullptr;
-    CriterionBox box = CriterionBox::ComboBoxalertcall;
+    CriterionBox box = CriterionBox::AlertCall;
     SpotGrid Grids::*grid = nullptr;
     Notable notable = Notable::AlertCall;
 };
@@ -110,7 +110,7 @@ const SpotClassifier::Step *steps(size_t *count)
         // 1 ignored spotter (two empty texts are equal)
         {.test = [](Ctx &x) { return isIgnoredSpotter(x.c, x.s.DX_Who_heardit); }, .page = Page::IgnoreDXSpotter,
          .acts = {A::Colour, A::Forward, A::Append, A::Count, A::ClearFlags, A::Stop},
-         .box = CriterionBox::ComboBoxignoreDXspotter, .grid = &Grids::StringGridignoredxspottercall},
+         .box = CriterionBox::IgnoredSpotter, .grid = &Grids::ignoredSpotterGrid},
         // 2 spots without a call, when so chosen
         {.test = [](Ctx &x) { return isIgnoredCall(x.c, x.s.DX_Call); }, .page = Page::Terminal,
          .acts = {A::ClearFlags, A::Stop}},
@@ -120,61 +120,61 @@ const SpotClassifier::Step *steps(size_t *count)
         {.test = [](Ctx &x) { return onWatchedBand(x.c.DX_Filterfreq1, x.facts.band); }, .page = Page::Filtered1,
          .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Sound}, .tuneOption = 3, .sound = 43,
          .soundSwitch = &Settings::flagsoundband1seen, .flag = &MatchFlags::MS_DX_Filterfreq1,
-         .grid = &Grids::StringGridfiltered1},
+         .grid = &Grids::filtered1Grid},
         {.test = [](Ctx &x) { return onWatchedBand(x.c.DX_Filterfreq2, x.facts.band); }, .page = Page::Filtered2,
          .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Sound}, .tuneOption = 4, .sound = 44,
          .soundSwitch = &Settings::flagsoundband2seen, .flag = &MatchFlags::MS_DX_Filterfreq2,
-         .grid = &Grids::StringGridfiltered2},
+         .grid = &Grids::filtered2Grid},
         // 6 "All": appended and counted already
         {.test = always, .page = Page::All, .acts = {A::ForwardAll}},
         // 7 digital mode, by the band table or by its name in the line
         {.test = [](Ctx &x) { return x.byBand() || namesDigitalMode(x.line, x.bands.Str_Digital_mode); },
          .page = Page::DigitalMode, .acts = {A::Forward, A::Append, A::Count, A::Sound, A::Tune}, .tuneOption = 1,
          .sound = 27, .soundSwitch = &Settings::flagsounddigitalmodeseen, .flag = &MatchFlags::MS_itsadigitalmode,
-         .flagTest = [](Ctx &x) { return x.byBand(); }, .grid = &Grids::StringGriddigitalmode},
+         .flagTest = [](Ctx &x) { return x.byBand(); }, .grid = &Grids::digitalModeGrid},
         // 8 watched frequency
         {.test = [](Ctx &x) { return watchesFrequency(x.c, x.s.DX_freq_string); }, .page = Page::Frequency,
          .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Colour, A::Sound}, .tuneOption = 10, .sound = 45,
-         .soundSwitch = &Settings::flagsoundfrequencyseen, .box = CriterionBox::comboboxfrequency,
-         .grid = &Grids::StringGridfrequency},
+         .soundSwitch = &Settings::flagsoundfrequencyseen, .box = CriterionBox::Frequency,
+         .grid = &Grids::frequencyGrid},
         // 9 watched spotter
         {.test = [](Ctx &x) { return isSpotterCall(x.c, x.s.DX_Who_heardit); }, .page = Page::Spotter,
          .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Colour}, .tuneOption = 8,
-         .flag = &MatchFlags::MS_Spotter_Call, .box = CriterionBox::Editspotter_call,
-         .grid = &Grids::stringgridspottercall},
+         .flag = &MatchFlags::MS_Spotter_Call, .box = CriterionBox::SpotterCall,
+         .grid = &Grids::spotterCallGrid},
         // 10 self spot
         {.test = [](Ctx &x) { return isSelfSpot(x.s); }, .page = Page::SelfSpot,
-         .acts = {A::Forward, A::Append, A::Count}, .grid = &Grids::StringGridselfspot},
+         .acts = {A::Forward, A::Append, A::Count}, .grid = &Grids::selfSpotGrid},
         // 11 alert calls
         {.test = [](Ctx &x) { return DXAlertcallspotted(x.c, x.s.DX_Call); }, .page = Page::AlertCalls,
          .acts = {A::Colour, A::Forward, A::Append, A::Tune, A::Count, A::LogCheck, A::Sound, A::Notify}, .tuneOption = 2,
          .sound = 12, .soundSwitch = &Settings::flagsoundalertcallseen, .flag = &MatchFlags::MS_DXAlertcall,
-         .box = CriterionBox::ComboBoxalertcall, .grid = &Grids::StringGridalertcall, .notable = Notable::AlertCall},
+         .box = CriterionBox::AlertCall, .grid = &Grids::alertCallGrid, .notable = Notable::AlertCall},
         // 12 the operator spotted, or spotting when so chosen
         {.test = [](Ctx &x) { return isSpottedMe(x.c, x.s); }, .page = Page::Spottedme,
-         .acts = {A::Forward, A::Append, A::Count, A::Notify}, .grid = &Grids::StringGridspottedme,
+         .acts = {A::Forward, A::Append, A::Count, A::Notify}, .grid = &Grids::spottedMeGrid,
          .notable = Notable::OwnCall},
         // 13 DX prefix
         {.test = [](Ctx &x) { return hasDxPrefix(x.c, x.s.DX_Call); }, .page = Page::DXpx,
          .acts = {A::Forward, A::Colour, A::Append, A::Tune, A::Count, A::Sound}, .tuneOption = 6, .sound = 15,
-         .soundSwitch = &Settings::flagsoundDXpxseen, .flag = &MatchFlags::MS_DXpx, .box = CriterionBox::Edit3,
-         .grid = &Grids::StringGriddxpx},
+         .soundSwitch = &Settings::flagsoundDXpxseen, .flag = &MatchFlags::MS_DXpx, .box = CriterionBox::DxPrefix,
+         .grid = &Grids::dxPrefixGrid},
         // 14 microwaves
         {.test = [](Ctx &x) { return isMicrowave(x.bands, x.facts.khz); }, .page = Page::Micro,
-         .acts = {A::Forward, A::Append, A::Count}, .grid = &Grids::StringGridmicrowaves},
+         .acts = {A::Forward, A::Append, A::Count}, .grid = &Grids::microwaveGrid},
         // 15 spotter prefix
         {.test = [](Ctx &x) { return hasSpotterPrefix(x.c, x.s.DX_Who_heardit); }, .page = Page::Prefix,
          .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Colour, A::Sound}, .tuneOption = 7, .sound = 28,
          .soundSwitch = &Settings::flagsoundspotterpxseen, .flag = &MatchFlags::MS_SpotterPrefix,
-         .box = CriterionBox::Edit1, .grid = &Grids::StringGridspotterprefix},
+         .box = CriterionBox::SpotterPrefix, .grid = &Grids::spotterPrefixGrid},
         // 16 look-for text in the whole line
         {.test = [](Ctx &x) { return holdsLookFor(x.c, x.line); }, .page = Page::LookFor,
          .acts = {A::Colour, A::Forward, A::Append, A::Tune, A::Count, A::Sound, A::Notify}, .tuneOption = 5,
          .sound = 26, .soundSwitch = &Settings::flagsoundlookfortextseen, .flag = &MatchFlags::MS_Lookfor_String,
-         .box = CriterionBox::ComboBox1, .grid = &Grids::StringGridlookfor, .notable = Notable::LookFor},
+         .box = CriterionBox::LookFor, .grid = &Grids::lookForGrid, .notable = Notable::LookFor},
         // 17 comment watch
         {.test = [](Ctx &x) { return commentWatched(x.c, x.s.DX_comment); }, .page = Page::Terminal,
-         .acts = {A::CommentWatch}, .box = CriterionBox::editcomments},
+         .acts = {A::CommentWatch}, .box = CriterionBox::CommentWords},
         // the operator's log, asked only when the combination or a notification wants it
         {.test = [](Ctx &x) { return x.c.combination.needed && isNeeded(x.mark()); },
          .page = Page::Terminal, .acts = {A::End}, .flag = &MatchFlags::MS_needed},
@@ -183,7 +183,7 @@ const SpotClassifier::Step *steps(size_t *count)
         // 18 combination of the ticked criteria
         {.test = [](Ctx &x) { return combinationHolds(x.c.combination, x.flags); }, .page = Page::Combo,
          .acts = {A::Forward, A::Append, A::Count, A::Sound, A::Tune}, .tuneOption = 9, .sound = 5,
-         .soundSwitch = &Settings::flagsoundcomboseen, .grid = &Grids::StringGridcombo},
+         .soundSwitch = &Settings::flagsoundcomboseen, .grid = &Grids::combinationGrid},
         // 19 tuning by mode or band
         {.test = always, .page = Page::Terminal, .acts = {A::TuneByMode}},
     };
@@ -193,15 +193,15 @@ const SpotClassifier::Step *steps(size_t *count)
 
 } // namespace
 
-SpotClassifier::SpotClassifier(SpotState &spot, Grids &grids, TabSet &tabs, ActivityList &ListBox1,
-                               ActivityList &ListBox2, const Criteria &criteria, CriterionMarks &marks, Bands &bands,
+SpotClassifier::SpotClassifier(SpotState &spot, Grids &grids, TabSet &tabs, ActivityList &callsSpotted,
+                               ActivityList &dxSpotters, const Criteria &criteria, CriterionMarks &marks, Bands &bands,
                                const Settings &settings, const WorkedLog &worked, QObject *parent)
     : QObject(parent)
     , m_spot(spot)
     , m_grids(grids)
     , m_tabs(tabs)
-    , m_calls(ListBox1)
-    , m_spotters(ListBox2)
+    , m_calls(callsSpotted)
+    , m_spotters(dxSpotters)
     , m_criteria(criteria)
     , m_marks(marks)
     , m_bands(bands)

@@ -29,7 +29,7 @@ class SpotClassifier : public QObject
 {
     Q_OBJECT
 public:
-    SpotClassifier(SpotState &spot, Grids &grids, TabSet &tabs, ActivityList &ListBox1, ActivityList &ListBox2,
+    SpotClassifier(SpotState &spot, Grids &grids, TabSet &tabs, ActivityList &callsSpotted, ActivityList &dxSpotters,
                    const Criteria &criteria, CriterionMarks &marks, Bands &bands, const Settings &settings,
                    const WorkedLog &worked, QObject *parent = nullptr);
 

@@ -33,11 +33,11 @@ struct BoxOf
     const char16_t *program;
     LinkInterpreter::Box box;
 };
-constexpr BoxOf kBoxes[] = {{u"KYVContest", LinkInterpreter::EditKYVContest},
-                            {u"KYVCluster", LinkInterpreter::Editkyvcluster},
-                            {u"KYVLog", LinkInterpreter::Editkyvlog},
-                            {u"KYVLink", LinkInterpreter::Editkyvlink},
-                            {u"KYVRadio", LinkInterpreter::Editkyvradio}};
+constexpr BoxOf kBoxes[] = {{u"KYVContest", LinkInterpreter::ContestBox},
+                            {u"KYVCluster", LinkInterpreter::ClusterBox},
+                            {u"KYVLog", LinkInterpreter::LogBox},
+                            {u"KYVLink", LinkInterpreter::LinkBox},
+                            {u"KYVRadio", LinkInterpreter::RadioBox}};
 } // namespace
 
 LinkInterpreter::LinkInterpreter(UdpSender &sender, Settings &settings, ControlState &controls,
@@ -143,15 +143,15 @@ bool LinkInterpreter::Processmessage(const QString &Messagerx)
         ADIFsubmode = payload;
         Q_EMIT loggedContactArrived();
     } else if (Message_Type == MessageType::FillAlertPanel) {
-        m_controls.ComboBoxcall = takeCommaField(payload);
-        m_controls.ComboBoxfrequency1 = takeCommaField(payload);
-        m_controls.ComboBoxcomments = payload;
+        m_controls.alertPanelCall = takeCommaField(payload);
+        m_controls.alertPanelFrequency = takeCommaField(payload);
+        m_controls.alertPanelComment = payload;
         Q_EMIT dxAlertPanelFilled();
-        if (m_controls.CheckBox3 && !m_controls.ComboBoxfrequency1.isEmpty())
+        if (m_controls.autoAlert && !m_controls.alertPanelFrequency.isEmpty())
             Q_EMIT spotSendAsked();
     } else if (Message_Type == MessageType::Scenario) {
-        if (takeCommand(payload) == u"A" && !m_controls.WWFFAlert1) {
-            m_controls.WWFFAlert1 = true;
+        if (takeCommand(payload) == u"A" && !m_controls.wwffAlert) {
+            m_controls.wwffAlert = true;
             Q_EMIT wwffAlertTicked();
         }
     } else if (Message_Type == MessageType::LoggedContactShort) {
@@ -216,9 +216,9 @@ void LinkInterpreter::showlanlinkstatus(const QString &source, int State)
     case 1: colour = clYellow; break;
     case 2: colour = clLime; break;
     case 3:
-        if (b == Editkyvcluster || b == EditKYVContest)
+        if (b == ClusterBox || b == ContestBox)
             colour = clGreen;
-        else if (b == Editkyvradio)
+        else if (b == RadioBox)
             colour = clAqua;
         break;
     default: break;

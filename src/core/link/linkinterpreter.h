@@ -32,7 +32,7 @@ class LinkInterpreter : public QObject
 {
     Q_OBJECT
 public:
-    enum Box { Editkyvcluster, Editkyvlog, Editkyvlink, Editkyvradio, EditKYVContest, BoxCount };
+    enum Box { ClusterBox, LogBox, LinkBox, RadioBox, ContestBox, BoxCount };
     // Datagrams that wait while one is interpreted (a prompt may be open) are kept up to this.
     static constexpr qsizetype waitingLimit = 10000;
     static constexpr qsizetype datagramLimit = 2047;

@@ -18,12 +18,12 @@
 
 namespace kyv {
 
-LogActions::LogActions(UdpSender &sender, SpotState &spot, Grids &grids, ActivityList &ListBox1, Settings &settings,
+LogActions::LogActions(UdpSender &sender, SpotState &spot, Grids &grids, ActivityList &callsSpotted, Settings &settings,
                        ControlState &controls, const Criteria &criteria, CriterionMarks &marks, Prompt &prompt)
     : m_sender(sender)
     , m_spot(spot)
     , m_grids(grids)
-    , m_calls(ListBox1)
+    , m_calls(callsSpotted)
     , m_settings(settings)
     , m_controls(controls)
     , m_criteria(criteria)
@@ -103,24 +103,24 @@ void LogActions::Copycalltolog1()
 
 void LogActions::CopytoKYVLogcomments1()
 {
-    if (!m_controls.ComboBoxcomments.isEmpty())
-        m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::logComment(m_controls.ComboBoxcomments));
+    if (!m_controls.alertPanelComment.isEmpty())
+        m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::logComment(m_controls.alertPanelComment));
 }
 
-void LogActions::ListBox1Click(int row)
+void LogActions::callSpottedClicked(int row)
 {
     if (row < 0 || row >= m_calls.rowCount())
         return;
     m_spot.His_call = m_calls.data(m_calls.index(row)).toString();
     m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::logLookup(m_spot.His_call));
-    m_grids.StringGridall.findcallingrid(m_spot.His_call);
+    m_grids.allGrid.findcallingrid(m_spot.His_call);
 }
 
-void LogActions::WWFFAlert1Click()
+void LogActions::toggleWwffAlert()
 {
-    m_controls.WWFFAlert1 = !m_controls.WWFFAlert1;
-    m_marks.setColour(CriterionBox::editcomments, clWindow);
-    m_sender.SendUDPMessage(m_settings.portLog, m_controls.WWFFAlert1 ? LinkMessages::logWatchStart(m_criteria.checkcommentstext)
+    m_controls.wwffAlert = !m_controls.wwffAlert;
+    m_marks.setColour(CriterionBox::CommentWords, clWindow);
+    m_sender.SendUDPMessage(m_settings.portLog, m_controls.wwffAlert ? LinkMessages::logWatchStart(m_criteria.checkcommentstext)
                                                                       : LinkMessages::logWatchStop(m_criteria.checkcommentstext));
 }
 

@@ -19,7 +19,7 @@ struct Settings;
 class LogActions
 {
 public:
-    LogActions(UdpSender &sender, SpotState &spot, Grids &grids, ActivityList &ListBox1, Settings &settings,
+    LogActions(UdpSender &sender, SpotState &spot, Grids &grids, ActivityList &callsSpotted, Settings &settings,
                ControlState &controls, const Criteria &criteria, CriterionMarks &marks, Prompt &prompt);
 
     void SendCalltoLog(bool Foverride);
@@ -36,9 +36,9 @@ public:
     // Pop-up menu of the DX alert panel's comments box.
     void CopytoKYVLogcomments1();
     // A click on an entry of "Calls spotted".
-    void ListBox1Click(int row);
+    void callSpottedClicked(int row);
     // Menu "Scenarios" > "WWFF Alert ": also acknowledges the comment watch's mark.
-    void WWFFAlert1Click();
+    void toggleWwffAlert();
 
 private:
     QString m_terminalMenuCaption = QStringLiteral("Copy call to log");

@@ -106,7 +106,7 @@ QByteArray PageFiles::pageBytes(Page page) const
     case Page::To:
         return viewText(m_views.memoTo);
     case Page::WWV:
-        return viewText(m_views.MemoWWV);
+        return viewText(m_views.wwvView);
     default:
         break;
     }
@@ -157,31 +157,31 @@ bool PageFiles::Saveall(QString *error)
     return true;
 }
 
-bool PageFiles::Savetofile1Click()
+bool PageFiles::saveSentLines()
 {
     return saveThroughDialog(dated(QStringLiteral("Outgoing.txt")), true, [this] {
-        QStringList lines = m_cluster.Memo1.split(u'\n');
+        QStringList lines = m_cluster.echoText.split(u'\n');
         if (!lines.isEmpty() && lines.back().isEmpty())
             lines.removeLast();
         return linesText(lines);
     });
 }
 
-bool PageFiles::Save1Click()
+bool PageFiles::saveCallsSpotted()
 {
     return saveThroughDialog(dated(QStringLiteral("calls.txt")), false,
-                             [this] { return linesText(m_views.ListBox1.entries()); });
+                             [this] { return linesText(m_views.callsSpotted.entries()); });
 }
 
-bool PageFiles::SaveDebugLog(const LineSource &Memo11)
+bool PageFiles::SaveDebugLog(const LineSource &shownLines)
 {
-    return saveThroughDialog(dated(QStringLiteral("Debug.txt")), false, [&Memo11] { return viewText(Memo11); });
+    return saveThroughDialog(dated(QStringLiteral("Debug.txt")), false, [&shownLines] { return viewText(shownLines); });
 }
 
-bool PageFiles::Save2Click()
+bool PageFiles::saveDxSpotters()
 {
     return saveThroughDialog(dated(QStringLiteral("grids.txt")), false,
-                             [this] { return linesText(m_views.ListBox2.entries()); });
+                             [this] { return linesText(m_views.dxSpotters.entries()); });
 }
 
 } // namespace kyv

@@ -46,11 +46,11 @@ public:
     // first page that cannot be written.
     bool Saveall(QString *error = nullptr);
     // "Save to file" of the outgoing box, of "Calls spotted" and of "DX spotters".
-    bool Savetofile1Click();
-    bool Save1Click();
-    bool Save2Click();
+    bool saveSentLines();
+    bool saveCallsSpotted();
+    bool saveDxSpotters();
     // "Save to file" of the debug window's log, replacing a file of that name without asking.
-    bool SaveDebugLog(const LineSource &Memo11);
+    bool SaveDebugLog(const LineSource &shownLines);
 
 private:
     QString dated(const QString &rest);

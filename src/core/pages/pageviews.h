@@ -10,9 +10,9 @@ struct PageViews
 {
     TextView &incoming2;
     TextView &memoTo;
-    TextView &MemoWWV;
-    ActivityList &ListBox1;
-    ActivityList &ListBox2;
+    TextView &wwvView;
+    ActivityList &callsSpotted;
+    ActivityList &dxSpotters;
 };
 
 } // namespace kyv

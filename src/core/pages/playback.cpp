@@ -34,7 +34,7 @@ Playback::Playback(LineIntake &intake, ClusterSession &cluster, ControlState &co
     connect(&m_next, &QTimer::timeout, this, &Playback::slice);
 }
 
-void Playback::Playback1Click()
+void Playback::choosePlayback()
 {
     const QString name = m_chooser->openFileName(QString(), m_folder, QStringLiteral("ini files (*.ini);;text files (*.txt)"),
                                                  QStringLiteral("text files (*.txt)"));
@@ -42,7 +42,7 @@ void Playback::Playback1Click()
         return;
     QString error;
     if (!start(name, &error))
-        m_cluster.addMemo1Line(name + QStringLiteral(": ") + error);
+        m_cluster.addEchoLine(name + QStringLiteral(": ") + error);
 }
 
 bool Playback::start(const QString &fileName, QString *error)
@@ -56,8 +56,8 @@ bool Playback::start(const QString &fileName, QString *error)
     }
     m_lines = 0;
     m_playing = true;
-    m_controls.CheckBox3 = false;
-    m_cluster.addMemo1Line(QStringLiteral("Click on this window and touch Esc key to abort playback"));
+    m_controls.autoAlert = false;
+    m_cluster.addEchoLine(QStringLiteral("Click on this window and touch Esc key to abort playback"));
     m_next.start();
     return true;
 }
@@ -81,7 +81,7 @@ void Playback::slice()
             line.chop(1);
         if (line.endsWith('\r'))
             line.chop(1);
-        m_intake.Process_DXAlertlinestring(pageFileLine(line));
+        m_intake.lineFromNode(pageFileLine(line));
         ++m_lines;
         if (clock.elapsed() >= sliceMs) {
             m_next.start();

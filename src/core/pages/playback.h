@@ -30,7 +30,7 @@ public:
     void setFileChooser(FileChooser &chooser) { m_chooser = &chooser; }
 
     // "Playback": asks for the file and starts.
-    void Playback1Click();
+    void choosePlayback();
     // Esc in a view: the playback ends before its next line.
     void stop();
     // Starts on a file; false with the reason when it cannot be read.

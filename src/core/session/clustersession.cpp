@@ -22,11 +22,11 @@ namespace kyv {
 
 using LinkMessages::Program;
 
-ClusterSession::ClusterSession(TelnetClient &TnCnx10, Settings &settings, ControlState &controls, SessionState &session,
+ClusterSession::ClusterSession(TelnetClient &telnet, Settings &settings, ControlState &controls, SessionState &session,
                                StatusClock &clock, TabSet &tabs, UdpSender &sender, DebugLog &debug, Prompt &prompt,
                                const QString &folder, QObject *parent)
     : QObject(parent)
-    , m_telnet(TnCnx10)
+    , m_telnet(telnet)
     , m_settings(settings)
     , m_controls(controls)
     , m_session(session)
@@ -65,18 +65,18 @@ void ClusterSession::Connect()
 
 void ClusterSession::setHostText(const QString &text)
 {
-    m_controls.ComboBoxHost = text;
+    m_controls.chosenHost = text;
 }
 
 void ClusterSession::connectAutomatically()
 {
-    const QString full = m_controls.ComboBoxHost;
+    const QString full = m_controls.chosenHost;
     if (full.isEmpty())
         return;
     const QString host = full.left(hostTextLimit);
-    m_controls.ComboBoxHostItems.removeOne(full);
-    m_controls.ComboBoxHostItems.prepend(host);
-    m_controls.ComboBoxHost = host;
+    m_controls.hostList.removeOne(full);
+    m_controls.hostList.prepend(host);
+    m_controls.chosenHost = host;
     m_dialHost = host;
     m_wanted = true;
     m_failures = m_hostFailures = 0;
@@ -301,11 +301,11 @@ void ClusterSession::failed(SessionEvent event, const QString &reason)
     }
     ++m_failures;
     // A station with two nodes in its list goes over to the next by itself.
-    const QStringList &hosts = m_controls.ComboBoxHostItems;
+    const QStringList &hosts = m_controls.hostList;
     if (++m_hostFailures >= triesPerHost && hosts.size() > 1) {
         const qsizetype at = hosts.indexOf(m_dialHost);
         m_dialHost = hosts.at((at + 1) % hosts.size());
-        m_controls.ComboBoxHost = m_dialHost;
+        m_controls.chosenHost = m_dialHost;
         // The port box goes with the host box.
         Portedit = TelnetClient::addressOf(m_dialHost).service.toUpper();
         m_hostFailures = 0;
@@ -422,20 +422,20 @@ void ClusterSession::Login()
 
 void ClusterSession::ShowDX()
 {
-    Telnetsendstring(m_settings.commandstringshdx, true);
+    sendToNode(m_settings.commandstringshdx, true);
     m_tabs.showPage(Page::Terminal);
 }
 
 void ClusterSession::ShowUsers()
 {
-    Telnetsendstring(m_settings.commandstringshusrs, true);
+    sendToNode(m_settings.commandstringshusrs, true);
     m_tabs.showPage(Page::Terminal);
 }
 
 void ClusterSession::customCommand()
 {
     const QString command = m_settings.Commandstringcustom;
-    Telnetsendstring(command, true);
+    sendToNode(command, true);
     m_tabs.showPage(Page::Terminal);
     if (!command.isEmpty() && !CbcustomcmdItems.contains(command)) {
         CbcustomcmdItems.append(command);
@@ -443,7 +443,7 @@ void ClusterSession::customCommand()
     }
 }
 
-bool ClusterSession::Memo1Enter(const QString &line)
+bool ClusterSession::sendEdited(const QString &line)
 {
     if (!m_telnet.isConnected()) {
         m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("Not connected to Internet"),
@@ -470,30 +470,30 @@ bool ClusterSession::Memo1Enter(const QString &line)
         if (sentLines.size() > sentLinesKept)
             sentLines.removeFirst();
     }
-    addMemo1Line(line);
+    addEchoLine(line);
     return true;
 }
 
-void ClusterSession::clearMemo1()
+void ClusterSession::clearEcho()
 {
-    Memo1.clear();
+    echoText.clear();
     Q_EMIT memo1Changed();
 }
 
-void ClusterSession::addMemo1Line(const QString &line)
+void ClusterSession::addEchoLine(const QString &line)
 {
-    Memo1 += line + u'\n';
+    echoText += line + u'\n';
     Q_EMIT memo1Changed();
 }
 
 void ClusterSession::hostBoxEnter()
 {
-    const QString text = m_controls.ComboBoxHost;
-    if (text.isEmpty() || m_controls.ComboBoxHostItems.contains(text))
+    const QString text = m_controls.chosenHost;
+    if (text.isEmpty() || m_controls.hostList.contains(text))
         return;
-    if (m_controls.ComboBoxHostItems.size() >= hostListLimit)
-        m_controls.ComboBoxHostItems.removeFirst();
-    m_controls.ComboBoxHostItems.append(text);
+    if (m_controls.hostList.size() >= hostListLimit)
+        m_controls.hostList.removeFirst();
+    m_controls.hostList.append(text);
 }
 
 QString ClusterSession::hostsFilePath() const
@@ -512,24 +512,24 @@ bool ClusterSession::selectHostsFile(const QString &fileName)
         m_prompt.showError(QStringLiteral("Warning"), QStringLiteral("File does not exist"), m_settings.clError);
         return false;
     }
-    m_controls.ComboBoxHostItems = readListFile(fileName);
+    m_controls.hostList = readListFile(fileName);
     return true;
 }
 
 bool ClusterSession::saveHostsFile(const QString &fileName, QString *error)
 {
-    if (m_controls.ComboBoxHostItems.isEmpty())
+    if (m_controls.hostList.isEmpty())
         return true;
-    return writeListFile(fileName, m_controls.ComboBoxHostItems, error);
+    return writeListFile(fileName, m_controls.hostList, error);
 }
 
-void ClusterSession::Telnetsendstring(const QString &DXstring, bool Tomemo1)
+void ClusterSession::sendToNode(const QString &line, bool debugLine)
 {
     if (!m_session.loggedIn) {
-        m_debug.Debugdisplay(6, QStringLiteral("Telnet"), QStringLiteral("Not logged in, not sent: ") + oneLine(DXstring));
+        m_debug.Debugdisplay(6, QStringLiteral("Telnet"), QStringLiteral("Not logged in, not sent: ") + oneLine(line));
         return;
     }
-    sendLine(DXstring, Tomemo1);
+    sendLine(line, debugLine);
 }
 
 void ClusterSession::sendLine(const QString &line, bool debugLine)

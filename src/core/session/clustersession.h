@@ -30,7 +30,7 @@ public:
     static constexpr int hostListLimit = 20;
     static constexpr int hostTextLimit = 30;
 
-    ClusterSession(TelnetClient &TnCnx10, Settings &settings, ControlState &controls, SessionState &session,
+    ClusterSession(TelnetClient &telnet, Settings &settings, ControlState &controls, SessionState &session,
                    StatusClock &clock, TabSet &tabs, UdpSender &sender, DebugLog &debug, Prompt &prompt,
                    const QString &folder, QObject *parent = nullptr);
 
@@ -68,10 +68,10 @@ public:
     static constexpr int sentLinesKept = 50;
     // Enter in the outgoing box: the line the operator edited goes to the node with its line
     // end. False (after one prompt) while there is no session.
-    bool Memo1Enter(const QString &line);
+    bool sendEdited(const QString &line);
     // A line of the program's own in the outgoing box.
-    void addMemo1Line(const QString &line);
-    void clearMemo1();
+    void addEchoLine(const QString &line);
+    void clearEcho();
     // What the node sent, as the telnet layer hands it on, before the intake: its login prompt
     // sends the callsign (when one is set), once a connection.
     void nodeData(const QByteArray &block);
@@ -93,12 +93,12 @@ public:
     QString hostsFilePath() const;
     // Sends one line to the node once logged in; before that it is not sent (a debug line says
     // so): the login prompt would take it for the callsign.
-    void Telnetsendstring(const QString &DXstring, bool Tomemo1);
+    void sendToNode(const QString &line, bool debugLine);
     // What goes to the node is one line: line breaks become blanks, other control characters go.
     static QString oneLine(const QString &text);
 
     QString Portedit;
-    QString Memo1; // the echo of what the operator sent
+    QString echoText; // the echo of what the operator sent
     QStringList sentLines; // the last lines sent from the outgoing box, newest last
     QStringList CbcustomcmdItems;
     // Times the watchdog found the node silent since the last log-off.

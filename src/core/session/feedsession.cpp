@@ -124,7 +124,7 @@ QString FeedSession::login() const
 {
     const QString login = plainLogin();
     const QString feedNode = TelnetClient::addressOf(m_settings.secondFeedHost.trimmed()).target();
-    const QString firstNode = TelnetClient::addressOf(m_controls.ComboBoxHost.trimmed()).target();
+    const QString firstNode = TelnetClient::addressOf(m_controls.chosenHost.trimmed()).target();
     if (feedNode.compare(firstNode, Qt::CaseInsensitive) == 0
         && login.compare(m_settings.Mycall.trimmed(), Qt::CaseInsensitive) == 0 && Settings::isCallsignSet(login))
         return login + QLatin1String(ownCallSsid);

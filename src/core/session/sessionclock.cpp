@@ -32,10 +32,10 @@ SessionClock::SessionClock(const Clock &clock, StatusClock &status, SpotState &s
     , m_debug(debug)
 {
     m_timer.setInterval(1000);
-    connect(&m_timer, &QTimer::timeout, this, &SessionClock::Timer1Timer);
+    connect(&m_timer, &QTimer::timeout, this, &SessionClock::everySecond);
 }
 
-void SessionClock::Timer1Timer()
+void SessionClock::everySecond()
 {
     update_time();
     // The session's second first: a retry the watchdog starts below waits its full pause.
@@ -117,7 +117,7 @@ void SessionClock::lineReceived()
     m_status.resetSinceLastAlert();
 }
 
-void SessionClock::LabelsbtimeClick()
+void SessionClock::toggleClockBold()
 {
     m_settings.flag_UTC_Font = !m_settings.flag_UTC_Font;
 }

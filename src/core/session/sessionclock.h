@@ -27,13 +27,13 @@ public:
     void start() { m_timer.start(); }
     void stop() { m_timer.stop(); }
 
-    void Timer1Timer();
+    void everySecond();
     void update_time();
     QString Timesincealert();
     // A line from the node: the time since the last one starts again.
     void lineReceived();
     // A click on the clock label: bold on or off, and the setting with it.
-    void LabelsbtimeClick();
+    void toggleClockBold();
 
     QString Labeluptime;
     bool infoBold = false;      // "Disconnected" shows bold

@@ -28,7 +28,7 @@ struct AnnounceFixture
             s->write("login: ");
         });
         core.settings().Mycall = QStringLiteral("N0LOG");
-        core.controls().ComboBoxHost = QStringLiteral("127.0.0.1:") + QString::number(node.serverPort());
+        core.controls().chosenHost = QStringLiteral("127.0.0.1:") + QString::number(node.serverPort());
         core.cluster().Connect();
         const bool loggedIn = QTest::qWaitFor([&] { return received == "N0LOG\n"; }, 5000);
         received.clear();
@@ -39,7 +39,7 @@ struct AnnounceFixture
     // before it, and nothing is left in flight.
     QByteArray receivedBeforeMarker()
     {
-        core.cluster().Telnetsendstring(QStringLiteral("MARKER"), false);
+        core.cluster().sendToNode(QStringLiteral("MARKER"), false);
         if (!QTest::qWaitFor([&] { return received.endsWith("MARKER\n"); }, 5000))
             return "no marker";
         return received.chopped(7);
@@ -64,14 +64,14 @@ private Q_SLOTS:
         QFETCH(QByteArray, line);
         AnnounceFixture f;
         QVERIFY(f.connect());
-        f.core.controls().ComboBoxcall = QStringLiteral("K1ABC");
-        f.core.controls().ComboBoxfrequency1 = QStringLiteral("14074.0");
-        f.core.controls().ComboBoxcomments = comment;
-        f.core.announcer().CheckBox1 = true;
+        f.core.controls().alertPanelCall = QStringLiteral("K1ABC");
+        f.core.controls().alertPanelFrequency = QStringLiteral("14074.0");
+        f.core.controls().alertPanelComment = comment;
+        f.core.announcer().clearAfterSend = true;
         f.core.announcer().Send();
         QTRY_COMPARE(f.received, line);
-        QVERIFY(f.core.controls().ComboBoxcall.isEmpty()); // "Clear after send"
-        QCOMPARE(f.core.announcer().ComboBoxcommentsItems.contains(comment), !comment.isEmpty());
+        QVERIFY(f.core.controls().alertPanelCall.isEmpty()); // "Clear after send"
+        QCOMPARE(f.core.announcer().commentItems.contains(comment), !comment.isEmpty());
     }
 
     void sendAsksForWhatIsMissing()
@@ -82,11 +82,11 @@ private Q_SLOTS:
         QVERIFY(f.connect());
         f.prompt.userName = QStringLiteral("g0tst");
         f.prompt.answer = true;
-        f.core.controls().ComboBoxfrequency1 = QStringLiteral("7012.5");
+        f.core.controls().alertPanelFrequency = QStringLiteral("7012.5");
         f.core.announcer().Send();
         QCOMPARE(f.prompt.calls.last().Question, QStringLiteral("Enter a Callsign)"));
         QTRY_COMPARE(f.received, QByteArray("Dx G0TST 7012.5 \n"));
-        f.core.controls().ComboBoxfrequency1.clear();
+        f.core.controls().alertPanelFrequency.clear();
         f.prompt.answer = false;
         f.core.announcer().Send();
         QCOMPARE(f.prompt.calls.last().Question, QStringLiteral("Enter a frequency in kHz)"));
@@ -115,46 +115,46 @@ private Q_SLOTS:
         QFETCH(bool, shown);
         AnnounceFixture f;
         QVERIFY(f.connect());
-        f.core.controls().CheckBox3 = autoAlert;
-        f.core.controls().CheckBoxTU = true;
+        f.core.controls().autoAlert = autoAlert;
+        f.core.controls().addTu = true;
         f.contact(message);
         QCOMPARE(f.receivedBeforeMarker(), sent);
         QCOMPARE(f.core.announcer().panelShown, shown);
-        QCOMPARE(f.core.controls().ComboBoxcall, QStringLiteral("K1ABC"));
+        QCOMPARE(f.core.controls().alertPanelCall, QStringLiteral("K1ABC"));
     }
 
     void loggedContactWhileDisconnectedIsIgnored()
     {
         AnnounceFixture f;
-        f.core.controls().ComboBoxcall = QStringLiteral("KEEP");
+        f.core.controls().alertPanelCall = QStringLiteral("KEEP");
         f.contact("KYVLog,KYVCluster,6,K1ABC,7074,FT8");
-        QCOMPARE(f.core.controls().ComboBoxcall, QStringLiteral("KEEP"));
+        QCOMPARE(f.core.controls().alertPanelCall, QStringLiteral("KEEP"));
         QVERIFY(!f.core.announcer().panelShown);
     }
 
     void commentsListAndPopupCommands()
     {
         AnnounceFixture f;
-        QCOMPARE(f.core.announcer().ComboBoxcommentsItems.size(), 6);
-        f.core.controls().ComboBoxcomments = QStringLiteral("Big signal");
+        QCOMPARE(f.core.announcer().commentItems.size(), 6);
+        f.core.controls().alertPanelComment = QStringLiteral("Big signal");
         f.core.announcer().commentEntered();
-        QCOMPARE(f.core.announcer().ComboBoxcommentsItems.first(), QStringLiteral("Big signal"));
+        QCOMPARE(f.core.announcer().commentItems.first(), QStringLiteral("Big signal"));
         f.core.announcer().pasteComment(QStringLiteral("from clipboard"));
-        QCOMPARE(f.core.controls().ComboBoxcomments, QStringLiteral("from clipboard"));
+        QCOMPARE(f.core.controls().alertPanelComment, QStringLiteral("from clipboard"));
         f.core.announcer().Copytexttocomments1(QString());
-        QCOMPARE(f.core.controls().ComboBoxcomments, QStringLiteral("from clipboard"));
+        QCOMPARE(f.core.controls().alertPanelComment, QStringLiteral("from clipboard"));
         f.core.announcer().Copytexttocomments1(QStringLiteral("up 2"));
-        QCOMPARE(f.core.controls().ComboBoxcomments, QStringLiteral("up 2"));
+        QCOMPARE(f.core.controls().alertPanelComment, QStringLiteral("up 2"));
         f.core.announcer().clearComments();
-        QVERIFY(f.core.announcer().ComboBoxcommentsItems.isEmpty());
-        QVERIFY(f.core.controls().ComboBoxcomments.isEmpty());
+        QVERIFY(f.core.announcer().commentItems.isEmpty());
+        QVERIFY(f.core.controls().alertPanelComment.isEmpty());
         // Enter in the frequency box applies the top bar's watched frequency, decimals and all.
-        f.core.criteriaEditor().textChanged(CriterionBox::comboboxfrequency, QStringLiteral("14074.5"));
+        f.core.criteriaEditor().textChanged(CriterionBox::Frequency, QStringLiteral("14074.5"));
         QCOMPARE(f.core.criteria().DXFreqstr, QStringLiteral("14074"));
-        f.core.controls().ComboBoxfrequency1 = QStringLiteral("14025.0");
+        f.core.controls().alertPanelFrequency = QStringLiteral("14025.0");
         f.core.announcer().frequencyEntered();
         QCOMPARE(f.core.criteria().DXFreqstr, QStringLiteral("14074.5"));
-        QCOMPARE(f.core.controls().ComboBoxfrequency1, QStringLiteral("14025.0"));
+        QCOMPARE(f.core.controls().alertPanelFrequency, QStringLiteral("14025.0"));
     }
 };
 

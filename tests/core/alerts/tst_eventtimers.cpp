@@ -13,11 +13,11 @@ struct Fixture : test::SoundCore
     void seconds(int n, const QString &utc = QStringLiteral("1200"))
     {
         for (int i = 0; i < n; ++i)
-            t.Timer_decrement(utc);
+            t.everySecond(utc);
     }
     QList<int> spins() const
     {
-        return {t.value(Spin::SpinEdit1), t.value(Spin::SpinEdit2), t.value(Spin::SpinEdit3)};
+        return {t.value(Spin::CountdownHours), t.value(Spin::CountdownMinutes), t.value(Spin::CountdownSeconds)};
     }
     QString eventSound() const
     {
@@ -36,9 +36,9 @@ private Q_SLOTS:
     {
         Fixture f;
         QSignalSpy ended(&f.t, &EventTimers::ended);
-        f.t.setValue(Spin::SpinEdit3, 5);
+        f.t.setValue(Spin::CountdownSeconds, 5);
         QCOMPARE(f.t.Count_down_seconds, 5);
-        f.t.CheckBox_timerClick(true);
+        f.t.setCountdownArmed(true);
         f.seconds(1);
         QCOMPARE(f.spins(), (QList<int>{0, 0, 4}));
         QCOMPARE(f.t.timerstring, QStringLiteral("Countdown: 00:00:04  "));
@@ -51,7 +51,7 @@ private Q_SLOTS:
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended[0][0].toString(), QStringLiteral("Countdown ended"));
         QCOMPARE(f.spins(), (QList<int>{0, 0, 5}));
-        QVERIFY(!f.t.CheckBox_timer);
+        QVERIFY(!f.t.countdownArmed);
         QCOMPARE(f.t.Count_down_seconds, 5);
         f.player.end();
         f.seconds(10);
@@ -66,9 +66,9 @@ private Q_SLOTS:
     void countdownCountsOnlyWhileArmed()
     {
         Fixture f;
-        f.t.setValue(Spin::SpinEdit2, 1);
+        f.t.setValue(Spin::CountdownMinutes, 1);
         f.seconds(58);
-        f.t.CheckBox_timerClick(true);
+        f.t.setCountdownArmed(true);
         f.seconds(1);
         QCOMPARE(f.spins(), (QList<int>{0, 0, 59}));
         f.seconds(58);
@@ -79,7 +79,7 @@ private Q_SLOTS:
         f.player.end();
         // Disarmed, nothing counts; armed again, the whole minute runs.
         f.seconds(30);
-        f.t.CheckBox_timerClick(true);
+        f.t.setCountdownArmed(true);
         f.seconds(59);
         QCOMPARE(f.player.played.size(), 1);
         f.seconds(1);
@@ -101,16 +101,16 @@ private Q_SLOTS:
         QFETCH(int, minutes);
         QFETCH(QString, text);
         Fixture f;
-        f.t.setValue(Spin::SpinEdit4, hours);
-        f.t.setValue(Spin::SpinEdit5, minutes);
+        f.t.setValue(Spin::AlarmHour, hours);
+        f.t.setValue(Spin::AlarmMinute, minutes);
         QCOMPARE(f.t.alarmtime_string, text);
-        f.t.CheckBox_AlarmclockClick(true);
+        f.t.setAlarmArmed(true);
         f.seconds(1, QStringLiteral("0000"));
         QVERIFY(f.player.played.isEmpty());
-        QVERIFY(f.t.CheckBox_Alarmclock);
+        QVERIFY(f.t.alarmArmed);
         f.seconds(1, text);
         QCOMPARE(f.player.played.size(), 1);
-        QVERIFY(!f.t.CheckBox_Alarmclock);
+        QVERIFY(!f.t.alarmArmed);
     }
 
     // With sounds off a reminder still goes off where it can be seen.
@@ -119,9 +119,9 @@ private Q_SLOTS:
         Fixture f;
         f.core.sounds().setSoundOn(false);
         QSignalSpy ended(&f.t, &EventTimers::ended);
-        f.t.setValue(Spin::SpinEdit4, 7);
-        f.t.setValue(Spin::SpinEdit5, 5);
-        f.t.CheckBox_AlarmclockClick(true);
+        f.t.setValue(Spin::AlarmHour, 7);
+        f.t.setValue(Spin::AlarmMinute, 5);
+        f.t.setAlarmArmed(true);
         f.seconds(1, QStringLiteral("0704"));
         QVERIFY(ended.isEmpty());
         f.seconds(1, QStringLiteral("0705"));
@@ -134,7 +134,7 @@ private Q_SLOTS:
     void alarmWithoutATimeNeverFires()
     {
         Fixture f;
-        f.t.CheckBox_AlarmclockClick(true);
+        f.t.setAlarmArmed(true);
         for (const char *utc : {"0000", "1200", "2359"})
             f.seconds(1, QString::fromLatin1(utc));
         QVERIFY(f.player.played.isEmpty());
@@ -146,34 +146,34 @@ private Q_SLOTS:
     void settingsKeepAlarmTimeAndCountdownLength()
     {
         Fixture f;
-        f.t.setValue(Spin::SpinEdit2, 2);
-        f.t.setValue(Spin::SpinEdit3, 30);
-        f.t.CheckBox_timerClick(true);
+        f.t.setValue(Spin::CountdownMinutes, 2);
+        f.t.setValue(Spin::CountdownSeconds, 30);
+        f.t.setCountdownArmed(true);
         QCOMPARE(f.core.settings().Defaultspinedit2value, 2);
         QCOMPARE(f.core.settings().Defaultspinedit3value, 30);
-        f.core.controls().SpinEdit4 = 7;
-        f.core.controls().SpinEdit5 = 99;
+        f.core.controls().alarmHour = 7;
+        f.core.controls().alarmMinute = 99;
         f.t.settingsLoaded();
-        QCOMPARE(f.t.value(Spin::SpinEdit5), 59);
+        QCOMPARE(f.t.value(Spin::AlarmMinute), 59);
         QCOMPARE(f.t.alarmtime_string, QStringLiteral("0759"));
     }
 
     void bothArmedThenClear()
     {
         Fixture f;
-        f.t.setValue(Spin::SpinEdit1, 1);
-        f.t.setValue(Spin::SpinEdit4, 10);
-        f.t.setValue(Spin::SpinEdit5, 10);
-        f.t.CheckBox_timerClick(true);
-        f.t.CheckBox_AlarmclockClick(true);
+        f.t.setValue(Spin::CountdownHours, 1);
+        f.t.setValue(Spin::AlarmHour, 10);
+        f.t.setValue(Spin::AlarmMinute, 10);
+        f.t.setCountdownArmed(true);
+        f.t.setAlarmArmed(true);
         QSignalSpy changed(&f.t, &EventTimers::changed);
         f.seconds(1);
         QVERIFY(changed.count() >= 1);
         QCOMPARE(f.t.timerstring, QStringLiteral("Countdown: 00:59:59  UTC time: 10:10 "));
-        f.t.BitBtn3Click();
+        f.t.clearReminders();
         for (int i = 0; i < 5; ++i)
             QCOMPARE(f.t.value(Spin(i)), 0);
-        QVERIFY(!f.t.CheckBox_timer && !f.t.CheckBox_Alarmclock);
+        QVERIFY(!f.t.countdownArmed && !f.t.alarmArmed);
         QCOMPARE(f.t.timerstring, QString());
         f.seconds(1);
         QCOMPARE(f.t.timerstring, QStringLiteral("Events and timers"));
@@ -186,16 +186,16 @@ private Q_SLOTS:
     {
         Fixture f;
         f.core.settings().Flag_sound = false;
-        f.t.setValue(Spin::SpinEdit3, 1);
-        f.t.CheckBox_timerClick(true);
+        f.t.setValue(Spin::CountdownSeconds, 1);
+        f.t.setCountdownArmed(true);
         f.seconds(1);
         QVERIFY(f.player.played.isEmpty());
-        QVERIFY(!f.t.CheckBox_timer);
+        QVERIFY(!f.t.countdownArmed);
         f.core.settings().Flag_sound = true;
         f.core.settings().SoundFiles[EventTimers::eventSound] = QStringLiteral("sounds\\gone.mp3");
-        f.t.CheckBox_timerClick(true);
+        f.t.setCountdownArmed(true);
         f.seconds(1);
-        QVERIFY(!f.t.CheckBox_timer);
+        QVERIFY(!f.t.countdownArmed);
         QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("File does not exist"));
     }
 };

@@ -27,7 +27,7 @@ struct Fixture
 
     Fixture()
     {
-        debug.CheckBox9 = true;
+        debug.showUdpOut = true;
         notifications.setNotifier(notifier);
     }
     void note(Notable why, const char *call, const char *khz, const char *comment = "CQ")

@@ -153,12 +153,12 @@ private Q_SLOTS:
         f.core.sounds().Playsound(12);
         f.core.sounds().Playsound(15);
         QVERIFY(!f.core.sounds().waiting().isEmpty());
-        f.core.sounds().Button1Click();
+        f.core.sounds().toggleSound();
         QVERIFY(!f.core.settings().Flag_sound);
         QVERIFY(f.core.sounds().waiting().isEmpty());
         f.player.end();
         QCOMPARE(f.player.played.size(), 1);
-        f.core.sounds().Button1Click();
+        f.core.sounds().toggleSound();
         QVERIFY(f.core.settings().Flag_sound);
         f.player.fails = true;
         f.core.sounds().Playsound(12);
@@ -175,10 +175,10 @@ private Q_SLOTS:
         Fixture f;
         f.core.criteria().alertCalls.setItems({QStringLiteral("K1ABC")});
         f.core.settings().flagsoundalertcallseen = true;
-        f.core.intake().TnCnx10DataAvailable(test::spotLine("G0TST", "14025.0", "K1ABC", ""));
+        f.core.intake().takeBytes(test::spotLine("G0TST", "14025.0", "K1ABC", ""));
         QCOMPARE(f.player.played, QStringList{"dx.mp3"});
         f.core.settings().SoundFiles[12] = QStringLiteral("sounds\\gone.mp3");
-        f.core.intake().TnCnx10DataAvailable(test::spotLine("G0TST", "14026.0", "K1ABC", ""));
+        f.core.intake().takeBytes(test::spotLine("G0TST", "14026.0", "K1ABC", ""));
         QVERIFY(f.prompt.calls.isEmpty());
         QCOMPARE(f.prompt.notices.size(), 1);
         QCOMPARE(f.prompt.notices[0].prompt, QStringLiteral("sounds\\gone.mp3 Does not exist"));

@@ -55,7 +55,7 @@ struct StartFixture : test::LinkFixture
     bool start()
     {
         QSignalSpy started(&core.lifecycle(), &Lifecycle::startedUp);
-        core.lifecycle().FormShow();
+        core.lifecycle().startUp();
         return started.count() == 0 && started.wait(2000);
     }
     static QStringList hellosIn(QStringList sent)
@@ -97,7 +97,7 @@ private Q_SLOTS:
         QCOMPARE(f.core.tabs().tabbednotebooktabstrings[int(Page::LookFor)], QStringLiteral("CQ"));
         QCOMPARE(f.core.tabs().tabbednotebooktabstrings[int(Page::Prefix)], QStringLiteral("Spotter Px"));
         QCOMPARE(f.core.tabs().shownPage(), int(Page::Terminal));
-        QVERIFY(!f.core.controls().CheckBox3);
+        QVERIFY(!f.core.controls().autoAlert);
     }
 
     // With no callsign the automatic connection asks nobody and connects all the same; while the
@@ -188,7 +188,7 @@ private Q_SLOTS:
         QVERIFY(f.writeSettings(QByteArray(), taken.localPort()));
         f.prompt.choice = endProgram;
         QSignalSpy started(&f.core.lifecycle(), &Lifecycle::startedUp);
-        f.core.lifecycle().FormShow();
+        f.core.lifecycle().startUp();
         QCOMPARE(f.prompt.choices.size(), 1);
         QCOMPARE(f.prompt.choices.first().Question, QStringLiteral("KYV Cluster error"));
         QVERIFY(f.prompt.choices.first().prompt.startsWith("Initializing UDP port " + QString::number(taken.localPort())));
@@ -205,7 +205,7 @@ private Q_SLOTS:
         QVERIFY(f.writeSettings("[Station]\nMycall=\nMygrid=\n"));
         f.prompt.whileOpen = [&] { f.core.lifecycle().abandon(); };
         QSignalSpy started(&f.core.lifecycle(), &Lifecycle::startedUp);
-        f.core.lifecycle().FormShow();
+        f.core.lifecycle().startUp();
         QVERIFY(!started.wait(100));
         QVERIFY(!f.core.lifecycle().starting());
         QVERIFY(!f.windows.steps.contains("setup"));
@@ -232,7 +232,7 @@ private Q_SLOTS:
         f.prompt.answer = answer;
         QFile::remove(f.core.settingsFilePath());
         f.core.settings().Mycall = QStringLiteral("K1ABC");
-        const bool closing = f.core.lifecycle().FormCloseQuery(true);
+        const bool closing = f.core.lifecycle().mayClose(true);
         QCOMPARE(closing, answer);
         QCOMPARE(f.prompt.calls.last().prompt, QStringLiteral("Are you sure?"));
         QVERIFY(!f.core.playback().playing());

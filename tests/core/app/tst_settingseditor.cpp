@@ -221,7 +221,7 @@ private Q_SLOTS:
             e.setCheckcommentstext(QStringLiteral("POTA"));
             if (edit.endsWith("empty"))
                 e.setCheckcommentstext(QString());
-            actual = QString::number(f.core.controls().WWFFAlert1);
+            actual = QString::number(f.core.controls().wwffAlert);
         }
         QCOMPARE(actual, expected);
     }
@@ -286,7 +286,7 @@ private Q_SLOTS:
         QCOMPARE(changed.takeLast().at(0).value<Effect>(), Effect::None);
         e.setColour("Edit20", clRed);
         QCOMPARE(f.core.settings().CLcallsspotted, clWindow);
-        e.Edit20Click();
+        e.tellSpottersHaveNoColour();
         QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("Function not ready"));
 
         f.prompt.answer = false;
@@ -377,18 +377,18 @@ private Q_SLOTS:
         ini.write("[DX Alert]\r\nDefault Digital mode=JT65\r\n20m Band Information=20,14.15,14.074,14.075\r\n");
         ini.close();
         chooser.answer = file;
-        f.core.intake().TnCnx10DataAvailable(
+        f.core.intake().takeBytes(
             "DX de G0TST:     14076.0  K1ABC        JT65                           1038Z\r\n");
         // The spot leaves the digital page once the sub-band no longer holds it.
-        const int digitalRows = f.core.grids().StringGriddigitalmode.rowCount();
+        const int digitalRows = f.core.grids().digitalModeGrid.rowCount();
         QVERIFY(e.LoadBandFlags());
         QCOMPARE(chooser.titles.last(), QStringLiteral("Band parameters file ?"));
-        QCOMPARE(e.Label8, file);
+        QCOMPARE(e.bandFileLoaded, file);
         rows = e.bandGridRows();
         QCOMPARE(rows[9], (QStringList{"20", "14.150", "14.074", "14.075"}));
         QCOMPARE(rows[8][3], QStringLiteral("18.102"));
         QCOMPARE(f.core.tabs().tabbednotebooktabstrings[int(Page::DigitalMode)], QStringLiteral("JT65"));
-        QCOMPARE(f.core.grids().StringGriddigitalmode.rowCount(), digitalRows - 1);
+        QCOMPARE(f.core.grids().digitalModeGrid.rowCount(), digitalRows - 1);
         e.setCurrentBand(QStringLiteral("40"));
         QCOMPARE(e.autoQsyItems()[13], QStringLiteral("40M"));
     }

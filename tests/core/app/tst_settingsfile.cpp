@@ -44,9 +44,9 @@ using Probe = std::function<QString(ClusterCore &)>;
 const QHash<QString, Probe> &probes()
 {
     static const QHash<QString, Probe> table{
-        {QStringLiteral("grid font face"), [](ClusterCore &c) { return c.controls().StringGridallFont.name; }},
-        {QStringLiteral("grid font size"), [](ClusterCore &c) { return QString::number(c.controls().StringGridallFont.size); }},
-        {QStringLiteral("list font style"), [](ClusterCore &c) { return QString::number(c.controls().ListBox2Font.style); }},
+        {QStringLiteral("grid font face"), [](ClusterCore &c) { return c.controls().gridFont.name; }},
+        {QStringLiteral("grid font size"), [](ClusterCore &c) { return QString::number(c.controls().gridFont.size); }},
+        {QStringLiteral("list font style"), [](ClusterCore &c) { return QString::number(c.controls().spottersFont.style); }},
         {QStringLiteral("link port"), [](ClusterCore &c) { return c.settings().portLink; }},
         {QStringLiteral("radio port"), [](ClusterCore &c) { return c.settings().portradio; }},
         {QStringLiteral("sounds on"), [](ClusterCore &c) { return QString::number(c.settings().Flag_sound); }},
@@ -57,10 +57,10 @@ const QHash<QString, Probe> &probes()
         {QStringLiteral("8M colour slot"), [](ClusterCore &c) { return QString::number(c.settings().bandfontcolor[15]); }},
         {QStringLiteral("autosave all"), [](ClusterCore &c) { return QString::number(c.settings().flagautosaveall); }},
         {QStringLiteral("microwave low"), [](ClusterCore &c) { return QString::number(c.bands().Microwave_freqL, 'g', 15); }},
-        {QStringLiteral("ignore box"), [](ClusterCore &c) { return c.criteria().ComboBoxignoreDXspotter; }},
-        {QStringLiteral("band 2 item"), [](ClusterCore &c) { return QString::number(c.criteria().RadioGroup2); }},
-        {QStringLiteral("dialog top"), [](ClusterCore &c) { return QString::number(c.controls().FormUserdialog.top); }},
-        {QStringLiteral("alarm minutes"), [](ClusterCore &c) { return QString::number(c.controls().SpinEdit5); }},
+        {QStringLiteral("ignore box"), [](ClusterCore &c) { return c.criteria().ignoredSpotterText; }},
+        {QStringLiteral("band 2 item"), [](ClusterCore &c) { return QString::number(c.criteria().filtered2BandItem); }},
+        {QStringLiteral("dialog top"), [](ClusterCore &c) { return QString::number(c.controls().userDialogPlace.top); }},
+        {QStringLiteral("alarm minutes"), [](ClusterCore &c) { return QString::number(c.controls().alarmMinute); }},
         {QStringLiteral("look-for case"), [](ClusterCore &c) { return QString::number(c.criteria().lookfortextCase); }},
         {QStringLiteral("host file"), [](ClusterCore &c) { return c.settings().Hostsini; }},
         {QStringLiteral("mycall"), [](ClusterCore &c) { return c.settings().Mycall; }},
@@ -168,7 +168,7 @@ private Q_SLOTS:
         Fixture f;
         f.writeFile("[Combo]\nDXpx=0\n[Beacons]\nAuto alert=1\n[Colours]\nDigital mode=1\nDigital mode tab=2\n");
         QVERIFY(f.core.LoadINIData());
-        QCOMPARE(f.core.criteria().combination.CheckBox13, true);
+        QCOMPARE(f.core.criteria().combination.dxPrefix, true);
         QCOMPARE(f.core.settings().ClDigitalmode, Colour(2));
     }
 
@@ -343,7 +343,7 @@ private Q_SLOTS:
         QVERIFY(f.core.LoadINIData());
         QCOMPARE(f.core.settings().portLog, portLog);
         QCOMPARE(f.core.settings().portLink, QStringLiteral("7373"));
-        QCOMPARE(f.core.criteria().RadioGroup1, 8);
+        QCOMPARE(f.core.criteria().filtered1BandItem, 8);
         QCOMPARE(f.core.settings().Mycall, QStringLiteral("CALLSIGN"));
     }
 
@@ -439,7 +439,7 @@ private Q_SLOTS:
         f.core.settings().Mycall = QStringLiteral("G0TST");
         f.core.settings().portLog = QStringLiteral("1");
         f.core.settings().Hostsini = QStringLiteral("Contest hosts.ini");
-        f.core.criteria().RadioGroup1 = 3;
+        f.core.criteria().filtered1BandItem = 3;
         f.core.criteria().DX_Filterfreq1str = QStringLiteral("14");
         f.core.criteria().DX_Filterfreq2str = QStringLiteral("7");
         f.core.tabs().incrtabcount(1);
@@ -449,7 +449,7 @@ private Q_SLOTS:
         QCOMPARE(f.core.settings().Mycall, QStringLiteral("CALLSIGN"));
         QCOMPARE(f.core.criteria().myrootcall, QStringLiteral("CALLSIGN"));
         QCOMPARE(f.core.settings().portLog, QStringLiteral("7386"));
-        QCOMPARE(f.core.criteria().RadioGroup1, 3);
+        QCOMPARE(f.core.criteria().filtered1BandItem, 3);
         QCOMPARE(f.core.tabs().tabhitcount[1], 0);
         QCOMPARE(f.core.tabs().tabbednotebooktabstrings[15], QStringLiteral("WCY-WWV"));
         QCOMPARE(f.core.tabs().tabbednotebooktabstrings[4], QString());
@@ -461,7 +461,7 @@ private Q_SLOTS:
         Fixture f;
         f.writeFile("dxc.example.org:7300\r\n\r\nlocalhost:7300\n", QStringLiteral("Hosts.ini"));
         f.core.loadLists();
-        QCOMPARE(f.core.controls().ComboBoxHostItems, (QStringList{"dxc.example.org:7300", "localhost:7300"}));
+        QCOMPARE(f.core.controls().hostList, (QStringList{"dxc.example.org:7300", "localhost:7300"}));
         QVERIFY(f.core.criteria().alertCalls.items().isEmpty());
         f.core.criteria().alertCalls.setItems({QStringLiteral("VP8PJ"), QStringLiteral("3B9FR")});
         QVERIFY(f.core.saveLists());

@@ -104,8 +104,8 @@ private Q_SLOTS:
         QVERIFY(setup.apply(QStringLiteral("g0tst"), QStringLiteral("jo01AB"), host, false));
         QCOMPARE(f.core.settings().Mycall, QStringLiteral("G0TST"));
         QCOMPARE(f.core.settings().Mygrid, QStringLiteral("JO01ab"));
-        QCOMPARE(f.core.controls().ComboBoxHost, host);
-        QCOMPARE(f.core.controls().ComboBoxHostItems.count(host), 1);
+        QCOMPARE(f.core.controls().chosenHost, host);
+        QCOMPARE(f.core.controls().hostList.count(host), 1);
         QFile ini(f.core.settingsFilePath());
         QVERIFY(ini.open(QIODevice::ReadOnly));
         const QByteArray saved = ini.readAll();
@@ -116,7 +116,7 @@ private Q_SLOTS:
 
         // "Connect now": connected now, and at each start from now on.
         QVERIFY(setup.apply(QStringLiteral("G0TST"), QStringLiteral("JO01ab"), host, true));
-        QCOMPARE(f.core.controls().ComboBoxHostItems.count(host), 1);
+        QCOMPARE(f.core.controls().hostList.count(host), 1);
         QFile again(f.core.settingsFilePath()); // written anew, not over the old one
         QVERIFY(again.open(QIODevice::ReadOnly));
         QVERIFY(again.readAll().contains("Auto Connect=1\r\n"));

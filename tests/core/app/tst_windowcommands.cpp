@@ -206,9 +206,9 @@ private Q_SLOTS:
         const bool was = f.core.settings().Flag_debug;
         f.core.settingsEditor().On1();
         QCOMPARE(f.core.settings().Flag_debug, !was);
-        QCOMPARE(f.core.grids().StringGridall.columnWidth(int(GridColumn::MHz)) > 0, !was);
+        QCOMPARE(f.core.grids().allGrid.columnWidth(int(GridColumn::MHz)) > 0, !was);
         f.core.settingsEditor().On1();
-        QCOMPARE(f.core.grids().StringGridall.columnWidth(int(GridColumn::MHz)) > 0, was);
+        QCOMPARE(f.core.grids().allGrid.columnWidth(int(GridColumn::MHz)) > 0, was);
     }
 
     // The Internet items open their pages; "FT8 awards" adds the callsign as the query's value
@@ -262,13 +262,13 @@ private Q_SLOTS:
         f.feed(spotLine("G0TST", "14074.0", "K1ABC", "FT8") + spotLine("G0TST", "7074.0", "K1ABD", "FT8"));
         QVERIFY(f.core.tabs().tabhitcount[size_t(Page::DigitalMode)] == 2);
         f.core.commands().Clear1(); // nothing pressed yet
-        QCOMPARE(f.core.grids().StringGriddigitalmode.rowCount(), 4);
+        QCOMPARE(f.core.grids().digitalModeGrid.rowCount(), 4);
         f.core.commands().tabtoclear = int(Page::DigitalMode);
         f.core.tabs().showPage(Page::All);
         f.core.commands().Clear1();
-        QCOMPARE(f.core.grids().StringGriddigitalmode.rowCount(), 2);
+        QCOMPARE(f.core.grids().digitalModeGrid.rowCount(), 2);
         QCOMPARE(f.core.tabs().tabhitcount[size_t(Page::DigitalMode)], 0);
-        QCOMPARE(f.core.grids().StringGridall.rowCount(), 4);
+        QCOMPARE(f.core.grids().allGrid.rowCount(), 4);
         QCOMPARE(f.core.tabs().tabhitcount[size_t(Page::All)], 2);
     }
 
@@ -277,7 +277,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.feed(spotLine("G0TST", "14074.0", "K1ABC", "FT8") + "WWV de VE7CC <12>:   SFI=113\r\nTo ALL de G0TST: hi\r\n");
-        f.core.cluster().addMemo1Line(QStringLiteral("sh/dx"));
+        f.core.cluster().addEchoLine(QStringLiteral("sh/dx"));
         QSignalSpy cleared(&f.core.commands(), &WindowCommands::cleared);
         // The menu's command asks first; No keeps everything.
         f.prompt.answer = false;
@@ -289,16 +289,16 @@ private Q_SLOTS:
         QVERIFY(f.core.commands().confirmClearAll());
         QCOMPARE(cleared.count(), 1);
         QCOMPARE(f.core.incoming2().size(), 0);
-        QCOMPARE(f.core.MemoWWV().size(), 0);
+        QCOMPARE(f.core.wwvView().size(), 0);
         QCOMPARE(f.core.memoTo().size(), 0);
-        QVERIFY(f.core.cluster().Memo1.isEmpty());
+        QVERIFY(f.core.cluster().echoText.isEmpty());
         for (int page = 1; page < pageCount; ++page) {
             QCOMPARE(f.core.tabs().tabhitcount[size_t(page)], 0);
             if (const SpotGrid *grid = f.core.grids().gridOfPage(Page(page)))
                 QCOMPARE(grid->rowCount(), 2);
         }
-        QCOMPARE(f.core.ListBox1().rowCount(), 0);
-        QCOMPARE(f.core.ListBox2().rowCount(), 0);
+        QCOMPARE(f.core.callsSpotted().rowCount(), 0);
+        QCOMPARE(f.core.dxSpotters().rowCount(), 0);
     }
 
     // The terminal double click and the grid pop-up put the last selected call into the
@@ -314,7 +314,7 @@ private Q_SLOTS:
         QCOMPARE(shown.count(), 1);
         QCOMPARE(f.core.criteria().DXAlertcall, QStringLiteral("K1ABC"));
         QVERIFY(f.core.criteria().alertCalls.items().contains(QStringLiteral("K1ABC")));
-        QCOMPARE(f.core.grids().StringGridalertcall.rowCount(), 3); // rebuilt from "All"
+        QCOMPARE(f.core.grids().alertCallGrid.rowCount(), 3); // rebuilt from "All"
     }
 };
 

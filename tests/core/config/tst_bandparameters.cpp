@@ -64,7 +64,7 @@ private Q_SLOTS:
         QFETCH(int, n);
         Fixture f;
         f.core.settings().Flag_debug = true;
-        f.core.debug().CheckBox9 = true;
+        f.core.debug().showUdpOut = true;
         f.core.settings().clError = 0x1234;
         const Band_Information before = f.core.bands().Band_data[entry];
         QVERIFY(f.core.bandParameters().LoadDigitalmodeparameters(

@@ -36,7 +36,7 @@ struct Fixture
     Fixture()
     {
         countries.parse(kCty);
-        debug.CheckBox9 = true; // where connection events and caught errors show
+        debug.showUdpOut = true; // where connection events and caught errors show
     }
     QString write(const QString &name, const QByteArray &bytes) const
     {

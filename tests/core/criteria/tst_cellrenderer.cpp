@@ -108,7 +108,7 @@ private Q_SLOTS:
         c.DX_Filterfreq1str = QStringLiteral("14");
         f.core.bands().Str_Digital_mode = QStringLiteral("FT8");
         f.feed(line);
-        const SpotGrid &all = f.core.grids().StringGridall;
+        const SpotGrid &all = f.core.grids().allGrid;
         const CellLook look = Stringriddrawcell(all.row(1), column, 1, Page(page), c, f.core.settings(), f.core.bands());
         QCOMPARE(look.background, colours.byName.at(background));
         QCOMPARE(look.strikeOut, struck);
@@ -121,7 +121,7 @@ private Q_SLOTS:
         const Colours colours(f.core.settings());
         f.feed(spotLine("G0TST", "7025.0", "TEST", "") );
         f.core.router().shownewdate(f.core.spot().spot().DX_Time);
-        const SpotGrid &all = f.core.grids().StringGridall;
+        const SpotGrid &all = f.core.grids().allGrid;
         const auto look = [&](int column, int row) {
             return Stringriddrawcell(all.row(row), column, row, Page::All, f.core.criteria(), f.core.settings(),
                                      f.core.bands());
@@ -140,7 +140,7 @@ private Q_SLOTS:
         test::CoreFixture f;
         f.core.settings().clDXCall = clRed;
         f.feed(spotLine("G0TST", "7025.0", "TEST", ""));
-        SpotGrid &all = f.core.grids().StringGridall;
+        SpotGrid &all = f.core.grids().allGrid;
         QFont bold(QStringLiteral("DejaVu Sans Mono"));
         bold.setBold(true);
         const QColor navy(0, 0, 64);

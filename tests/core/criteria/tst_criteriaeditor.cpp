@@ -38,19 +38,19 @@ private Q_SLOTS:
     {
         Fixture f;
         QSignalSpy changed(&f.editor, &CriteriaEditor::changed);
-        f.editor.textChanged(CriterionBox::ComboBoxalertcall, QStringLiteral(" K1ABC "));
+        f.editor.textChanged(CriterionBox::AlertCall, QStringLiteral(" K1ABC "));
         QCOMPARE(f.c.DXAlertcall, QStringLiteral("K1ABC"));
         QCOMPARE(f.caption(Page::AlertCalls), QStringLiteral("K1ABC"));
         QCOMPARE(f.editor.combinationCaption(9), QStringLiteral("K1ABC"));
-        f.editor.apply(CriterionBox::ComboBoxalertcall, QStringLiteral(" K1ABC "));
-        f.editor.apply(CriterionBox::ComboBoxalertcall, QStringLiteral("K1ABC"));
+        f.editor.apply(CriterionBox::AlertCall, QStringLiteral(" K1ABC "));
+        f.editor.apply(CriterionBox::AlertCall, QStringLiteral("K1ABC"));
         QCOMPARE(f.c.alertCalls.items(), QStringList{"K1ABC"});
-        QCOMPARE(f.rows(f.core.grids().StringGridalertcall), 1);
+        QCOMPARE(f.rows(f.core.grids().alertCallGrid), 1);
         QCOMPARE(f.count(Page::AlertCalls), 1);
         QVERIFY(changed.count() >= 3);
         // New spots of the call land there as well.
         f.feed(spotLine("G0TST", "21025.0", "k1abc", ""));
-        QCOMPARE(f.rows(f.core.grids().StringGridalertcall), 2);
+        QCOMPARE(f.rows(f.core.grids().alertCallGrid), 2);
     }
 
     void emptyCriteriaTakeTheirDefaultCaptions_data()
@@ -59,15 +59,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("rows");
-        QTest::newRow("DX px") << int(CriterionBox::Edit3) << int(Page::DXpx) << "Dx px" << 0;
-        QTest::newRow("look for") << int(CriterionBox::ComboBox1) << int(Page::LookFor) << "Look for" << 0;
-        QTest::newRow("spotter px") << int(CriterionBox::Edit1) << int(Page::Prefix) << "Spotter Px" << 0;
+        QTest::newRow("DX px") << int(CriterionBox::DxPrefix) << int(Page::DXpx) << "Dx px" << 0;
+        QTest::newRow("look for") << int(CriterionBox::LookFor) << int(Page::LookFor) << "Look for" << 0;
+        QTest::newRow("spotter px") << int(CriterionBox::SpotterPrefix) << int(Page::Prefix) << "Spotter Px" << 0;
         // An empty text compared whole matches the empty trailing row of "All".
-        QTest::newRow("spotter call") << int(CriterionBox::Editspotter_call) << int(Page::Spotter) << "Spotter Call"
+        QTest::newRow("spotter call") << int(CriterionBox::SpotterCall) << int(Page::Spotter) << "Spotter Call"
                                       << 1;
-        QTest::newRow("ignore") << int(CriterionBox::ComboBoxignoreDXspotter) << int(Page::IgnoreDXSpotter)
+        QTest::newRow("ignore") << int(CriterionBox::IgnoredSpotter) << int(Page::IgnoreDXSpotter)
                                 << "Ignore DX Spotter" << 1;
-        QTest::newRow("frequency") << int(CriterionBox::comboboxfrequency) << int(Page::Frequency) << "Frequency"
+        QTest::newRow("frequency") << int(CriterionBox::Frequency) << int(Page::Frequency) << "Frequency"
                                    << 0;
     }
 
@@ -87,25 +87,25 @@ private Q_SLOTS:
     void historyOffEmptiesTheAppliedPage()
     {
         Fixture f;
-        f.editor.textChanged(CriterionBox::Edit3, QStringLiteral("K1"));
-        f.editor.apply(CriterionBox::Edit3, QStringLiteral("K1"));
-        QCOMPARE(f.rows(f.core.grids().StringGriddxpx), 2);
+        f.editor.textChanged(CriterionBox::DxPrefix, QStringLiteral("K1"));
+        f.editor.apply(CriterionBox::DxPrefix, QStringLiteral("K1"));
+        QCOMPARE(f.rows(f.core.grids().dxPrefixGrid), 2);
         QCOMPARE(f.editor.combinationCaption(13), QStringLiteral("K1"));
         f.c.Flag_history = false;
-        f.editor.apply(CriterionBox::Edit3, QStringLiteral("K1"));
-        QCOMPARE(f.rows(f.core.grids().StringGriddxpx), 0);
+        f.editor.apply(CriterionBox::DxPrefix, QStringLiteral("K1"));
+        QCOMPARE(f.rows(f.core.grids().dxPrefixGrid), 0);
         QCOMPARE(f.count(Page::DXpx), 0);
         // Emptying the prefix empties the combination box's caption too.
-        f.editor.textChanged(CriterionBox::Edit3, QString());
+        f.editor.textChanged(CriterionBox::DxPrefix, QString());
         QCOMPARE(f.editor.combinationCaption(13), QString());
     }
 
     void typedFrequencyIsWholeUntilApplied()
     {
         Fixture f;
-        f.editor.textChanged(CriterionBox::comboboxfrequency, QStringLiteral("14074.5"));
+        f.editor.textChanged(CriterionBox::Frequency, QStringLiteral("14074.5"));
         QCOMPARE(f.c.DXFreqstr, QStringLiteral("14074"));
-        f.editor.apply(CriterionBox::comboboxfrequency, QStringLiteral("14074.5"));
+        f.editor.apply(CriterionBox::Frequency, QStringLiteral("14074.5"));
         QCOMPARE(f.c.DXFreqstr, QStringLiteral("14074.5"));
         QCOMPARE(f.c.comboboxfrequencyItems, QStringList{"14074.5"});
         QCOMPARE(f.caption(Page::Frequency), QStringLiteral("14074.5"));
@@ -114,10 +114,10 @@ private Q_SLOTS:
     void appliedPageComesToFrontWhenAsked()
     {
         Fixture f;
-        f.editor.apply(CriterionBox::Edit1, QStringLiteral("DL"));
+        f.editor.apply(CriterionBox::SpotterPrefix, QStringLiteral("DL"));
         QCOMPARE(f.core.tabs().shownPage(), 0);
         f.c.flag_Autoqsy_tab = true;
-        f.editor.apply(CriterionBox::Edit1, QStringLiteral("DL"));
+        f.editor.apply(CriterionBox::SpotterPrefix, QStringLiteral("DL"));
         QCOMPARE(f.core.tabs().shownPage(), int(Page::Prefix));
     }
 
@@ -126,14 +126,14 @@ private Q_SLOTS:
         Fixture f;
         f.editor.tickCombination(10, true);
         f.editor.tickCombination(11, true);
-        QVERIFY(!f.c.combination.CheckBox10);
-        QVERIFY(f.c.combination.CheckBox11);
+        QVERIFY(!f.c.combination.filtered1);
+        QVERIFY(f.c.combination.filtered2);
         f.editor.tickCombination(15, true);
         f.editor.tickCombination(14, true);
-        QVERIFY(f.c.combination.CheckBox14);
-        QVERIFY(!f.c.combination.CheckBox15);
+        QVERIFY(f.c.combination.spotterCall);
+        QVERIFY(!f.c.combination.spotterPrefix);
         f.editor.tickCombination(9, true);
-        QVERIFY(f.c.combination.CheckBox14 && f.c.combination.CheckBox11);
+        QVERIFY(f.c.combination.spotterCall && f.c.combination.filtered2);
     }
 
     // A hit colours the box; pointing at it or opening its page sets it back.
@@ -142,19 +142,19 @@ private Q_SLOTS:
         Fixture f;
         f.core.settings().clignore = clRed;
         f.core.settings().clDXFrequency = clLime;
-        f.editor.textChanged(CriterionBox::comboboxfrequency, QStringLiteral("7025"));
+        f.editor.textChanged(CriterionBox::Frequency, QStringLiteral("7025"));
         f.feed(spotLine("IGNORED", "7025.0", "K1ABC", ""));
         f.feed(spotLine("G0TST", "7025.0", "K1ABC", ""));
-        QCOMPARE(f.core.marks().colour(CriterionBox::ComboBoxignoreDXspotter), clRed);
-        QCOMPARE(f.core.marks().colour(CriterionBox::comboboxfrequency), clLime);
+        QCOMPARE(f.core.marks().colour(CriterionBox::IgnoredSpotter), clRed);
+        QCOMPARE(f.core.marks().colour(CriterionBox::Frequency), clLime);
         QSignalSpy tabList(&f.editor, &CriteriaEditor::tabListChanged);
         f.editor.tabClicked(Page::IgnoreDXSpotter);
         f.editor.tabClicked(Page::Frequency);
-        QCOMPARE(f.core.marks().colour(CriterionBox::ComboBoxignoreDXspotter), clWindow);
-        QCOMPARE(f.core.marks().colour(CriterionBox::comboboxfrequency), clLime);
+        QCOMPARE(f.core.marks().colour(CriterionBox::IgnoredSpotter), clWindow);
+        QCOMPARE(f.core.marks().colour(CriterionBox::Frequency), clLime);
         QCOMPARE(tabList.count(), 2);
-        f.editor.pointerEntered(CriterionBox::comboboxfrequency);
-        QCOMPARE(f.core.marks().colour(CriterionBox::comboboxfrequency), clWindow);
+        f.editor.pointerEntered(CriterionBox::Frequency);
+        QCOMPARE(f.core.marks().colour(CriterionBox::Frequency), clWindow);
     }
 
     void deleteCallWithoutSelectionOnlyEmptiesTheBox()
@@ -179,16 +179,16 @@ private Q_SLOTS:
         QCOMPARE(f.caption(Page::Filtered1), QStringLiteral("20M"));
         QCOMPARE(f.editor.combinationCaption(10), QStringLiteral("20M"));
         QCOMPARE(f.core.settings().SoundFiles[43], f.core.settings().SoundFiles[37]);
-        QCOMPARE(f.rows(f.core.grids().StringGridfiltered1), 2);
+        QCOMPARE(f.rows(f.core.grids().filtered1Grid), 2);
         f.editor.selectBand(1, 9);
-        QCOMPARE(f.rows(f.core.grids().StringGridfiltered1), 4);
-        f.c.CheckBox16 = true;
+        QCOMPARE(f.rows(f.core.grids().filtered1Grid), 4);
+        f.c.filtered1Clear = true;
         f.editor.selectBand(1, 9);
-        QCOMPARE(f.rows(f.core.grids().StringGridfiltered1), 2);
+        QCOMPARE(f.rows(f.core.grids().filtered1Grid), 2);
         QCOMPARE(tabList.count(), 3);
         // Live spots of the band land there too.
         f.feed(spotLine("G0TST", "14010.0", "W1AW", ""));
-        QCOMPARE(f.rows(f.core.grids().StringGridfiltered1), 3);
+        QCOMPARE(f.rows(f.core.grids().filtered1Grid), 3);
     }
 
     // The band's sound file is looked for in the program's folder; a missing one is said and the
@@ -238,11 +238,11 @@ private Q_SLOTS:
         QSignalSpy shown(&f.editor, &CriteriaEditor::boxTextSet);
         f.editor.Spotercall1(QStringLiteral("DL0"));
         QCOMPARE(f.c.Spotter_Call, QStringLiteral("DL0"));
-        QCOMPARE(f.rows(f.core.grids().stringgridspottercall), 2); // by the beginning of the cell
-        const int lookForRows = f.rows(f.core.grids().StringGridlookfor);
+        QCOMPARE(f.rows(f.core.grids().spotterCallGrid), 2); // by the beginning of the cell
+        const int lookForRows = f.rows(f.core.grids().lookForGrid);
         f.editor.Lookfortext1(QStringLiteral("QRP"));
         QCOMPARE(f.c.Lookfor_String, QStringLiteral("QRP"));
-        QCOMPARE(f.rows(f.core.grids().StringGridlookfor), lookForRows); // no re-scan
+        QCOMPARE(f.rows(f.core.grids().lookForGrid), lookForRows); // no re-scan
         f.editor.IgnoreDXspotter1(QString());
         QCOMPARE(shown.count(), 2);
         QCOMPARE(shown.at(0).at(1).toString(), QStringLiteral("DL0"));

@@ -70,8 +70,8 @@ private Q_SLOTS:
     {
         Fixture f;
         f.feedSpots();
-        QCOMPARE(f.marks(f.core.grids().StringGridall), kAllMarks);
-        QCOMPARE(f.core.grids().StringGridall.cell(int(GridColumn::Need), 0), QStringLiteral("Need"));
+        QCOMPARE(f.marks(f.core.grids().allGrid), kAllMarks);
+        QCOMPARE(f.core.grids().allGrid.cell(int(GridColumn::Need), 0), QStringLiteral("Need"));
     }
 
     // The call cell takes its mark's colour; an alert call keeps the alert colour.
@@ -82,7 +82,7 @@ private Q_SLOTS:
         s.needColours = {0x000000F1, 0x000000F2, 0x000000F3, 0x000000F4, 0x000000F5};
         f.core.criteria().alertCalls.add(QStringLiteral("DL2XX"));
         f.feedSpots();
-        const SpotGrid &all = f.core.grids().StringGridall;
+        const SpotGrid &all = f.core.grids().allGrid;
         const auto background = [&all](int row, GridColumn column) {
             return all.data(all.index(row, int(column)), Qt::BackgroundRole).value<QColor>();
         };
@@ -100,9 +100,9 @@ private Q_SLOTS:
     {
         Fixture f{QByteArray()};
         f.feedSpots();
-        for (const QString &row : f.marks(f.core.grids().StringGridall))
+        for (const QString &row : f.marks(f.core.grids().allGrid))
             QVERIFY2(row.endsWith(u' '), qPrintable(row));
-        const SpotGrid &all = f.core.grids().StringGridall;
+        const SpotGrid &all = f.core.grids().allGrid;
         QCOMPARE(all.data(all.index(6, int(GridColumn::Call)), Qt::BackgroundRole).value<QColor>(),
                  toQColor(f.core.settings().clDXCall, QPalette()));
     }
@@ -113,7 +113,7 @@ private Q_SLOTS:
         Fixture f;
         f.core.criteriaEditor().tickNeeded(true);
         f.feedSpots();
-        const SpotGrid &combo = f.core.grids().StringGridcombo;
+        const SpotGrid &combo = f.core.grids().combinationGrid;
         const QStringList needed{"DL2XX BAND", "KH6AA UNCNF", "KH6AA MODE", "W1AW NEW"};
         QCOMPARE(f.marks(combo), needed);
         QCOMPARE(f.core.tabs().tabhitcount[size_t(Page::Combo)], 4);
@@ -147,7 +147,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.feedSpots();
-        const SpotGrid &all = f.core.grids().StringGridall;
+        const SpotGrid &all = f.core.grids().allGrid;
         QSignalSpy repaint(&all, &QAbstractItemModel::dataChanged);
         QSignalSpy loaded(&f.core.logFile(), &LogFile::loaded);
         f.write(QStringLiteral("log.adi"), kLog + "<CALL:4>W1AW <BAND:3>20m <MODE:3>FT8 <QSL_RCVD:1>N <EOR>\n");

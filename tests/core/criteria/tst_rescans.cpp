@@ -74,7 +74,7 @@ private Q_SLOTS:
         QFETCH(bool, whole);
         QFETCH(QStringList, rows);
         Fixture f;
-        SpotGrid &page = f.core.grids().StringGridlookfor;
+        SpotGrid &page = f.core.grids().lookForGrid;
         f.core.rescans().extracttotab(page, Page::LookFor, GridColumn(column), element, whole);
         QCOMPARE(f.rows(page), rows);
         QCOMPARE(f.core.tabs().tabhitcount[size_t(Page::LookFor)], rows.size());
@@ -88,15 +88,15 @@ private Q_SLOTS:
     void ignorePageTakesTheIgnoredSpottersRows()
     {
         Fixture f;
-        f.core.rescans().extracttotab(f.core.grids().StringGridignoredxspottercall, Page::IgnoreDXSpotter,
+        f.core.rescans().extracttotab(f.core.grids().ignoredSpotterGrid, Page::IgnoreDXSpotter,
                                     GridColumn::WhoHeardIt, QStringLiteral("IGNORED"), true);
-        QCOMPARE(f.rows(f.core.grids().StringGridignoredxspottercall), QStringList{"IGNORED K1ABC"});
+        QCOMPARE(f.rows(f.core.grids().ignoredSpotterGrid), QStringList{"IGNORED K1ABC"});
     }
 
     void historyOffEmptiesThePage()
     {
         Fixture f;
-        SpotGrid &page = f.core.grids().StringGriddxpx;
+        SpotGrid &page = f.core.grids().dxPrefixGrid;
         f.core.rescans().extracttotab(page, Page::DXpx, GridColumn::Call, QStringLiteral("K1"), false);
         QVERIFY(!f.rows(page).isEmpty());
         f.core.criteria().Flag_history = false;
@@ -112,10 +112,10 @@ private Q_SLOTS:
         Fixture f;
         f.core.criteria().DXFreqstr = QStringLiteral("14074");
         f.core.rescans().reloadfrequencytab();
-        QCOMPARE(f.rows(f.core.grids().StringGridfrequency), QStringList{});
+        QCOMPARE(f.rows(f.core.grids().frequencyGrid), QStringList{});
         f.core.criteria().DXFreqstr = QStringLiteral("14030");
         f.core.rescans().reloadfrequencytab();
-        QCOMPARE(f.rows(f.core.grids().StringGridfrequency), QStringList{"G0TST K1ABC"});
+        QCOMPARE(f.rows(f.core.grids().frequencyGrid), QStringList{"G0TST K1ABC"});
     }
 
     // By the band table only, and without changing the mode the live tuning options read.
@@ -124,14 +124,14 @@ private Q_SLOTS:
         Fixture f;
         f.core.bands().currentmode = QStringLiteral("CW");
         f.core.rescans().reloaddigitalmodetab();
-        QCOMPARE(f.rows(f.core.grids().StringGriddigitalmode), (QStringList{"DL0TST JA1XYZ", "DL0TST K1ABC"}));
+        QCOMPARE(f.rows(f.core.grids().digitalModeGrid), (QStringList{"DL0TST JA1XYZ", "DL0TST K1ABC"}));
         QCOMPARE(f.core.bands().currentmode, QStringLiteral("CW"));
     }
 
     void bandPageAppendsUnlessCleared()
     {
         Fixture f;
-        SpotGrid &page = f.core.grids().StringGridfiltered1;
+        SpotGrid &page = f.core.grids().filtered1Grid;
         const auto choose20m = [&](bool reset, bool clear) {
             f.core.rescans().reloadbandpage(page, Page::Filtered1, reset, clear, QStringLiteral("14"));
         };
@@ -154,12 +154,12 @@ private Q_SLOTS:
         f.core.settings().mergeRepeats = true;
         f.feed(spotLine("A-#", "14025.5", "K9XYZ", "CW 10 dB 20 WPM CQ"));
         Grids &grids = f.core.grids();
-        SpotGrid &page = grids.StringGridlookfor;
+        SpotGrid &page = grids.lookForGrid;
         f.core.rescans().extracttotab(page, Page::LookFor, GridColumn::Call, QStringLiteral("K9XYZ"), true);
         QCOMPARE(f.rows(page), QStringList{"A-# K9XYZ"});
-        const int inAll = grids.StringGridall.rowCount() - 2;
-        QVERIFY(grids.StringGridall.heardAt(inAll) != 0);
-        QCOMPARE(page.heardAt(1), grids.StringGridall.heardAt(inAll));
+        const int inAll = grids.allGrid.rowCount() - 2;
+        QVERIFY(grids.allGrid.heardAt(inAll) != 0);
+        QCOMPARE(page.heardAt(1), grids.allGrid.heardAt(inAll));
 
         const CurrentSpot again{QStringLiteral("B-#"), QStringLiteral("14025.4"), QStringLiteral("K9XYZ"),
                                 QStringLiteral("CW 12 dB 20 WPM CQ"), QStringLiteral("1200"), QString()};
@@ -193,13 +193,13 @@ private Q_SLOTS:
         c.DXAlertcall = QStringLiteral("K1ABC");
         c.Lookfor_String = QStringLiteral("CQ");
         c.SpotterPrefix = QStringLiteral("DL");
-        c.combination.CheckBox9 = ticks.contains("alert");
-        c.combination.CheckBox12 = ticks.contains("lookfor");
-        c.combination.CheckBox15 = ticks.contains("spotterpx");
-        c.combination.CheckBox8 = ticks.contains("digital");
+        c.combination.alertCall = ticks.contains("alert");
+        c.combination.lookFor = ticks.contains("lookfor");
+        c.combination.spotterPrefix = ticks.contains("spotterpx");
+        c.combination.digitalMode = ticks.contains("digital");
         c.Flag_history = false; // the combination re-scan reads the history regardless
         f.core.rescans().rescanCombination();
-        QCOMPARE(f.rows(f.core.grids().StringGridcombo), rows);
+        QCOMPARE(f.rows(f.core.grids().combinationGrid), rows);
         QCOMPARE(f.core.tabs().tabhitcount[size_t(Page::Combo)], rows.size());
         QVERIFY(f.live.isEmpty());
     }

@@ -63,15 +63,15 @@ private Q_SLOTS:
         settings.debugradiointerface = radioTrace;
         const QString time = QStringLiteral("UTC: 14:03:27");
         DebugLog log(settings.debugSources(), time);
-        log.CheckBox4 = switches & Telnet;
-        log.CheckBox7telnet = switches & TelnetCluster;
-        log.CheckBox5in = switches & UdpIn;
-        log.CheckBox9 = switches & Udp;
-        log.all1 = switches & All;
-        log.Log1 = switches & Log;
-        log.Link1 = switches & Link;
-        log.radio1 = switches & Radio;
-        log.Contest1 = switches & Contest;
+        log.showTelnet = switches & Telnet;
+        log.showTelnetCluster = switches & TelnetCluster;
+        log.showUdpIn = switches & UdpIn;
+        log.showUdpOut = switches & Udp;
+        log.allPrograms = switches & All;
+        log.logProgram = switches & Log;
+        log.linkProgram = switches & Link;
+        log.radioProgram = switches & Radio;
+        log.contestProgram = switches & Contest;
         log.Debugdisplay(mtype, source, QStringLiteral("text\nsecond line"));
         if (label.isEmpty()) {
             QVERIFY(log.lines().isEmpty());
@@ -86,8 +86,8 @@ private Q_SLOTS:
         Settings settings;
         const QString time;
         DebugLog log(settings.debugSources(), time);
-        log.CheckBox9 = log.all1 = log.CheckBox5in = log.CheckBox4 = log.CheckBox7telnet = true;
-        QSignalSpy spy(&log.Memo11(), &LineSource::appended);
+        log.showUdpOut = log.allPrograms = log.showUdpIn = log.showTelnet = log.showTelnetCluster = true;
+        QSignalSpy spy(&log.shownLines(), &LineSource::appended);
         for (int t : {0, 4, 5, 6, 9})
             log.Debugdisplay(t, QStringLiteral("KYVLog"), QStringLiteral("x"));
         QCOMPARE(spy.count(), 0);
@@ -99,7 +99,7 @@ private Q_SLOTS:
         settings.Flag_debug = true;
         const QString time;
         DebugLog log(settings.debugSources(), time);
-        log.CheckBox4 = log.CheckBox7telnet = true;
+        log.showTelnet = log.showTelnetCluster = true;
         log.Debugdisplay(5, QStringLiteral("DX"), QStringLiteral("12:abc"));
         QCOMPARE(log.lines().last(), QStringLiteral("DX     :  Mtype 5: 12:abc"));
         log.clear();
@@ -114,25 +114,25 @@ private Q_SLOTS:
         const QString time;
         DebugLog log(settings.debugSources(), time);
         const auto state = [&] {
-            return QList<bool>{log.all1, log.Log1, log.Link1, log.radio1, log.Contest1, log.None1};
+            return QList<bool>{log.allPrograms, log.logProgram, log.linkProgram, log.radioProgram, log.contestProgram, log.noProgram};
         };
-        log.all1Click(true);
+        log.setAllPrograms(true);
         QCOMPARE(state(), (QList<bool>{true, true, true, true, true, false}));
-        log.programClick(&DebugLog::radio1, false);
+        log.setProgram(&DebugLog::radioProgram, false);
         QCOMPARE(state(), (QList<bool>{false, true, true, false, true, false}));
-        log.programClick(&DebugLog::radio1, true);
-        QVERIFY(log.all1);
-        log.all1Click(false);
+        log.setProgram(&DebugLog::radioProgram, true);
+        QVERIFY(log.allPrograms);
+        log.setAllPrograms(false);
         QCOMPARE(state(), (QList<bool>{false, true, true, true, true, false}));
-        for (bool DebugLog::*program : {&DebugLog::Log1, &DebugLog::Link1, &DebugLog::radio1})
-            log.programClick(program, false);
-        QVERIFY(!log.None1);
-        log.programClick(&DebugLog::Contest1, false);
+        for (bool DebugLog::*program : {&DebugLog::logProgram, &DebugLog::linkProgram, &DebugLog::radioProgram})
+            log.setProgram(program, false);
+        QVERIFY(!log.noProgram);
+        log.setProgram(&DebugLog::contestProgram, false);
         QCOMPARE(state(), (QList<bool>{false, false, false, false, false, true}));
-        log.None1Click(false);
+        log.setNoProgram(false);
         QCOMPARE(state(), (QList<bool>{false, false, false, false, false, false}));
-        log.programClick(&DebugLog::Log1, true);
-        log.None1Click(true);
+        log.setProgram(&DebugLog::logProgram, true);
+        log.setNoProgram(true);
         QCOMPARE(state(), (QList<bool>{false, false, false, false, false, true}));
     }
 
@@ -143,15 +143,15 @@ private Q_SLOTS:
         settings.Flag_debug = true;
         const QString time;
         DebugLog log(settings.debugSources(), time);
-        log.CheckBox9 = true;
+        log.showUdpOut = true;
         for (int i = 0; i < DebugLog::keptLines + 3; ++i)
             log.Debugdisplay(6, QStringLiteral("UDP in"), QString::number(i));
-        QCOMPARE(log.Memo11().size(), DebugLog::keptLines + 1);
-        QCOMPARE(log.Memo11().line(0), QStringLiteral("... 3 older lines dropped"));
-        QVERIFY(log.Memo11().line(1).endsWith(u": 3"));
-        QVERIFY(log.Memo11().line(DebugLog::keptLines).endsWith(QString::number(DebugLog::keptLines + 2)));
+        QCOMPARE(log.shownLines().size(), DebugLog::keptLines + 1);
+        QCOMPARE(log.shownLines().line(0), QStringLiteral("... 3 older lines dropped"));
+        QVERIFY(log.shownLines().line(1).endsWith(u": 3"));
+        QVERIFY(log.shownLines().line(DebugLog::keptLines).endsWith(QString::number(DebugLog::keptLines + 2)));
         log.clear();
-        QCOMPARE(log.Memo11().size(), 0);
+        QCOMPARE(log.shownLines().size(), 0);
         log.Debugdisplay(6, QStringLiteral("UDP in"), QStringLiteral("x"));
         QCOMPARE(log.lines().size(), 1);
     }

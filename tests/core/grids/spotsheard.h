@@ -30,7 +30,7 @@ inline Heard heard(const QString &text)
 
 struct SpotsHeard : GridParts
 {
-    SpotGrid &all = grids.StringGridall;
+    SpotGrid &all = grids.allGrid;
     // The tester checks the whole model at each change: the long runs go without it.
     std::unique_ptr<QAbstractItemModelTester> tester;
     explicit SpotsHeard(bool tested = true)

@@ -232,7 +232,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.settings.keepHours = 1;
-        SpotGrid &quiet = f.grids.StringGriddxpx;
+        SpotGrid &quiet = f.grids.dxPrefixGrid;
         QAbstractItemModelTester tester(&quiet, QAbstractItemModelTester::FailureReportingMode::QtTest);
         f.add(heard("W1AW 14025.0 A 0"), &quiet);
         f.add(heard("K1ABC 7010.0 A 1000"), &quiet);
@@ -298,8 +298,8 @@ private Q_SLOTS:
             p.feed(test::spotLine(QString::fromLatin1(skimmer), "14025.0", "K1ABC", "CW 10 dB 20 WPM CQ"));
         QCOMPARE(p.tabs.tabhitcount[size_t(Page::AlertCalls)], 3);
         QCOMPARE(p.tabs.tabhitcount[size_t(Page::All)], 3);
-        QCOMPARE(p.grids.StringGridalertcall.rowCount(), 2 + rows);
-        QCOMPARE(p.grids.StringGridall.rowCount(), 2 + rows);
+        QCOMPARE(p.grids.alertCallGrid.rowCount(), 2 + rows);
+        QCOMPARE(p.grids.allGrid.rowCount(), 2 + rows);
         QCOMPARE(sounds.count(), acts);
         QCOMPARE(tunes.count(), acts);
         QCOMPARE(checks.count(), acts);
@@ -325,7 +325,7 @@ private Q_SLOTS:
         p.feed("  14025.0  K1ABC       16-Dec-2026 0650Z  cq            <W1AW>\r\n"
                "  14030.0  DL1ABC      16-Dec-2026 0649Z  up 2          <G0TST>\r\n"
                "14222.0 9L5M 16-Dec-2026 0640Z TNX <EB1DJ>\r\n");
-        const SpotGrid &all = p.grids.StringGridall;
+        const SpotGrid &all = p.grids.allGrid;
         QCOMPARE(all.rowCount(), 2 + 3);
         QCOMPARE(all.cell(int(GridColumn::Call), 2), QStringLiteral("DL1ABC"));
         QCOMPARE(all.cell(int(GridColumn::Comments), 2), QStringLiteral("up 2"));
@@ -334,7 +334,7 @@ private Q_SLOTS:
         QCOMPARE(all.flagsAt(3), 0u);
         QCOMPARE(all.flagsAt(2), quint32(SpotFacts::Backfilled));
         QCOMPARE(all.heardAt(1), quint32(QDateTime(QDate(2026, 12, 16), QTime(6, 40), Qt::UTC).toSecsSinceEpoch()));
-        QCOMPARE(p.grids.StringGridalertcall.rowCount(), 2 + 2);
+        QCOMPARE(p.grids.alertCallGrid.rowCount(), 2 + 2);
         QCOMPARE(p.tabs.tabhitcount[size_t(Page::AlertCalls)], 2);
         QCOMPARE(sounds.count(), 0);
         QCOMPARE(tunes.count(), 0);

@@ -40,7 +40,7 @@ private Q_SLOTS:
     void rowsAppendOldestFirstBeforeTheEmptyRow()
     {
         Fixture f;
-        SpotGrid &g = f.grids.StringGridall;
+        SpotGrid &g = f.grids.allGrid;
         QAbstractItemModelTester tester(&g, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(g.rowCount(), 2);
         QCOMPARE(g.cell(1, 0), QStringLiteral("Who heard it"));
@@ -75,38 +75,38 @@ private Q_SLOTS:
         QFETCH(QString, mhz);
         QFETCH(QString, digital);
         Fixture f;
-        QVERIFY(f.add(f.grids.StringGridall, "G0TST", khz, "K1ABC"));
-        QCOMPARE(f.grids.StringGridall.cell(7, 1), mhz);
-        QCOMPARE(f.grids.StringGridall.cell(8, 1), digital);
+        QVERIFY(f.add(f.grids.allGrid, "G0TST", khz, "K1ABC"));
+        QCOMPARE(f.grids.allGrid.cell(7, 1), mhz);
+        QCOMPARE(f.grids.allGrid.cell(8, 1), digital);
     }
 
     void dateRowHasNoMarkerAndNoFrequency()
     {
         Fixture f;
-        QVERIFY(f.add(f.grids.StringGridall, QString(), "0", QString(), "Date is now 2026-12-15", "0005"));
-        QCOMPARE(rowCells(f.grids.StringGridall, 1),
+        QVERIFY(f.add(f.grids.allGrid, QString(), "0", QString(), "Date is now 2026-12-15", "0005"));
+        QCOMPARE(rowCells(f.grids.allGrid, 1),
                  (QStringList{"", "", "", "", "Date is now 2026-12-15", "0005", "", "0", ""}));
     }
 
     void frequencyThatIsNoNumberKeepsTheTextCells()
     {
         Fixture f;
-        QVERIFY(!f.add(f.grids.StringGridall, "G0TST", "", "K1ABC", "cut"));
-        QVERIFY(!f.add(f.grids.StringGridall, "G0TST", "14O25", "K1ABC"));
-        QCOMPARE(rowCells(f.grids.StringGridall, 1), (QStringList{"DX de ", "G0TST", "", "K1ABC", "cut", "1200", "", "", ""}));
-        QCOMPARE(f.grids.StringGridall.cell(2, 2), QStringLiteral("14O25"));
-        QCOMPARE(f.grids.StringGridall.rowCount(), 4);
+        QVERIFY(!f.add(f.grids.allGrid, "G0TST", "", "K1ABC", "cut"));
+        QVERIFY(!f.add(f.grids.allGrid, "G0TST", "14O25", "K1ABC"));
+        QCOMPARE(rowCells(f.grids.allGrid, 1), (QStringList{"DX de ", "G0TST", "", "K1ABC", "cut", "1200", "", "", ""}));
+        QCOMPARE(f.grids.allGrid.cell(2, 2), QStringLiteral("14O25"));
+        QCOMPARE(f.grids.allGrid.rowCount(), 4);
         QVERIFY(f.prompt.calls.isEmpty());
     }
 
     void oneSpotRowIsSharedByTheGridsItLandsIn()
     {
         Fixture f;
-        f.add(f.grids.StringGridall, "G0TST", "14074.0", "K1ABC");
-        f.grids.AddDXalertlinetostringrid(f.grids.StringGriddigitalmode, f.last);
-        QVERIFY(f.grids.StringGridall.row(1).sharesDataWith(f.grids.StringGriddigitalmode.row(1)));
-        f.add(f.grids.StringGriddigitalmode, "G0TST", "14074.0", "K1ABC");
-        QVERIFY(!f.grids.StringGridall.row(1).sharesDataWith(f.grids.StringGriddigitalmode.row(2)));
+        f.add(f.grids.allGrid, "G0TST", "14074.0", "K1ABC");
+        f.grids.AddDXalertlinetostringrid(f.grids.digitalModeGrid, f.last);
+        QVERIFY(f.grids.allGrid.row(1).sharesDataWith(f.grids.digitalModeGrid.row(1)));
+        f.add(f.grids.digitalModeGrid, "G0TST", "14074.0", "K1ABC");
+        QVERIFY(!f.grids.allGrid.row(1).sharesDataWith(f.grids.digitalModeGrid.row(2)));
     }
 
     void rowKeepsAnyCellWhole_data()
@@ -142,14 +142,14 @@ private Q_SLOTS:
     void sortIgnoresCaseAndKeepsEveryRow()
     {
         Fixture f;
-        SpotGrid &g = f.grids.StringGridall;
+        SpotGrid &g = f.grids.allGrid;
         QAbstractItemModelTester tester(&g, QAbstractItemModelTester::FailureReportingMode::QtTest);
         f.add(g, "A", "14025.0", "zz9ZZ", "x@y");
         f.add(g, "B", "7025.0", "AA1AA", "@");
         f.add(g, QString(), "0", QString(), "Date is now 2026-12-15", "0001");
         f.add(g, "C", "10136.0", "bb2BB", "a@b@c");
         f.add(g, "D", "3525.0", "@mm", "m");
-        f.grids.SortStringGrid(&g, 3);
+        f.grids.sortGrid(&g, 3);
         QCOMPARE(g.rowCount(), 7);
         QStringList calls;
         for (int r = 1; r <= 4; ++r)
@@ -162,7 +162,7 @@ private Q_SLOTS:
         QCOMPARE(rowCells(g, 6), QStringList(9, QString()));
 
         // Frequencies sort as text.
-        f.grids.SortStringGrid(&g, 2);
+        f.grids.sortGrid(&g, 2);
         QCOMPARE((QStringList{g.cell(2, 1), g.cell(2, 2), g.cell(2, 3), g.cell(2, 4)}),
                  (QStringList{"10136.0", "14025.0", "3525.0", "7025.0"}));
     }
@@ -171,13 +171,13 @@ private Q_SLOTS:
     void sortDescendingTurnsTheOrderRound()
     {
         Fixture f;
-        SpotGrid &g = f.grids.StringGridall;
+        SpotGrid &g = f.grids.allGrid;
         QAbstractItemModelTester tester(&g, QAbstractItemModelTester::FailureReportingMode::QtTest);
         f.add(g, "A", "14025.0", "zz9ZZ", "x");
         f.add(g, QString(), "0", QString(), "Date is now 2026-12-15", "0001");
         f.add(g, "B", "7025.0", "AA1AA", "y");
         f.add(g, "C", "10136.0", "bb2BB", "z");
-        f.grids.SortStringGrid(&g, 3, Qt::DescendingOrder);
+        f.grids.sortGrid(&g, 3, Qt::DescendingOrder);
         QCOMPARE((QStringList{g.cell(3, 1), g.cell(3, 2), g.cell(3, 3)}), (QStringList{"zz9ZZ", "bb2BB", "AA1AA"}));
         QCOMPARE(g.cell(1, 2), QStringLiteral("C"));
         QCOMPARE(g.cell(4, 4), QStringLiteral("Date is now 2026-12-15"));
@@ -188,7 +188,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.settings.clError = 0x00FF00;
-        f.grids.SortStringGrid(nullptr, 3);
+        f.grids.sortGrid(nullptr, 3);
         QVERIFY(f.prompt.calls.isEmpty());
         QCOMPARE(f.prompt.errors.size(), 1);
         QCOMPARE(f.prompt.errors[0].Question, QStringLiteral("KYV Cluster error"));
@@ -201,15 +201,15 @@ private Q_SLOTS:
         Fixture f;
         QTemporaryDir dir;
         const QString fresh = dir.filePath(QStringLiteral("fresh.csv"));
-        QVERIFY(f.grids.GridSavetoCSV(fresh, f.grids.StringGridall));
+        QVERIFY(f.grids.GridSavetoCSV(fresh, f.grids.allGrid));
         QFile a(fresh);
         QVERIFY(a.open(QIODevice::ReadOnly));
         QCOMPARE(a.readAll(), QByteArray(",\"Who heard it\",\"DX Frequency\",\"DX Call\",Comments,GMT,Grid,MHz,\r\n"
                                          ",,,,,,,,\r\n"));
 
-        f.add(f.grids.StringGridall, "G0TST", "14025.0", "K1ABC", QString::fromLatin1("say \"hi\",\xe9"));
+        f.add(f.grids.allGrid, "G0TST", "14025.0", "K1ABC", QString::fromLatin1("say \"hi\",\xe9"));
         const QString one = dir.filePath(QStringLiteral("one.csv"));
-        QVERIFY(f.grids.GridSavetoCSV(one, f.grids.StringGridall));
+        QVERIFY(f.grids.GridSavetoCSV(one, f.grids.allGrid));
         QFile b(one);
         QVERIFY(b.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = b.readAll().split('\n');
@@ -240,8 +240,8 @@ private Q_SLOTS:
         QFETCH(QString, comment);
         QFETCH(QByteArray, cell);
         Fixture f;
-        f.add(f.grids.StringGridall, "G0TST", "14025.0", "K1ABC", comment);
-        const QList<QByteArray> lines = f.grids.StringGridall.csvBytes().split('\n');
+        f.add(f.grids.allGrid, "G0TST", "14025.0", "K1ABC", comment);
+        const QList<QByteArray> lines = f.grids.allGrid.csvBytes().split('\n');
         QCOMPARE(lines[1], QByteArray("\"DX de \",G0TST,14025.0,K1ABC,") + cell + ",1200,,14,\r");
     }
 
@@ -249,7 +249,7 @@ private Q_SLOTS:
     {
         Fixture f;
         QString error;
-        QVERIFY(!f.grids.GridSavetoCSV(QStringLiteral("/nonexistent-dir/x.csv"), f.grids.StringGridall, &error));
+        QVERIFY(!f.grids.GridSavetoCSV(QStringLiteral("/nonexistent-dir/x.csv"), f.grids.allGrid, &error));
         QVERIFY(!error.isEmpty());
     }
 
@@ -268,13 +268,13 @@ private Q_SLOTS:
         QFETCH(int, column);
         QFETCH(QStringList, state);
         Fixture f;
-        f.add(f.grids.StringGriddxpx, "G0TST", "14025.0", "K1ABC", "up 2");
+        f.add(f.grids.dxPrefixGrid, "G0TST", "14025.0", "K1ABC", "up 2");
         f.grids.GridCall = "c";
         f.grids.Gridfrequency = "f";
         f.grids.gridcomments = "m";
         f.grids.Gridcol = "X";
-        f.grids.StringGridselectcell(f.grids.StringGriddxpx, column, 1);
-        QCOMPARE(f.grids.whichgrid, &f.grids.StringGriddxpx);
+        f.grids.selectCell(f.grids.dxPrefixGrid, column, 1);
+        QCOMPARE(f.grids.whichgrid, &f.grids.dxPrefixGrid);
         QCOMPARE(f.grids.whichcol, column);
         QCOMPARE((QStringList{f.grids.GridCall, f.grids.Gridfrequency, f.grids.gridcomments, f.grids.Gridcol}), state);
     }
@@ -282,7 +282,7 @@ private Q_SLOTS:
     void debugColumnsHideButKeepValues()
     {
         Fixture f;
-        SpotGrid &g = f.grids.StringGridall;
+        SpotGrid &g = f.grids.allGrid;
         f.add(g, "G0TST", "14074.0", "K1ABC");
         QCOMPARE(g.columnWidth(7), 0);
         QCOMPARE(g.columnWidth(8), 0);
@@ -295,13 +295,13 @@ private Q_SLOTS:
         QCOMPARE(widths.count(), 1);
         QCOMPARE(g.columnWidth(7), 40);
         QCOMPARE(g.columnWidth(8), 20);
-        QCOMPARE(f.grids.StringGridfiltered1.columnWidth(7), 0);
+        QCOMPARE(f.grids.filtered1Grid.columnWidth(7), 0);
         // Any grid catches up when its page is shown.
         f.grids.syncdisplayedgrid(Page::AlertCalls);
-        QCOMPARE(f.grids.StringGridalertcall.columnWidth(7), 40);
+        QCOMPARE(f.grids.alertCallGrid.columnWidth(7), 40);
         f.settings.Flag_debug = false;
         f.grids.syncdisplayedgrid(Page::AlertCalls);
-        QCOMPARE(f.grids.StringGridalertcall.columnWidth(8), 0);
+        QCOMPARE(f.grids.alertCallGrid.columnWidth(8), 0);
     }
 
     void scrollRequestsStayInsideTheGrid_data()
@@ -322,7 +322,7 @@ private Q_SLOTS:
         QFETCH(int, requested);
         QFETCH(int, top);
         Fixture f;
-        SpotGrid &g = f.grids.StringGridall;
+        SpotGrid &g = f.grids.allGrid;
         for (int i = 0; i < 10; ++i)
             f.add(g, "G0TST", "14025.0", QStringLiteral("K%1AA").arg(i));
         g.setVisibleRowCount(visible);
@@ -337,7 +337,7 @@ private Q_SLOTS:
     void findScrollsToFirstExactCall()
     {
         Fixture f;
-        SpotGrid &g = f.grids.StringGridall;
+        SpotGrid &g = f.grids.allGrid;
         g.setVisibleRowCount(1);
         for (const char *call : {"K1ABC", "k1abc", "DL0TST", "K1ABC"})
             f.add(g, "G0TST", "14025.0", QString::fromLatin1(call));
@@ -351,7 +351,7 @@ private Q_SLOTS:
     void clearLeavesHeaderAndEmptyRow()
     {
         Fixture f;
-        SpotGrid &g = f.grids.StringGridall;
+        SpotGrid &g = f.grids.allGrid;
         QAbstractItemModelTester tester(&g, QAbstractItemModelTester::FailureReportingMode::QtTest);
         f.add(g, "G0TST", "14025.0", "K1ABC");
         g.ClearGrid();

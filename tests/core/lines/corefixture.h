@@ -21,7 +21,7 @@ struct CoreFixture
         core.settings().backfill = false;
     }
 
-    void feed(const QByteArray &bytes) { core.intake().TnCnx10DataAvailable(bytes); }
+    void feed(const QByteArray &bytes) { core.intake().takeBytes(bytes); }
     QStringList terminal() const { return core.incoming2().lines(); }
     QStringList nonEmptyTerminalLines() const
     {

@@ -48,7 +48,7 @@ struct SpotPathParts
     LineRouter router{{terminal, wwv, to}, spot, grids, tabs, classifier, debug, settings, criteria, switches};
     LineIntake intake{router, debug, settings, switches, received};
 
-    void feed(const QByteArray &bytes) { intake.TnCnx10DataAvailable(bytes); }
+    void feed(const QByteArray &bytes) { intake.takeBytes(bytes); }
 };
 
 } // namespace kyv::test

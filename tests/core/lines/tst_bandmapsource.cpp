@@ -62,22 +62,22 @@ private Q_SLOTS:
         f.at(63, spotLine("G0TST", "14035.0", "OH2BH", ""));
         // W1AW's row left "All" after the hour kept: a map of two hours no longer shows it.
         QCOMPARE(f.calls(14.0, 120), (QStringList{"OH2BH 14035.0", "DL1AB 14030.0", "K1ABC 14025.0"}));
-        f.core.grids().SortStringGrid(&f.core.grids().StringGridall, int(GridColumn::Call));
+        f.core.grids().sortGrid(&f.core.grids().allGrid, int(GridColumn::Call));
         QCOMPARE(f.calls(14.0, 30), (QStringList{"OH2BH 14035.0", "DL1AB 14030.0", "K1ABC 14025.0"}));
         // An older spot of a call, filled in from the node's list, leaves its newest standing.
         f.core.settings().backfill = true;
         f.feed("14021.0  OH2BH       15-Dec-2026 1055Z  cq            <W1AW>\r\n");
         QCOMPARE(f.calls(14.0, 30).first(), QStringLiteral("OH2BH 14035.0"));
         // A repeat written over its row while the operator aims at the grid moves the call too.
-        SpotGrid &all = f.core.grids().StringGridall;
+        SpotGrid &all = f.core.grids().allGrid;
         const int rows = all.rowCount();
         all.holdRows(true);
         f.at(64, spotLine("W3LPL", "14025.5", "K1ABC", ""));
         QCOMPARE(all.rowCount(), rows);
         QCOMPARE(f.calls(14.0, 30).first(), QStringLiteral("K1ABC 14025.5"));
-        f.core.grids().StringGridall.holdRows(false);
+        f.core.grids().allGrid.holdRows(false);
         QCOMPARE(f.calls(14.0, 30).first(), QStringLiteral("K1ABC 14025.5"));
-        f.core.grids().StringGridall.ClearGrid();
+        f.core.grids().allGrid.ClearGrid();
         QVERIFY(f.calls(14.0, 30).isEmpty());
     }
 

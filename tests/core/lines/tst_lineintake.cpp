@@ -76,7 +76,7 @@ private Q_SLOTS:
         QCOMPARE(f.terminal().size(), 2);
         QCOMPARE(f.core.spot().spot().DX_comment, QStringLiteral("cq test tnx"));
         QCOMPARE(f.core.spot().spot().DX_grid, QStringLiteral("JO62"));
-        QCOMPARE(f.core.grids().StringGridall.rowCount(), 3);
+        QCOMPARE(f.core.grids().allGrid.rowCount(), 3);
     }
 
     void unfinishedTextShowsAfterAPause()
@@ -137,7 +137,7 @@ private Q_SLOTS:
         for (const QByteArray &b : blocks)
             f.feed(b);
         QCOMPARE(f.terminal(), lines);
-        const SpotGrid &all = f.core.grids().StringGridall;
+        const SpotGrid &all = f.core.grids().allGrid;
         QCOMPARE(all.rowCount() > 2 ? all.cell(3, all.rowCount() - 2) : QString(), lastCall);
     }
 
@@ -188,10 +188,10 @@ private Q_SLOTS:
         split.core.intake().flushFragment();
 
         QCOMPARE(split.terminal(), whole.terminal());
-        QCOMPARE(split.gridRows(split.core.grids().StringGridall), whole.gridRows(whole.core.grids().StringGridall));
-        QCOMPARE(split.core.MemoWWV().lines(), whole.core.MemoWWV().lines());
+        QCOMPARE(split.gridRows(split.core.grids().allGrid), whole.gridRows(whole.core.grids().allGrid));
+        QCOMPARE(split.core.wwvView().lines(), whole.core.wwvView().lines());
         QCOMPARE(split.core.memoTo().lines(), whole.core.memoTo().lines());
-        QCOMPARE(whole.core.grids().StringGridall.rowCount() > 80, true);
+        QCOMPARE(whole.core.grids().allGrid.rowCount() > 80, true);
     }
 
     void badInputLosesNothingAfterIt_data()
@@ -222,7 +222,7 @@ private Q_SLOTS:
         QVERIFY(f.terminal().lastIndexOf(QStringLiteral("DX de G0TST:      7012.5  DL0TST       grid slots                     1039Z IO91"))
                 >= f.terminal().size() - 2);
         QCOMPARE(f.core.spot().spot().DX_Call, QStringLiteral("DL0TST"));
-        QCOMPARE(f.core.grids().StringGridall.cell(3, f.core.grids().StringGridall.rowCount() - 2), QStringLiteral("DL0TST"));
+        QCOMPARE(f.core.grids().allGrid.cell(3, f.core.grids().allGrid.rowCount() - 2), QStringLiteral("DL0TST"));
         QVERIFY(f.core.intake().heldFragment().isEmpty());
         qsizetype shown = 0;
         for (const QString &l : f.terminal()) {
@@ -239,7 +239,7 @@ private Q_SLOTS:
     {
         CoreFixture f;
         bool nested = false;
-        QObject::connect(&f.core.grids().StringGridall, &QAbstractItemModel::rowsInserted, [&] {
+        QObject::connect(&f.core.grids().allGrid, &QAbstractItemModel::rowsInserted, [&] {
             if (nested)
                 return;
             nested = true;
@@ -251,9 +251,9 @@ private Q_SLOTS:
         QCOMPARE(f.terminal(), (QStringList{
             "DX de G0TST:     14025.0  JA1XYZ       first                          1038Z", "after",
             "DX de W1TST:      3525.0  K1ABC        nested                         1039Z", "next"}));
-        QCOMPARE(f.core.ListBox1().entries(), (QStringList{"JA1XYZ", "K1ABC"}));
-        QCOMPARE(f.core.ListBox2().entries(), (QStringList{"G0TST", "W1TST"}));
-        QCOMPARE(f.core.grids().StringGridall.cell(3, 2), QStringLiteral("K1ABC"));
+        QCOMPARE(f.core.callsSpotted().entries(), (QStringList{"JA1XYZ", "K1ABC"}));
+        QCOMPARE(f.core.dxSpotters().entries(), (QStringList{"G0TST", "W1TST"}));
+        QCOMPARE(f.core.grids().allGrid.cell(3, 2), QStringLiteral("K1ABC"));
     }
 
     void nestedBlockDuringAPromptWaitsToo()
@@ -276,7 +276,7 @@ private Q_SLOTS:
         f.feed("To ALL de G0TST: first\r");
         f.feed("Sorry G0TST is locked out");
         QVERIFY(!f.terminal().contains(QStringLiteral("Sorry G0TST is locked out")));
-        Q_EMIT f.core.TnCnx10().sessionClosed();
+        Q_EMIT f.core.telnet().sessionClosed();
         QVERIFY(f.terminal().contains(QStringLiteral("Sorry G0TST is locked out")));
         const qsizetype before = f.terminal().size();
         f.feed("\r\nlogin: ");
@@ -289,7 +289,7 @@ private Q_SLOTS:
     {
         CoreFixture f;
         f.core.settings().Flag_debug = true;
-        f.core.debug().CheckBox4 = f.core.debug().CheckBox7telnet = true;
+        f.core.debug().showTelnet = f.core.debug().showTelnetCluster = true;
         f.core.switches().Linenumbers1 = true;
         f.core.switches().Linelenght1 = true;
         f.core.settings().Flag_sound = true;

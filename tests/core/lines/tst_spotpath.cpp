@@ -54,7 +54,7 @@ private Q_SLOTS:
         QFETCH(QString, mode);
         CoreFixture f;
         f.feed(spot(spotter.constData(), freq.constData(), "K1ABC", "1200", comment.constData()));
-        const SpotGrid &all = f.core.grids().StringGridall;
+        const SpotGrid &all = f.core.grids().allGrid;
         QCOMPARE(all.cell(int(GridColumn::Mode), all.rowCount() - 2), mode);
     }
 
@@ -89,9 +89,9 @@ private Q_SLOTS:
         QObject::connect(&f.core.classifier(), &SpotClassifier::hitForwarded, [&](Page p, const CurrentSpot &) { forwarded << int(p); });
         f.feed(line);
         QCOMPARE(f.terminal().size(), 1);
-        QCOMPARE(f.core.MemoWWV().lines().size(), page == 15 ? 1 : 0);
+        QCOMPARE(f.core.wwvView().lines().size(), page == 15 ? 1 : 0);
         QCOMPARE(f.core.memoTo().lines().size(), page == 14 ? 1 : 0);
-        QCOMPARE(f.core.grids().StringGridall.rowCount(), page == 1 ? 3 : 2);
+        QCOMPARE(f.core.grids().allGrid.rowCount(), page == 1 ? 3 : 2);
         for (int p = 1; p < pageCount; ++p)
             QCOMPARE(f.core.tabs().tabhitcount[p], p == page ? 1 : 0);
         // Only spots go to the contest program; a WWV or talk line is no spot.
@@ -104,7 +104,7 @@ private Q_SLOTS:
     {
         CoreFixture f;
         f.feed(spot("G0TST", "14025.0", "JA1XYZ", "2359"));
-        QCOMPARE(f.core.grids().StringGridall.rowCount(), 3); // the first spot writes no date row
+        QCOMPARE(f.core.grids().allGrid.rowCount(), 3); // the first spot writes no date row
         f.clock.now = QDateTime(QDate(2026, 12, 16), QTime(0, 5), Qt::UTC);
         QStringList order;
         for (int page = 1; page < pageCount; ++page) {
@@ -122,12 +122,12 @@ private Q_SLOTS:
         // The date line follows the spot line that turned the day.
         QCOMPARE(f.terminal().mid(1), (QStringList{spot("DL0TST", "7074.0", "K1ABC", "0005").chopped(4), "Date is now 2026-12-16"}));
         for (SpotGrid *grid : f.core.grids().dateRowOrder()) {
-            const int dateRow = grid == &f.core.grids().StringGridall ? 2 : 1;
+            const int dateRow = grid == &f.core.grids().allGrid ? 2 : 1;
             QCOMPARE(grid->cell(4, dateRow), QStringLiteral("Date is now 2026-12-16"));
             QCOMPARE(grid->cell(5, dateRow), QStringLiteral("0005"));
             QCOMPARE(grid->cell(0, dateRow), QString());
         }
-        QCOMPARE(f.core.grids().StringGridall.cell(3, 3), QStringLiteral("K1ABC"));
+        QCOMPARE(f.core.grids().allGrid.cell(3, 3), QStringLiteral("K1ABC"));
         QCOMPARE(f.core.spot().spot().DX_Call, QStringLiteral("K1ABC"));
         QCOMPARE(f.core.tabs().tabhitcount[1], 2);
     }
@@ -167,8 +167,8 @@ private Q_SLOTS:
                 line = line.leftJustified(70, ' ') + times[i] + 'Z';
             f.feed(line + "\r\n");
         }
-        QCOMPARE(f.core.grids().StringGridall.rowCount(), 2 + int(times.size()) + dateRows);
-        QCOMPARE(f.core.grids().StringGridmicrowaves.rowCount(), 2 + dateRows);
+        QCOMPARE(f.core.grids().allGrid.rowCount(), 2 + int(times.size()) + dateRows);
+        QCOMPARE(f.core.grids().microwaveGrid.rowCount(), 2 + dateRows);
         QCOMPARE(f.nonEmptyTerminalLines().filter(QStringLiteral("Date is now")).size(), dateRows);
     }
 
@@ -188,19 +188,19 @@ private Q_SLOTS:
     {
         CoreFixture f;
         f.core.settings().Flag_debug = true;
-        f.core.debug().CheckBox9 = true;
+        f.core.debug().showUdpOut = true;
         int qsy = 0;
         const auto autoQsySeen = [&] { ++qsy; };
         QObject::connect(&f.core.router(), &LineRouter::tuneAsked, autoQsySeen);
         QObject::connect(&f.core.classifier(), &SpotClassifier::tuneAsked, autoQsySeen);
         f.feed("DX de VERYLONGSPOT:       X\r\n" + spot("G0TST", "14025.0", "JA1XYZ", "1038"));
         QCOMPARE(f.terminal().size(), 2);
-        QCOMPARE(f.core.grids().StringGridall.rowCount(), 4);
-        QCOMPARE(f.core.grids().StringGridall.cell(1, 1), QStringLiteral("VERYLONGSPOT"));
-        QCOMPARE(f.core.grids().StringGridall.cell(7, 1), QString());
+        QCOMPARE(f.core.grids().allGrid.rowCount(), 4);
+        QCOMPARE(f.core.grids().allGrid.cell(1, 1), QStringLiteral("VERYLONGSPOT"));
+        QCOMPARE(f.core.grids().allGrid.cell(7, 1), QString());
         QCOMPARE(f.core.tabs().tabhitcount[1], 1);
         QCOMPARE(qsy, 1);
-        QCOMPARE(f.core.ListBox2().entries(), QStringList{"G0TST"});
+        QCOMPARE(f.core.dxSpotters().entries(), QStringList{"G0TST"});
         QCOMPARE(f.core.debug().lines().size(), 1);
         QVERIFY(f.core.debug().lines()[0].startsWith(QStringLiteral("Telnet  :  Mtype 6: DX de VERYLONG")));
         QVERIFY(f.prompt.calls.isEmpty());
@@ -271,11 +271,11 @@ private Q_SLOTS:
         f.core.spot().flags.MS_DXpx = true;
         // With no ignored spotter set, a spot without spotter is the ignored one.
         f.feed("DX de:           14025.0  JA1XYZ\r\n");
-        QCOMPARE(f.core.grids().StringGridignoredxspottercall.rowCount(), 3);
+        QCOMPARE(f.core.grids().ignoredSpotterGrid.rowCount(), 3);
         QCOMPARE(f.core.tabs().tabhitcount[11], 1);
         QCOMPARE(f.core.tabs().tabhitcount[1], 1);
         QCOMPARE(forwarded, QList<int>{11});
-        QVERIFY(f.core.ListBox1().entries().isEmpty());
+        QVERIFY(f.core.callsSpotted().entries().isEmpty());
         QCOMPARE(f.core.spot().flags, MatchFlags{});
     }
 
@@ -285,25 +285,25 @@ private Q_SLOTS:
         f.core.criteria().flagignorecall = true;
         f.feed("DX de G0TST:     14025.0\r\n");
         QCOMPARE(f.core.tabs().tabhitcount[1], 1);
-        QVERIFY(f.core.ListBox2().entries().isEmpty());
+        QVERIFY(f.core.dxSpotters().entries().isEmpty());
     }
 
     void activityListsSortAndCountEachCallOnce()
     {
         CoreFixture f;
-        QAbstractItemModelTester t1(&f.core.ListBox1(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QAbstractItemModelTester t2(&f.core.ListBox2(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QSignalSpy selected(&f.core.ListBox1(), &ActivityList::selectionChanged);
+        QAbstractItemModelTester t1(&f.core.callsSpotted(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester t2(&f.core.dxSpotters(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy selected(&f.core.callsSpotted(), &ActivityList::selectionChanged);
         f.feed(spot("g0tst", "14025.0", "ja1xyz", "1038"));
         f.feed(spot("DL0TST", "7012.5", "K1ABC", "1038"));
         f.feed(spot("G0TST", "3525.0", "JA1XYZ", "1039"));
         f.feed(spot("W1TST", "3525.0", "3B9FR", "1039"));
-        QCOMPARE(f.core.ListBox1().entries(), (QStringList{"3B9FR", "ja1xyz", "K1ABC"}));
-        QCOMPARE(f.core.ListBox2().entries(), (QStringList{"DL0TST", "g0tst", "W1TST"}));
-        QCOMPARE(f.core.ListBox1().countText(), QStringLiteral("3"));
-        QVERIFY(f.core.ListBox1().contains(QStringLiteral("JA1XYZ")));
-        QCOMPARE(f.core.ListBox1().selectedRow(), 0);
-        QCOMPARE(f.core.ListBox2().selectedRow(), 2);
+        QCOMPARE(f.core.callsSpotted().entries(), (QStringList{"3B9FR", "ja1xyz", "K1ABC"}));
+        QCOMPARE(f.core.dxSpotters().entries(), (QStringList{"DL0TST", "g0tst", "W1TST"}));
+        QCOMPARE(f.core.callsSpotted().countText(), QStringLiteral("3"));
+        QVERIFY(f.core.callsSpotted().contains(QStringLiteral("JA1XYZ")));
+        QCOMPARE(f.core.callsSpotted().selectedRow(), 0);
+        QCOMPARE(f.core.dxSpotters().selectedRow(), 2);
         QCOMPARE(selected.count(), 4);
     }
 
@@ -311,7 +311,7 @@ private Q_SLOTS:
     {
         CoreFixture f;
         f.core.settings().Flag_debug = true;
-        f.core.debug().CheckBox4 = f.core.debug().CheckBox7telnet = true;
+        f.core.debug().showTelnet = f.core.debug().showTelnetCluster = true;
         f.core.switches().Timebetweenalerts1 = true;
         f.core.statusClock().Labelsbtime = QStringLiteral("UTC: 10:36:00");
         f.core.statusClock().InfoLabel = QStringLiteral("Since last alert: 02:10");
@@ -338,7 +338,7 @@ private Q_SLOTS:
         QFETCH(QString, trace);
         CoreFixture f;
         f.core.settings().Flag_debug = debug;
-        f.core.debug().CheckBox4 = f.core.debug().CheckBox7telnet = true;
+        f.core.debug().showTelnet = f.core.debug().showTelnetCluster = true;
         f.core.switches().DXfreq1 = true;
         f.core.switches().Linenumbers1 = false;
         f.feed(QStringLiteral("DX de G0TST:     %1  K1ABC        FT8                            1036Z\r\n")

@@ -175,10 +175,10 @@ private Q_SLOTS:
         int sends = 0;
         QObject::connect(&f.core.link(), &LinkInterpreter::spotSendAsked, [&] { ++sends; });
         f.interpret("KYVLog,KYVCluster,4,K1ABC,14025.0,up 2, tnx");
-        QCOMPARE((QStringList{f.core.controls().ComboBoxcall, f.core.controls().ComboBoxfrequency1, f.core.controls().ComboBoxcomments}),
+        QCOMPARE((QStringList{f.core.controls().alertPanelCall, f.core.controls().alertPanelFrequency, f.core.controls().alertPanelComment}),
                  (QStringList{"K1ABC", "14025.0", "up 2, tnx"}));
         QCOMPARE(sends, 0);
-        f.core.controls().CheckBox3 = true;
+        f.core.controls().autoAlert = true;
         f.interpret("KYVLog,KYVCluster,4,K1ABC,14025.0,cq");
         f.interpret("KYVLog,KYVCluster,4,K1ABC,,cq");
         QCOMPARE(sends, 1);
@@ -207,7 +207,7 @@ private Q_SLOTS:
         f.core.settings().flagautologcheck = logCheck;
         f.core.criteria().alertCalls.setItems({QStringLiteral("K1ABC")});
         f.core.link().setContestFilterTab(tab);
-        f.core.intake().TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n"
+        f.core.intake().takeBytes("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n"
                                            "WWV de W0MU <18Z> :   SFI=70, A=5, K=1\r\n"
                                            "To ALL de G0TST: hello\r\n"
                                            "DX de G0TST:      7025.0  K1ABC        up 2                           1039Z\r\n"
@@ -222,9 +222,9 @@ private Q_SLOTS:
         LinkFixture f;
         QSignalSpy ticked(&f.core.link(), &LinkInterpreter::wwffAlertTicked);
         f.interpret("KYVLog,KYVCluster,5,B");
-        QVERIFY(!f.core.controls().WWFFAlert1);
+        QVERIFY(!f.core.controls().wwffAlert);
         f.interpret("KYVLog,KYVCluster,5,A,more");
-        QVERIFY(f.core.controls().WWFFAlert1);
+        QVERIFY(f.core.controls().wwffAlert);
         QCOMPARE(ticked.count(), 1);
         QCOMPARE(f.sent(0), QStringList());
     }
@@ -257,15 +257,15 @@ private Q_SLOTS:
         QCOMPARE(f.core.settings().Mygrid, QStringLiteral("JN47"));
         QCOMPARE(f.core.link().ADIFGridsquare, QStringLiteral("FN42"));
         f.interpret("KYVLog,KYVCluster,4,K1\tABC,14025.0,up\x01 2");
-        QCOMPARE(f.core.controls().ComboBoxcall, QStringLiteral("K1ABC"));
-        QCOMPARE(f.core.controls().ComboBoxcomments, QStringLiteral("up 2"));
+        QCOMPARE(f.core.controls().alertPanelCall, QStringLiteral("K1ABC"));
+        QCOMPARE(f.core.controls().alertPanelComment, QStringLiteral("up 2"));
     }
 
     void listenerBindsToLoopbackAndCutsLongDatagrams()
     {
         LinkFixture f;
         f.core.settings().Flag_debug = true;
-        f.core.debug().CheckBox5in = f.core.debug().all1 = true;
+        f.core.debug().showUdpIn = f.core.debug().allPrograms = true;
         QVERIFY(f.core.listener().open(QStringLiteral("0")));
         QVERIFY(f.core.listener().isOpen());
         QVERIFY(!f.core.listener().open(QStringLiteral("nope")));

@@ -53,7 +53,7 @@ private Q_SLOTS:
         f.core.logActions().Tuneradiotofrequency1();
         f.core.logActions().CheckinKYVLog1();
         f.core.logActions().Copycalltolog1();
-        f.core.controls().ComboBoxcomments = QStringLiteral("up 5");
+        f.core.controls().alertPanelComment = QStringLiteral("up 5");
         f.core.logActions().CopytoKYVLogcomments1();
         QCOMPARE(f.sent(7), (QStringList{"KYVLog,1,C,tnx qso", "KYVLink,2,C,DL0TST", "KYVRadio,F,7074.0",
                                          "KYVLink,1,C,DL0TST,F,", "KYVLog,1,O,DL0TST", "KYVLog,1,S,DL0TST",
@@ -83,7 +83,7 @@ private Q_SLOTS:
         f.core.logActions().CheckinKYVLog1();
         f.core.logActions().Copycalltolog1();
         f.core.logActions().CopytoKYVLogcomments1();
-        f.core.logActions().ListBox1Click(0);
+        f.core.logActions().callSpottedClicked(0);
         f.core.logActions().Tuneradiotofrequency1();
         QCOMPARE(f.sent(1), QStringList{"KYVRadio,F,"});
     }
@@ -91,14 +91,14 @@ private Q_SLOTS:
     void callsSpottedClickLooksUpAndFindsTheSpot()
     {
         LinkFixture f;
-        f.core.intake().TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n"
+        f.core.intake().takeBytes("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n"
                                            "DX de G0TST:      7012.5  DL0TST       cq                             1039Z\r\n");
         f.core.settings().flagautologcheck = false;
-        f.core.grids().StringGridall.setVisibleRowCount(1);
+        f.core.grids().allGrid.setVisibleRowCount(1);
         f.core.sender().SendUDPMessage(f.peer.port(), QStringLiteral("x")); // marks the start
-        f.core.logActions().ListBox1Click(0); // "DL0TST" sorts first
+        f.core.logActions().callSpottedClicked(0); // "DL0TST" sorts first
         QCOMPARE(f.core.spot().His_call, QStringLiteral("DL0TST"));
-        QCOMPARE(f.core.grids().StringGridall.topRow(), 2);
+        QCOMPARE(f.core.grids().allGrid.topRow(), 2);
         // The operator's look-up goes ahead of the spots' own traffic and replaces its stale copy;
         // every spot's forward to the contest program ("All" is its page) is kept.
         QCOMPARE(f.sent(6), (QStringList{"x", "KYVLog,1,S,DL0TST", "KYVRadio,F,7012.5", "KYVLink,1,C,DL0TST,F,7012.5",
@@ -109,7 +109,7 @@ private Q_SLOTS:
     {
         LinkFixture f;
         f.core.link().setContestFilterTab(15);
-        f.core.intake().TnCnx10DataAvailable("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n"
+        f.core.intake().takeBytes("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n"
                                            "WWV de VE7CC <12>:   SFI=113\r\n");
         // The WWV page is chosen, and a WWV line is no spot to forward.
         QCOMPARE(f.sent(3), (QStringList{"KYVRadio,F,14025.0", "KYVLink,1,C,JA1XYZ,F,14025.0", "KYVLog,1,S,JA1XYZ"}));
@@ -119,10 +119,10 @@ private Q_SLOTS:
     {
         LinkFixture f;
         f.core.criteria().checkcommentstext = QStringLiteral("WWFF");
-        f.core.logActions().WWFFAlert1Click();
-        QVERIFY(f.core.controls().WWFFAlert1);
-        f.core.logActions().WWFFAlert1Click();
-        QVERIFY(!f.core.controls().WWFFAlert1);
+        f.core.logActions().toggleWwffAlert();
+        QVERIFY(f.core.controls().wwffAlert);
+        f.core.logActions().toggleWwffAlert();
+        QVERIFY(!f.core.controls().wwffAlert);
         QCOMPARE(f.sent(2), (QStringList{"KYVLog,5,W,WWFF", "KYVLog,5,S,WWFF"}));
     }
 };

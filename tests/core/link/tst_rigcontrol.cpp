@@ -81,7 +81,7 @@ struct Fixture
         core.settings().rigEnabled = true;
         core.settings().rigPort = port;
         core.settings().Flag_debug = true;
-        core.debug().CheckBox9 = true;
+        core.debug().showUdpOut = true;
     }
     bool settled() { return QTest::qWaitFor([this] { return core.rig().idle() && core.rig().isConnected(); }, 5000); }
 };
@@ -136,7 +136,7 @@ private Q_SLOTS:
         Fixture f(rigctld.port());
         f.core.settings().FlagUDPOK = false;
         f.core.criteria().autotuneoption = 0;
-        f.core.intake().TnCnx10DataAvailable("DX de G0TST:      7012.5  JA1XYZ       cq                             1038Z\r\n");
+        f.core.intake().takeBytes("DX de G0TST:      7012.5  JA1XYZ       cq                             1038Z\r\n");
         QVERIFY(f.settled());
         QCOMPARE(rigctld.ask("f"), QStringLiteral("7012500"));
         QVERIFY(f.core.sender().isIdle());

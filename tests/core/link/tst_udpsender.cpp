@@ -96,7 +96,7 @@ private Q_SLOTS:
         LinkFixture f;
         f.core.settings().FlagUDPOK = false;
         f.core.settings().Flag_debug = true;
-        f.core.debug().all1 = true;
+        f.core.debug().allPrograms = true;
         f.core.sender().SendUDPMessage(f.peer.port(), hello(Program::Log));
         QVERIFY(f.core.sender().isIdle()); // nothing was queued that could leave later
         QVERIFY(f.peer.datagrams.isEmpty());
@@ -107,7 +107,7 @@ private Q_SLOTS:
     {
         LinkFixture f;
         f.core.settings().Flag_debug = true;
-        f.core.debug().all1 = true;
+        f.core.debug().allPrograms = true;
         f.core.sender().SendUDPMessage(QStringLiteral("87x3"), hello(Program::Log));
         f.core.sender().SendUDPMessage(QStringLiteral("70000"), hello(Program::Log));
         f.core.sender().SendUDPMessage(f.peer.port(), hello(Program::Link));
@@ -180,7 +180,7 @@ private Q_SLOTS:
     {
         LinkFixture f;
         f.core.settings().Flag_debug = true;
-        f.core.debug().all1 = true;
+        f.core.debug().allPrograms = true;
         UdpSender &s = f.core.sender();
         s.setStaleLimit(400);
         for (int i = 0; i < 10; ++i)
@@ -218,7 +218,7 @@ private Q_SLOTS:
     {
         LinkFixture f;
         f.core.settings().Flag_debug = true;
-        f.core.debug().all1 = true;
+        f.core.debug().allPrograms = true;
         UdpSender &s = f.core.sender();
         s.SendUDPMessage(f.peer.port(), hello(Program::Log));
         for (int i = 0; i < 30000; ++i) {

@@ -41,10 +41,10 @@ struct Fixture
         core.takeOverAlertCall();
         core.takeOverCriteria();
         core.applyStartCaptions();
-        core.criteriaEditor().textChanged(CriterionBox::ComboBox1, QStringLiteral("5/9"));
-        core.criteriaEditor().apply(CriterionBox::ComboBox1, QStringLiteral("5/9"));
+        core.criteriaEditor().textChanged(CriterionBox::LookFor, QStringLiteral("5/9"));
+        core.criteriaEditor().apply(CriterionBox::LookFor, QStringLiteral("5/9"));
         prompt.calls.clear();
-        core.intake().TnCnx10DataAvailable(spotLine("G0TST", "14025.0", "K1ABC", "5/9 \u00e9") + spotLine("DL0TST", "7025.0", "JA1XYZ", "tnx")
+        core.intake().takeBytes(spotLine("G0TST", "14025.0", "K1ABC", "5/9 \u00e9") + spotLine("DL0TST", "7025.0", "JA1XYZ", "tnx")
                                          + "WWV de VE7CC <12>:   SFI=113, A=18, K=2\r\nTo ALL de G0TST: hello\r\n");
     }
     QByteArray read(const QString &name) const
@@ -90,7 +90,7 @@ private Q_SLOTS:
         QCOMPARE(terminal.count("\r\n"), f.core.incoming2().size());
 
         // A new count names no new file: the save writes over the last.
-        f.core.intake().TnCnx10DataAvailable(spotLine("G0TST", "21025.0", "W1AW", ""));
+        f.core.intake().takeBytes(spotLine("G0TST", "21025.0", "W1AW", ""));
         QVERIFY(f.core.pages().Saveall());
         QVERIFY(f.read(QStringLiteral("2026-12-15 Terminal.txt")).contains("W1AW"));
         QVERIFY(f.read(QStringLiteral("2026-12-15 All.csv")).contains("W1AW"));
@@ -128,9 +128,9 @@ private Q_SLOTS:
         f.chooser.answer = target;
         QVERIFY(f.core.pages().Saveclick());
         QVERIFY(f.prompt.calls.isEmpty());
-        QCOMPARE(f.read(QStringLiteral("mine.csv")), f.core.grids().StringGridall.csvBytes());
+        QCOMPARE(f.read(QStringLiteral("mine.csv")), f.core.grids().allGrid.csvBytes());
 
-        f.core.intake().TnCnx10DataAvailable(spotLine("G0TST", "21025.0", "W1AW", ""));
+        f.core.intake().takeBytes(spotLine("G0TST", "21025.0", "W1AW", ""));
         f.prompt.answer = false;
         QVERIFY(!f.core.pages().Saveclick());
         QCOMPARE(f.prompt.calls.size(), 1);
@@ -149,25 +149,25 @@ private Q_SLOTS:
         Fixture f;
         const QString calls = f.dir.filePath(QStringLiteral("calls.txt"));
         f.chooser.answer = calls;
-        QVERIFY(f.core.pages().Save1Click());
+        QVERIFY(f.core.pages().saveCallsSpotted());
         QCOMPARE(f.chooser.proposed.last(), f.dir.filePath(QStringLiteral("2026-12-15 calls.txt")));
         QCOMPARE(f.read(QStringLiteral("calls.txt")), QByteArray("JA1XYZ\r\nK1ABC\r\n"));
-        QVERIFY(f.core.pages().Save2Click());
+        QVERIFY(f.core.pages().saveDxSpotters());
         QCOMPARE(f.chooser.proposed.last(), f.dir.filePath(QStringLiteral("2026-12-15 grids.txt")));
         QCOMPARE(f.read(QStringLiteral("calls.txt")), QByteArray("DL0TST\r\nG0TST\r\n"));
         QVERIFY(f.prompt.calls.isEmpty());
 
-        f.core.cluster().addMemo1Line(QStringLiteral("sh/dx"));
-        f.core.cluster().addMemo1Line(QStringLiteral("bye"));
+        f.core.cluster().addEchoLine(QStringLiteral("sh/dx"));
+        f.core.cluster().addEchoLine(QStringLiteral("bye"));
         f.chooser.answer = f.dir.filePath(QStringLiteral("out.txt"));
-        QVERIFY(f.core.pages().Savetofile1Click());
+        QVERIFY(f.core.pages().saveSentLines());
         QCOMPARE(f.chooser.proposed.last(), f.dir.filePath(QStringLiteral("2026-12-15 Outgoing.txt")));
         QCOMPARE(f.read(QStringLiteral("out.txt")), QByteArray("sh/dx\r\nbye\r\n"));
 
         f.core.settings().Flag_debug = true;
-        f.core.debug().CheckBox9 = true;
+        f.core.debug().showUdpOut = true;
         f.core.debug().Debugdisplay(6, QStringLiteral("Telnet"), QStringLiteral("Connected"));
-        QVERIFY(f.core.pages().SaveDebugLog(f.core.debug().Memo11()));
+        QVERIFY(f.core.pages().SaveDebugLog(f.core.debug().shownLines()));
         QCOMPARE(f.chooser.proposed.last(), f.dir.filePath(QStringLiteral("2026-12-15 Debug.txt")));
         QCOMPARE(f.read(QStringLiteral("out.txt")), QByteArray("Telnet  :  Mtype 6: Connected\r\n"));
         QCOMPARE(f.core.debug().lines().size(), 1);

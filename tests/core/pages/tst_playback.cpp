@@ -64,19 +64,19 @@ private Q_SLOTS:
         const QString file = dir.filePath(QStringLiteral("session.txt"));
         QVERIFY(writeFile(file, stream));
         CoreFixture played;
-        played.core.controls().CheckBox3 = true;
+        played.core.controls().autoAlert = true;
         QSignalSpy finished(&played.core.playback(), &Playback::finished);
         QVERIFY(played.core.playback().start(file));
         QVERIFY(played.core.playback().playing());
-        QVERIFY(!played.core.controls().CheckBox3);
-        QCOMPARE(played.core.cluster().Memo1, QStringLiteral("Click on this window and touch Esc key to abort playback\n"));
+        QVERIFY(!played.core.controls().autoAlert);
+        QCOMPARE(played.core.cluster().echoText, QStringLiteral("Click on this window and touch Esc key to abort playback\n"));
         QVERIFY(finished.wait(5000));
         QCOMPARE(played.core.playback().linesPlayed(), stream.count('\n'));
 
-        QCOMPARE(gridRows(played, played.core.grids().StringGridall), gridRows(live, live.core.grids().StringGridall));
+        QCOMPARE(gridRows(played, played.core.grids().allGrid), gridRows(live, live.core.grids().allGrid));
         QCOMPARE(played.core.tabs().tabhitcount, live.core.tabs().tabhitcount);
         QCOMPARE(played.nonEmptyTerminalLines(), live.nonEmptyTerminalLines());
-        QCOMPARE(played.core.MemoWWV().lines(), live.core.MemoWWV().lines());
+        QCOMPARE(played.core.wwvView().lines(), live.core.wwvView().lines());
     }
 
     // Esc (or a close request) stops the playback before the next line; the event loop runs
@@ -110,7 +110,7 @@ private Q_SLOTS:
         const qint64 played = f.core.playback().linesPlayed();
         QVERIFY2(played > 0 && played < 200000, qPrintable(QString::number(played)));
         QCOMPARE(played, playedThen);
-        QCOMPARE(f.core.grids().StringGridall.rowCount() - 2, played);
+        QCOMPARE(f.core.grids().allGrid.rowCount() - 2, played);
     }
 
     // Text handed to the intake while a line is being handled waits its turn.
@@ -122,7 +122,7 @@ private Q_SLOTS:
         QObject::connect(&f.core.intake(), &LineIntake::blockReceived, [&](const QString &) {
             if (std::exchange(once, true))
                 return;
-            f.core.intake().Process_DXAlertlinestring(QStringLiteral("To ALL de G0TST: played"));
+            f.core.intake().lineFromNode(QStringLiteral("To ALL de G0TST: played"));
         });
         f.feed("WWV de VE7CC <12>:   SFI=113\r\n");
         QCOMPARE(f.nonEmptyTerminalLines(), (QStringList{"WWV de VE7CC <12>:   SFI=113", "To ALL de G0TST: played"}));
@@ -144,23 +144,23 @@ private Q_SLOTS:
         } chooser;
         CoreFixture f;
         f.core.setFileChooser(chooser);
-        f.core.playback().Playback1Click();
+        f.core.playback().choosePlayback();
         QVERIFY(!f.core.playback().isRunning());
         QCOMPARE(chooser.folder, f.core.folder());
         QCOMPARE(chooser.selected, QStringLiteral("text files (*.txt)"));
         QTemporaryDir dir;
         chooser.answer = dir.filePath(QStringLiteral("missing.txt"));
-        f.core.playback().Playback1Click();
+        f.core.playback().choosePlayback();
         QVERIFY(!f.core.playback().isRunning());
         QVERIFY(!f.core.playback().playing());
-        QVERIFY(f.core.cluster().Memo1.startsWith(chooser.answer));
+        QVERIFY(f.core.cluster().echoText.startsWith(chooser.answer));
         chooser.answer = dir.filePath(QStringLiteral("empty.txt"));
         QVERIFY(writeFile(chooser.answer, {}));
         QSignalSpy finished(&f.core.playback(), &Playback::finished);
-        f.core.playback().Playback1Click();
+        f.core.playback().choosePlayback();
         QVERIFY(finished.wait(2000));
-        QVERIFY(f.core.cluster().Memo1.endsWith(QStringLiteral("touch Esc key to abort playback\n")));
-        QCOMPARE(f.core.grids().StringGridall.rowCount(), 2);
+        QVERIFY(f.core.cluster().echoText.endsWith(QStringLiteral("touch Esc key to abort playback\n")));
+        QCOMPARE(f.core.grids().allGrid.rowCount(), 2);
     }
 };
 

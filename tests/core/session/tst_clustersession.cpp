@@ -29,7 +29,7 @@ struct SessionFixture
         core.settings().Mycall = QStringLiteral("G0TST");
         core.settings().flag_DXClusterAutoconnect = true;
         core.settings().mergeRepeats = false;
-        core.controls().ComboBoxHost = QStringLiteral("127.0.0.1:") + QString::number(node.port());
+        core.controls().chosenHost = QStringLiteral("127.0.0.1:") + QString::number(node.port());
     }
     bool terminalHas(const QString &text) const
     {
@@ -49,7 +49,7 @@ struct SessionFixture
     void tick(int n)
     {
         for (int i = 0; i < n; ++i)
-            core.clockTicker().Timer1Timer();
+            core.clockTicker().everySecond();
     }
     QString target() const { return QStringLiteral("127.0.0.1:") + QString::number(node.port()); }
 };
@@ -78,8 +78,8 @@ private Q_SLOTS:
         QVERIFY(f.connectAndLogIn());
         QTRY_COMPARE(f.node.received(), (QStringList{"G0TST", "SH/DX 7"}));
         // RW1M on 7018.2 and 7018.3 in one minute is one spot listed by two skimmers.
-        QTRY_COMPARE(f.core.grids().StringGridall.rowCount(), 2 + 4);
-        QCOMPARE(f.core.grids().StringGridall.flagsAt(1), quint32(SpotFacts::Backfilled));
+        QTRY_COMPARE(f.core.grids().allGrid.rowCount(), 2 + 4);
+        QCOMPARE(f.core.grids().allGrid.flagsAt(1), quint32(SpotFacts::Backfilled));
         f.node.goDown();
         QTRY_VERIFY(f.core.cluster().phase() != SessionPhase::LoggedIn);
         QVERIFY(f.node.listen());
@@ -99,7 +99,7 @@ private Q_SLOTS:
         QVERIFY(f.terminalHas(QStringLiteral("login:")));
         for (int i = 0; i < 12; ++i)
             f.node.streamNextLine();
-        QTRY_VERIFY(f.core.grids().StringGridall.rowCount() > 10);
+        QTRY_VERIFY(f.core.grids().allGrid.rowCount() > 10);
         f.core.cluster().ShowDX();
         // The reply's lines: frequency, call, date and time, comment, <spotter>.
         const QRegularExpression reply(QStringLiteral(R"(^\s*\d+\.\d+ \S+\s+\d{1,2}-\w{3}-\d{4} \d{4}Z .*<[^>]+>$)"));
@@ -107,7 +107,7 @@ private Q_SLOTS:
         f.core.cluster().ShowUsers();
         QTRY_VERIFY(f.terminalHas(QStringLiteral("Callsigns connected to N0CALL-2")));
         // A spot sent to the node comes back to every user as a spot line.
-        f.core.cluster().Telnetsendstring(QStringLiteral("Dx K1ABC 14025.0 tnx 73"), true);
+        f.core.cluster().sendToNode(QStringLiteral("Dx K1ABC 14025.0 tnx 73"), true);
         QTRY_VERIFY(f.terminalHas(QStringLiteral("DX de G0TST:     14025.0  K1ABC        tnx 73")));
         QCOMPARE(f.core.spot().spot().DX_Call, QStringLiteral("K1ABC"));
 
@@ -151,7 +151,7 @@ private Q_SLOTS:
         QVERIFY(node.listen());
         core.settings().Mycall = QStringLiteral("G0TST");
         core.settings().flag_DXClusterAutoconnect = true;
-        core.controls().ComboBoxHost = QStringLiteral("127.0.0.1:") + QString::number(node.port());
+        core.controls().chosenHost = QStringLiteral("127.0.0.1:") + QString::number(node.port());
         core.cluster().Connect();
         QTRY_COMPARE(node.userCount(), 1);
         QTRY_VERIFY(!core.incoming2().lines().filter(QStringLiteral("dxspider >")).isEmpty());
@@ -159,14 +159,14 @@ private Q_SLOTS:
             node.streamNextLine();
             QTest::qWait(10);
         }
-        QTRY_VERIFY(core.grids().StringGridall.rowCount() >= 2 + 17);
-        for (int r = 1; r < core.grids().StringGridall.rowCount() - 1; ++r) {
-            if (core.grids().StringGridall.cell(0, r).isEmpty())
+        QTRY_VERIFY(core.grids().allGrid.rowCount() >= 2 + 17);
+        for (int r = 1; r < core.grids().allGrid.rowCount() - 1; ++r) {
+            if (core.grids().allGrid.cell(0, r).isEmpty())
                 continue; // a date row
-            QVERIFY2(core.grids().StringGridall.cell(5, r).size() == 4, qPrintable(core.grids().StringGridall.cell(3, r)));
-            QVERIFY(!core.grids().StringGridall.cell(7, r).isEmpty());
+            QVERIFY2(core.grids().allGrid.cell(5, r).size() == 4, qPrintable(core.grids().allGrid.cell(3, r)));
+            QVERIFY(!core.grids().allGrid.cell(7, r).isEmpty());
         }
-        const QStringList wwv = core.MemoWWV().lines();
+        const QStringList wwv = core.wwvView().lines();
         QVERIFY(!wwv.isEmpty());
         QVERIFY(wwv.first().startsWith(QStringLiteral("WWV de VE7CC <12>:")));
     }
@@ -186,7 +186,7 @@ private Q_SLOTS:
         QFETCH(QString, host);
         QFETCH(QString, status);
         SessionFixture f;
-        f.core.controls().ComboBoxHost = host;
+        f.core.controls().chosenHost = host;
         f.core.cluster().Connect();
         QTRY_COMPARE_WITH_TIMEOUT(f.core.cluster().statusText(), status, 10000);
         QVERIFY(f.prompt.calls.isEmpty());
@@ -210,7 +210,7 @@ private Q_SLOTS:
             const int wait = f.core.cluster().retryIn();
             delays << wait;
             for (int s = 0; s < wait; ++s)
-                f.core.clockTicker().Timer1Timer();
+                f.core.clockTicker().everySecond();
             QTRY_COMPARE(f.core.cluster().statusText().endsWith(QStringLiteral(" s")), true);
         }
         QCOMPARE(delays, (QList<int>{5, 10, 20, 40, 120, 120}));
@@ -218,7 +218,7 @@ private Q_SLOTS:
 
         QVERIFY(f.node.listen());
         for (int s = f.core.cluster().retryIn(); s > 0; --s)
-            f.core.clockTicker().Timer1Timer();
+            f.core.clockTicker().everySecond();
         QTRY_VERIFY(f.core.session().loggedIn && f.terminalCount(QStringLiteral("Hello G0TST")) == 2);
         QCOMPARE(f.node.userCount(), 1);
         QCOMPARE(f.core.cluster().statusText(), QStringLiteral("Logged in to ") + target + QStringLiteral(" (DXSpider) as G0TST"));
@@ -244,21 +244,21 @@ private Q_SLOTS:
     void threeFailuresOnAHostMoveToTheNextOfTheList()
     {
         SessionFixture f;
-        const QString good = f.core.controls().ComboBoxHost;
-        f.core.controls().ComboBoxHostItems = {QStringLiteral("127.0.0.1:1"), good};
-        f.core.controls().ComboBoxHost = QStringLiteral("127.0.0.1:1");
+        const QString good = f.core.controls().chosenHost;
+        f.core.controls().hostList = {QStringLiteral("127.0.0.1:1"), good};
+        f.core.controls().chosenHost = QStringLiteral("127.0.0.1:1");
         f.core.cluster().Connect();
         for (int attempt = 0; attempt < 3; ++attempt) {
             QTRY_VERIFY(f.core.cluster().retryIn() > 0);
             for (int s = f.core.cluster().retryIn(); s > 0; --s)
-                f.core.clockTicker().Timer1Timer();
+                f.core.clockTicker().everySecond();
         }
-        QCOMPARE(f.core.controls().ComboBoxHost, good);
+        QCOMPARE(f.core.controls().chosenHost, good);
         // Said, and the port box goes with the host box.
         QVERIFY(f.terminalHas(QStringLiteral("; 3 tries failed, trying ") + good + QStringLiteral(" next, retrying in")));
         QCOMPARE(f.core.cluster().Portedit, QString::number(f.node.port()));
         QTRY_VERIFY(f.core.session().connected);
-        QCOMPARE(f.core.controls().ComboBoxHostItems, (QStringList{"127.0.0.1:1", good}));
+        QCOMPARE(f.core.controls().hostList, (QStringList{"127.0.0.1:1", good}));
     }
 
     // The sample node keeps a 10 GHz frequency whole in its SH/DX answer, and stamps the
@@ -267,14 +267,14 @@ private Q_SLOTS:
     {
         SessionFixture f;
         QVERIFY(f.connectAndLogIn());
-        QVERIFY(f.core.cluster().Memo1Enter(QStringLiteral("DX G0ABC 10368100.0 tropo")));
+        QVERIFY(f.core.cluster().sendEdited(QStringLiteral("DX G0ABC 10368100.0 tropo")));
         QTRY_VERIFY(f.terminalHas(QStringLiteral("G0ABC        tropo")));
-        QVERIFY(f.core.cluster().Memo1Enter(QStringLiteral("SH/DX")));
+        QVERIFY(f.core.cluster().sendEdited(QStringLiteral("SH/DX")));
         QTRY_VERIFY(f.terminalHas(QStringLiteral("10368100.0 G0ABC")));
-        const int rowsBefore = f.core.grids().StringGridall.rowCount();
+        const int rowsBefore = f.core.grids().allGrid.rowCount();
         for (int i = 0; i < 100; ++i)
             f.node.streamNextLine();
-        QTRY_VERIFY(f.core.grids().StringGridall.rowCount() >= rowsBefore + 80);
+        QTRY_VERIFY(f.core.grids().allGrid.rowCount() >= rowsBefore + 80);
         const QStringList lines = f.core.incoming2().lines();
         QVERIFY(lines.filter(QStringLiteral("Date is now")).size() <= 1);
     }
@@ -282,42 +282,42 @@ private Q_SLOTS:
     void hostEntriesAndTheirList()
     {
         SessionFixture f;
-        f.core.controls().ComboBoxHostItems = {QStringLiteral("a:1"), QStringLiteral("b")};
-        f.core.controls().ComboBoxHost = QStringLiteral("dxc.example.invalid.very.long.name:7300");
+        f.core.controls().hostList = {QStringLiteral("a:1"), QStringLiteral("b")};
+        f.core.controls().chosenHost = QStringLiteral("dxc.example.invalid.very.long.name:7300");
         f.core.cluster().Connect();
-        QCOMPARE(f.core.controls().ComboBoxHost, QStringLiteral("dxc.example.invalid.very.long."));
-        QCOMPARE(f.core.controls().ComboBoxHostItems,
+        QCOMPARE(f.core.controls().chosenHost, QStringLiteral("dxc.example.invalid.very.long."));
+        QCOMPARE(f.core.controls().hostList,
                  (QStringList{"dxc.example.invalid.very.long.", "a:1", "b"}));
         QCOMPARE(f.core.cluster().Portedit, QStringLiteral("TELNET"));
-        f.core.controls().ComboBoxHost = QStringLiteral("b");
+        f.core.controls().chosenHost = QStringLiteral("b");
         f.core.cluster().Connect();
-        QCOMPARE(f.core.controls().ComboBoxHostItems, (QStringList{"b", "dxc.example.invalid.very.long.", "a:1"}));
+        QCOMPARE(f.core.controls().hostList, (QStringList{"b", "dxc.example.invalid.very.long.", "a:1"}));
 
-        f.core.controls().ComboBoxHostItems.clear();
+        f.core.controls().hostList.clear();
         for (int i = 0; i < 20; ++i)
-            f.core.controls().ComboBoxHostItems << QStringLiteral("h%1").arg(i);
-        f.core.controls().ComboBoxHost = QStringLiteral("new");
+            f.core.controls().hostList << QStringLiteral("h%1").arg(i);
+        f.core.controls().chosenHost = QStringLiteral("new");
         f.core.cluster().hostBoxEnter();
-        QCOMPARE(f.core.controls().ComboBoxHostItems.size(), 20);
-        QCOMPARE(f.core.controls().ComboBoxHostItems.first(), QStringLiteral("h1"));
-        QCOMPARE(f.core.controls().ComboBoxHostItems.last(), QStringLiteral("new"));
+        QCOMPARE(f.core.controls().hostList.size(), 20);
+        QCOMPARE(f.core.controls().hostList.first(), QStringLiteral("h1"));
+        QCOMPARE(f.core.controls().hostList.last(), QStringLiteral("new"));
         f.core.cluster().hostBoxEnter();
-        QCOMPARE(f.core.controls().ComboBoxHostItems.size(), 20);
+        QCOMPARE(f.core.controls().hostList.size(), 20);
     }
 
     void typedLinesNeedASessionAndGoWhole()
     {
         SessionFixture f;
-        QVERIFY(!f.core.cluster().Memo1Enter(QStringLiteral("sh/u")));
+        QVERIFY(!f.core.cluster().sendEdited(QStringLiteral("sh/u")));
         QCOMPARE(f.prompt.errors.size(), 1);
         QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("Not connected to Internet"));
         QVERIFY(f.connectAndLogIn());
-        QVERIFY(f.core.cluster().Memo1Enter(QStringLiteral("sh/u")));
-        QCOMPARE(f.core.cluster().Memo1, QStringLiteral("sh/u\n"));
+        QVERIFY(f.core.cluster().sendEdited(QStringLiteral("sh/u")));
+        QCOMPARE(f.core.cluster().echoText, QStringLiteral("sh/u\n"));
         QTRY_VERIFY(f.terminalHas(QStringLiteral("Callsigns connected")));
         for (int i = 0; i < 60; ++i)
-            f.core.cluster().Memo1Enter(QStringLiteral("line %1").arg(i % 55));
-        f.core.cluster().Memo1Enter(QStringLiteral("line 3"));
+            f.core.cluster().sendEdited(QStringLiteral("line %1").arg(i % 55));
+        f.core.cluster().sendEdited(QStringLiteral("line 3"));
         QCOMPARE(f.core.cluster().sentLines.size(), ClusterSession::sentLinesKept);
         QCOMPARE(f.core.cluster().sentLines.last(), QStringLiteral("line 3"));
         QCOMPARE(f.core.cluster().sentLines.count(QStringLiteral("line 3")), 1);
@@ -355,7 +355,7 @@ private Q_SLOTS:
         tools::SampleNode mute(scriptedNode(tools::SampleNode::Options::Login::Mute));
         QVERIFY(mute.listen());
         f.core.settings().Mycall = call;
-        f.core.controls().ComboBoxHost = QStringLiteral("127.0.0.1:") + QString::number(mute.port());
+        f.core.controls().chosenHost = QStringLiteral("127.0.0.1:") + QString::number(mute.port());
         f.core.cluster().Connect();
         QTRY_COMPARE(f.core.cluster().phase(), SessionPhase::AwaitingLogin);
         f.core.settings().flag_DXClusterAutoconnect = autoConnect;
@@ -363,19 +363,19 @@ private Q_SLOTS:
         // What the node has when a marker sent behind it arrives, markers left out.
         const auto beforeMarker = [&] {
             const qsizetype markers = mute.received().count(QStringLiteral("MARKER")) + 1;
-            f.core.TnCnx10().send("MARKER\n");
+            f.core.telnet().send("MARKER\n");
             if (!QTest::qWaitFor([&] { return mute.received().count(QStringLiteral("MARKER")) == markers; }, 5000))
                 return QStringList{QStringLiteral("no marker")};
             QStringList lines = mute.received();
             lines.removeAll(QStringLiteral("MARKER"));
             return lines;
         };
-        f.core.TnCnx10().receive(block.toLatin1());
+        f.core.telnet().receive(block.toLatin1());
         QCOMPARE(f.core.session().loggedIn, logsIn);
         const QStringList sent = logsIn ? QStringList{call} : QStringList();
         QCOMPARE(beforeMarker(), sent);
         // Once logged in, a later prompt sends nothing more: one callsign a connection.
-        f.core.TnCnx10().receive(block.toLatin1());
+        f.core.telnet().receive(block.toLatin1());
         f.tick(3);
         QCOMPARE(beforeMarker(), sent);
     }
@@ -437,7 +437,7 @@ private Q_SLOTS:
             QTRY_COMPARE(f.core.feed().phase(), SessionPhase::LoggedIn);
             QTRY_COMPARE(f.core.feed().statusText(), QStringLiteral("Feed 2 on %1 (%2) as G0TST").arg(target, kind));
         } else {
-            f.core.controls().ComboBoxHost = target;
+            f.core.controls().chosenHost = target;
             f.core.cluster().Connect();
             QTRY_COMPARE(f.core.cluster().phase(), SessionPhase::LoggedIn);
             QTRY_COMPARE(f.core.cluster().statusText(),
@@ -458,7 +458,7 @@ private Q_SLOTS:
         tools::SampleNode refusing(scriptedNode(tools::SampleNode::Options::Login::Refuse));
         QVERIFY(refusing.listen());
         const QString target = QStringLiteral("127.0.0.1:") + QString::number(refusing.port());
-        f.core.controls().ComboBoxHost = target;
+        f.core.controls().chosenHost = target;
         f.core.cluster().Connect();
         QTRY_COMPARE(f.core.cluster().phase(), SessionPhase::Retrying);
         QCOMPARE(f.core.cluster().statusText(),
@@ -475,7 +475,7 @@ private Q_SLOTS:
         QVERIFY(strange.listen());
         SessionFixture f;
         const QString target = QStringLiteral("127.0.0.1:") + QString::number(strange.port());
-        f.core.controls().ComboBoxHost = target;
+        f.core.controls().chosenHost = target;
         f.core.cluster().Connect();
         QTRY_VERIFY(f.terminalHas(QStringLiteral("Who goes there?")));
         f.tick(ClusterSession::loginWaitSeconds - 1);
@@ -495,7 +495,7 @@ private Q_SLOTS:
         SessionFixture f;
         f.core.settings().backfill = true;
         const QString target = QStringLiteral("127.0.0.1:") + QString::number(node.port());
-        f.core.controls().ComboBoxHost = target;
+        f.core.controls().chosenHost = target;
         QSignalSpy asked(&f.core.cluster(), &ClusterSession::passwordAsked);
         f.core.cluster().Connect();
         QTRY_COMPARE(asked.size(), 1);
@@ -504,17 +504,17 @@ private Q_SLOTS:
         QCOMPARE(f.core.cluster().statusText(),
                  target + QStringLiteral(" asks for your password: type it in the outgoing line"));
         QCOMPARE(node.received(), QStringList{"G0TST"}); // nothing of the program's own meanwhile
-        QVERIFY(f.core.cluster().Memo1Enter(QStringLiteral("s3cret")));
+        QVERIFY(f.core.cluster().sendEdited(QStringLiteral("s3cret")));
         QCOMPARE(asked.size(), 2);
         QCOMPARE(asked.at(1).at(0).toBool(), false);
         QTRY_COMPARE(node.received(), (QStringList{"G0TST", "s3cret", "SH/DX 30"}));
         QTRY_VERIFY(f.terminalHas(QStringLiteral("running DXSpider")));
-        QVERIFY(!f.core.cluster().Memo1.contains(QStringLiteral("s3cret")));
+        QVERIFY(!f.core.cluster().echoText.contains(QStringLiteral("s3cret")));
         QVERIFY(!f.core.cluster().sentLines.contains(QStringLiteral("s3cret")));
         QCOMPARE(f.terminalCount(QStringLiteral("s3cret")), 0);
         QCOMPARE(f.core.cluster().statusText(), QStringLiteral("Logged in to %1 (DXSpider) as G0TST").arg(target));
         // The next line is a line again.
-        QVERIFY(f.core.cluster().Memo1Enter(QStringLiteral("sh/u")));
+        QVERIFY(f.core.cluster().sendEdited(QStringLiteral("sh/u")));
         QCOMPARE(f.core.cluster().sentLines, QStringList{"sh/u"});
     }
 
@@ -557,10 +557,10 @@ private Q_SLOTS:
         f.core.settings().backfill = true;
         tools::SampleNode mute(scriptedNode(tools::SampleNode::Options::Login::Mute));
         QVERIFY(mute.listen());
-        f.core.controls().ComboBoxHost = QStringLiteral("127.0.0.1:") + QString::number(mute.port());
+        f.core.controls().chosenHost = QStringLiteral("127.0.0.1:") + QString::number(mute.port());
         f.core.cluster().Connect();
         QTRY_COMPARE(f.core.cluster().phase(), SessionPhase::AwaitingLogin);
-        TelnetClient &node = f.core.TnCnx10();
+        TelnetClient &node = f.core.telnet();
         node.receive("AR-Cluster node\r\nPlease enter your call: ");
         QTRY_COMPARE(mute.received(), QStringList{"G0TST"});
         node.receive("Hello G0TST\r\nPlease enter your name: ");
@@ -568,7 +568,7 @@ private Q_SLOTS:
         QTest::qWait(30);
         QCOMPARE(mute.received(), QStringList{"G0TST"});
         // The operator answers; the node thanks and falls quiet without a prompt.
-        QVERIFY(f.core.cluster().Memo1Enter(QStringLiteral("John")));
+        QVERIFY(f.core.cluster().sendEdited(QStringLiteral("John")));
         node.receive("\r\nThank you John\r\n");
         f.tick(ClusterSession::settleQuietSeconds - 1);
         QTest::qWait(30);
@@ -608,10 +608,10 @@ private Q_SLOTS:
             QSKIP("no IPv6 loopback here");
         SessionFixture f;
         const QString entry = QStringLiteral("[::1]:") + QString::number(node6.port());
-        f.core.controls().ComboBoxHost = entry;
+        f.core.controls().chosenHost = entry;
         f.core.cluster().Connect();
         QTRY_COMPARE(f.core.cluster().statusText(), QStringLiteral("Logged in to ") + entry + QStringLiteral(" (DXSpider) as G0TST"));
-        QCOMPARE(f.core.controls().ComboBoxHostItems.first(), entry);
+        QCOMPARE(f.core.controls().hostList.first(), entry);
         // "localhost" names ::1 and 127.0.0.1: a node on either is reached.
         const QList<QHostAddress> local = QHostInfo::fromName(QStringLiteral("localhost")).addresses();
         const auto has = [&](QAbstractSocket::NetworkLayerProtocol family) {
@@ -620,7 +620,7 @@ private Q_SLOTS:
         if (!has(QAbstractSocket::IPv6Protocol) || !has(QAbstractSocket::IPv4Protocol))
             return;
         for (tools::SampleNode *node : {&node6, &f.node}) {
-            f.core.controls().ComboBoxHost = QStringLiteral("localhost:") + QString::number(node->port());
+            f.core.controls().chosenHost = QStringLiteral("localhost:") + QString::number(node->port());
             f.core.cluster().Connect();
             QTRY_VERIFY(f.core.session().loggedIn && node->userCount() == 1);
         }
@@ -661,10 +661,10 @@ private Q_SLOTS:
         const QString hostA = QStringLiteral("127.0.0.1:") + QString::number(a.port());
         f.core.settings().Mycall = call;
         f.core.settings().flag_DXClusterAutoconnect = false;
-        f.core.controls().ComboBoxHostItems = {hostA};
+        f.core.controls().hostList = {hostA};
         if (twoHosts)
-            f.core.controls().ComboBoxHostItems << f.target();
-        f.core.controls().ComboBoxHost = hostA;
+            f.core.controls().hostList << f.target();
+        f.core.controls().chosenHost = hostA;
         f.core.cluster().Connect();
 
         QList<int> seen;
@@ -687,7 +687,7 @@ private Q_SLOTS:
                 break;
             // The operator half-types a host meanwhile: the retry dials the chosen one.
             const QString chosen = f.core.cluster().dialHost();
-            f.core.controls().ComboBoxHost = QStringLiteral("dx.exa");
+            f.core.controls().chosenHost = QStringLiteral("dx.exa");
             f.tick(f.core.cluster().retryIn());
             QCOMPARE(f.core.cluster().dialHost(), chosen);
             QVERIFY(f.core.cluster().statusText().startsWith(QStringLiteral("Connecting to ") + chosen)
@@ -699,7 +699,7 @@ private Q_SLOTS:
             f.tick(f.core.cluster().retryIn());
             QTRY_VERIFY(f.core.session().loggedIn && f.terminalHas(QStringLiteral("Hello G0TST")));
             QCOMPARE(f.core.cluster().dialHost(), f.target());
-            QCOMPARE(f.core.controls().ComboBoxHost, f.target());
+            QCOMPARE(f.core.controls().chosenHost, f.target());
         }
         QCOMPARE(f.core.session().loggedIn, loggedInOn != 0);
         QCOMPARE(f.core.cluster().phase(), loggedInOn ? SessionPhase::LoggedIn
@@ -730,10 +730,10 @@ private Q_SLOTS:
     void retriesDialTheChosenHostUntilStopped()
     {
         SessionFixture f;
-        f.core.controls().ComboBoxHost = QStringLiteral("127.0.0.1:1");
+        f.core.controls().chosenHost = QStringLiteral("127.0.0.1:1");
         f.core.cluster().Connect();
         QTRY_COMPARE(f.core.cluster().phase(), SessionPhase::Retrying);
-        f.core.controls().ComboBoxHost = QStringLiteral("dx.exa");
+        f.core.controls().chosenHost = QStringLiteral("dx.exa");
         QSignalSpy lines(&f.core.cluster(), &ClusterSession::stateLine);
         f.tick(5);
         QCOMPARE(lines.value(0).value(0).toString(), QStringLiteral("Connecting to 127.0.0.1:1..."));
@@ -747,7 +747,7 @@ private Q_SLOTS:
 
         tools::SampleNode mute(scriptedNode(tools::SampleNode::Options::Login::Mute));
         QVERIFY(mute.listen());
-        f.core.controls().ComboBoxHost = QStringLiteral("127.0.0.1:") + QString::number(mute.port());
+        f.core.controls().chosenHost = QStringLiteral("127.0.0.1:") + QString::number(mute.port());
         f.core.cluster().Connect();
         QTRY_COMPARE(f.core.cluster().phase(), SessionPhase::AwaitingLogin);
         f.core.cluster().Disconnect(true);
@@ -771,21 +771,21 @@ private Q_SLOTS:
         f.core.cluster().ShowUsers();
         f.core.settings().Commandstringcustom = QStringLiteral("SH/WWV");
         f.core.cluster().customCommand();
-        f.core.cluster().Telnetsendstring(QStringLiteral("Dx K1ABC 14025.0"), true);
-        f.core.controls().ComboBoxcall = QStringLiteral("K1ABC");
-        f.core.controls().ComboBoxfrequency1 = QStringLiteral("14025.0");
+        f.core.cluster().sendToNode(QStringLiteral("Dx K1ABC 14025.0"), true);
+        f.core.controls().alertPanelCall = QStringLiteral("K1ABC");
+        f.core.controls().alertPanelFrequency = QStringLiteral("14025.0");
         f.core.announcer().Send();
         QCOMPARE(f.prompt.errors.size(), 1);
 
         // The login typed by hand is the first the node hears: nothing above went out.
-        QVERIFY(f.core.cluster().Memo1Enter(QStringLiteral("g0tst\r\nSET/PAGE 0")));
+        QVERIFY(f.core.cluster().sendEdited(QStringLiteral("g0tst\r\nSET/PAGE 0")));
         QTRY_VERIFY(f.terminalHas(QStringLiteral("Hello G0TST SET/PAGE 0")));
         QCOMPARE(f.node.received().value(0), QStringLiteral("g0tst SET/PAGE 0"));
         QVERIFY(f.core.session().loggedIn);
         f.core.cluster().ShowDX();
         f.core.announcer().pasteComment(QStringLiteral("Tnx QSO\nSET/PAGE 0\t\x07"));
-        QCOMPARE(f.core.controls().ComboBoxcomments, QStringLiteral("Tnx QSO SET/PAGE 0 "));
-        f.core.cluster().Telnetsendstring(QStringLiteral("Dx K1ABC 14025.0 Tnx QSO\nSET/PAGE 0"), true);
+        QCOMPARE(f.core.controls().alertPanelComment, QStringLiteral("Tnx QSO SET/PAGE 0 "));
+        f.core.cluster().sendToNode(QStringLiteral("Dx K1ABC 14025.0 Tnx QSO\nSET/PAGE 0"), true);
         QTRY_COMPARE(f.node.received().size(), 3);
         QCOMPARE(f.node.received(), (QStringList{"g0tst SET/PAGE 0", "SH/DX", "Dx K1ABC 14025.0 Tnx QSO SET/PAGE 0"}));
     }
@@ -797,7 +797,7 @@ private Q_SLOTS:
     {
         SessionFixture f;
         QVERIFY(f.connectAndLogIn());
-        const auto *socket = f.core.TnCnx10().findChild<QTcpSocket *>();
+        const auto *socket = f.core.telnet().findChild<QTcpSocket *>();
         QVERIFY(socket);
         const int fd = int(socket->socketDescriptor());
         const auto option = [fd](int level, int name) {
@@ -839,11 +839,11 @@ private Q_SLOTS:
         f.core.settings().Flag_sound = true;
         f.node.fallSilent(true);
         for (int s = 0; s < 119; ++s)
-            f.core.clockTicker().Timer1Timer();
+            f.core.clockTicker().everySecond();
         QCOMPARE(f.core.statusClock().InfoLabel, QStringLiteral("Since last alert: 01:59"));
         QVERIFY(f.core.session().connected);
         f.node.fallSilent(false);
-        f.core.clockTicker().Timer1Timer();
+        f.core.clockTicker().everySecond();
         QCOMPARE(f.core.statusClock().InfoLabel, QStringLiteral("Since last alert: 02:00 [O=1]"));
         QVERIFY(f.core.settings().flag_DXClusterAutoconnect);
         QTRY_COMPARE(sounds, QList<int>{1});
@@ -854,7 +854,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.core.session().connected);
         QTRY_COMPARE(f.node.userCount(), 1);
         QTRY_VERIFY(f.core.incoming2().lines().filter(QStringLiteral("Hello G0TST")).size() == 2);
-        f.core.clockTicker().Timer1Timer();
+        f.core.clockTicker().everySecond();
         QCOMPARE(f.core.statusClock().InfoLabel, QStringLiteral("Since last alert: 00:01 [O=1]"));
         f.core.cluster().Disconnect(false);
         QCOMPARE(f.core.cluster().dxTimeoutOverrides(), 0);

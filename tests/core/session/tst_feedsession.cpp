@@ -38,13 +38,13 @@ struct FeedFixture
         s.backfill = false;
         s.secondFeedEnabled = true;
         s.secondFeedHost = feedTarget();
-        core.controls().ComboBoxHost = QStringLiteral("127.0.0.1:") + QString::number(node.port());
+        core.controls().chosenHost = QStringLiteral("127.0.0.1:") + QString::number(node.port());
     }
     QString feedTarget() const { return QStringLiteral("127.0.0.1:") + QString::number(feed.port()); }
     void tick(int n)
     {
         for (int i = 0; i < n; ++i)
-            core.clockTicker().Timer1Timer();
+            core.clockTicker().everySecond();
     }
     bool feedLoggedIn()
     {
@@ -54,7 +54,7 @@ struct FeedFixture
                 && feed.received().size() == feed.connectionCount();
         }, 5000);
     }
-    const SpotGrid &all() const { return core.grids().StringGridall; }
+    const SpotGrid &all() const { return core.grids().allGrid; }
 };
 } // namespace
 
@@ -97,7 +97,7 @@ private Q_SLOTS:
         const QStringList terminal = f.core.incoming2().lines();
         QVERIFY(terminal.filter(QStringLiteral("N0FEED")).isEmpty());
         QVERIFY(terminal.filter(QStringLiteral("DX de")).isEmpty());
-        QVERIFY(f.core.MemoWWV().lines().isEmpty());
+        QVERIFY(f.core.wwvView().lines().isEmpty());
 
         f.node.streamNextLine();
         f.node.streamNextLine();
@@ -134,7 +134,7 @@ private Q_SLOTS:
         FeedFixture f;
         f.core.settings().secondFeedLogin = login;
         if (sameNode)
-            f.core.controls().ComboBoxHost = f.feedTarget();
+            f.core.controls().chosenHost = f.feedTarget();
         f.core.cluster().Connect();
         f.core.feed().apply();
         QTRY_COMPARE(f.core.feed().phase(), SessionPhase::LoggedIn);
@@ -244,9 +244,9 @@ private Q_SLOTS:
     void feedLinesHaveTheIntakesRules()
     {
         FeedFixture f;
-        f.core.intake().TnCnx10DataAvailable("DX de G0AAA:     14025.0  K1AB");
-        f.core.feedIntake().TnCnx10DataAvailable("DX de LZ3CB-#:   7018.20  RW1M   ");
-        f.core.feedIntake().TnCnx10DataAvailable("      CW    10 dB  18 WPM  CQ        2340Z\r\n");
+        f.core.intake().takeBytes("DX de G0AAA:     14025.0  K1AB");
+        f.core.feedIntake().takeBytes("DX de LZ3CB-#:   7018.20  RW1M   ");
+        f.core.feedIntake().takeBytes("      CW    10 dB  18 WPM  CQ        2340Z\r\n");
         QCOMPARE(f.all().rowCount(), 3);
         QCOMPARE(f.all().cell(int(GridColumn::Call), 1), QStringLiteral("RW1M"));
         QCOMPARE(f.all().cell(int(GridColumn::SNR), 1), QStringLiteral("10"));
@@ -254,7 +254,7 @@ private Q_SLOTS:
         QCOMPARE(f.core.intake().heldFragment(), QStringLiteral("DX de G0AAA:     14025.0  K1AB"));
 
         const QByteArray endless(LineIntake::maxFragment + 1000, 'x');
-        f.core.feedIntake().TnCnx10DataAvailable(endless);
+        f.core.feedIntake().takeBytes(endless);
         QCOMPARE(f.core.feedIntake().heldFragment().size(), 1000);
         f.core.feedIntake().endOfStream();
         QVERIFY(f.core.feedIntake().heldFragment().isEmpty());

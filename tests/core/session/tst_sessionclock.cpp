@@ -17,7 +17,7 @@ private Q_SLOTS:
         test::FakePrompt prompt;
         ClusterCore core(prompt, clock, dir.path());
         clock.now = QDateTime(QDate(2026, 12, 15), QTime(9, 5, 7), Qt::UTC);
-        core.clockTicker().Timer1Timer();
+        core.clockTicker().everySecond();
         QCOMPARE(core.statusClock().Labelsbtime, QStringLiteral("UTC: 09:05:07"));
         QCOMPARE(core.statusClock().STR_systemtime, QStringLiteral("UTC: 09:05:07"));
         QCOMPARE(core.statusClock().tdtime_string, QStringLiteral("0905"));
@@ -50,7 +50,7 @@ private Q_SLOTS:
         for (int i = 0; i < seconds - 1; ++i)
             core.clockTicker().update_time();
         if (seconds > 0)
-            core.clockTicker().Timer1Timer();
+            core.clockTicker().everySecond();
         else
             core.clockTicker().Labeluptime = QStringLiteral("Uptime: %1:00:00:00").arg(days, 3, 10, QLatin1Char('0'));
         QCOMPARE(core.clockTicker().Labeluptime, label);

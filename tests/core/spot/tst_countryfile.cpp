@@ -106,7 +106,7 @@ private Q_SLOTS:
     {
         test::CoreFixture f;
         f.core.settings().Flag_debug = true;
-        f.core.debug().CheckBox9 = true;
+        f.core.debug().showUdpOut = true;
         f.core.settings().ctyFile = QStringLiteral("/nonexistent/cty.dat");
         f.core.loadCountries();
         QCOMPARE(f.core.debug().lines().size(), 1);
