@@ -28,7 +28,7 @@ double perLine(ClusterCore &core, int count)
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < count; ++i) {
-        core.debug().Debugdisplay(6, QStringLiteral("UDP in"), QStringLiteral("KYVLog,KYVCluster,0,ON message %1").arg(i));
+        core.debug().note(6, QStringLiteral("UDP in"), QStringLiteral("KYVLog,KYVCluster,0,ON message %1").arg(i));
         if (i % 1000 == 0)
             QCoreApplication::processEvents();
     }

@@ -118,7 +118,7 @@ int skimmerFigures(int spots)
     core.intake().flushFragment();
     const double seconds = timer.nsecsElapsed() / 1e9;
     const size_t after = heapInUse();
-    qint64 rows = core.incoming2().size() + core.memoTo().size() + core.wwvView().size();
+    qint64 rows = core.terminalText().size() + core.toMeText().size() + core.wwvText().size();
     for (SpotGrid *grid : core.grids().dateRowOrder())
         rows += grid->rowCount() - 2;
     std::printf("skimmer: %d spots, %d rows in \"All\", %.3f s\n", spots, core.grids().allGrid.rowCount() - 2,
@@ -159,7 +159,7 @@ int main(int argc, char *argv[])
         const int stored = core.grids().allGrid.rowCount() - 2;
         const size_t after = heapInUse();
         std::printf("core: %d rows in \"All\", %lld terminal lines, %.3f s\n", stored,
-                    qlonglong(core.incoming2().lines().size()), seconds);
+                    qlonglong(core.terminalText().lines().size()), seconds);
         std::printf("intake: %.0f spots/s, %.0f bytes/spot\n", spots / seconds, double(after - before) / stored);
     } else {
         QTemporaryDir folder;

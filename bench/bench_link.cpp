@@ -69,7 +69,7 @@ int queueFigures()
     const auto spots = [&core](int first, int count) {
         core.intake().takeBytes(spotBlock(first, count));
         for (int i = first; i < first + count; ++i)
-            core.sender().SendUDPMessage(core.settings().Portcontest,
+            core.sender().sendTo(core.settings().Portcontest,
                                        LinkMessages::contestForward(QStringLiteral("K%1AA").arg(i), QStringLiteral("14025.0")),
                                        Traffic::Spot);
     };
@@ -85,11 +85,11 @@ int queueFigures()
     core.sender().dropSpotTraffic();
     waitFor([&] { return core.sender().isIdle(); }, 5000);
     for (int i = 0; i < 10000; ++i)
-        core.sender().SendUDPMessage(core.settings().Portcontest,
+        core.sender().sendTo(core.settings().Portcontest,
                                    LinkMessages::contestForward(QStringLiteral("B%1").arg(i), QStringLiteral("7074.0")),
                                    Traffic::Spot);
     const size_t backlog = core.sender().pending();
-    core.sender().SendUDPMessage(core.settings().portradio, LinkMessages::radioTune(QStringLiteral("7012.5")), Traffic::Spot);
+    core.sender().sendTo(core.settings().portradio, LinkMessages::radioTune(QStringLiteral("7012.5")), Traffic::Spot);
     const qint64 tuned = waitFor([&] { return received.contains(QStringLiteral("KYVRadio,F,7012.5")); }, 60000);
     std::printf("tune after backlog: %lld ms (%zu forwards waiting)\n", static_cast<long long>(tuned), backlog);
     core.sender().dropSpotTraffic();

@@ -30,12 +30,12 @@ int main(int argc, char *argv[])
     QElapsedTimer timer;
     timer.start();
     QString error;
-    if (!core.LoadINIData(&error)) {
+    if (!core.loadSettings(&error)) {
         std::printf("load failed: %s\n", qPrintable(error));
         return 1;
     }
     const qint64 load = timer.restart();
-    if (!core.WriteINIData(&error)) {
+    if (!core.saveSettings(&error)) {
         std::printf("save failed: %s\n", qPrintable(error));
         return 1;
     }

@@ -104,6 +104,6 @@ int main(int argc, char *argv[])
     std::printf("soak: %lld spots, RSS start %.0f MB, peak %.0f MB, end %.0f MB, %.0f spots/s\n", qlonglong(spots),
                 start, peak, end, spots / seconds);
     std::printf("soak: end of the first day %.0f MB; %d rows in \"All\", %lld terminal lines\n", firstDay,
-                core.grids().allGrid.rowCount() - 2, qlonglong(core.incoming2().size()));
+                core.grids().allGrid.rowCount() - 2, qlonglong(core.terminalText().size()));
     return 0;
 }

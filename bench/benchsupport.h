@@ -16,8 +16,8 @@ namespace kyv::bench {
 class SilentPrompt final : public Prompt
 {
 public:
-    bool AskQuestion(const QString &, const QString &, bool, Colour) override { return false; }
-    QString UserName() const override { return {}; }
+    bool askQuestion(const QString &, const QString &, bool, Colour) override { return false; }
+    QString userName() const override { return {}; }
     void Notice(const QString &, const QString &, Colour) override {}
     void showError(const QString &, const QString &, Colour) override {}
     bool choose(const QString &, const QString &, const QString &, const QString &, Colour) override { return false; }
@@ -175,7 +175,7 @@ inline void setCriteria(ClusterCore &core)
     c.Lookfor_String = QStringLiteral("CQ");
     c.DXpx = QStringLiteral("K");
     c.SpotterPrefix = QStringLiteral("S1");
-    c.comboboxfrequency = c.DXFreqstr = QStringLiteral("14074");
+    c.frequencyText = c.DXFreqstr = QStringLiteral("14074");
     c.DX_Filterfreq1 = 14;
     c.DX_Filterfreq2 = 7;
     c.combination.alertCall = c.combination.dxPrefix = true;

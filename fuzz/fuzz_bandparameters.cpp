@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     IniFile ini;
     ini.loadText(QString::fromLatin1(reinterpret_cast<const char *>(data), qsizetype(size)));
     core.bandParameters().loaddigitalmodestuff(ini);
-    core.bandParameters().syncdigitalmodetabs(core.tabs());
+    core.bandParameters().syncDigitalModeTabs(core.tabs());
     Bands &bands = core.bands();
     for (const Band_Information &band : bands.Band_data) {
         FUZZ_REQUIRE(std::isfinite(band.High_Freq_Limit));
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_REQUIRE(std::isfinite(band.FT8_upper));
     }
     for (const char16_t *khz : {u"1840.0", u"7074.0", u"14074.0", u"50313.0", u"144174.0", u"10368100.0", u"0", u"-5"}) {
-        bands.MISC_determineband(QStringView(khz));
+        bands.findBand(QStringView(khz));
         bands.itsadigitalmode(QStringView(khz));
     }
     return 0;

@@ -54,7 +54,7 @@ Result run(int program, const QByteArray &stream, const std::vector<Cut> &cuts)
     intake.flushFragment();
 
     Result r;
-    r.terminal = core.incoming2().lines();
+    r.terminal = core.terminalText().lines();
     for (const QString &line : std::as_const(r.terminal))
         FUZZ_REQUIRE(line.size() <= LineIntake::maxFragment);
     const SpotGrid &all = core.grids().allGrid;

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString gridBefore = core.settings().Mygrid;
     for (const QByteArray &datagram : fuzz::split(data, size, fuzz::cutMarker)) {
         Settings before = core.settings();
-        core.link().Datagramarrived(datagram);
+        core.link().takeDatagram(datagram);
         FUZZ_REQUIRE(core.sender().pending() <= UdpSender::queueLimit);
         for (QChar ch : std::as_const(core.settings().Mygrid))
             FUZZ_REQUIRE(ch.unicode() >= 32 && ch.unicode() != 127);
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_REQUIRE(core.settings() == before);
     }
     core.settings().Mygrid = gridBefore;
-    core.settingsFile().WriteINIData(file);
+    core.settingsFile().saveSettings(file);
     FUZZ_REQUIRE(file.text() == fileBefore);
     return 0;
 }

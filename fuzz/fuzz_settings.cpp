@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_REQUIRE(again.text() == rawText);
 
     ClusterCore &core = fuzz::FuzzCore::reused();
-    core.settingsFile().LoadINIData(raw);
+    core.settingsFile().loadSettings(raw);
     // Written over a file of the defaults: the same keys in the same order as a new file.
     static const IniFile defaultsFile = [] {
         IniFile ini;
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return ini;
     }();
     IniFile written = defaultsFile;
-    core.settingsFile().WriteINIData(written);
+    core.settingsFile().saveSettings(written);
     const QString once = written.text();
 
     // What follows depends on the text written alone: most inputs set nothing new (the
@@ -72,8 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // file it came from, as the program saves, nothing changes.
     IniFile reread;
     reread.loadText(once);
-    core.settingsFile().LoadINIData(reread);
-    core.settingsFile().WriteINIData(reread);
+    core.settingsFile().loadSettings(reread);
+    core.settingsFile().saveSettings(reread);
     FUZZ_REQUIRE(reread.text() == once);
     return 0;
 }

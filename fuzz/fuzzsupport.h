@@ -66,7 +66,7 @@ struct FuzzCore
         ClusterCore &core = p->core;
         core.telnet().close();
         core.intake().endOfStream();
-        core.Misc_initialisevariables();
+        core.resetSettings();
         core.spot().setSpot(CurrentSpot{});
         core.router().forgetLastSpot();
         core.commands().Clearall1();
@@ -79,7 +79,7 @@ struct FuzzCore
 inline QString writtenSettings(ClusterCore &core)
 {
     IniFile ini;
-    core.settingsFile().WriteINIData(ini);
+    core.settingsFile().saveSettings(ini);
     return ini.text();
 }
 

@@ -30,18 +30,18 @@ class FakePrompt final : public Prompt
 public:
     QList<PromptCall> calls;
     bool answer = true;
-    QString userName;
+    QString typedName;
     // Runs while the prompt is "open", as the event loop of a modal dialog would run other handlers.
     std::function<void()> whileOpen;
 
-    bool AskQuestion(const QString &Question, const QString &prompt, bool FEnable, Colour Fcolour) override
+    bool askQuestion(const QString &Question, const QString &prompt, bool FEnable, Colour Fcolour) override
     {
         calls.append({Question, prompt, FEnable, Fcolour});
         if (whileOpen)
             whileOpen();
         return answer;
     }
-    QString UserName() const override { return userName; }
+    QString userName() const override { return typedName; }
     void Notice(const QString &caption, const QString &text, Colour colour) override
     {
         notices.append({caption, text, false, colour});

@@ -23,7 +23,7 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
     , m_clock(clock_)
     , m_folder(folder_.isEmpty() ? QDir::currentPath() : folder_)
 {
-    Misc_initialisevariables();
+    resetSettings();
     // The captions the pages show until the settings are loaded.
     const std::pair<Page, const char *> first[] = {
         {Page::Terminal, "Terminal"},     {Page::All, "All"},
@@ -68,13 +68,13 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
         if (port == m_settings.portradio && text.startsWith(tune))
             m_rig.tune(text.mid(tune.size()));
     });
-    QObject::connect(&m_criteriaEditor, &CriteriaEditor::tabListChanged, &m_link, &LinkInterpreter::Createandsendlistoftabs);
+    QObject::connect(&m_criteriaEditor, &CriteriaEditor::tabListChanged, &m_link, &LinkInterpreter::sendTabList);
     QObject::connect(&m_announcer, &DxAnnouncer::frequencyCriterionAsked, &m_criteriaEditor, [this] {
-        const QString frequency = m_criteria.comboboxfrequency; // a copy: choosing rewrites it
+        const QString frequency = m_criteria.frequencyText; // a copy: choosing rewrites it
         m_criteriaEditor.choose(CriterionBox::Frequency, frequency);
     });
     // After the block being handled: the login's line follows the prompt that brought it.
-    QObject::connect(&m_cluster, &ClusterSession::stateLine, &m_incoming2, &TextView::append, Qt::QueuedConnection);
+    QObject::connect(&m_cluster, &ClusterSession::stateLine, &m_terminalText, &TextView::append, Qt::QueuedConnection);
 }
 
 void ClusterCore::wireSpotPath()
@@ -115,34 +115,34 @@ void ClusterCore::wireSpotPath()
                      [countActivity](int r) { countActivity(r, r); });
     QObject::connect(&m_clockTicker, &SessionClock::secondPassed, &m_link, [this] {
         if (m_session.connected)
-            m_link.showlanlinkstatus(QStringLiteral("KYVCluster"), 3);
+            m_link.showLinkState(QStringLiteral("KYVCluster"), 3);
     });
 
     // Handed over whether or not sending is on: rigctld tunes from what is handed over.
     const auto tune = [this](const QString &frequency) {
-        m_sender.SendUDPMessage(m_settings.portradio, LinkMessages::radioTune(frequency), Traffic::Spot);
+        m_sender.sendTo(m_settings.portradio, LinkMessages::radioTune(frequency), Traffic::Spot);
     };
     QObject::connect(&m_router, &LineRouter::tuneAsked, &m_sender, tune);
     QObject::connect(&m_classifier, &SpotClassifier::tuneAsked, &m_sender, tune);
-    const auto logCheck = [this] { m_logActions.SendCalltoLog(false); };
+    const auto logCheck = [this] { m_logActions.sendCallToLog(false); };
     QObject::connect(&m_router, &LineRouter::logCheckAsked, &m_sender, logCheck);
     QObject::connect(&m_classifier, &SpotClassifier::logCheckAsked, &m_sender, logCheck);
     m_classifier.followPage(m_link.contestFilterTab());
     QObject::connect(&m_link, &LinkInterpreter::contestFilterTabChosen, &m_classifier, &SpotClassifier::followPage);
     QObject::connect(&m_classifier, &SpotClassifier::hitForwarded, &m_sender, [this](Page, const CurrentSpot &hit) {
-        m_sender.SendUDPMessage(m_settings.Portcontest, LinkMessages::contestForward(hit.DX_Call, hit.DX_freq_string),
+        m_sender.sendTo(m_settings.Portcontest, LinkMessages::contestForward(hit.DX_Call, hit.DX_freq_string),
                                 Traffic::Spot);
     });
     QObject::connect(&m_classifier, &SpotClassifier::commentSeen, &m_sender,
                      [this](const QString &call, const QString &band, const QString &comment) {
-                         m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::logCommentSeen(call, band, comment),
+                         m_sender.sendTo(m_settings.portLog, LinkMessages::logCommentSeen(call, band, comment),
                                                Traffic::Spot);
                      });
     QObject::connect(&m_classifier, &SpotClassifier::notable, &m_notifications, &Notifications::spotNoted);
     QObject::connect(&m_timers, &EventTimers::ended, &m_notifications, &Notifications::timerEnded);
-    QObject::connect(&m_intake, &LineIntake::soundAsked, &m_sounds, &SoundEvents::Playsound);
-    QObject::connect(&m_classifier, &SpotClassifier::soundAsked, &m_sounds, &SoundEvents::Playsound);
-    QObject::connect(&m_clockTicker, &SessionClock::soundAsked, &m_sounds, &SoundEvents::Playsound);
+    QObject::connect(&m_intake, &LineIntake::soundAsked, &m_sounds, &SoundEvents::playSound);
+    QObject::connect(&m_classifier, &SpotClassifier::soundAsked, &m_sounds, &SoundEvents::playSound);
+    QObject::connect(&m_clockTicker, &SessionClock::soundAsked, &m_sounds, &SoundEvents::playSound);
 
     // Spots missed while away: the node lists them after each login.
     QObject::connect(&m_cluster, &ClusterSession::loginSettled, &m_cluster, [this] {
@@ -181,7 +181,7 @@ void ClusterCore::takeOverCriteria()
     const QString ignore = c.ignoredSpotterText;
     e.apply(CriterionBox::IgnoredSpotter, ignore);
     e.textChanged(CriterionBox::IgnoredSpotter, ignore);
-    const QString frequency = c.comboboxfrequency;
+    const QString frequency = c.frequencyText;
     e.apply(CriterionBox::Frequency, frequency);
     e.textChanged(CriterionBox::Frequency, frequency);
     e.textChanged(CriterionBox::AlertCall, c.DXAlertcall);
@@ -202,10 +202,10 @@ void ClusterCore::sendClosingNotices()
     using LinkMessages::Program;
     // What the spots asked for no longer matters; the goodbyes must go out before the end.
     m_sender.dropSpotTraffic();
-    m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::closing(Program::Log), Traffic::First);
-    m_sender.SendUDPMessage(m_settings.portradio, LinkMessages::closing(Program::Radio), Traffic::First);
-    m_sender.SendUDPMessage(m_settings.portLink, LinkMessages::closing(Program::Link), Traffic::First);
-    m_sender.SendUDPMessage(m_settings.Portcontest, LinkMessages::closing(Program::Contest), Traffic::First);
+    m_sender.sendTo(m_settings.portLog, LinkMessages::closing(Program::Log), Traffic::First);
+    m_sender.sendTo(m_settings.portradio, LinkMessages::closing(Program::Radio), Traffic::First);
+    m_sender.sendTo(m_settings.portLink, LinkMessages::closing(Program::Link), Traffic::First);
+    m_sender.sendTo(m_settings.Portcontest, LinkMessages::closing(Program::Contest), Traffic::First);
 }
 
 QString ClusterCore::filePath(const QString &name) const
@@ -218,7 +218,7 @@ QString ClusterCore::settingsFilePath() const
     return filePath(QStringLiteral("KYVCluster.ini"));
 }
 
-void ClusterCore::Misc_initialisevariables()
+void ClusterCore::resetSettings()
 {
     // The host list's file stays: the list read from it is written back to it at close.
     Settings fresh;
@@ -237,8 +237,8 @@ void ClusterCore::Misc_initialisevariables()
     s.DX_comment.clear();
     m_spot.setSpot(s);
     m_spot.Filedatestring.clear();
-    m_spot.MISC_ResetRunningtime();
-    m_spot.MiSc_ClearMSFlags();
+    m_spot.resetRunningTime();
+    m_spot.clearMatchFlags();
     m_tabs.resetBaseCaptions({{1, QStringLiteral("All")}, {2, QStringLiteral("Digital mode")},
                             {3, QStringLiteral("Alert call")}, {6, QStringLiteral("Look for")},
                             {8, QStringLiteral("Self spot")}, {9, QStringLiteral("Spotter Px")},
@@ -250,29 +250,29 @@ void ClusterCore::applyKeepLimits()
 {
     m_grids.applyColumns();
     // The text pages keep as many lines as a grid keeps rows.
-    for (TextView *view : {&m_incoming2, &m_wwvView, &m_memoTo})
+    for (TextView *view : {&m_terminalText, &m_wwvText, &m_toMeText})
         view->setLimit(m_grids.keepRules().keepRows);
 }
 
-bool ClusterCore::LoadINIData(QString *error)
+bool ClusterCore::loadSettings(QString *error)
 {
     IniFile ini(settingsFilePath());
     if (!ini.load(error))
         return false;
-    m_settingsFile.LoadINIData(ini);
+    m_settingsFile.loadSettings(ini);
     applyKeepLimits();
     return true;
 }
 
-bool ClusterCore::WriteINIData(QString *error)
+bool ClusterCore::saveSettings(QString *error)
 {
     // Keys of the file that the program does not write (the band lines, a custom command) stay.
     IniFile ini(settingsFilePath());
     if (!ini.load(error))
         return false;
-    m_settingsFile.WriteINIData(ini);
+    m_settingsFile.saveSettings(ini);
     for (const QString &key : ini.cleanedKeys())
-        m_debug.Debugdisplay(6, QStringLiteral("Settings"), QStringLiteral("Control characters left out of ") + key);
+        m_debug.note(6, QStringLiteral("Settings"), QStringLiteral("Control characters left out of ") + key);
     return ini.save(error);
 }
 
@@ -306,7 +306,7 @@ void ClusterCore::applyStartCaptions()
     m_tabs.setBaseCaption(Page::DXpx, orElse(m_criteria.DXpx, "DX Px"));
     m_tabs.setBaseCaption(Page::DigitalMode, m_bands.Str_Digital_mode);
     m_tabs.setBaseCaption(Page::Combo, QStringLiteral("Combo"));
-    m_tabs.setBaseCaption(Page::Frequency, orElse(m_criteria.comboboxfrequency, "Frequency"));
+    m_tabs.setBaseCaption(Page::Frequency, orElse(m_criteria.frequencyText, "Frequency"));
     m_criteriaEditor.showRestoredCaptions();
 }
 
@@ -317,7 +317,7 @@ QString ClusterCore::describe(const QString &call, const QString &grid) const
 
 void ClusterCore::tuneToSpot(const QString &call, const QString &frequency)
 {
-    m_sender.SendUDPMessage(m_settings.portradio, LinkMessages::radioTune(frequency), Traffic::Spot);
+    m_sender.sendTo(m_settings.portradio, LinkMessages::radioTune(frequency), Traffic::Spot);
     m_announcer.takeSpot(call, frequency);
 }
 
@@ -326,14 +326,14 @@ void ClusterCore::loadCountries()
     QString error;
     if (!m_countries.load(m_settings.ctyFile, &error)) {
         m_countries = CountryFile{};
-        m_debug.Debugdisplay(6, QStringLiteral("Country"), error);
+        m_debug.note(6, QStringLiteral("Country"), error);
     }
     // The log's marks are by country: read it again with the countries.
     m_logFile.setSource(m_settings.adifFile, m_settings.logWatch);
     m_activity.forgetSpotters();
 }
 
-QString ClusterCore::setformcaption() const
+QString ClusterCore::windowCaption() const
 {
     return m_settings.Mycall + QStringLiteral("'s KYV Cluster v  ") + programVersion();
 }

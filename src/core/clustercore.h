@@ -93,12 +93,12 @@ public:
     const TabSet &tabs() const { return m_tabs; }
     IntakeSwitches &switches() { return m_switches; }
     const IntakeSwitches &switches() const { return m_switches; }
-    TextView &incoming2() { return m_incoming2; }
-    const TextView &incoming2() const { return m_incoming2; }
-    TextView &memoTo() { return m_memoTo; }
-    const TextView &memoTo() const { return m_memoTo; }
-    TextView &wwvView() { return m_wwvView; }
-    const TextView &wwvView() const { return m_wwvView; }
+    TextView &terminalText() { return m_terminalText; }
+    const TextView &terminalText() const { return m_terminalText; }
+    TextView &toMeText() { return m_toMeText; }
+    const TextView &toMeText() const { return m_toMeText; }
+    TextView &wwvText() { return m_wwvText; }
+    const TextView &wwvText() const { return m_wwvText; }
     ActivityList &callsSpotted() { return m_callsSpotted; }
     const ActivityList &callsSpotted() const { return m_callsSpotted; }
     ActivityList &dxSpotters() { return m_dxSpotters; }
@@ -196,12 +196,12 @@ public:
     void sendClosingNotices() override;
 
     // Every setting back to its built-in default, in memory only.
-    void Misc_initialisevariables() override;
+    void resetSettings() override;
     // Reads the settings file; a missing file leaves the defaults. False with a reason when it
     // cannot be read.
-    bool LoadINIData(QString *error = nullptr) override;
+    bool loadSettings(QString *error = nullptr) override;
     // Writes the settings file; a failure leaves the old file whole and returns the reason.
-    bool WriteINIData(QString *error = nullptr) override;
+    bool saveSettings(QString *error = nullptr) override;
     // The host list and the alert-call list, read at start when their files exist.
     void loadLists() override;
     bool saveLists(QString *error = nullptr) override;
@@ -212,7 +212,7 @@ public:
     QString filePath(const QString &name) const override;
 
     // The main window's caption, taken once at the first showing.
-    QString setformcaption() const;
+    QString windowCaption() const;
 
 private:
     // The signals along the spot path and the station link, each to the part that answers it.
@@ -238,9 +238,9 @@ private:
     TabSet m_tabs{m_settings.flagcountspots};
     IntakeSwitches m_switches;
 
-    TextView m_incoming2{QStringLiteral("incoming2")};
-    TextView m_memoTo{QStringLiteral("memoTo")};
-    TextView m_wwvView{QStringLiteral("MemoWWV")};
+    TextView m_terminalText{QStringLiteral("incoming2")};
+    TextView m_toMeText{QStringLiteral("memoTo")};
+    TextView m_wwvText{QStringLiteral("MemoWWV")};
     ActivityList m_callsSpotted{QStringLiteral("ListBox1")}; // "Calls spotted"
     ActivityList m_dxSpotters{QStringLiteral("ListBox2")}; // "DX spotters"
 
@@ -255,7 +255,7 @@ private:
                                   [this](const QString &file) { return m_sounds.exists(file); }};
     SpotClassifier m_classifier{m_spot, m_grids, m_tabs, m_callsSpotted, m_dxSpotters, m_criteria, m_marks, m_bands, m_settings,
                                 m_worked};
-    LineRouter m_router{{m_incoming2, m_wwvView, m_memoTo}, m_spot, m_grids, m_tabs, m_classifier, m_debug, m_settings, m_criteria, m_switches};
+    LineRouter m_router{{m_terminalText, m_wwvText, m_toMeText}, m_spot, m_grids, m_tabs, m_classifier, m_debug, m_settings, m_criteria, m_switches};
     LineIntake m_intake{m_router, m_debug, m_settings, m_switches, m_received};
 
     SessionState m_session;
@@ -278,9 +278,9 @@ private:
     BandActivity m_activity{m_countries};
     SessionClock m_clockTicker{m_clock, m_statusClock, m_spot, m_session, m_cluster, m_settings, m_switches, m_debug};
     DxAnnouncer m_announcer{m_controls, m_settings, m_session, m_cluster, m_link, m_debug, m_received};
-    PageFiles m_pages{{m_incoming2, m_memoTo, m_wwvView, m_callsSpotted, m_dxSpotters}, m_grids, m_tabs, m_cluster, m_spot, m_settings, m_prompt, m_folder};
+    PageFiles m_pages{{m_terminalText, m_toMeText, m_wwvText, m_callsSpotted, m_dxSpotters}, m_grids, m_tabs, m_cluster, m_spot, m_settings, m_prompt, m_folder};
     Playback m_playback{m_intake, m_cluster, m_controls, m_folder};
-    WindowCommands m_commands{{m_incoming2, m_memoTo, m_wwvView, m_callsSpotted, m_dxSpotters}, m_grids, m_tabs, m_cluster, m_settings, m_prompt};
+    WindowCommands m_commands{{m_terminalText, m_toMeText, m_wwvText, m_callsSpotted, m_dxSpotters}, m_grids, m_tabs, m_cluster, m_settings, m_prompt};
     Lifecycle m_lifecycle{{*this, m_controls, m_settings, m_session, m_announcer, m_timers, m_cluster, m_feed, m_playback, m_listener, m_sender, m_link,
                          m_clockTicker, m_tabs, m_pages, m_debug, m_prompt}};
     SettingsEditor m_settingsEditor{{*this, m_settings, m_controls, m_criteria, m_bands, m_tabs, m_grids, m_marks, m_criteriaEditor, m_rescans,

@@ -113,10 +113,10 @@ BandGridPage::BandGridPage(SettingsParts &parts, QWidget *parent)
             || effect == SettingsEditor::Effect::Colours)
             refresh();
     });
-    Load_band_grid();
+    loadBandFlags();
 }
 
-void BandGridPage::Load_band_grid()
+void BandGridPage::loadBandFlags()
 {
     const QList<QStringList> rows = m_parts.settingsEditor.bandGridRows();
     m_grid->setRowCount(int(rows.size()));
@@ -151,7 +151,7 @@ void BandGridPage::showBandRows()
 void BandGridPage::refresh()
 {
     m_file->setText(m_parts.settingsEditor.bandFileLoaded);
-    Load_band_grid();
+    loadBandFlags();
     const QStringList items = m_parts.settingsEditor.autoQsyItems();
     for (int item = 0; item < items.size(); ++item)
         m_autoQsy->button(item)->setText(items[item]);

@@ -22,7 +22,7 @@ public:
 
     // The values and captions as the core holds them now.
     void refresh();
-    void Load_band_grid();
+    void loadBandFlags();
 
 private:
     void showBandRows();

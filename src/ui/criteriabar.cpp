@@ -242,7 +242,7 @@ void CriteriaBar::fillLists()
         {CriterionBox::AlertCall, c.alertCalls.items()},
         {CriterionBox::LookFor, c.lookForItems},
         {CriterionBox::IgnoredSpotter, c.ignoredSpotterItems},
-        {CriterionBox::Frequency, c.comboboxfrequencyItems},
+        {CriterionBox::Frequency, c.frequencyItems},
     };
     for (const auto &[id, items] : lists) {
         for (const Box &box : m_boxes) {

@@ -23,24 +23,24 @@ struct Item
 };
 
 const Item kItems[] = {
-    {nullptr, "On", "On1", [](const DebugMenu::Parts &c) { return c.settings.Flag_debug; }, [](DebugMenu::Parts &c, bool) { c.settingsEditor.On1(); }},
+    {nullptr, "On", "On1", [](const DebugMenu::Parts &c) { return c.settings.Flag_debug; }, [](DebugMenu::Parts &c, bool) { c.settingsEditor.toggleDebug(); }},
     {nullptr, "Auto event audio alarms", "Autoaudioeventalarms1",
-     [](const DebugMenu::Parts &c) { return c.switches.Autoaudioeventalarms1; },
-     [](DebugMenu::Parts &c, bool on) { c.switches.setAutoaudioeventalarms1(on); }},
-    {"Event audio alarms", "Line length", "Linelenght1", [](const DebugMenu::Parts &c) { return c.switches.Linelenght1; },
-     [](DebugMenu::Parts &c, bool on) { c.switches.Linelenght1 = on; }},
+     [](const DebugMenu::Parts &c) { return c.switches.autoAlarms; },
+     [](DebugMenu::Parts &c, bool on) { c.switches.setAutoAlarms(on); }},
+    {"Event audio alarms", "Line length", "Linelenght1", [](const DebugMenu::Parts &c) { return c.switches.lineLengthSound; },
+     [](DebugMenu::Parts &c, bool on) { c.switches.lineLengthSound = on; }},
     {"Test points", "DX freq", "DXfreq1", [](const DebugMenu::Parts &c) { return c.switches.DXfreq1; },
      [](DebugMenu::Parts &c, bool on) { c.switches.DXfreq1 = on; }},
     {"Test points", "Find", "Find2", nullptr, [](DebugMenu::Parts &c, bool) { c.commands.Find(); }},
     {"Show", "DX alert", "DXalert1", [](const DebugMenu::Parts &c) { return c.announcer.DXalert1; },
      [](DebugMenu::Parts &c, bool on) { c.announcer.DXalert1 = on; }},
-    {"Show", "DX Spot line length", "Linenumbers1", [](const DebugMenu::Parts &c) { return c.switches.Linenumbers1; },
-     [](DebugMenu::Parts &c, bool on) { c.switches.setLinenumbers1(on); }},
+    {"Show", "DX Spot line length", "Linenumbers1", [](const DebugMenu::Parts &c) { return c.switches.lineLengthTrace; },
+     [](DebugMenu::Parts &c, bool on) { c.switches.setLineLengthTrace(on); }},
     {"Show", "Time between alerts", "Timebetweenalerts1",
-     [](const DebugMenu::Parts &c) { return c.switches.Timebetweenalerts1; },
-     [](DebugMenu::Parts &c, bool on) { c.switches.Timebetweenalerts1 = on; }},
-    {nullptr, "UDP Hello", "UDPHello1", nullptr, [](DebugMenu::Parts &c, bool) { c.link.announceAllive(); }},
-    {nullptr, "Reset", "Reset1", nullptr, [](DebugMenu::Parts &c, bool) { c.settingsEditor.Reset1(); }},
+     [](const DebugMenu::Parts &c) { return c.switches.timeBetweenAlerts; },
+     [](DebugMenu::Parts &c, bool on) { c.switches.timeBetweenAlerts = on; }},
+    {nullptr, "UDP Hello", "UDPHello1", nullptr, [](DebugMenu::Parts &c, bool) { c.link.announceAlive(); }},
+    {nullptr, "Reset", "Reset1", nullptr, [](DebugMenu::Parts &c, bool) { c.settingsEditor.resetAll(); }},
 };
 } // namespace
 

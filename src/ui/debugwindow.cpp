@@ -42,7 +42,7 @@ const Switch kSwitches[] = {
      [](const DebugWindow::Parts &c) { return c.settings.Flag_debug; },
      [](DebugWindow::Parts &c, bool on) {
          if (c.settings.Flag_debug != on)
-             c.settingsEditor.On1();
+             c.settingsEditor.toggleDebug();
      }},
     {Row::Top, "CheckBox4", "Telnet", "", [](const DebugWindow::Parts &c) { return c.debug.showTelnet; },
      [](DebugWindow::Parts &c, bool on) { c.debug.showTelnet = on; }},
@@ -115,7 +115,7 @@ DebugWindow::DebugWindow(Parts parts, RefreshTicker &ticker, QWidget *parent)
     connect(m_view, &QWidget::customContextMenuRequested, this, [this] {
         QMenu menu;
         menu.addAction(QStringLiteral("Clear"), this, [this] { m_parts.debug.clear(); })->setObjectName(QStringLiteral("Clear1"));
-        menu.addAction(QStringLiteral("Save to file"), this, [this] { m_parts.pages.SaveDebugLog(m_parts.debug.shownLines()); })
+        menu.addAction(QStringLiteral("Save to file"), this, [this] { m_parts.pages.saveDebugLog(m_parts.debug.shownLines()); })
             ->setObjectName(QStringLiteral("Savetofile1"));
         menu.exec(QCursor::pos());
     });
@@ -131,8 +131,8 @@ void DebugWindow::buildMenus()
 {
     menuBar()->addAction(QStringLiteral("Hide"), this, &QWidget::hide)->setObjectName(QStringLiteral("Hide1"));
     QMenu *options = menuBar()->addMenu(QStringLiteral("Test options"));
-    options->addAction(QStringLiteral("Reset"), this, [this] { m_parts.settingsEditor.Reset1(); })->setObjectName(QStringLiteral("Reset1"));
-    options->addAction(QStringLiteral("UDP Hello"), this, [this] { m_parts.link.announceAllive(); })
+    options->addAction(QStringLiteral("Reset"), this, [this] { m_parts.settingsEditor.resetAll(); })->setObjectName(QStringLiteral("Reset1"));
+    options->addAction(QStringLiteral("UDP Hello"), this, [this] { m_parts.link.announceAlive(); })
         ->setObjectName(QStringLiteral("UDPHello1"));
     menuBar()->addAction(QStringLiteral("Settings"), this, &DebugWindow::settingsWanted)
         ->setObjectName(QStringLiteral("Settings1"));

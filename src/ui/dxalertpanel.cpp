@@ -180,7 +180,7 @@ void DxAlertPanel::commentsMenu(const QPoint &pos)
     menu.addAction(QStringLiteral("Paste"), this,
                    [this] { m_parts.announcer.pasteComment(QApplication::clipboard()->text()); });
     if (!m_parts.controls.alertPanelComment.trimmed().isEmpty())
-        menu.addAction(QStringLiteral("Copy to comments in KYV Log"), this, [this] { m_parts.logActions.CopytoKYVLogcomments1(); });
+        menu.addAction(QStringLiteral("Copy to comments in KYV Log"), this, [this] { m_parts.logActions.commentBoxToLog(); });
     menu.exec(m_comments->lineEdit()->mapToGlobal(pos));
 }
 

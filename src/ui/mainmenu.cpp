@@ -41,7 +41,7 @@ struct Item
 void saveAll(Context &c, bool)
 {
     QString error;
-    if (!c.parts.pages.Saveall(&error))
+    if (!c.parts.pages.saveAll(&error))
         c.parts.prompt.showError(QStringLiteral("KYV Cluster error"), error, c.parts.settings.clError);
 }
 
@@ -49,7 +49,7 @@ const Item kItems[] = {
     {"&File", "&Connect", "Connect1", "F9", false, nullptr, [](Context &c, bool) { c.hooks.connect(); }},
     {"&File", "&Disconnect", "Disconnect1", "Shift+F9", false, nullptr, [](Context &c, bool) { c.hooks.disconnect(); }},
     {"&File", "-", nullptr, nullptr, false, nullptr, nullptr},
-    {"&File", "Save page to file", "Savetofile2", "Ctrl+S", false, nullptr, [](Context &c, bool) { c.parts.pages.Saveclick(); }},
+    {"&File", "Save page to file", "Savetofile2", "Ctrl+S", false, nullptr, [](Context &c, bool) { c.parts.pages.saveShownPage(); }},
     {"&File", "Playback", "Playback1", nullptr, false, nullptr, [](Context &c, bool) { c.parts.playback.choosePlayback(); }},
     {"&File", "Save All", "SaveAll1", "Ctrl+Shift+S", false, nullptr, saveAll},
     {"&File", "-", nullptr, nullptr, false, nullptr, nullptr},
@@ -78,15 +78,15 @@ const Item kItems[] = {
      [](Context &c, bool) { c.hooks.focusAlertCalls(); }},
     {"&Window", "-", nullptr, nullptr, false, nullptr, nullptr},
     {"&Window/Tabs", "Autoswitch tabs", "Autoswitchtabs1", nullptr, true,
-     [](const MainMenu::Parts &c) { return c.tabs.Autoswitchtabs1; },
-     [](Context &c, bool on) { c.parts.tabs.Autoswitchtabs1 = on; }},
+     [](const MainMenu::Parts &c) { return c.tabs.autoSwitchTabs; },
+     [](Context &c, bool on) { c.parts.tabs.autoSwitchTabs = on; }},
     {"&Window/Tabs", "Autoswitch autoreset", "Autoswitchautoreset1", nullptr, true,
-     [](const MainMenu::Parts &c) { return c.tabs.Autoswitchautoreset1; },
-     [](Context &c, bool on) { c.parts.tabs.Autoswitchautoreset1 = on; }},
+     [](const MainMenu::Parts &c) { return c.tabs.autoSwitchReset; },
+     [](Context &c, bool on) { c.parts.tabs.autoSwitchReset = on; }},
     {"&Window/Tabs", "Reset all spot counters", "Resetallspotcounters1", nullptr, false, nullptr,
-     [](Context &c, bool) { c.parts.tabs.Resetallspotcounters1(); }},
+     [](Context &c, bool) { c.parts.tabs.resetAllCounts(); }},
     {"&Window/Tabs", "Spot counters", "Spotcounters1", nullptr, true,
-     [](const MainMenu::Parts &c) { return c.settings.flagcountspots; }, [](Context &c, bool) { c.parts.debug.settingsEditor.Spotcounters1(); }},
+     [](const MainMenu::Parts &c) { return c.settings.flagcountspots; }, [](Context &c, bool) { c.parts.debug.settingsEditor.toggleSpotCounters(); }},
 };
 // The Internet menu: link numbers of [Internet] in the menu's order; -1 a separator, -2 and -3
 // the QRZ look-up and the QRZ home page.
@@ -138,7 +138,7 @@ MainMenu::MainMenu(QMainWindow &window, Parts parts, WindowHooks hooks)
     QMenu *help = menuFor("&Help");
     QAction *about = help->addAction(QStringLiteral("&About"), this, [this] { m_hooks.about(); });
     about->setObjectName(QStringLiteral("About1"));
-    QAction *manual = help->addAction(QStringLiteral("Help"), this, [this] { m_parts.commands.Help2(); });
+    QAction *manual = help->addAction(QStringLiteral("Help"), this, [this] { m_parts.commands.openManual(); });
     manual->setObjectName(QStringLiteral("Help2"));
     manual->setShortcut(QKeySequence::HelpContents);
     m_window.addAction(manual);
@@ -178,11 +178,11 @@ void MainMenu::buildInternetMenu()
         if (n == -2) {
             action->setText(QStringLiteral("Look up call on [QRZ.com]"));
             action->setObjectName(QStringLiteral("LookupcallonQRZcom1"));
-            connect(action, &QAction::triggered, this, [this] { m_parts.commands.LookupcallonQRZcom1(); });
+            connect(action, &QAction::triggered, this, [this] { m_parts.commands.lookUpOnQrz(); });
         } else if (n == -3) {
             action->setText(QStringLiteral("QRZ.com"));
             action->setObjectName(QStringLiteral("QRZcom1"));
-            connect(action, &QAction::triggered, this, [this] { m_parts.commands.QRZcom1(); });
+            connect(action, &QAction::triggered, this, [this] { m_parts.commands.openQrz(); });
         } else {
             action->setObjectName(n == WindowCommands::adjustSystemTimeLink ? QStringLiteral("Adjustsystemtime1")
                                                                             : QStringLiteral("URL%1").arg(n));

@@ -69,7 +69,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     connect(&core.cluster(), &ClusterSession::focusTaken, this, &MainWindow::clearFocus);
     m_ticker = new RefreshTicker(this);
     m_tabs = new PageTabs({core.grids(), core.tabs(), core.criteriaEditor(), core.criteria(), core.settings(), core.switches(),
-                           core.incoming2(), core.memoTo(), core.wwvView()},
+                           core.terminalText(), core.toMeText(), core.wwvText()},
                           *m_ticker);
     m_terminal = &m_tabs->terminal();
     m_bandMap = new BandMapDock({core.bandMapSource(), core.settingsEditor(), core.settings(), core.criteria(), core.bands(),
@@ -93,8 +93,8 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     m_outgoing = new QGroupBox(QStringLiteral("Outgoing"));
     m_outgoing->setObjectName(QStringLiteral("GroupBox7"));
     auto *outgoingBox = new OutgoingBox(core.cluster(), core.pages());
-    m_memo1 = outgoingBox->history();
-    m_memo1Edit = outgoingBox->editor();
+    m_sentView = outgoingBox->history();
+    m_lineEditor = outgoingBox->editor();
     auto *outLayout = new QVBoxLayout(m_outgoing);
     outLayout->setContentsMargins(2, 2, 2, 2);
     outLayout->addWidget(outgoingBox);
@@ -140,8 +140,8 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     m_setup = new SetupDialog(core.stationSetup(), core.settings(), core.controls(), this);
     connect(m_setup, &SetupDialog::settingsWanted, m_settingsDialog, &SettingsDialog::setUp);
     connect(m_setup, &QDialog::accepted, m_sessionBar, &SessionBar::refresh);
-    connect(m_debugWindow, &DebugWindow::settingsWanted, m_settingsDialog, &SettingsDialog::OpenSettingsPanel);
-    connect(m_sessionBar, &SessionBar::settingsWanted, m_settingsDialog, &SettingsDialog::OpenSettingsPanel);
+    connect(m_debugWindow, &DebugWindow::settingsWanted, m_settingsDialog, &SettingsDialog::showSettings);
+    connect(m_sessionBar, &SessionBar::settingsWanted, m_settingsDialog, &SettingsDialog::showSettings);
     connect(m_criteriaBar, &CriteriaBar::setdf, m_settingsDialog, &SettingsDialog::setdf);
     connect(&core.settingsEditor(), &SettingsEditor::changed, this, &MainWindow::settingsChanged);
     for (SpotGridView *view : m_tabs->gridViews()) {
@@ -153,7 +153,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     connect(m_switcher, &PageSwitcher::chosen, this, [this](int page) { m_core.criteriaEditor().tabClicked(Page(page)); });
     auto *events = new ViewEvents({core.playback(), core.commands(), core.criteriaEditor(), core.grids(), core.switches()}, *m_terminal,
                                   m_tabs->wwv(), this);
-    for (QObject *view : std::initializer_list<QObject *>{m_memo1, m_memo1Edit})
+    for (QObject *view : std::initializer_list<QObject *>{m_sentView, m_lineEditor})
         events->watchForEscape(*view);
     for (TextLinesView *view : m_tabs->textViews())
         events->watchForEscape(*view);
@@ -208,14 +208,14 @@ void MainWindow::buildMenus()
                                show();
                            },
                            [this] { m_core.commands().Find(); },
-                           [this] { m_settingsDialog->OpenSettingsPanel(); },
+                           [this] { m_settingsDialog->showSettings(); },
                            [this] { showWindow(*m_debugWindow); },
                            [this] { showWindow(*m_timers); },
                            [this] { m_sessionBar->connectNow(); },
                            [this] { m_sessionBar->disconnectNow(); },
                            [this] { return m_sessionBar->connectable(); },
                            [this](int by) { m_switcher->step(by); },
-                           [this] { m_memo1Edit->setFocus(Qt::ShortcutFocusReason); },
+                           [this] { m_lineEditor->setFocus(Qt::ShortcutFocusReason); },
                            [this] { m_criteriaBar->focusAlertCalls(); },
                            [this] { showWindow(*m_bandActivity); }});
     connect(m_sessionBar, &SessionBar::buttonsChanged, m_menu, &MainMenu::refresh);
@@ -232,7 +232,7 @@ void MainWindow::buildPopupMenus()
     for (SpotGridView *view : m_tabs->gridViews())
         new GridMenu(*view, {m_core.logActions(), m_core.criteriaEditor(), m_core.grids(), m_core.commands(), m_core.announcer(),
                              m_core.pages(), m_core.settings()});
-    new TerminalMenu(*m_terminal, m_core.incoming2(), m_core.logActions(), m_core.commands(), m_core.pages());
+    new TerminalMenu(*m_terminal, m_core.terminalText(), m_core.logActions(), m_core.commands(), m_core.pages());
     connect(m_listViews[0], &QAbstractItemView::clicked, this,
             [&actions](const QModelIndex &index) { actions.callSpottedClicked(index.row()); });
 }
@@ -256,21 +256,21 @@ void MainWindow::showSplash(bool shown)
     m_about->show();
 }
 
-void MainWindow::AdjustToolbarbuttons()
+void MainWindow::adjustToolbarButtons()
 {
-    m_sessionBar->AdjustToolbarbuttons();
+    m_sessionBar->adjustToolbarButtons();
 }
 
 void MainWindow::settingsLoaded()
 {
     applyControls();
     m_bandMap->refresh();
-    setWindowTitle(m_core.setformcaption());
+    setWindowTitle(m_core.windowCaption());
     m_menu->showDebugMenu(m_core.settings().Flag_debug);
     m_statusLine->refresh();
     m_dxAlertPanel->refresh();
     m_menu->refresh();
-    CallsspottedLeftRight();
+    placeCallsSpotted();
     m_sessionBar->refresh();
 }
 
@@ -292,17 +292,17 @@ void MainWindow::settingsChanged(SettingsEditor::Effect effect)
     using Effect = SettingsEditor::Effect;
     switch (effect) {
     case Effect::Colours:
-        SyncColors();
+        syncColours();
         break;
     case Effect::SidePanel:
-        CallsspottedLeftRight();
+        placeCallsSpotted();
         break;
     case Effect::GridFont:
-        setgridfonts();
+        applyGridFont();
         break;
     case Effect::TerminalFont:
-        setmemofonts();
-        SyncColors();
+        applyTerminalFont();
+        syncColours();
         break;
     case Effect::DigitalMode:
         m_tabs->combination().refresh();
@@ -316,7 +316,7 @@ void MainWindow::settingsChanged(SettingsEditor::Effect effect)
         m_menu->refresh();
         break;
     case Effect::Captions:
-        setWindowTitle(m_core.setformcaption());
+        setWindowTitle(m_core.windowCaption());
         break;
     case Effect::Criteria:
         criteriaShown();
@@ -356,7 +356,7 @@ void MainWindow::showWindow(QWidget &window)
     window.activateWindow();
 }
 
-void MainWindow::CallsspottedLeftRight()
+void MainWindow::placeCallsSpotted()
 {
     m_activity->setVisible(m_core.settings().Callspottedvisible);
     const int at = m_core.settings().Callspottedright ? 1 : 0;
@@ -435,10 +435,10 @@ void MainWindow::applyControls()
         setGeometry(PlaceKeeper::onScreen(*this, QRect(c.mainWindowPlace.left, c.mainWindowPlace.top, c.mainWindowPlace.width, c.mainWindowPlace.height)));
     }
     m_outgoing->setFixedHeight(qMax(40, c.outgoingBoxHeight + 30));
-    setmemofonts();
+    applyTerminalFont();
     m_listViews[0]->setFont(toQFont(c.callsSpottedFont));
     m_listViews[1]->setFont(toQFont(c.spottersFont));
-    SyncColors();
+    syncColours();
 }
 
 void MainWindow::takeControls()
@@ -448,16 +448,16 @@ void MainWindow::takeControls()
     place = {g.top(), g.left(), g.width(), g.height()};
 }
 
-void MainWindow::setmemofonts()
+void MainWindow::applyTerminalFont()
 {
     const QFont font = toQFont(m_core.controls().terminalFont);
-    m_memo1->setFont(font);
-    m_memo1Edit->setFont(font);
+    m_sentView->setFont(font);
+    m_lineEditor->setFont(font);
     for (TextLinesView *view : m_tabs->textViews())
         view->setFont(font);
 }
 
-void MainWindow::setgridfonts()
+void MainWindow::applyGridFont()
 {
     const QFont font = toQFont(m_core.controls().gridFont, FontSize::Points);
     for (SpotGridView *view : m_tabs->gridViews()) {
@@ -467,13 +467,13 @@ void MainWindow::setgridfonts()
     }
 }
 
-void MainWindow::SyncColors()
+void MainWindow::syncColours()
 {
     const Settings &s = m_core.settings();
     const Colour text = m_core.controls().terminalFont.color;
     // "All" colours the spot grids; the terminal is a text view like the others.
-    applyViewColours(*m_memo1, s.clOutWindow, text);
-    applyViewColours(*m_memo1Edit, s.clOutWindow, text);
+    applyViewColours(*m_sentView, s.clOutWindow, text);
+    applyViewColours(*m_lineEditor, s.clOutWindow, text);
     for (TextLinesView *view : m_tabs->textViews())
         applyViewColours(*view, s.clOutWindow, text);
     for (ActivityListView *view : std::as_const(m_listViews))
@@ -482,14 +482,14 @@ void MainWindow::SyncColors()
         applyViewColours(*view, s.CLInWindow, m_core.controls().gridFont.color);
     // The grids take their font here too: the cells resolve the window colours from the grid's
     // own palette.
-    setgridfonts();
+    applyGridFont();
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // The desktop went dark or light: the window colours follow.
     if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
-        SyncColors();
+        syncColours();
     return QMainWindow::eventFilter(watched, event);
 }
 

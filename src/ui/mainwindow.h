@@ -74,7 +74,7 @@ private:
     void buildMenus();
     void buildPopupMenus();
     void showSplash(bool shown) override;
-    void AdjustToolbarbuttons() override;
+    void adjustToolbarButtons() override;
     void settingsLoaded() override;
     void criteriaShown() override;
     void openSetup() override;
@@ -83,15 +83,15 @@ private:
     void takeControls() override;
     void endProgram() override;
     void clearFocus();
-    void CallsspottedLeftRight();
+    void placeCallsSpotted();
     void showWindow(QWidget &window);
     // The views follow a change made in the settings dialog.
     void settingsChanged(SettingsEditor::Effect effect);
     // Shows the options that live in controls, and takes them back before a save.
     void applyControls();
-    void setmemofonts();
-    void setgridfonts();
-    void SyncColors();
+    void applyTerminalFont();
+    void applyGridFont();
+    void syncColours();
 
     ClusterCore &m_core;
     UserDialog &m_prompt;
@@ -102,8 +102,8 @@ private:
     TextLinesView *m_terminal = nullptr;
     QList<ActivityListView *> m_listViews;
     QGroupBox *m_outgoing = nullptr;
-    QPlainTextEdit *m_memo1 = nullptr;
-    QLineEdit *m_memo1Edit = nullptr;
+    QPlainTextEdit *m_sentView = nullptr;
+    QLineEdit *m_lineEditor = nullptr;
     QLabel *m_sessionStatus = nullptr;
     bool m_shown = false;
     bool m_closing = false;

@@ -26,7 +26,7 @@ OutgoingBox::OutgoingBox(ClusterSession &cluster, PageFiles &pages, QWidget *par
     m_edit->setToolTip(QStringLiteral("A line for the node: Enter sends it, Up and Down recall earlier ones (Ctrl+L comes here)"));
     m_edit->installEventFilter(this);
     connect(m_edit, &QLineEdit::returnPressed, this, &OutgoingBox::send);
-    connect(&cluster, &ClusterSession::memo1Changed, this, [this] {
+    connect(&cluster, &ClusterSession::echoChanged, this, [this] {
         m_history->setPlainText(m_cluster.echoText);
         m_history->moveCursor(QTextCursor::End);
     });

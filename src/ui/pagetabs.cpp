@@ -39,7 +39,7 @@ PageTabs::PageTabs(const Parts &parts, RefreshTicker &ticker, QWidget *parent)
             m_textViews << m_terminal;
             view = m_terminal;
         } else if (page == int(Page::To) || page == int(Page::WWV)) {
-            auto *memo = new TextLinesView(page == int(Page::To) ? parts.memoTo : parts.wwv, ticker);
+            auto *memo = new TextLinesView(page == int(Page::To) ? parts.toMeText : parts.wwv, ticker);
             if (page == int(Page::WWV))
                 m_wwv = memo;
             m_textViews << memo;
@@ -62,7 +62,7 @@ PageTabs::PageTabs(const Parts &parts, RefreshTicker &ticker, QWidget *parent)
     connect(this, &QTabWidget::tabBarClicked, this, [this](int page) { m_parts.criteriaEditor.tabClicked(Page(page)); });
     connect(this, &QTabWidget::currentChanged, this, [this](int page) {
         m_parts.tabs.showPage(page);
-        m_parts.grids.syncdisplayedgrid(Page(page));
+        m_parts.grids.syncShownGrid(Page(page));
     });
 }
 

@@ -35,7 +35,7 @@ public:
         Settings &settings;
         IntakeSwitches &switches;
         TextView &terminal;
-        TextView &memoTo;
+        TextView &toMeText;
         TextView &wwv;
     };
 

@@ -125,8 +125,8 @@ SessionBar::SessionBar(Parts parts, QWidget *parent)
     connect(m_disconnect, &QPushButton::clicked, this, [this] { m_parts.cluster.Disconnect(false); });
     connect(m_logOff, &QPushButton::clicked, this, [this] { m_parts.cluster.Disconnect(true); });
     connect(m_login, &QPushButton::clicked, this, [this] { m_parts.cluster.Login(); });
-    connect(m_showDx, &QPushButton::clicked, this, [this] { m_parts.cluster.ShowDX(); });
-    connect(m_showUsers, &QPushButton::clicked, this, [this] { m_parts.cluster.ShowUsers(); });
+    connect(m_showDx, &QPushButton::clicked, this, [this] { m_parts.cluster.showDx(); });
+    connect(m_showUsers, &QPushButton::clicked, this, [this] { m_parts.cluster.showUsers(); });
     connect(m_custom, &QComboBox::currentTextChanged, this,
             [this](const QString &text) { m_parts.settings.Commandstringcustom = text.toUpper(); });
     const auto sendCustom = [this] {
@@ -142,7 +142,7 @@ SessionBar::SessionBar(Parts parts, QWidget *parent)
     m_sendCustom = sendCustom;
     m_custom->lineEdit()->installEventFilter(this);
     connect(m_custom, &QComboBox::activated, this, sendCustom);
-    connect(&m_parts.cluster, &ClusterSession::toolbarChanged, this, &SessionBar::AdjustToolbarbuttons);
+    connect(&m_parts.cluster, &ClusterSession::toolbarChanged, this, &SessionBar::adjustToolbarButtons);
     // Failing over shows the host now dialled, unless the operator is typing in the box.
     connect(&m_parts.cluster, &ClusterSession::hostChanged, this, [this] {
         if (!m_host->hasFocus())
@@ -174,13 +174,13 @@ void SessionBar::refresh()
     m_host->addItems(m_parts.controls.hostList);
     m_host->setCurrentText(host);
     m_host->blockSignals(false);
-    m_port->setText(m_parts.cluster.Portedit);
+    m_port->setText(m_parts.cluster.portText);
     m_showDx->setText(m_parts.settings.commandstringshdx);
     m_showUsers->setText(m_parts.settings.commandstringshusrs);
     if (m_custom->currentText() != m_parts.settings.Commandstringcustom)
         m_custom->setCurrentText(m_parts.settings.Commandstringcustom);
     showSoundState();
-    AdjustToolbarbuttons();
+    adjustToolbarButtons();
 }
 
 void SessionBar::showSoundState()
@@ -190,7 +190,7 @@ void SessionBar::showSoundState()
     m_sound->setIcon(soundIcon(on));
 }
 
-void SessionBar::AdjustToolbarbuttons()
+void SessionBar::adjustToolbarButtons()
 {
     const bool connected = m_parts.session.connected;
     const bool loggedIn = m_parts.session.loggedIn;
@@ -210,7 +210,7 @@ void SessionBar::AdjustToolbarbuttons()
     m_showUsers->setToolTip(loggedIn ? QStringLiteral("Show the users connected to the node") : waiting);
     m_custom->setEnabled(loggedIn);
     m_custom->setToolTip(loggedIn ? QStringLiteral("Command you use often, double click to transmit") : waiting);
-    m_port->setText(m_parts.cluster.Portedit);
+    m_port->setText(m_parts.cluster.portText);
     Q_EMIT buttonsChanged();
 }
 

@@ -37,7 +37,7 @@ public:
     SessionBar(Parts parts, QWidget *parent = nullptr);
 
     // Shows the buttons that fit the session's state.
-    void AdjustToolbarbuttons();
+    void adjustToolbarButtons();
     // Takes what the core holds into the boxes (after settings were loaded).
     void refresh();
     // What the Connect and Disconnect buttons do, when they are offered.

@@ -127,7 +127,7 @@ SettingsDialog::SettingsDialog(SettingsParts parts, QWidget *parent)
     });
 }
 
-void SettingsDialog::OpenSettingsPanel()
+void SettingsDialog::showSettings()
 {
     m_asked = nullptr;
     show();
@@ -138,7 +138,7 @@ void SettingsDialog::OpenSettingsPanel()
 void SettingsDialog::setdf()
 {
     m_pages->setCurrentIndex(0);
-    OpenSettingsPanel();
+    showSettings();
     if (auto *band = findChild<QSpinBox *>(QStringLiteral("SpinEdit2"))) {
         m_asked = band;
         band->setFocus();
@@ -149,7 +149,7 @@ void SettingsDialog::setdf()
 void SettingsDialog::setUp()
 {
     m_pages->setCurrentIndex(0);
-    OpenSettingsPanel();
+    showSettings();
     if (auto *call = findChild<QLineEdit *>(QStringLiteral("Edit6"))) {
         m_asked = call;
         call->setFocus();

@@ -21,7 +21,7 @@ class SettingsDialog : public QDialog
 public:
     explicit SettingsDialog(SettingsParts parts, QWidget *parent = nullptr);
 
-    void OpenSettingsPanel();
+    void showSettings();
     // The "Settings" page in front with the focus on "FreqBand (kHz)".
     void setdf();
     // The first run's set-up: the station page, the callsign ready to type.

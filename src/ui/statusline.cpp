@@ -97,9 +97,9 @@ void StatusLine::refresh()
 
 void StatusLine::showClock()
 {
-    m_clockLabel->showText(m_parts.statusClock.Labelsbtime);
+    m_clockLabel->showText(m_parts.statusClock.clockText);
     setBold(*m_clockLabel, m_parts.settings.flag_UTC_Font);
-    m_uptimeLabel->showText(m_parts.clockTicker.Labeluptime);
+    m_uptimeLabel->showText(m_parts.clockTicker.uptimeText);
     m_infoLabel->showText(m_parts.statusClock.InfoLabel);
     setBold(*m_infoLabel, !m_parts.session.connected && m_parts.statusClock.InfoLabel == u"Disconnected");
 }
@@ -122,7 +122,7 @@ void StatusLine::showSpot(const QString &text)
 
 void StatusLine::showNotice(const QString &text)
 {
-    QString time = m_parts.statusClock.Labelsbtime;
+    QString time = m_parts.statusClock.clockText;
     time.remove(QStringLiteral("UTC: "));
     m_notice->setText(time.isEmpty() ? text : time + QStringLiteral(" UTC: ") + text);
     // Whole, and said again where the mouse rests: the selected row's place gives way.

@@ -41,8 +41,8 @@ void TerminalMenu::open(const QPoint &pos)
         {QStringLiteral("Top"), "Top2", [this] { m_terminal.scrollToTop(); }, true},
         {QStringLiteral("Bottom"), "Bottom2", [this] { m_terminal.scrollToBottom(); }, true},
         {QStringLiteral("Clear"), "Clear2", [this] { m_lines.clear(); }, true},
-        {QStringLiteral("Save page to file"), "Savetofile3", [this] { m_pages.Saveclick(); }, true},
-        {copyCall, "Copycalltolog1", [this] { m_log.Copycalltolog1(); }, true},
+        {QStringLiteral("Save page to file"), "Savetofile3", [this] { m_pages.saveShownPage(); }, true},
+        {copyCall, "Copycalltolog1", [this] { m_log.terminalCallToLog(); }, true},
     };
     QMenu menu;
     menu.setObjectName(QStringLiteral("PopupMenuincoming2"));

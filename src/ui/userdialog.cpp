@@ -153,7 +153,7 @@ bool UserDialog::choose(const QString &caption, const QString &text, const QStri
     return run() == QDialog::Accepted;
 }
 
-bool UserDialog::AskQuestion(const QString &Question, const QString &prompt, bool FEnable, Colour Fcolour)
+bool UserDialog::askQuestion(const QString &Question, const QString &prompt, bool FEnable, Colour Fcolour)
 {
     if (isVisible() || m_abandoned)
         return false;

@@ -25,8 +25,8 @@ public:
     // Puts the prompt centred over a window, as when there are no settings yet.
     void centreOver(const QWidget &window);
 
-    bool AskQuestion(const QString &Question, const QString &prompt, bool FEnable, Colour Fcolour) override;
-    QString UserName() const override { return m_userName; }
+    bool askQuestion(const QString &Question, const QString &prompt, bool FEnable, Colour Fcolour) override;
+    QString userName() const override { return m_userName; }
     void Notice(const QString &caption, const QString &text, Colour colour) override;
     void showError(const QString &caption, const QString &text, Colour colour) override;
     bool choose(const QString &caption, const QString &text, const QString &first, const QString &second,

@@ -61,12 +61,12 @@ private Q_SLOTS:
         f.core.debug().showUdpOut = true;
         auto *view = f.window.findChild<TextLinesView *>(QStringLiteral("Memo11"));
         QVERIFY(view);
-        f.core.debug().Debugdisplay(6, QStringLiteral("Telnet"), QStringLiteral("Connected"));
+        f.core.debug().note(6, QStringLiteral("Telnet"), QStringLiteral("Connected"));
         f.window.show();
         QCOMPARE(view->lineCount(), 1);
         f.window.findChild<QAction *>(QStringLiteral("Hide1"))->trigger();
         QVERIFY(!f.window.isVisible());
-        f.core.debug().Debugdisplay(6, QStringLiteral("Telnet"), QStringLiteral("Disconnected"));
+        f.core.debug().note(6, QStringLiteral("Telnet"), QStringLiteral("Disconnected"));
         QCOMPARE(view->lineCount(), 2);
         QSignalSpy wanted(&f.window, &DebugWindow::settingsWanted);
         f.window.findChild<QAction *>(QStringLiteral("Settings1"))->trigger();

@@ -385,7 +385,7 @@ private Q_SLOTS:
         QVERIFY(typing);
         typing->setFocus();
         QTRY_VERIFY(typing->hasFocus());
-        f.core.link().Datagramarrived("KYVLog,KYVCluster,0,ON\r\n");
+        f.core.link().takeDatagram("KYVLog,KYVCluster,0,ON\r\n");
         QVERIFY(!typing->hasFocus());
         typing->setFocus();
         f.core.controls().chosenHost = QStringLiteral("127.0.0.1:1");
@@ -505,7 +505,7 @@ private Q_SLOTS:
         QVERIFY(log);
         QCOMPARE(log->text(), QStringLiteral("L"));
         QCOMPARE(log->palette().color(QPalette::Base), QColor(Qt::red));
-        f.core.link().Datagramarrived("KYVLog,KYVCluster,0,ON");
+        f.core.link().takeDatagram("KYVLog,KYVCluster,0,ON");
         QCOMPARE(log->palette().color(QPalette::Base), QColor(0, 255, 0));
         QTest::keyClicks(log, QStringLiteral("x"));
         QCOMPARE(log->text(), QStringLiteral("L"));
@@ -714,7 +714,7 @@ private Q_SLOTS:
         QTRY_VERIFY(disconnectButton->isVisible());
         QVERIFY(!connectButton->isVisible());
         QTRY_COMPARE(node.userCount(), 1);
-        QTRY_VERIFY(!f.core.incoming2().lines().filter(QStringLiteral("Hello G0TST")).isEmpty());
+        QTRY_VERIFY(!f.core.terminalText().lines().filter(QStringLiteral("Hello G0TST")).isEmpty());
         QVERIFY(showDx->isEnabled());
         auto *status = f.window.findChild<QLabel *>(QStringLiteral("SessionStatus"));
         QTRY_COMPARE(status->text(), QStringLiteral("Logged in to 127.0.0.1:") + QString::number(node.port()) + " (DXSpider) as G0TST");
@@ -727,8 +727,8 @@ private Q_SLOTS:
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(edit->text(), QString());
-        QTRY_VERIFY(!f.core.incoming2().lines().filter(QStringLiteral("Callsigns connected")).isEmpty());
-        QVERIFY(f.core.incoming2().lines().filter(QStringLiteral("Invalid")).isEmpty());
+        QTRY_VERIFY(!f.core.terminalText().lines().filter(QStringLiteral("Callsigns connected")).isEmpty());
+        QVERIFY(f.core.terminalText().lines().filter(QStringLiteral("Invalid")).isEmpty());
         QTest::keyClick(edit, Qt::Key_Up);
         QCOMPARE(edit->text(), QStringLiteral("sh/u"));
         QTest::keyClick(edit, Qt::Key_Down);
@@ -805,7 +805,7 @@ private Q_SLOTS:
         WindowFixture f;
         QVERIFY(f.showExposed());
         f.core.intake().takeBytes("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
-        f.core.grids().AddDXalertlinetostringrid(f.core.grids().lookForGrid, f.core.grids().allGrid.row(1));
+        f.core.grids().addRow(f.core.grids().lookForGrid, f.core.grids().allGrid.row(1));
         f.core.intake().takeBytes("DX de G0TST:      7025.0  K1ABC        cq                             1039Z\r\n");
         auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("StringGridall"));
         auto *lookFor = f.window.findChild<SpotGridView *>(QStringLiteral("StringGridlookfor"));
@@ -862,7 +862,7 @@ private Q_SLOTS:
         const QList<SpotGridView *> views = f.window.findChildren<SpotGridView *>();
         QCOMPARE(views.size(), 15);
         for (SpotGridView *view : views)
-            view->grid().Gridsetdebugcolumnwiths(true);
+            view->grid().setDebugColumnWidths(true);
         f.core.settings().Flag_debug = false;
         const auto debugHidden = [](SpotGridView *view) {
             return view->isColumnHidden(int(GridColumn::MHz)) && view->isColumnHidden(int(GridColumn::Digital));
@@ -879,7 +879,7 @@ private Q_SLOTS:
         f.window.tabs()->setCurrentWidget(all);
         f.core.grids().sortGrid(&f.core.grids().allGrid, 3);
         QVERIFY(debugHidden(all));
-        f.core.grids().allGrid.ClearGrid();
+        f.core.grids().allGrid.clearRows();
         QVERIFY(debugHidden(all));
         QVERIFY(!all->isColumnHidden(int(GridColumn::Call)));
     }
@@ -920,13 +920,13 @@ private Q_SLOTS:
         auto *edit = f.window.findChild<QLineEdit *>(QStringLiteral("Memo1Edit"));
         QVERIFY(edit);
         edit->setFocus();
-        f.core.tabs().Autoswitchautoreset1 = f.core.tabs().Autoswitchtabs1 = true;
+        f.core.tabs().autoSwitchReset = f.core.tabs().autoSwitchTabs = true;
         f.core.marks().setColour(CriterionBox::LookFor, clLime);
         QSignalSpy tabList(&f.core.criteriaEditor(), &CriteriaEditor::tabListChanged);
         QTest::keyClick(edit, key.key(), key.keyboardModifiers());
         QCOMPARE(tabs->currentIndex(), 5 + by);
         QCOMPARE(tabList.count(), 1);
-        QVERIFY(!f.core.tabs().Autoswitchtabs1);
+        QVERIFY(!f.core.tabs().autoSwitchTabs);
         QCOMPARE(f.core.marks().colour(CriterionBox::LookFor), by > 0 ? clWindow : clLime);
         tabs->setCurrentIndex(0);
         QTest::keyClick(edit, key.key(), key.keyboardModifiers());
@@ -1017,12 +1017,12 @@ private Q_SLOTS:
         QCOMPARE(custom->toolTip(), QStringLiteral("Available once logged in to the cluster"));
         f.core.settings().flag_DXClusterAutoconnect = true;
         QTest::mouseClick(f.window.findChild<QPushButton *>(QStringLiteral("TBconnect")), Qt::LeftButton);
-        QTRY_VERIFY(!f.core.incoming2().lines().filter(QStringLiteral("Hello G0TST")).isEmpty());
+        QTRY_VERIFY(!f.core.terminalText().lines().filter(QStringLiteral("Hello G0TST")).isEmpty());
         QTRY_VERIFY(custom->isEnabled());
         QCOMPARE(custom->toolTip(), QStringLiteral("Command you use often, double click to transmit"));
         custom->setCurrentText(QStringLiteral("sh/u"));
         QTest::mouseDClick(custom->lineEdit(), Qt::LeftButton);
-        QTRY_VERIFY(!f.core.incoming2().lines().filter(QStringLiteral("Callsigns connected")).isEmpty());
+        QTRY_VERIFY(!f.core.terminalText().lines().filter(QStringLiteral("Callsigns connected")).isEmpty());
         QCOMPARE(custom->currentText(), QStringLiteral("SH/U"));
 
         // Only Enter, a double click or a choice from the list sends: leaving the box does not,
@@ -1037,7 +1037,7 @@ private Q_SLOTS:
         f.window.findChild<QLineEdit *>(QStringLiteral("Memo1Edit"))->setFocus();
         // "SH/DX" marks how far the node has read.
         const auto marked = [&](int marks) {
-            f.core.cluster().ShowDX();
+            f.core.cluster().showDx();
             return QTest::qWaitFor([&] { return n.node.received().count(QStringLiteral("SH/DX")) == marks; });
         };
         QVERIFY(marked(1));
@@ -1077,14 +1077,14 @@ private Q_SLOTS:
         QVERIFY(trace->isChecked());
         automatic->trigger();
         length->trigger();
-        QVERIFY(f.core.switches().Autoaudioeventalarms1 && f.core.switches().Linelenght1);
+        QVERIFY(f.core.switches().autoAlarms && f.core.switches().lineLengthSound);
         automatic->trigger();
-        QVERIFY(!f.core.switches().Linelenght1);
+        QVERIFY(!f.core.switches().lineLengthSound);
         QVERIFY(!length->isChecked());
         length->trigger();
         trace->trigger(); // the length sound follows the automatic alarms again
-        QVERIFY(!f.core.switches().Linenumbers1);
-        QVERIFY(!f.core.switches().Linelenght1 && !length->isChecked());
+        QVERIFY(!f.core.switches().lineLengthTrace);
+        QVERIFY(!f.core.switches().lineLengthSound && !length->isChecked());
     }
 
     // The menus come from one table: File saves every page; Find has its shortcut; a press on a grid makes it the target of "Clear", Esc there stops a playback.
@@ -1526,7 +1526,7 @@ private Q_SLOTS:
         WindowFixture f;
         ClusterCore &core = f.core;
         MainWindow &window = f.window;
-        core.tabs().Autoswitchtabs1 = true;
+        core.tabs().autoSwitchTabs = true;
         core.intake().takeBytes("WCY de DK0WCY-1 <17> : K=2\r\n");
         QCOMPARE(window.tabs()->currentIndex(), 15);
         window.tabs()->setCurrentIndex(1);

@@ -45,7 +45,7 @@ private Q_SLOTS:
         f.core.settings().Flag_Disconnetoverride = false;
         const Settings settings = f.core.settings();
         const Criteria criteria = f.core.criteria();
-        f.dialog.OpenSettingsPanel();
+        f.dialog.showSettings();
         QCOMPARE(f.dialog.windowTitle(), QStringLiteral("CALLSIGN's KYV Cluster Settings v  6.3.3"));
         QCOMPARE(f.find<QTabWidget>("TabbedNotebook1")->currentIndex(), 1);
         QVERIFY(f.find<QCheckBox>("CheckBox2")->isChecked());
@@ -63,7 +63,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.core.settings().clError = clRed;
-        f.dialog.OpenSettingsPanel();
+        f.dialog.showSettings();
         f.find<QCheckBox>("CheckBox25")->click();
         QVERIFY(f.core.settings().flagautosaveall);
         QVERIFY(!f.core.settings().flag_DXClusterAutoconnect);
@@ -100,7 +100,7 @@ private Q_SLOTS:
         Fixture f;
         f.core.settings().mergeRepeats = true;
         f.core.settings().backfill = true;
-        f.dialog.OpenSettingsPanel();
+        f.dialog.showSettings();
         f.find<QCheckBox>("MergeRepeats")->click();
         QVERIFY(!f.core.settings().mergeRepeats);
         QVERIFY(!f.core.grids().keepRules().merge);
@@ -109,7 +109,7 @@ private Q_SLOTS:
 
         f.find<QSpinBox>("KeepRows")->setValue(1500);
         QCOMPARE(f.core.settings().keepRows, 1500);
-        QCOMPARE(f.core.incoming2().limit(), 1500);
+        QCOMPARE(f.core.terminalText().limit(), 1500);
         f.find<QSpinBox>("KeepHours")->setValue(0);
         QCOMPARE(f.core.grids().keepRules().keepSeconds, 0u);
         f.find<QSpinBox>("MergeMinutes")->setValue(3);
@@ -133,7 +133,7 @@ private Q_SLOTS:
         Fixture f;
         f.core.controls().chosenHost = QStringLiteral("ve7cc.net:23");
         f.core.settings().loginCommands.insert(QStringLiteral("dxc.nc7j.com:7373"), QStringLiteral("set/other"));
-        f.dialog.OpenSettingsPanel();
+        f.dialog.showSettings();
         QLineEdit *commands = f.find<QLineEdit>("LoginCommands");
         QVERIFY(commands);
         QCOMPARE(commands->text(), QString());
@@ -157,7 +157,7 @@ private Q_SLOTS:
     void logAndNotificationPagesSetTheirSettings()
     {
         Fixture f;
-        f.dialog.OpenSettingsPanel();
+        f.dialog.showSettings();
         QLabel *status = f.find<QLabel>("LogStatus");
         QCOMPARE(status->text(), QStringLiteral("No log: no marks"));
         QTemporaryDir dir;
@@ -195,7 +195,7 @@ private Q_SLOTS:
     void dialogFitsTheScreen()
     {
         Fixture f;
-        f.dialog.OpenSettingsPanel();
+        f.dialog.showSettings();
         const QSize room = f.dialog.screen()->availableGeometry().size();
         QVERIFY2(f.dialog.height() <= room.height() && f.dialog.width() <= room.width(),
                  qPrintable(QStringLiteral("%1x%2").arg(f.dialog.width()).arg(f.dialog.height())));
@@ -207,7 +207,7 @@ private Q_SLOTS:
     void bandGridChoosesTheCurrentBand()
     {
         Fixture f;
-        f.dialog.OpenSettingsPanel();
+        f.dialog.showSettings();
         auto *grid = f.find<QTableWidget>("StringGrid1");
         QCOMPARE(grid->rowCount(), 15);
         QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("144.200"));
@@ -232,7 +232,7 @@ private Q_SLOTS:
     void openDialogFollowsTheMainWindow()
     {
         Fixture f;
-        f.dialog.OpenSettingsPanel();
+        f.dialog.showSettings();
         auto *band1 = f.find<QCheckBox>("CheckBox12");
         QVERIFY(!band1->isChecked());
         f.core.criteriaEditor().selectBand(1, 9);
@@ -251,7 +251,7 @@ private Q_SLOTS:
         Fixture f;
         f.core.settings().Clcallfound = clLime;
         f.core.criteria().checkcommentstext = QStringLiteral("*");
-        f.dialog.OpenSettingsPanel();
+        f.dialog.showSettings();
         auto *box = f.find<QLineEdit>("editcomments");
         const QColor window = f.dialog.palette().color(QPalette::Base);
         QCOMPARE(box->palette().color(QPalette::Base), window);

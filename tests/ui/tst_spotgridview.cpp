@@ -39,7 +39,7 @@ struct GridFixture : test::GridParts
             const QString line = QStringLiteral("DX de G0TST:     14025.0  K%1ABC        cq %2                        1038Z")
                                      .arg(spots % 10)
                                      .arg(spots);
-            grids.AddDXalertlinetostringrid(grids.allGrid, grids.spotRow(ParseDXalert(line)), heard ? heard + i : 0);
+            grids.addRow(grids.allGrid, grids.spotRow(ParseDXalert(line)), heard ? heard + i : 0);
         }
     }
     // A spot through the repeat rules, heard `at` seconds after a start.
@@ -92,7 +92,7 @@ private Q_SLOTS:
         grid.setNow(start);
         for (int i = 0; i < 200; ++i) {
             const QString line = QStringLiteral("DX de G0TST:     14025.0  K%1ABC        cq                        1038Z").arg(i);
-            f.grids.AddDXalertlinetostringrid(grid, f.grids.spotRow(ParseDXalert(line)), start);
+            f.grids.addRow(grid, f.grids.spotRow(ParseDXalert(line)), start);
         }
         f.settle();
         f.view.scrollToTop();

@@ -43,7 +43,7 @@ private Q_SLOTS:
         f.core.timers().everySecond(QStringLiteral("1200"));
         QCOMPARE(seconds->value(), 4);
         // Showing the time left does not shorten the countdown's length.
-        QCOMPARE(f.core.settings().Defaultspinedit3value, 5);
+        QCOMPARE(f.core.settings().countdownSeconds, 5);
         for (int i = 0; i < 4; ++i)
             f.core.timers().everySecond(QStringLiteral("1200"));
         QCOMPARE(f.player.played.size(), 1);

@@ -59,9 +59,9 @@ private Q_SLOTS:
             else
                 QTest::mouseClick(dialog.findChild<QPushButton *>(how), Qt::LeftButton);
         });
-        QCOMPARE(dialog.AskQuestion(QStringLiteral("Enter callsign?"), QString(), true, clWindow), result);
+        QCOMPARE(dialog.askQuestion(QStringLiteral("Enter callsign?"), QString(), true, clWindow), result);
         // The text is kept whatever closed the prompt.
-        QCOMPARE(dialog.UserName(), QStringLiteral("G0TST"));
+        QCOMPARE(dialog.userName(), QStringLiteral("G0TST"));
         QVERIFY(!dialog.isVisible());
     }
 
@@ -93,8 +93,8 @@ private Q_SLOTS:
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("CQ DX"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
-        QVERIFY(dialog.AskQuestion(QStringLiteral("Text to find"), QString(), true, clWindow));
-        QCOMPARE(dialog.UserName(), QStringLiteral("CQ DX"));
+        QVERIFY(dialog.askQuestion(QStringLiteral("Text to find"), QString(), true, clWindow));
+        QCOMPARE(dialog.userName(), QStringLiteral("CQ DX"));
     }
 
     // Every question says itself in the body, whole: with a field above it, or as the message;
@@ -136,7 +136,7 @@ private Q_SLOTS:
             QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->isVisible());
             dialog.accept();
         });
-        QVERIFY(dialog.AskQuestion(caption, text, input, 0x0000FF));
+        QVERIFY(dialog.askQuestion(caption, text, input, 0x0000FF));
     }
 
     // A plain error has one OK; a choice names its two buttons, and the names do not stay.
@@ -167,7 +167,7 @@ private Q_SLOTS:
             QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
             dialog.reject();
         });
-        QVERIFY(!dialog.AskQuestion(QStringLiteral("KYV Cluster v  6.3.3"), QStringLiteral("Are you sure?"), false, clWindow));
+        QVERIFY(!dialog.askQuestion(QStringLiteral("KYV Cluster v  6.3.3"), QStringLiteral("Are you sure?"), false, clWindow));
     }
 
     // A prompt asked while one is open gets false at once and changes nothing.
@@ -177,11 +177,11 @@ private Q_SLOTS:
         bool nested = true;
         QString captionDuring;
         whenOpen(dialog, [&] {
-            nested = dialog.AskQuestion(QStringLiteral("Other"), QStringLiteral("x"), false, clWindow);
+            nested = dialog.askQuestion(QStringLiteral("Other"), QStringLiteral("x"), false, clWindow);
             captionDuring = dialog.windowTitle();
             dialog.reject();
         });
-        QVERIFY(!dialog.AskQuestion(QStringLiteral("KYV Cluster v  6.3.3"), QStringLiteral("Are you sure?"), false, clWindow));
+        QVERIFY(!dialog.askQuestion(QStringLiteral("KYV Cluster v  6.3.3"), QStringLiteral("Are you sure?"), false, clWindow));
         QCOMPARE(nested, false);
         QCOMPARE(captionDuring, QStringLiteral("KYV Cluster v  6.3.3"));
     }
@@ -197,7 +197,7 @@ private Q_SLOTS:
             dialog.move(200, 150);
             dialog.accept();
         });
-        dialog.AskQuestion(QStringLiteral("Q"), QString(), true, clWindow);
+        dialog.askQuestion(QStringLiteral("Q"), QString(), true, clWindow);
         QCOMPARE(at, QPoint(90, 120));
         QCOMPARE(place.left, 200);
         QCOMPARE(place.top, 150);

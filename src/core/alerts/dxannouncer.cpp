@@ -53,14 +53,14 @@ void DxAnnouncer::Send()
         return;
     }
     if (m_controls.alertPanelFrequency.isEmpty()) {
-        if (!m_prompt.AskQuestion(QStringLiteral("Enter a frequency in kHz)"), QString(), true, clWindow))
+        if (!m_prompt.askQuestion(QStringLiteral("Enter a frequency in kHz)"), QString(), true, clWindow))
             return;
-        m_controls.alertPanelFrequency = m_prompt.UserName();
+        m_controls.alertPanelFrequency = m_prompt.userName();
     }
     if (m_controls.alertPanelCall.isEmpty()) {
-        if (!m_prompt.AskQuestion(QStringLiteral("Enter a Callsign)"), QString(), true, clWindow))
+        if (!m_prompt.askQuestion(QStringLiteral("Enter a Callsign)"), QString(), true, clWindow))
             return;
-        m_controls.alertPanelCall = m_prompt.UserName().toUpper();
+        m_controls.alertPanelCall = m_prompt.userName().toUpper();
     }
     panelShown = m_controls.DXAlert;
     keep(commentItems, m_controls.alertPanelComment, true);
@@ -136,7 +136,7 @@ void DxAnnouncer::pasteComment(const QString &clipboardText)
     Q_EMIT changed();
 }
 
-void DxAnnouncer::Copytexttocomments1(const QString &gridcomments)
+void DxAnnouncer::copyComment(const QString &gridcomments)
 {
     if (gridcomments.isEmpty())
         return;

@@ -36,14 +36,14 @@ public:
     void clearComments();
     void pasteComment(const QString &clipboardText);
     // Pop-up menu of the spot grids: the last selected comment cell.
-    void Copytexttocomments1(const QString &gridcomments);
+    void copyComment(const QString &gridcomments);
     // Enter in the frequency box: the top bar's frequency criterion applies again.
     void frequencyEntered();
 
     QStringList callItems;
     QStringList commentItems = presetComments();
     bool clearAfterSend = false; // "Clear after send"
-    bool DXalert1 = false;  // menu "Debug" > "Show" > "DX alert": each spot sent goes to the debug log
+    bool DXalert1 = false;       // menu "Debug" > "Show" > "DX alert": each spot sent goes to the debug log
     // Shown while "Show DX Alert panel" is ticked, or after a logged contact that was not sent.
     bool panelShown = false;
     // "Show DX Alert panel": the panel and the setting that keeps it.

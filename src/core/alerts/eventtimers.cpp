@@ -74,9 +74,9 @@ void EventTimers::setCountdownArmed(bool ticked)
     if (ticked) {
         // Armed, the countdown starts from the length shown, however long it waited disarmed.
         followSpin(Spin::CountdownHours);
-        m_settings.DEfaultspinedit1value = m_countdown[0];
-        m_settings.Defaultspinedit2value = m_countdown[1];
-        m_settings.Defaultspinedit3value = m_countdown[2];
+        m_settings.countdownHours = m_countdown[0];
+        m_settings.countdownMinutes = m_countdown[1];
+        m_settings.countdownSeconds = m_countdown[2];
     }
     Q_EMIT changed();
 }
@@ -113,7 +113,7 @@ void EventTimers::everySecond(const QString &tdtime_string)
         if (tdtime_string == alarmtime_string) {
             alarmArmed = false;
             Q_EMIT ended(QStringLiteral("Alarm time reached"));
-            Takeaction(event_alarmclock);
+            takeAction(event_alarmclock);
         }
     }
     if (countdownArmed) {
@@ -123,12 +123,12 @@ void EventTimers::everySecond(const QString &tdtime_string)
         if (Count_down_seconds == 0) {
             countdownArmed = false;
             // Back to the remembered length, for the next time it is armed.
-            setValue(Spin::CountdownHours, m_settings.DEfaultspinedit1value);
-            setValue(Spin::CountdownMinutes, m_settings.Defaultspinedit2value);
-            setValue(Spin::CountdownSeconds, m_settings.Defaultspinedit3value);
+            setValue(Spin::CountdownHours, m_settings.countdownHours);
+            setValue(Spin::CountdownMinutes, m_settings.countdownMinutes);
+            setValue(Spin::CountdownSeconds, m_settings.countdownSeconds);
             followSpin(Spin::CountdownHours);
             Q_EMIT ended(QStringLiteral("Countdown ended"));
-            Takeaction(event_countdown);
+            takeAction(event_countdown);
         }
     }
     QString text;
@@ -141,10 +141,10 @@ void EventTimers::everySecond(const QString &tdtime_string)
     Q_EMIT changed();
 }
 
-void EventTimers::Takeaction(int actiontotake)
+void EventTimers::takeAction(int actiontotake)
 {
     if (actiontotake == 0)
-        m_sounds.soundeventalarm(eventSound);
+        m_sounds.playEvent(eventSound);
 }
 
 } // namespace kyv

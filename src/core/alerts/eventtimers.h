@@ -35,8 +35,8 @@ public:
     // A restored alarm time counts as set, as if typed.
     void settingsLoaded();
 
-    bool countdownArmed = false;     // the countdown is armed
-    bool alarmArmed = false; // the alarm is armed
+    bool countdownArmed = false; // the countdown is armed
+    bool alarmArmed = false;     // the alarm is armed
     int Count_down_seconds = 0;
     QString alarmtime_string = QStringLiteral("****"); // nothing matches until an alarm spin edit changed
     int event_countdown = 0;  // "Event type": 0 is "Audio alarm"
@@ -53,7 +53,7 @@ public:
     void clearReminders();
     // Once a second; tdtime_string is the UTC time as HHMM.
     void everySecond(const QString &tdtime_string);
-    void Takeaction(int actiontotake);
+    void takeAction(int actiontotake);
 
     static constexpr int eventSound = 11;
 

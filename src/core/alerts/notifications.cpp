@@ -61,7 +61,7 @@ void Notifications::setNotifier(Notifier &notifier)
     m_notifier = &notifier;
     connect(m_notifier, &Notifier::clicked, this, &Notifications::clicked);
     connect(m_notifier, &Notifier::failed, this,
-            [this](const QString &why) { m_debug.Debugdisplay(6, QStringLiteral("Notify"), why); });
+            [this](const QString &why) { m_debug.note(6, QStringLiteral("Notify"), why); });
 }
 
 void Notifications::spotNoted(Notable why, const CurrentSpot &spot)

@@ -56,7 +56,7 @@ bool SoundEvents::exists(const QString &soundfile) const
     return !soundfile.trimmed().isEmpty() && QFileInfo(resolve(soundfile)).isFile();
 }
 
-void SoundEvents::Playsound(int soundeffect)
+void SoundEvents::playSound(int soundeffect)
 {
     if (!m_settings.Flag_sound || soundeffect < 0 || soundeffect >= int(m_settings.SoundFiles.size()))
         return;
@@ -66,10 +66,10 @@ void SoundEvents::Playsound(int soundeffect)
         Q_EMIT soundFailed(notFound(file));
         return;
     }
-    PlaySoundFile(file);
+    playFile(file);
 }
 
-void SoundEvents::PlaySoundFile(const QString &soundfile)
+void SoundEvents::playFile(const QString &soundfile)
 {
     if (!m_settings.Flag_sound)
         return;
@@ -130,7 +130,7 @@ void SoundEvents::setSoundOn(bool on)
     Q_EMIT soundSwitched(on);
 }
 
-void SoundEvents::soundeventalarm(int Sound_Event)
+void SoundEvents::playEvent(int Sound_Event)
 {
     if (!m_settings.Flag_sound || Sound_Event < 0 || Sound_Event >= int(m_settings.SoundFiles.size()))
         return;
@@ -139,7 +139,7 @@ void SoundEvents::soundeventalarm(int Sound_Event)
         Q_EMIT soundFailed(notFound(m_settings.SoundFiles[size_t(Sound_Event)]));
         return;
     }
-    Playsound(Sound_Event);
+    playSound(Sound_Event);
 }
 
 } // namespace kyv

@@ -22,9 +22,9 @@ public:
     // Where the program's own sounds are installed: a relative name missing from the program's
     // folder is looked for there.
     void setShippedFolder(const QString &folder) { m_shippedFolder = folder; }
-    void Playsound(int soundeffect);
-    void PlaySoundFile(const QString &soundfile);
-    void soundeventalarm(int Sound_Event);
+    void playSound(int soundeffect);
+    void playFile(const QString &soundfile);
+    void playEvent(int Sound_Event);
     // The file a table entry names: "\" separates folders, a relative name is in the program's
     // folder or else among the shipped sounds.
     QString resolve(const QString &soundfile) const;

@@ -14,12 +14,12 @@ public:
     virtual ~CoreOperations() = default;
 
     // Every setting back to its built-in default, in memory only.
-    virtual void Misc_initialisevariables() = 0;
+    virtual void resetSettings() = 0;
     // Reads the settings file; a missing file leaves the defaults. False with a reason when it
     // cannot be read.
-    virtual bool LoadINIData(QString *error = nullptr) = 0;
+    virtual bool loadSettings(QString *error = nullptr) = 0;
     // Writes the settings file; a failure leaves the old file whole and returns the reason.
-    virtual bool WriteINIData(QString *error = nullptr) = 0;
+    virtual bool saveSettings(QString *error = nullptr) = 0;
     // The host list and the alert-call list, read at start when their files exist.
     virtual void loadLists() = 0;
     virtual bool saveLists(QString *error = nullptr) = 0;

@@ -37,10 +37,10 @@ void Lifecycle::startUp()
 {
     const Parts &c = m_parts;
     m_starting = true;
-    m_windows->AdjustToolbarbuttons();
+    m_windows->adjustToolbarButtons();
     m_windows->showSplash(true);
     QString error;
-    if (!c.operations.LoadINIData(&error))
+    if (!c.operations.loadSettings(&error))
         report(QStringLiteral("Settings not read: "), error, true);
     // "Auto alert" starts unticked whatever it was; the panel follows its check box.
     c.controls.autoAlert = false;
@@ -73,7 +73,7 @@ void Lifecycle::startUp()
     }
     // The typed text of this question was never read: it asks without a field, and says why.
     if (!m_abandoned && !Settings::isCallsignSet(c.settings.Mycall) && !Settings::isLocatorSet(c.settings.Mygrid)
-        && c.prompt.AskQuestion(QStringLiteral("Set up now?"),
+        && c.prompt.askQuestion(QStringLiteral("Set up now?"),
                                 QStringLiteral("Your callsign and locator are not set yet. Set up now?"), false, clWindow)
         && !m_abandoned)
         m_windows->openSetup();
@@ -97,7 +97,7 @@ void Lifecycle::continueShowing()
         m_starting = false;
         return;
     }
-    m_parts.link.announceAllive();
+    m_parts.link.announceAlive();
     m_parts.clockTicker.everySecond();
     m_windows->showSplash(false);
     m_windows->started();
@@ -110,7 +110,7 @@ bool Lifecycle::mayClose(bool ask)
     // A playback ends even when the operator then stays.
     m_parts.playback.stop();
     return !ask
-        || m_parts.prompt.AskQuestion(programCaption(), QStringLiteral("Are you sure?"), false,
+        || m_parts.prompt.askQuestion(programCaption(), QStringLiteral("Are you sure?"), false,
                                      clWindow);
 }
 
@@ -122,9 +122,9 @@ void Lifecycle::shutDown(bool interactive)
     c.operations.sendClosingNotices();
     m_windows->takeControls();
     QString error;
-    if (c.settings.flagautosaveall && !c.pages.Saveall(&error))
+    if (c.settings.flagautosaveall && !c.pages.saveAll(&error))
         report(QStringLiteral("Pages not saved: "), error, interactive);
-    if (!c.operations.WriteINIData(&error))
+    if (!c.operations.saveSettings(&error))
         report(QStringLiteral("Settings not saved: "), error, interactive);
     if (!c.operations.saveLists(&error))
         report(QStringLiteral("Lists not saved: "), error, interactive);
@@ -134,7 +134,7 @@ void Lifecycle::shutDown(bool interactive)
 void Lifecycle::report(const QString &what, const QString &reason, bool interactive)
 {
     qWarning("kyvcluster: %s", qPrintable(what + reason));
-    m_parts.debug.Debugdisplay(6, QStringLiteral("Program"), what + reason);
+    m_parts.debug.note(6, QStringLiteral("Program"), what + reason);
     if (interactive)
         m_parts.prompt.showError(kErrorCaption, what + reason, m_parts.settings.clError);
 }

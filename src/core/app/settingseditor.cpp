@@ -117,16 +117,16 @@ void SettingsEditor::setSwitch(const char *objectName, bool on)
     row->flag(m_parts) = on;
     switch (row->effect) {
     case Effect::Debug:
-        m_parts.grids.syncdisplayedgrid(Page(m_parts.tabs.shownPage()));
+        m_parts.grids.syncShownGrid(Page(m_parts.tabs.shownPage()));
         break;
     case Effect::DigitalMode:
-        syncdigitalmodetabs();
+        syncDigitalModeTabs();
         break;
     default:
         break;
     }
     if (qstrcmp(objectName, "CheckBox22") == 0)
-        m_parts.sender.SendUDPMessage(m_parts.settings.portLink, LinkMessages::linkAllowSpots(on));
+        m_parts.sender.sendTo(m_parts.settings.portLink, LinkMessages::linkAllowSpots(on));
     Q_EMIT changed(row->effect);
 }
 
@@ -152,7 +152,7 @@ void SettingsEditor::tellSpottersHaveNoColour()
 
 bool SettingsEditor::Randomize(const QPalette &palette)
 {
-    if (!m_parts.prompt.AskQuestion(kProgramCaption, QStringLiteral("Are you sure?"), false, clWindow))
+    if (!m_parts.prompt.askQuestion(kProgramCaption, QStringLiteral("Are you sure?"), false, clWindow))
         return false;
     QRandomGenerator random(quint32(m_parts.clock.currentUtc().toMSecsSinceEpoch()));
     const QColor background = toQColor(m_parts.settings.CLInWindow, palette);
@@ -353,26 +353,26 @@ bool SettingsEditor::LoadBandFlags()
                                                              QString::fromLatin1(fileFilters), QStringLiteral("INI files (*.ini)"));
     if (chosen.isEmpty())
         return false;
-    m_parts.bandParameters.LoadDigitalmodeparameters(chosen);
+    m_parts.bandParameters.loadFile(chosen);
     bandFileLoaded = chosen;
-    syncdigitalmodetabs();
+    syncDigitalModeTabs();
     m_parts.rescans.reloaddigitalmodetab();
     Q_EMIT changed(Effect::BandGrid);
     return true;
 }
 
-void SettingsEditor::syncdigitalmodetabs()
+void SettingsEditor::syncDigitalModeTabs()
 {
-    m_parts.bandParameters.syncdigitalmodetabs(m_parts.tabs);
+    m_parts.bandParameters.syncDigitalModeTabs(m_parts.tabs);
     Q_EMIT changed(Effect::DigitalMode);
 }
 
-void SettingsEditor::On1()
+void SettingsEditor::toggleDebug()
 {
     setSwitch("CheckBox21", !switchState("CheckBox21"));
 }
 
-void SettingsEditor::Spotcounters1()
+void SettingsEditor::toggleSpotCounters()
 {
     setSwitch("CheckBox16", !switchState("CheckBox16"));
 }
@@ -453,11 +453,11 @@ bool SettingsEditor::chooseLog()
     return true;
 }
 
-bool SettingsEditor::Reset1()
+bool SettingsEditor::resetAll()
 {
-    if (!m_parts.prompt.AskQuestion(kProgramCaption, QStringLiteral("Are you sure?"), false, clWindow))
+    if (!m_parts.prompt.askQuestion(kProgramCaption, QStringLiteral("Are you sure?"), false, clWindow))
         return false;
-    m_parts.operations.Misc_initialisevariables();
+    m_parts.operations.resetSettings();
     m_parts.feed.apply();
     m_parts.log.setSource(m_parts.settings.adifFile, m_parts.settings.logWatch);
     return true;
@@ -465,7 +465,7 @@ bool SettingsEditor::Reset1()
 
 bool SettingsEditor::Load(QString *error)
 {
-    if (!m_parts.operations.LoadINIData(error))
+    if (!m_parts.operations.loadSettings(error))
         return false;
     m_parts.feed.apply();
     m_parts.log.setSource(m_parts.settings.adifFile, m_parts.settings.logWatch);
@@ -481,7 +481,7 @@ bool SettingsEditor::Load(QString *error)
 
 bool SettingsEditor::Save(QString *error)
 {
-    return m_parts.operations.WriteINIData(error);
+    return m_parts.operations.saveSettings(error);
 }
 
 } // namespace kyv

@@ -195,16 +195,16 @@ public:
     // "Load band flags": a band parameters file through the file chooser; false on Cancel.
     bool LoadBandFlags();
     QString bandFileLoaded; // the band parameters file loaded last
-    void syncdigitalmodetabs();
+    void syncDigitalModeTabs();
 
     // "Debug" > "On" and "Window" > "Tabs" > "Spot counters": the switches turned over.
-    void On1();
-    void Spotcounters1();
+    void toggleDebug();
+    void toggleSpotCounters();
     // "View" > "Columns": an added column of every grid shown or hidden (index in the column table).
     void setColumnShown(int index, bool shown);
     // "Debug" > "Reset": every setting back to its default once the operator agrees; the file
     // takes them at the next close. True when reset.
-    bool Reset1();
+    bool resetAll();
 
     // "Load" and "Save" of the button bar.
     bool Load(QString *error = nullptr);

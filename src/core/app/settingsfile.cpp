@@ -28,7 +28,7 @@ QStringList SettingsFile::sectionsInSaveOrder()
     return out;
 }
 
-void SettingsFile::LoadINIData(const IniFile &ini)
+void SettingsFile::loadSettings(const IniFile &ini)
 {
     for (const SettingsKey &k : settingsKeys()) {
         const auto &[section, key] = namesOf(k);
@@ -88,7 +88,7 @@ void SettingsFile::LoadINIData(const IniFile &ini)
     m_parts.settings.loginCommands = commands;
 }
 
-void SettingsFile::WriteINIData(IniFile &ini)
+void SettingsFile::saveSettings(IniFile &ini)
 {
     for (const SettingsKey *k : settingsKeysInSaveOrder()) {
         const auto &[section, key] = namesOf(*k);

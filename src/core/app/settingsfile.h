@@ -31,8 +31,8 @@ public:
 
     explicit SettingsFile(Parts parts);
 
-    void LoadINIData(const IniFile &ini);
-    void WriteINIData(IniFile &ini);
+    void loadSettings(const IniFile &ini);
+    void saveSettings(IniFile &ini);
 
     // The sections of a newly written file, in the order they appear.
     static QStringList sectionsInSaveOrder();

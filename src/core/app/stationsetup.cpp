@@ -118,7 +118,7 @@ bool StationSetup::apply(const QString &call, const QString &locator, const QStr
     if (connect)
         m_editor.setSwitch("CheckBox2", true);
     // Kept at once: a first start that ends badly does not ask again.
-    m_operations.WriteINIData(error);
+    m_operations.saveSettings(error);
     if (connect)
         m_cluster.Connect();
     return true;

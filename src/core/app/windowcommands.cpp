@@ -39,16 +39,16 @@ WindowCommands::WindowCommands(PageViews views, Grids &grids, TabSet &tabs, Clus
 
 void WindowCommands::Clearall1()
 {
-    m_tabs.Resetallspotcounters1();
-    m_views.incoming2.clear();
+    m_tabs.resetAllCounts();
+    m_views.terminalText.clear();
     m_cluster.clearEcho();
-    m_views.wwvView.clear();
-    m_views.memoTo.clear();
-    m_grids.alertCallGrid.Setupgrid(m_settings.Flag_debug);
+    m_views.wwvText.clear();
+    m_views.toMeText.clear();
+    m_grids.alertCallGrid.setUp(m_settings.Flag_debug);
     for (int page = 1; page < pageCount; ++page) {
         SpotGrid *grid = m_grids.gridOfPage(Page(page));
         if (grid && grid != &m_grids.alertCallGrid)
-            grid->ClearGrid();
+            grid->clearRows();
     }
     m_views.callsSpotted.clear();
     m_views.dxSpotters.clear();
@@ -57,7 +57,7 @@ void WindowCommands::Clearall1()
 
 bool WindowCommands::confirmClearAll()
 {
-    if (!m_prompt.AskQuestion(programCaption(), QStringLiteral("Are you sure?"), false, clWindow))
+    if (!m_prompt.askQuestion(programCaption(), QStringLiteral("Are you sure?"), false, clWindow))
         return false;
     Clearall1();
     return true;
@@ -68,15 +68,15 @@ void WindowCommands::Clear1()
     if (tabtoclear < 1 || tabtoclear == int(Page::To) || tabtoclear == int(Page::WWV) || tabtoclear >= pageCount)
         return;
     if (SpotGrid *grid = m_grids.gridOfPage(Page(tabtoclear)))
-        grid->ClearGrid();
-    m_tabs.Zerotabcount(tabtoclear);
+        grid->clearRows();
+    m_tabs.zeroCount(tabtoclear);
 }
 
 void WindowCommands::Find()
 {
-    if (!m_prompt.AskQuestion(QStringLiteral("Text to find"), texttofind, true, clWindow))
+    if (!m_prompt.askQuestion(QStringLiteral("Text to find"), texttofind, true, clWindow))
         return;
-    texttofind = m_prompt.UserName();
+    texttofind = m_prompt.userName();
     if (texttofind != last_search)
         it = 1;
     last_search = texttofind;
@@ -84,8 +84,8 @@ void WindowCommands::Find()
     if (!wanted.isEmpty()) {
         // Positions count through the whole text, a line end being one character.
         qsizetype start = 0;
-        for (qsizetype line = 0; line < m_views.incoming2.size(); ++line) {
-            const QString text = m_views.incoming2.line(line);
+        for (qsizetype line = 0; line < m_views.terminalText.size(); ++line) {
+            const QString text = m_views.terminalText.line(line);
             const qsizetype from = qMax<qsizetype>(0, it - 1 - start);
             if (from <= text.size()) {
                 const qsizetype at = upperAscii(text).indexOf(wanted, from);
@@ -110,7 +110,7 @@ QUrl WindowCommands::qrzUrl(const QString &call)
     return QUrl::fromEncoded(QByteArray(qrzService) + "/db/" + segment, QUrl::StrictMode);
 }
 
-void WindowCommands::LookupcallonQRZcom1()
+void WindowCommands::lookUpOnQrz()
 {
     const QString call = m_grids.GridCall.trimmed();
     // A call of dots alone would still read as a folder step to a browser.
@@ -121,7 +121,7 @@ void WindowCommands::LookupcallonQRZcom1()
     m_desktop->openUrl(qrzUrl(call));
 }
 
-void WindowCommands::Help2()
+void WindowCommands::openManual()
 {
     const QString path = QDir(m_shippedFolder).filePath(QString::fromLatin1(manualFile));
     if (!QFileInfo::exists(path)) {
@@ -131,7 +131,7 @@ void WindowCommands::Help2()
     Q_EMIT manualWanted(path);
 }
 
-void WindowCommands::QRZcom1()
+void WindowCommands::openQrz()
 {
     m_desktop->openUrl(QUrl(QString::fromLatin1(qrzService)));
 }

@@ -47,9 +47,9 @@ public:
     // The service's page of a call: the call is one path segment, whatever it holds.
     static QUrl qrzUrl(const QString &call);
     // The QRZ look-up of the last selected call.
-    void LookupcallonQRZcom1();
+    void lookUpOnQrz();
     // The QRZ service's home page.
-    void QRZcom1();
+    void openQrz();
     // An item of the Internet menu by its key number ("URL<n>"): the page in the browser; for
     // "FT8 awards" with the callsign added, for "Adjust system time" the program started.
     void openLink(int n);
@@ -57,7 +57,7 @@ public:
     // Where the program's own files are installed (the manual among them).
     void setShippedFolder(const QString &folder) { m_shippedFolder = folder; }
     // "Help" > "Help": the manual shipped with the program, or "Not found".
-    void Help2();
+    void openManual();
     static constexpr const char *manualFile = "help/manual.html";
     static constexpr int ft8AwardsLink = 10;
 

@@ -11,7 +11,7 @@ public:
     // The about box as the start-up splash.
     virtual void showSplash(bool shown) = 0;
     // The button row follows the session.
-    virtual void AdjustToolbarbuttons() = 0;
+    virtual void adjustToolbarButtons() = 0;
     // The restored settings reach the views: places, fonts, colours, caption, panels, menus.
     virtual void settingsLoaded() = 0;
     // The criterion boxes, band selectors and captions show what the core now holds.
@@ -32,7 +32,7 @@ class NoWindowSteps final : public WindowSteps
 {
 public:
     void showSplash(bool) override {}
-    void AdjustToolbarbuttons() override {}
+    void adjustToolbarButtons() override {}
     void settingsLoaded() override {}
     void criteriaShown() override {}
     void openSetup() override {}

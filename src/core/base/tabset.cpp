@@ -70,7 +70,7 @@ void TabSet::incrtabcount(int whichtab)
 {
     if (whichtab < 1 || whichtab >= pageCount)
         return;
-    if (Autoswitchtabs1)
+    if (autoSwitchTabs)
         showPage(whichtab);
     if (!m_flagcountspots)
         return;
@@ -93,7 +93,7 @@ void TabSet::incrtabcount(Page page, qint32 hits)
     const int whichtab = int(page);
     if (hits <= 0 || whichtab < 1 || whichtab >= pageCount)
         return;
-    if (Autoswitchtabs1)
+    if (autoSwitchTabs)
         showPage(whichtab);
     if (!m_flagcountspots)
         return;
@@ -102,7 +102,7 @@ void TabSet::incrtabcount(Page page, qint32 hits)
     Q_EMIT captionChanged(whichtab);
 }
 
-void TabSet::Zerotabcount(int whichtab)
+void TabSet::zeroCount(int whichtab)
 {
     if (whichtab < 1 || whichtab >= pageCount)
         return;
@@ -111,10 +111,10 @@ void TabSet::Zerotabcount(int whichtab)
     Q_EMIT captionChanged(whichtab);
 }
 
-void TabSet::Resetallspotcounters1()
+void TabSet::resetAllCounts()
 {
     for (int p = 1; p < pageCount; ++p)
-        Zerotabcount(p);
+        zeroCount(p);
 }
 
 } // namespace kyv

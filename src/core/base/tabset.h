@@ -42,8 +42,8 @@ public:
     std::array<QString, 19> tabbednotebooktabstrings;
     // Hit counts of pages 1..17; entries 0 and 18 are not used.
     std::array<qint32, 19> tabhitcount{};
-    bool Autoswitchtabs1 = false;
-    bool Autoswitchautoreset1 = false; // a tab click unticks Autoswitchtabs1
+    bool autoSwitchTabs = false;
+    bool autoSwitchReset = false; // a tab click unticks autoSwitchTabs
 
     QString caption(int page) const;
     int shownPage() const { return m_shownPage; }
@@ -58,14 +58,14 @@ public:
     void showCount(Page page);
     // As many hits at once, as the same number of incrtabcount calls would leave them.
     void incrtabcount(Page page, qint32 hits);
-    void Zerotabcount(int whichtab);
-    void Resetallspotcounters1();
+    void zeroCount(int whichtab);
+    void resetAllCounts();
 
     QString caption(Page page) const { return caption(int(page)); }
     void showPage(Page page) { showPage(int(page)); }
     void setBaseCaption(Page page, const QString &caption) { setBaseCaption(int(page), caption); }
     void incrtabcount(Page page) { incrtabcount(int(page)); }
-    void Zerotabcount(Page page) { Zerotabcount(int(page)); }
+    void zeroCount(Page page) { zeroCount(int(page)); }
 
 Q_SIGNALS:
     // The shown caption of a page changed; caption() gives it.

@@ -67,7 +67,7 @@ void BandParameters::loaddigitalmodestuff(const IniFile &ini)
         if (k > 0)
             ++n;
         if (!parsebandstring(int(k) + 1)) {
-            m_debug.Debugdisplay(6, QStringLiteral("Band info"), QStringLiteral("Line ") + QString::number(n));
+            m_debug.note(6, QStringLiteral("Band info"), QStringLiteral("Line ") + QString::number(n));
             m_prompt.showError(QStringLiteral("KYV Cluster error"),
                                QStringLiteral("In ") + m_bands.Default_Digital_Mode + QStringLiteral(".ini Line ")
                                    + QString::number(n),
@@ -80,7 +80,7 @@ void BandParameters::loaddigitalmodestuff(const IniFile &ini)
     m_bands.Flag_digitalmode = ini.ReadBool(kSection, QStringLiteral("Digital mode"), m_bands.Flag_digitalmode);
 }
 
-bool BandParameters::LoadDigitalmodeparameters(const QString &filename)
+bool BandParameters::loadFile(const QString &filename)
 {
     IniFile ini(filename);
     if (!ini.load())
@@ -89,7 +89,7 @@ bool BandParameters::LoadDigitalmodeparameters(const QString &filename)
     return true;
 }
 
-void BandParameters::syncdigitalmodetabs(TabSet &tabs)
+void BandParameters::syncDigitalModeTabs(TabSet &tabs)
 {
     m_bands.Str_Digital_mode = m_bands.Flag_digitalmode ? m_bands.Default_Digital_Mode.left(12) : QStringLiteral("Digital mode");
     tabs.setBaseCaption(int(Page::DigitalMode), m_bands.Str_Digital_mode);

@@ -20,8 +20,8 @@ public:
 
     void loaddigitalmodestuff(const IniFile &ini);
     // Returns false when the file cannot be read.
-    bool LoadDigitalmodeparameters(const QString &filename);
-    void syncdigitalmodetabs(TabSet &tabs);
+    bool loadFile(const QString &filename);
+    void syncDigitalModeTabs(TabSet &tabs);
 
     // Takes the band line in StrOutstring apart into entry Number_of_Bands (1-based); false when
     // a field is not a number (the fields before it are kept).

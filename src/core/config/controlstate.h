@@ -20,18 +20,18 @@ struct ControlState
     FontSetting callsSpottedFont{QStringLiteral("Courier New"), clWindowText, -11, 8, FontSetting::Bold};
     FontSetting spottersFont{QStringLiteral("Courier New"), clWindowText, -11, 8, FontSetting::Bold};
 
-    QString chosenHost; // the chosen node
+    QString chosenHost;   // the chosen node
     QStringList hostList; // the host list
     bool DXAlert = false; // "Show DX Alert panel"
-    bool addTu = false; // "Add TU"
+    bool addTu = false;   // "Add TU"
     // The DX alert panel
     QString alertPanelCall;
     QString alertPanelFrequency;
     QString alertPanelComment;
     bool autoAlert = false; // "Auto alert"
     bool wwffAlert = false; // menu "Scenarios" > "WWFF Alert "
-    int alarmHour = 0; // alarm clock hours
-    int alarmMinute = 0; // alarm clock minutes
+    int alarmHour = 0;      // alarm clock hours
+    int alarmMinute = 0;    // alarm clock minutes
 
     // Other windows' places
     WindowPlace userDialogPlace;

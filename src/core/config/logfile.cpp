@@ -103,7 +103,7 @@ void LogFile::finish()
     m_log.swap(m_building);
     m_building.clear();
     m_status = QStringLiteral("%L1 contacts read").arg(m_log.contacts());
-    m_debug.Debugdisplay(6, QStringLiteral("Log"),
+    m_debug.note(6, QStringLiteral("Log"),
                          QStringLiteral("ADIF file %1: %2 contacts").arg(m_path).arg(m_log.contacts()));
     Q_EMIT loaded(m_log.contacts());
     if (m_again)
@@ -116,7 +116,7 @@ void LogFile::fail(const QString &why)
     m_log.clear();
     m_building.clear();
     m_status = QStringLiteral("Not read: ") + why;
-    m_debug.Debugdisplay(6, QStringLiteral("Log"), QStringLiteral("ADIF file %1: %2").arg(m_path, why));
+    m_debug.note(6, QStringLiteral("Log"), QStringLiteral("ADIF file %1: %2").arg(m_path, why));
     Q_EMIT loaded(0);
 }
 

@@ -104,9 +104,9 @@ struct Settings
     int Autoqsymin = 1;
     int Autoqsysecs = 0;
     bool flag_Autoqsy_alarm = false;
-    int DEfaultspinedit1value = 1;
-    int Defaultspinedit2value = 2;
-    int Defaultspinedit3value = 3;
+    int countdownHours = 1;
+    int countdownMinutes = 2;
+    int countdownSeconds = 3;
 
     // Station link
     QString PortCluster = QStringLiteral("8673");

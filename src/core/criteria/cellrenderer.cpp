@@ -39,7 +39,7 @@ CellLook Stringriddrawcell(const SpotRow &row, int ACol, int ARow, Page gridPage
     const auto cell = [&row](GridColumn column) { return row.cell(int(column)); };
     const QString spotter = cell(GridColumn::WhoHeardIt);
     const QString call = cell(GridColumn::Call);
-    look.strikeOut = (isIgnoredSpotter(c, spotter) && gridPage != Page::IgnoreDXSpotter) || !MISC_containsnumber(call);
+    look.strikeOut = (isIgnoredSpotter(c, spotter) && gridPage != Page::IgnoreDXSpotter) || !containsDigit(call);
     const auto bandColour = [&] {
         const int slot = bandColourSlot(cell(GridColumn::MHz));
         return slot ? s.bandfontcolor[size_t(slot)] : s.ClDigitalmode;

@@ -8,7 +8,7 @@ void Criteria::resetOptions()
 {
     Criteria fresh;
     fresh.ignoredSpotterText = std::move(ignoredSpotterText);
-    fresh.comboboxfrequency = std::move(comboboxfrequency);
+    fresh.frequencyText = std::move(frequencyText);
     fresh.alertCalls = std::move(alertCalls);
     fresh.filtered1BandItem = filtered1BandItem;
     fresh.filtered2BandItem = filtered2BandItem;

@@ -10,15 +10,15 @@ namespace kyv {
 // The combination panel: the criteria that take part in the combination search.
 struct Combination
 {
-    bool digitalMode = false;  // "Digital mode"
-    bool alertCall = false;  // "Alert call"
-    bool filtered1 = false; // "Filtered-1"
-    bool filtered2 = false; // "Filtered-2"
-    bool lookFor = false; // "Look for"
-    bool dxPrefix = false; // "DX px", also "Auto alert" of the beacons
-    bool spotterCall = false; // "Spotter call"
+    bool digitalMode = false;   // "Digital mode"
+    bool alertCall = false;     // "Alert call"
+    bool filtered1 = false;     // "Filtered-1"
+    bool filtered2 = false;     // "Filtered-2"
+    bool lookFor = false;       // "Look for"
+    bool dxPrefix = false;      // "DX px", also "Auto alert" of the beacons
+    bool spotterCall = false;   // "Spotter call"
     bool spotterPrefix = false; // "Spotter px"
-    bool needed = false;     // "Needed": marked NEW, BAND, MODE or UNCNF by the operator's log
+    bool needed = false;        // "Needed": marked NEW, BAND, MODE or UNCNF by the operator's log
 
     bool operator==(const Combination &) const = default;
 };
@@ -29,11 +29,11 @@ struct Criteria
 {
     // Box texts as typed; the criteria below are taken from them.
     QString ignoredSpotterText;
-    QString comboboxfrequency;
+    QString frequencyText;
     // The lists of the other boxes with one, for as long as the program runs.
-    QStringList lookForItems;                // sorted
-    QStringList comboboxfrequencyItems;        // sorted
-    QStringList ignoredSpotterItems;  // in the order of addition
+    QStringList lookForItems;           // sorted
+    QStringList frequencyItems; // sorted
+    QStringList ignoredSpotterItems;    // in the order of addition
 
     QString ignoreDXspotter;
     bool flagignorecall = false;
@@ -54,14 +54,14 @@ struct Criteria
 
     // The watched bands of pages 4 and 5: the selector items, their band keys and key texts,
     // and the pages' "Reset" and "Clear" boxes.
-    int filtered1BandItem = 8; // "17M"
+    int filtered1BandItem = 8;  // "17M"
     int filtered2BandItem = 10; // "30M"
     int DX_Filterfreq1 = 0;
     int DX_Filterfreq2 = 0;
     QString DX_Filterfreq1str;
     QString DX_Filterfreq2str;
-    bool filtered1Reset = false;  // Filtered-1 "Reset"
-    bool filtered2Reset = false;  // Filtered-2 "Reset"
+    bool filtered1Reset = false; // Filtered-1 "Reset"
+    bool filtered2Reset = false; // Filtered-2 "Reset"
     bool filtered1Clear = false; // Filtered-1 "Clear"
     bool filtered2Clear = false; // Filtered-2 "Clear"
 

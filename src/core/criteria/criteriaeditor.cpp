@@ -94,7 +94,7 @@ void CriteriaEditor::textChanged(CriterionBox box, const QString &text)
     if (box == CriterionBox::AlertCall)
         setCaption(row.page, c.*row.criterion, row.emptyCaption);
     if (box == CriterionBox::AlertCall || box == CriterionBox::IgnoredSpotter)
-        m_tabs.Zerotabcount(row.page);
+        m_tabs.zeroCount(row.page);
     if (row.comboBox) {
         m_captions[row.comboBox - 8] = trimmed;
         Q_EMIT combinationCaptionChanged(row.comboBox);
@@ -122,14 +122,14 @@ void CriteriaEditor::apply(CriterionBox box, const QString &text)
         break;
     case CriterionBox::Frequency:
         c.DXFreqstr = text;
-        complete(c.comboboxfrequencyItems, text, true);
+        complete(c.frequencyItems, text, true);
         break;
     default:
         break;
     }
     // The ignore page is named by the text as typed.
     setCaption(row.page, box == CriterionBox::IgnoredSpotter ? text : c.*row.criterion, row.emptyCaption);
-    m_tabs.Zerotabcount(row.page);
+    m_tabs.zeroCount(row.page);
     if (c.flag_Autoqsy_tab)
         m_tabs.showPage(row.page);
     if (box == CriterionBox::Frequency)
@@ -210,8 +210,8 @@ void CriteriaEditor::tabClicked(Page page)
 {
     if (const auto box = boxOfPage(page))
         m_marks.setColour(*box, clWindow);
-    if (m_tabs.Autoswitchautoreset1)
-        m_tabs.Autoswitchtabs1 = false;
+    if (m_tabs.autoSwitchReset)
+        m_tabs.autoSwitchTabs = false;
     Q_EMIT tabListChanged();
 }
 
@@ -255,7 +255,7 @@ void CriteriaEditor::choose(CriterionBox box, const QString &text)
     apply(box, text);
 }
 
-void CriteriaEditor::CopytoAlertcall1(const QString &GridCall)
+void CriteriaEditor::copyToAlertCall(const QString &GridCall)
 {
     if (GridCall.isEmpty())
         return;
@@ -263,7 +263,7 @@ void CriteriaEditor::CopytoAlertcall1(const QString &GridCall)
     choose(CriterionBox::AlertCall, GridCall);
 }
 
-void CriteriaEditor::Lookfortext1(const QString &gridcomments)
+void CriteriaEditor::copyToLookFor(const QString &gridcomments)
 {
     if (gridcomments.isEmpty())
         return;
@@ -271,7 +271,7 @@ void CriteriaEditor::Lookfortext1(const QString &gridcomments)
     textChanged(CriterionBox::LookFor, gridcomments);
 }
 
-void CriteriaEditor::Spotercall1(const QString &GridCall)
+void CriteriaEditor::copyToSpotterCall(const QString &GridCall)
 {
     if (GridCall.isEmpty())
         return;
@@ -280,7 +280,7 @@ void CriteriaEditor::Spotercall1(const QString &GridCall)
     rescanByStart(CriterionBox::SpotterCall);
 }
 
-void CriteriaEditor::IgnoreDXspotter1(const QString &GridCall)
+void CriteriaEditor::ignoreSpotter(const QString &GridCall)
 {
     if (GridCall.isEmpty())
         return;

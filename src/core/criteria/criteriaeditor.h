@@ -65,12 +65,12 @@ public:
     // "Delete call": the selected entry of the alert-call list, if any; the box is emptied.
     void deleteCall(int selectedIndex);
     // The grid pop-up's copies of the selected cell.
-    void Lookfortext1(const QString &gridcomments);
-    void Spotercall1(const QString &GridCall);
-    void IgnoreDXspotter1(const QString &GridCall);
+    void copyToLookFor(const QString &gridcomments);
+    void copyToSpotterCall(const QString &GridCall);
+    void ignoreSpotter(const QString &GridCall);
     // "Copy to Alert call" and the terminal double click: the call into the alert-call box,
     // applied as a click there would.
-    void CopytoAlertcall1(const QString &GridCall);
+    void copyToAlertCall(const QString &GridCall);
 
     // The caption a combination box shows (digitalMode .. spotterPrefix).
     QString combinationCaption(int checkBox) const;

@@ -31,7 +31,7 @@ constexpr std::array<CriterionBoxRow, criterionBoxCount> kRows{{
     {.box = CriterionBox::IgnoredSpotter, .text = &C::ignoredSpotterText, .criterion = &C::ignoreDXspotter,
      .page = Page::IgnoreDXSpotter, .emptyCaption = "Ignore DX Spotter", .grid = &Grids::ignoredSpotterGrid,
      .column = G::WhoHeardIt, .wholeText = true, .hitColour = &Settings::clignore},
-    {.box = CriterionBox::Frequency, .text = &C::comboboxfrequency, .criterion = &C::DXFreqstr,
+    {.box = CriterionBox::Frequency, .text = &C::frequencyText, .criterion = &C::DXFreqstr,
      .page = Page::Frequency, .emptyCaption = "Frequency", .grid = &Grids::frequencyGrid,
      .column = G::Frequency, .hitColour = &Settings::clDXFrequency},
     {.box = CriterionBox::CommentWords, .text = &C::checkcommentstext, .criterion = &C::checkcommentstext,

@@ -41,13 +41,13 @@ void Rescans::copyRows(SpotGrid &grid, Page page, bool keepIgnored, Pass pass)
     // With their times, so that ages, dimming and leaving by age hold on the rebuilt page.
     grid.appendRowsOf(all, copied);
     m_tabs.incrtabcount(page, qint32(copied.size()));
-    grid.update_stringgriddisplay(grid.rowCount());
+    grid.askForTop(grid.rowCount());
 }
 
 void Rescans::extracttotab(SpotGrid &grid, Page gridtab, GridColumn akol, const QString &elementstr, bool whole)
 {
-    grid.ClearGrid();
-    m_tabs.Zerotabcount(gridtab);
+    grid.clearRows();
+    m_tabs.zeroCount(gridtab);
     if (!m_criteria.Flag_history)
         return;
     const QByteArray element = elementstr.toUtf8();
@@ -58,7 +58,7 @@ void Rescans::extracttotab(SpotGrid &grid, Page gridtab, GridColumn akol, const 
 void Rescans::reloadfrequencytab()
 {
     SpotGrid &grid = m_grids.frequencyGrid;
-    grid.ClearGrid();
+    grid.clearRows();
     if (!m_criteria.Flag_history)
         return;
     // The whole cell, where the live test cuts the spot's frequency to the watched text's length.
@@ -70,8 +70,8 @@ void Rescans::reloadfrequencytab()
 void Rescans::reloaddigitalmodetab()
 {
     SpotGrid &grid = m_grids.digitalModeGrid;
-    grid.ClearGrid();
-    m_tabs.Zerotabcount(Page::DigitalMode);
+    grid.clearRows();
+    m_tabs.zeroCount(Page::DigitalMode);
     if (!m_criteria.Flag_history)
         return;
     copyRows(grid, Page::DigitalMode, false,
@@ -81,11 +81,11 @@ void Rescans::reloaddigitalmodetab()
 void Rescans::reloadbandpage(SpotGrid &whichgrid, Page whichtab, bool cb1, bool cb2, const QString &freqsstr)
 {
     if (cb1)
-        m_tabs.Zerotabcount(whichtab);
+        m_tabs.zeroCount(whichtab);
     else
         m_tabs.showCount(whichtab);
     if (cb2)
-        whichgrid.ClearGrid();
+        whichgrid.clearRows();
     m_tabs.showPage(whichtab);
     if (!m_criteria.Flag_history)
         return;
@@ -97,8 +97,8 @@ void Rescans::reloadbandpage(SpotGrid &whichgrid, Page whichtab, bool cb1, bool 
 void Rescans::rescanCombination()
 {
     SpotGrid &grid = m_grids.combinationGrid;
-    grid.ClearGrid();
-    m_tabs.Zerotabcount(Page::Combo);
+    grid.clearRows();
+    m_tabs.zeroCount(Page::Combo);
     copyRows(grid, Page::Combo, true,
              [&](const SpotRow &row) { return combinationRowHolds(m_criteria, m_bands, m_worked, row); });
 }

@@ -83,7 +83,7 @@ bool DXfrequencytotab(QStringView referencefreq, QStringView actualfreq, int fre
 
 bool watchesFrequency(const Criteria &c, QStringView frequency)
 {
-    if (c.comboboxfrequency.isEmpty() || c.DXFreqstr.isEmpty())
+    if (c.frequencyText.isEmpty() || c.DXFreqstr.isEmpty())
         return false;
     // The whole kHz first: "144" watches 144 kHz, not 1440, 14400 or 144300 kHz.
     const auto wholeDigits = [](QStringView f) {

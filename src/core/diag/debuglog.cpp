@@ -9,7 +9,7 @@ DebugLog::DebugLog(const DebugSources &sources, const QString &STR_systemtime, Q
 {
 }
 
-void DebugLog::Debugdisplay(int mtype, const QString &msource, const QString &linestring)
+void DebugLog::note(int mtype, const QString &msource, const QString &linestring)
 {
     if (!m_sources.enabled)
         return;
@@ -19,24 +19,24 @@ void DebugLog::Debugdisplay(int mtype, const QString &msource, const QString &li
         if (showUdpIn
             && (allPrograms || (linkProgram && msource == u"KYVLink") || (logProgram && msource == u"KYVLog")
                 || (radioProgram && msource == u"KYVRadio")))
-            showdebugline(QStringLiteral("UDP in"), text);
+            showLine(QStringLiteral("UDP in"), text);
         return;
     case 4:
         if (m_sources.radioInterface)
-            showdebugline(msource, text);
+            showLine(msource, text);
         return;
     case 5:
         if (showTelnetCluster && showTelnet)
-            showdebugline(msource, text);
+            showLine(msource, text);
         return;
     case 6:
         if (showUdpOut)
-            showdebugline(msource, text);
+            showLine(msource, text);
         return;
     case 9:
         if (allPrograms || (linkProgram && msource == m_sources.portLink) || (logProgram && msource == m_sources.portLog)
             || (contestProgram && msource == m_sources.portContest) || (radioProgram && msource == m_sources.portRadio))
-            showdebugline(QStringLiteral("UDP out"), text);
+            showLine(QStringLiteral("UDP out"), text);
         return;
     default:
         return;
@@ -63,10 +63,10 @@ void DebugLog::setNoProgram(bool checked)
 void DebugLog::setProgram(bool DebugLog::*which, bool checked)
 {
     this->*which = checked;
-    syncudpcheckboxes();
+    syncProgramSwitches();
 }
 
-void DebugLog::syncudpcheckboxes()
+void DebugLog::syncProgramSwitches()
 {
     allPrograms = logProgram && linkProgram && radioProgram && contestProgram && !noProgram;
     noProgram = !(logProgram || linkProgram || radioProgram || contestProgram || allPrograms);
@@ -86,7 +86,7 @@ void DebugLog::clear()
     m_lines.clear();
 }
 
-void DebugLog::showdebugline(const QString &id, const QString &msg)
+void DebugLog::showLine(const QString &id, const QString &msg)
 {
     const qsizetype lf = msg.indexOf(u'\n');
     const QString label = (id + QStringLiteral("     ")).left(8);

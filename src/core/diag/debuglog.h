@@ -16,7 +16,7 @@ public:
     // STR_systemtime is the clock text "UTC: HH:MM:SS" that stamps each line.
     DebugLog(const DebugSources &sources, const QString &STR_systemtime, QObject *parent = nullptr);
 
-    void Debugdisplay(int mtype, const QString &msource, const QString &linestring);
+    void note(int mtype, const QString &msource, const QString &linestring);
 
     // The log view: the newest keptLines lines.
     static constexpr qsizetype keptLines = 100000;
@@ -25,10 +25,10 @@ public:
     void clear();
 
     // Filter switches of the debug window; all start unchecked.
-    bool showTelnet = false;       // "Telnet"
+    bool showTelnet = false;        // "Telnet"
     bool showTelnetCluster = false; // "Telnet: Cluster"
-    bool showUdpIn = false;     // "UDP in"
-    bool showUdpOut = false;       // "UDP  "
+    bool showUdpIn = false;         // "UDP in"
+    bool showUdpOut = false;        // "UDP  "
     bool allPrograms = false;
     bool logProgram = false;
     bool linkProgram = false;
@@ -43,10 +43,10 @@ public:
     // A program switch: afterwards "All" is checked exactly when all four are, "None" exactly
     // when none is.
     void setProgram(bool DebugLog::*which, bool checked);
-    void syncudpcheckboxes();
+    void syncProgramSwitches();
 
 private:
-    void showdebugline(const QString &id, const QString &msg);
+    void showLine(const QString &id, const QString &msg);
 
     DebugSources m_sources;
     const QString &m_systemtime;

@@ -14,9 +14,9 @@ public:
     virtual ~Prompt() = default;
     // Question is the caption, prompt the field text; FEnable asks for input.
     // Returns true when closed with OK; false at once while another prompt is open.
-    virtual bool AskQuestion(const QString &Question, const QString &prompt, bool FEnable, Colour Fcolour) = 0;
+    virtual bool askQuestion(const QString &Question, const QString &prompt, bool FEnable, Colour Fcolour) = 0;
     // The field's text when the prompt last closed.
-    virtual QString UserName() const = 0;
+    virtual QString userName() const = 0;
     // Shows an error without waiting: one window, a repeat while it is open is counted.
     virtual void Notice(const QString &caption, const QString &text, Colour colour) = 0;
     // Tells the operator of an error: the whole text, and one OK.

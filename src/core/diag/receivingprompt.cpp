@@ -10,17 +10,17 @@ ReceivingPrompt::ReceivingPrompt(Prompt &prompt, DebugLog &debug)
 {
 }
 
-bool ReceivingPrompt::AskQuestion(const QString &Question, const QString &prompt, bool FEnable, Colour Fcolour)
+bool ReceivingPrompt::askQuestion(const QString &Question, const QString &prompt, bool FEnable, Colour Fcolour)
 {
     if (!isReceiving())
-        return m_prompt.AskQuestion(Question, prompt, FEnable, Fcolour);
+        return m_prompt.askQuestion(Question, prompt, FEnable, Fcolour);
     Notice(Question, prompt.isEmpty() ? Question : prompt, Fcolour);
     return false;
 }
 
-QString ReceivingPrompt::UserName() const
+QString ReceivingPrompt::userName() const
 {
-    return m_prompt.UserName();
+    return m_prompt.userName();
 }
 
 void ReceivingPrompt::showError(const QString &caption, const QString &text, Colour colour)
@@ -42,7 +42,7 @@ bool ReceivingPrompt::choose(const QString &caption, const QString &text, const 
 
 void ReceivingPrompt::Notice(const QString &caption, const QString &text, Colour colour)
 {
-    m_debug.Debugdisplay(6, QStringLiteral("Notice"), caption + QStringLiteral(": ") + text);
+    m_debug.note(6, QStringLiteral("Notice"), caption + QStringLiteral(": ") + text);
     m_prompt.Notice(caption, text, colour);
 }
 

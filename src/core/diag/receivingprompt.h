@@ -33,8 +33,8 @@ public:
 
     bool isReceiving() const { return m_depth > 0; }
 
-    bool AskQuestion(const QString &Question, const QString &prompt, bool FEnable, Colour Fcolour) override;
-    QString UserName() const override;
+    bool askQuestion(const QString &Question, const QString &prompt, bool FEnable, Colour Fcolour) override;
+    QString userName() const override;
     void Notice(const QString &caption, const QString &text, Colour colour) override;
     void showError(const QString &caption, const QString &text, Colour colour) override;
     bool choose(const QString &caption, const QString &text, const QString &first, const QString &second,

@@ -68,7 +68,7 @@ std::array<SpotGrid *, 15> Grids::dateRowOrder()
 void Grids::setupAll()
 {
     for (SpotGrid *grid : dateRowOrder()) {
-        grid->Setupgrid(m_settings.Flag_debug);
+        grid->setUp(m_settings.Flag_debug);
         grid->setOptionalColumns(m_settings.columnsShown);
     }
 }
@@ -116,11 +116,11 @@ SpotRow Grids::dateRow(const QString &text, const QString &time) const
     return spotRow(CurrentSpot{QString(), QStringLiteral("0"), QString(), text, time, QString()});
 }
 
-void Grids::AddDXalertlinetostringrid(SpotGrid &Grid, const SpotRow &row, quint32 heard, quint32 flags)
+void Grids::addRow(SpotGrid &Grid, const SpotRow &row, quint32 heard, quint32 flags)
 {
     Grid.appendRow(row, heard, flags);
     Grid.dropOld(keepRules(), heard);
-    Grid.update_stringgriddisplay(Grid.rowCount() - 2, true);
+    Grid.askForTop(Grid.rowCount() - 2, true);
 }
 
 SpotFacts Grids::factsOf(const CurrentSpot &s, const SpotRow &row, quint32 heard) const
@@ -154,7 +154,7 @@ KeepRules Grids::keepRules() const
 bool Grids::addSpot(SpotGrid &grid, const SpotRow &row, const SpotFacts &facts)
 {
     const bool added = grid.addSpot(row, facts, keepRules(), &m_lastMerged);
-    grid.update_stringgriddisplay(grid.rowCount() - 2, true);
+    grid.askForTop(grid.rowCount() - 2, true);
     return added;
 }
 
@@ -184,7 +184,7 @@ void Grids::sortGrid(SpotGrid *GenStrGrid, int ThatCol, Qt::SortOrder order)
     GenStrGrid->sortRows(ThatCol, order);
 }
 
-bool Grids::GridSavetoCSV(const QString &Filename, const SpotGrid &Grid, QString *error) const
+bool Grids::saveCsv(const QString &Filename, const SpotGrid &Grid, QString *error) const
 {
     return Grid.saveCsv(Filename, error);
 }
@@ -212,12 +212,12 @@ void Grids::selectCell(SpotGrid &Grid, int ACol, int ARow)
     }
 }
 
-void Grids::syncdisplayedgrid(Page shownPage)
+void Grids::syncShownGrid(Page shownPage)
 {
     // Every grid page, not only the first few: a grid set up while Debug was on would
     // otherwise keep showing the debug columns after Debug is turned off.
     if (SpotGrid *grid = gridOfPage(shownPage))
-        grid->Gridsetdebugcolumnwiths(m_settings.Flag_debug);
+        grid->setDebugColumnWidths(m_settings.Flag_debug);
 }
 
 } // namespace kyv

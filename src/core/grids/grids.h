@@ -53,16 +53,16 @@ public:
     // A spot's row on a grid, merged with its repeat when the rules say so; true for a new row.
     bool addSpot(SpotGrid &grid, const SpotRow &row, const SpotFacts &facts);
     bool isRepeat(const SpotGrid &grid, const SpotFacts &facts) const { return grid.isRepeat(facts, keepRules()); }
-    void AddDXalertlinetostringrid(SpotGrid &Grid, const SpotRow &row, quint32 heard = 0, quint32 flags = 0);
+    void addRow(SpotGrid &Grid, const SpotRow &row, quint32 heard = 0, quint32 flags = 0);
     // The time the grids' ages count to. Once a minute rows past "Keep hours" leave every grid,
     // those no spot reaches any more too.
     void setNow(quint32 now);
     // The added columns as the settings choose them, on every grid.
     void applyColumns();
     void sortGrid(SpotGrid *GenStrGrid, int ThatCol, Qt::SortOrder order = Qt::AscendingOrder);
-    bool GridSavetoCSV(const QString &Filename, const SpotGrid &Grid, QString *error = nullptr) const;
+    bool saveCsv(const QString &Filename, const SpotGrid &Grid, QString *error = nullptr) const;
     void selectCell(SpotGrid &Grid, int ACol, int ARow);
-    void syncdisplayedgrid(Page shownPage);
+    void syncShownGrid(Page shownPage);
     void setupAll();
 
     // Selection state.

@@ -391,13 +391,13 @@ void SpotGrid::setNow(quint32 now)
     }
 }
 
-void SpotGrid::Setupgrid(bool Flag_debug)
+void SpotGrid::setUp(bool Flag_debug)
 {
     const std::array<int, allColumnCount> base{40, 100, 90, 90, 220, 40, 40, 40, 0};
     for (int c = 0; c < gridColumnCount; ++c)
         m_widths[size_t(c)] = base[size_t(c)];
-    Gridsetdebugcolumnwiths(Flag_debug);
-    ClearGrid();
+    setDebugColumnWidths(Flag_debug);
+    clearRows();
 }
 
 void SpotGrid::setOptionalColumns(const std::array<bool, optionalColumnCount> &shown)
@@ -407,7 +407,7 @@ void SpotGrid::setOptionalColumns(const std::array<bool, optionalColumnCount> &s
     Q_EMIT columnWidthsChanged();
 }
 
-void SpotGrid::ClearGrid()
+void SpotGrid::clearRows()
 {
     beginResetModel();
     m_rows.clear();
@@ -417,14 +417,14 @@ void SpotGrid::ClearGrid()
     endResetModel();
 }
 
-void SpotGrid::Gridsetdebugcolumnwiths(bool Flag_debug)
+void SpotGrid::setDebugColumnWidths(bool Flag_debug)
 {
     m_widths[size_t(GridColumn::MHz)] = Flag_debug ? 40 : 0;
     m_widths[size_t(GridColumn::Digital)] = Flag_debug ? 20 : 0;
     Q_EMIT columnWidthsChanged();
 }
 
-void SpotGrid::update_stringgriddisplay(int row1, bool newestRow)
+void SpotGrid::askForTop(int row1, bool newestRow)
 {
     if (row1 == -1)
         return;
@@ -440,7 +440,7 @@ int SpotGrid::findcallingrid(QStringView His_call)
 {
     for (int r = 1; r < rowCount(); ++r) {
         if (row(r).cell(int(GridColumn::Call)) == His_call) {
-            update_stringgriddisplay(r);
+            askForTop(r);
             return r;
         }
     }

@@ -87,9 +87,9 @@ public:
     void setNow(quint32 now);
     static constexpr quint32 faintAfterSeconds = 30 * 60;
 
-    void Setupgrid(bool Flag_debug);
-    void ClearGrid();
-    void Gridsetdebugcolumnwiths(bool Flag_debug);
+    void setUp(bool Flag_debug);
+    void clearRows();
+    void setDebugColumnWidths(bool Flag_debug);
     // Which of the columns after the first nine are shown (and saved).
     void setOptionalColumns(const std::array<bool, optionalColumnCount> &shown);
     bool columnShown(int column) const { return m_widths[size_t(column)] > 0; }
@@ -97,7 +97,7 @@ public:
 
     // Top row wanted by the last scroll request; newestRow: the request follows a new row,
     // which a view may decline while the operator reads elsewhere.
-    void update_stringgriddisplay(int row1, bool newestRow = false);
+    void askForTop(int row1, bool newestRow = false);
     int topRow() const { return m_topRow; }
     // Rows that fit fully in the view, and the first row in sight; the view keeps these up to date.
     void setVisibleRowCount(int rows) { m_visibleRows = qMax(0, rows); }

@@ -11,13 +11,13 @@ FeedLines::FeedLines(LineRouter &router, DebugLog &debug)
 {
 }
 
-void FeedLines::ProcessClusterline(const QString &linestring)
+void FeedLines::takeLine(const QString &linestring)
 {
     if (linestring.startsWith(u"DX de")) {
         m_router.secondFeedSpot(linestring);
         return;
     }
-    m_debug.Debugdisplay(5, QStringLiteral("Feed 2"), linestring);
+    m_debug.note(5, QStringLiteral("Feed 2"), linestring);
 }
 
 } // namespace kyv

@@ -14,7 +14,7 @@ class FeedLines : public LineSink
 {
 public:
     FeedLines(LineRouter &router, DebugLog &debug);
-    void ProcessClusterline(const QString &linestring) override;
+    void takeLine(const QString &linestring) override;
 
 private:
     LineRouter &m_router;

@@ -131,7 +131,7 @@ void LineIntake::handleBlock(const QByteArray &bytes)
 {
     const QString block = QString::fromLatin1(bytes);
     DXAlertlinestring = miscTrim(block);
-    m_debug.Debugdisplay(5, QStringLiteral("Tlnt in"), DXAlertlinestring);
+    m_debug.note(5, QStringLiteral("Tlnt in"), DXAlertlinestring);
     if (!DXAlertlinestring.isEmpty())
         blockChecks();
 
@@ -224,11 +224,11 @@ void LineIntake::handleText(const QString &text)
 
 void LineIntake::blockChecks()
 {
-    if (m_settings.Flag_debug && m_switches.Linenumbers1)
-        m_debug.Debugdisplay(5, QStringLiteral("DX"),
+    if (m_settings.Flag_debug && m_switches.lineLengthTrace)
+        m_debug.note(5, QStringLiteral("DX"),
                              QString::number(DXAlertlinestring.size()) + u':' + DXAlertlinestring);
     Q_EMIT blockReceived(DXAlertlinestring);
-    if (DXAlertlinestring.size() > 80 && m_settings.Flag_sound && m_switches.Linelenght1)
+    if (DXAlertlinestring.size() > 80 && m_settings.Flag_sound && m_switches.lineLengthSound)
         Q_EMIT soundAsked(11);
 }
 
@@ -258,7 +258,7 @@ void LineIntake::routeLine(QStringView line)
     // Nodes ring the bell around spot lines, once or twice, before or after the line end: every
     // bell goes, and nothing else with it.
     out.remove(QChar(7));
-    m_router.ProcessClusterline(out);
+    m_router.takeLine(out);
 }
 
 } // namespace kyv

@@ -30,18 +30,18 @@ LineRouter::LineRouter(Views views, SpotState &spot, Grids &grids, TabSet &tabs,
 {
 }
 
-void LineRouter::ProcessClusterline(const QString &linestring)
+void LineRouter::takeLine(const QString &linestring)
 {
     Q_EMIT lineReceived();
-    m_views.incoming2.append(linestring);
+    m_views.terminalText.append(linestring);
 
     if (isPropagationLine(linestring)) {
-        m_views.wwvView.append(linestring);
+        m_views.wwvText.append(linestring);
         m_tabs.incrtabcount(Page::WWV);
         return;
     }
     if (linestring.startsWith(u"To ") || isTalkToOperator(linestring)) {
-        m_views.memoTo.append(linestring);
+        m_views.toMeText.append(linestring);
         m_tabs.incrtabcount(Page::To);
         return;
     }
@@ -116,8 +116,8 @@ void LineRouter::spotPath(const QString &linestring, quint32 feedFlags)
     const quint32 now = m_spot.utcSeconds();
     if (!numeric) {
         // A frequency that is no number: the line is shown, the rest of its spot path skipped.
-        m_grids.AddDXalertlinetostringrid(m_grids.allGrid, row, now, feedFlags);
-        m_debug.Debugdisplay(6, QStringLiteral("Telnet"), linestring);
+        m_grids.addRow(m_grids.allGrid, row, now, feedFlags);
+        m_debug.note(6, QStringLiteral("Telnet"), linestring);
         return;
     }
     SpotFacts facts = m_grids.factsOf(spot, row, now);
@@ -133,7 +133,7 @@ void LineRouter::spotPath(const QString &linestring, quint32 feedFlags)
     }
     if (m_switches.DXfreq1 && m_settings.Flag_debug) {
         const QString &frequency = spot.DX_freq_string;
-        m_debug.Debugdisplay(5, QStringLiteral("Band"), QStringLiteral("DX freq string = ") + frequency + QStringLiteral(" > ")
+        m_debug.note(5, QStringLiteral("Band"), QStringLiteral("DX freq string = ") + frequency + QStringLiteral(" > ")
                                  + QString::number(Bands::bandKey(frequency), 'g', 15));
     }
     m_classifier.classify(spot, row, facts, fresh, linestring);
@@ -141,13 +141,13 @@ void LineRouter::spotPath(const QString &linestring, quint32 feedFlags)
 
 void LineRouter::shownewdate(const QString &time)
 {
-    m_spot.Misc_makedatestring();
+    m_spot.makeDateString();
     const QString dateText = QStringLiteral("Date is now ") + m_spot.Filedatestring;
-    m_views.incoming2.append(dateText);
+    m_views.terminalText.append(dateText);
 
     const SpotRow row = m_grids.dateRow(dateText, time);
     for (SpotGrid *grid : m_grids.dateRowOrder())
-        m_grids.AddDXalertlinetostringrid(*grid, row, m_spot.utcSeconds());
+        m_grids.addRow(*grid, row, m_spot.utcSeconds());
 }
 
 } // namespace kyv

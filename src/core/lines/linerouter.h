@@ -23,25 +23,25 @@ struct Settings;
 // They last for the run only.
 struct IntakeSwitches
 {
-    bool Linenumbers1 = true;        // "DX Spot line length"
-    bool Timebetweenalerts1 = false; // "Time between alerts"
-    bool Autoaudioeventalarms1 = false; // "Auto event audio alarms"
-    bool Linelenght1 = false;        // "Line length" sound
-    bool Pause_Flag2 = false;        // mouse over the terminal: no scrolling to the end
-    bool DXfreq1 = false;            // "DX freq": the band key of each spot in the debug log
+    bool lineLengthTrace = true;    // "DX Spot line length"
+    bool timeBetweenAlerts = false; // "Time between alerts"
+    bool autoAlarms = false;        // "Auto event audio alarms"
+    bool lineLengthSound = false;   // "Line length" sound
+    bool Pause_Flag2 = false;       // mouse over the terminal: no scrolling to the end
+    bool DXfreq1 = false;           // "DX freq": the band key of each spot in the debug log
 
     // The line-length sound never outlives the automatic alarms that allow it.
-    void setAutoaudioeventalarms1(bool on)
+    void setAutoAlarms(bool on)
     {
-        Autoaudioeventalarms1 = on;
+        autoAlarms = on;
         if (!on)
-            Linelenght1 = false;
+            lineLengthSound = false;
     }
     // Switching the length trace brings the line-length sound in step with the automatic alarms.
-    void setLinenumbers1(bool on)
+    void setLineLengthTrace(bool on)
     {
-        Linenumbers1 = on;
-        Linelenght1 = Autoaudioeventalarms1;
+        lineLengthTrace = on;
+        lineLengthSound = autoAlarms;
     }
 };
 
@@ -52,16 +52,16 @@ class LineRouter : public QObject, public LineSink
 public:
     struct Views
     {
-        TextView &incoming2;
-        TextView &wwvView;
-        TextView &memoTo;
+        TextView &terminalText;
+        TextView &wwvText;
+        TextView &toMeText;
     };
 
     LineRouter(Views views, SpotState &spot, Grids &grids, TabSet &tabs, SpotClassifier &classifier,
                DebugLog &debug, const Settings &settings, const Criteria &criteria,
                const IntakeSwitches &switches, QObject *parent = nullptr);
 
-    void ProcessClusterline(const QString &linestring) override;
+    void takeLine(const QString &linestring) override;
     // A spot of the second feed: the same path, its rows marked as that feed's.
     void secondFeedSpot(const QString &linestring);
     // A date row on every grid; time is the spot time that showed the new day.

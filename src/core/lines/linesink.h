@@ -9,7 +9,7 @@ class LineSink
 {
 public:
     virtual ~LineSink() = default;
-    virtual void ProcessClusterline(const QString &linestring) = 0;
+    virtual void takeLine(const QString &linestring) = 0;
 };
 
 } // namespace kyv

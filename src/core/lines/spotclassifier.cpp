@@ -286,7 +286,7 @@ void SpotClassifier::hit(const Step &step, Context &x)
             updateActivityLists(x.s);
             break;
         case Act::CommentWatch:
-            m_bands.MISC_determineband(x.s.DX_freq_string);
+            m_bands.findBand(x.s.DX_freq_string);
             if (!repeat)
                 Q_EMIT commentSeen(x.s.DX_Call, m_bands.bandstring, x.s.DX_comment.trimmed());
             m_marks.setColour(step.box, m_settings.*criterionBox(step.box).hitColour);
@@ -306,7 +306,7 @@ void SpotClassifier::hit(const Step &step, Context &x)
             if (option == 11 || option == 12)
                 met = sameModeFamily(x.row.cell(int(GridColumn::Mode)), option == 11 ? m_bands.ModeLow : m_bands.ModeHigh);
             else if (option == 13) {
-                m_bands.MISC_determineband(x.s.DX_freq_string);
+                m_bands.findBand(x.s.DX_freq_string);
                 // A spot off every band has no band name: no current band is no band at all.
                 met = !m_criteria.currentband1.isEmpty() && m_bands.bandstring == m_criteria.currentband1;
             }

@@ -54,7 +54,7 @@ LinkInterpreter::LinkInterpreter(UdpSender &sender, Settings &settings, ControlS
 {
 }
 
-void LinkInterpreter::Datagramarrived(const QByteArray &datagram)
+void LinkInterpreter::takeDatagram(const QByteArray &datagram)
 {
     if (m_busy) {
         if (hasRoomForDatagram())
@@ -84,25 +84,25 @@ void LinkInterpreter::interpretDatagram(const QByteArray &datagram)
     // No field may carry a control character on into a setting, a view or a reply.
     const qsizetype cr = text.indexOf(u'\r');
     if (cr < 0) {
-        Processmessage(withoutControls(miscTrimmedView(text)));
+        interpretMessage(withoutControls(miscTrimmedView(text)));
         return;
     }
-    if (Processmessage(withoutControls(miscTrimmedView(QStringView(text).first(cr)))))
-        Processmessage(withoutControls(miscTrimmedView(QStringView(text).sliced(cr + 1))));
+    if (interpretMessage(withoutControls(miscTrimmedView(QStringView(text).first(cr)))))
+        interpretMessage(withoutControls(miscTrimmedView(QStringView(text).sliced(cr + 1))));
 }
 
 bool LinkInterpreter::receiveFailed(const QString &message)
 {
-    m_debug.Debugdisplay(6, QStringLiteral("UDP in"), message);
+    m_debug.note(6, QStringLiteral("UDP in"), message);
     m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("UDP receive"), m_settings.clError);
     return false;
 }
 
-bool LinkInterpreter::Processmessage(const QString &Messagerx)
+bool LinkInterpreter::interpretMessage(const QString &Messagerx)
 {
     const qsizetype firstComma = Messagerx.indexOf(u',');
     const QString Sourcestring = firstComma < 0 ? QString() : Messagerx.left(firstComma);
-    m_debug.Debugdisplay(0, Sourcestring, Messagerx);
+    m_debug.note(0, Sourcestring, Messagerx);
 
     QString rest = Messagerx;
     takeCommaField(rest); // the sender
@@ -114,7 +114,7 @@ bool LinkInterpreter::Processmessage(const QString &Messagerx)
         payload = payload.trimmed();
         if (payload.size() >= 5 && payload.startsWith(u"HELLO")) {
             synclanlink(Sourcestring);
-            showlanlinkstatus(Sourcestring, 2);
+            showLinkState(Sourcestring, 2);
             return true;
         }
         int state = 0;
@@ -122,7 +122,7 @@ bool LinkInterpreter::Processmessage(const QString &Messagerx)
             state = payload == u"ON" ? 3 : payload == u"SCANNING" ? 1 : payload == u"QSY" ? 2 : 0;
         else
             state = payload == u"OFF" ? 0 : payload == u"ON" ? 2 : 1;
-        showlanlinkstatus(Sourcestring, state);
+        showLinkState(Sourcestring, state);
     } else if (Message_Type == MessageType::ClusterCommand) {
         if (!m_settings.flag_allowDXlinkAlert) {
             m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("DX Alert Not enabled"),
@@ -163,7 +163,7 @@ bool LinkInterpreter::Processmessage(const QString &Messagerx)
     } else if (Message_Type == MessageType::Contest) {
         const QString command = takeCommand(payload);
         if (command == u"T") {
-            Createandsendlistoftabs();
+            sendTabList();
         } else if (command == u"F") {
             bool ok = false;
             const int n = takeCommaField(payload).toInt(&ok);
@@ -173,7 +173,7 @@ bool LinkInterpreter::Processmessage(const QString &Messagerx)
             if (n < 0 || n >= int(m_tabs.tabbednotebooktabstrings.size()))
                 return true;
             setContestFilterTab(n);
-            m_sender.SendUDPMessage(m_settings.Portcontest,
+            m_sender.sendTo(m_settings.Portcontest,
                                     LinkMessages::contestFilterConfirm(n, m_tabs.tabbednotebooktabstrings[size_t(n)]));
         }
     }
@@ -183,27 +183,27 @@ bool LinkInterpreter::Processmessage(const QString &Messagerx)
 void LinkInterpreter::synclanlink(const QString &source)
 {
     if (source == u"KYVLog") {
-        m_sender.SendUDPMessage(m_settings.portLog, m_session.connected ? LinkMessages::connecting(Program::Log)
+        m_sender.sendTo(m_settings.portLog, m_session.connected ? LinkMessages::connecting(Program::Log)
                                                                           : LinkMessages::disconnecting(Program::Log));
     } else if (source == u"KYVLink") {
-        m_sender.SendUDPMessage(m_settings.portLink, LinkMessages::helloAnswer(Program::Link));
+        m_sender.sendTo(m_settings.portLink, LinkMessages::helloAnswer(Program::Link));
     } else if (source == u"KYVContest") {
-        m_sender.SendUDPMessage(m_settings.Portcontest, LinkMessages::helloAnswer(Program::Contest));
+        m_sender.sendTo(m_settings.Portcontest, LinkMessages::helloAnswer(Program::Contest));
     } else if (source == u"KYVRadio") {
-        m_sender.SendUDPMessage(m_settings.portradio, LinkMessages::helloAnswer(Program::Radio));
+        m_sender.sendTo(m_settings.portradio, LinkMessages::helloAnswer(Program::Radio));
     }
-    showlanlinkstatus(source, 2);
+    showLinkState(source, 2);
 }
 
-void LinkInterpreter::announceAllive()
+void LinkInterpreter::announceAlive()
 {
-    m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::hello(Program::Log));
-    m_sender.SendUDPMessage(m_settings.Portcontest, LinkMessages::hello(Program::Contest));
-    m_sender.SendUDPMessage(m_settings.portradio, LinkMessages::hello(Program::Radio));
-    m_sender.SendUDPMessage(m_settings.portLink, LinkMessages::hello(Program::Link));
+    m_sender.sendTo(m_settings.portLog, LinkMessages::hello(Program::Log));
+    m_sender.sendTo(m_settings.Portcontest, LinkMessages::hello(Program::Contest));
+    m_sender.sendTo(m_settings.portradio, LinkMessages::hello(Program::Radio));
+    m_sender.sendTo(m_settings.portLink, LinkMessages::hello(Program::Link));
 }
 
-void LinkInterpreter::showlanlinkstatus(const QString &source, int State)
+void LinkInterpreter::showLinkState(const QString &source, int State)
 {
     const auto found = std::find_if(std::begin(kBoxes), std::end(kBoxes),
                                     [&](const BoxOf &b) { return source == QStringView(b.program); });
@@ -232,12 +232,12 @@ void LinkInterpreter::showlanlinkstatus(const QString &source, int State)
     *states[b] = State;
 }
 
-void LinkInterpreter::Createandsendlistoftabs()
+void LinkInterpreter::sendTabList()
 {
     QStringList captions;
     for (int page = 1; page < pageCount; ++page)
         captions << m_tabs.caption(page);
-    m_sender.SendUDPMessage(m_settings.Portcontest, LinkMessages::contestTabList(captions));
+    m_sender.sendTo(m_settings.Portcontest, LinkMessages::contestTabList(captions));
 }
 
 void LinkInterpreter::setContestFilterTab(int page)

@@ -41,15 +41,15 @@ public:
                     TabSet &tabs, DebugLog &debug, ReceivingPrompt &prompt, QObject *parent = nullptr);
 
     // One datagram's bytes (at most 2047 are used). While another is being interpreted it waits.
-    void Datagramarrived(const QByteArray &datagram);
+    void takeDatagram(const QByteArray &datagram);
     bool hasRoomForDatagram() const { return m_waiting.size() < waitingLimit; }
 
     // False when the message raised an error: the rest of its datagram is dropped.
-    bool Processmessage(const QString &Messagerx);
+    bool interpretMessage(const QString &Messagerx);
     void synclanlink(const QString &source);
-    void announceAllive();
-    void showlanlinkstatus(const QString &source, int State);
-    void Createandsendlistoftabs();
+    void announceAlive();
+    void showLinkState(const QString &source, int State);
+    void sendTabList();
 
     const LanLinkBox &box(Box b) const { return m_boxes[size_t(b)]; }
 

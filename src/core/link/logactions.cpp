@@ -32,7 +32,7 @@ LogActions::LogActions(UdpSender &sender, SpotState &spot, Grids &grids, Activit
 {
 }
 
-void LogActions::SendCalltoLog(bool Foverride)
+void LogActions::sendCallToLog(bool Foverride)
 {
     QString &call = m_spot.His_call;
     if (call.isEmpty())
@@ -48,7 +48,7 @@ void LogActions::SendCalltoLog(bool Foverride)
         if (ok && (std::isnan(value) || value >= 2147483647.0)) {
             m_prompt.showError(QStringLiteral("Sorry"), call + QStringLiteral(" is too high!"), m_settings.clError);
         } else if (ok && Foverride) {
-            m_sender.SendUDPMessage(m_settings.portradio, LinkMessages::radioTune(frequency));
+            m_sender.sendTo(m_settings.portradio, LinkMessages::radioTune(frequency));
         }
     }
     // Every spot comes here: with sending off, no message is even built.
@@ -56,55 +56,55 @@ void LogActions::SendCalltoLog(bool Foverride)
         return;
     // The automatic check runs for every spot; the operator's own look-up goes ahead of that traffic.
     const Traffic traffic = Foverride ? Traffic::Normal : Traffic::Spot;
-    m_sender.SendUDPMessage(m_settings.portLink, LinkMessages::linkCallWithFrequency(call, frequency), traffic);
-    m_sender.SendUDPMessage(m_settings.portLog, Foverride ? LinkMessages::logLookupAsked(call) : LinkMessages::logLookup(call),
+    m_sender.sendTo(m_settings.portLink, LinkMessages::linkCallWithFrequency(call, frequency), traffic);
+    m_sender.sendTo(m_settings.portLog, Foverride ? LinkMessages::logLookupAsked(call) : LinkMessages::logLookup(call),
                             traffic);
 }
 
-void LogActions::CheckinKYVLog1()
+void LogActions::checkInLog()
 {
     if (m_grids.GridCall.isEmpty())
         return;
     m_spot.His_call = m_grids.GridCall;
-    SendCalltoLog(true);
+    sendCallToLog(true);
 }
 
-void LogActions::Commentsinlog1()
+void LogActions::commentToLog()
 {
     if (!m_grids.gridcomments.isEmpty())
-        m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::logComment(m_grids.gridcomments));
+        m_sender.sendTo(m_settings.portLog, LinkMessages::logComment(m_grids.gridcomments));
 }
 
-void LogActions::CopytoKYVLinkcall1()
+void LogActions::callToLink()
 {
     if (!m_grids.GridCall.isEmpty())
-        m_sender.SendUDPMessage(m_settings.portLink, LinkMessages::linkCopyCall(m_grids.GridCall));
+        m_sender.sendTo(m_settings.portLink, LinkMessages::linkCopyCall(m_grids.GridCall));
 }
 
-void LogActions::Tuneradiotofrequency1()
+void LogActions::tuneRadio()
 {
-    m_sender.SendUDPMessage(m_settings.portradio, LinkMessages::radioTune(m_grids.Gridfrequency));
+    m_sender.sendTo(m_settings.portradio, LinkMessages::radioTune(m_grids.Gridfrequency));
 }
 
 QString LogActions::prepareTerminalMenu(const QString &selection)
 {
-    if (MISC_Containsaletter(selection)) {
-        m_spot.His_call = MISC_trimcall(selection);
+    if (containsLetter(selection)) {
+        m_spot.His_call = trimmedCall(selection);
         m_terminalMenuCaption = QStringLiteral("Copy ") + m_spot.His_call + QStringLiteral("  to log");
     }
     return m_terminalMenuCaption;
 }
 
-void LogActions::Copycalltolog1()
+void LogActions::terminalCallToLog()
 {
     if (!m_spot.His_call.isEmpty())
-        m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::logLookup(m_spot.His_call));
+        m_sender.sendTo(m_settings.portLog, LinkMessages::logLookup(m_spot.His_call));
 }
 
-void LogActions::CopytoKYVLogcomments1()
+void LogActions::commentBoxToLog()
 {
     if (!m_controls.alertPanelComment.isEmpty())
-        m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::logComment(m_controls.alertPanelComment));
+        m_sender.sendTo(m_settings.portLog, LinkMessages::logComment(m_controls.alertPanelComment));
 }
 
 void LogActions::callSpottedClicked(int row)
@@ -112,7 +112,7 @@ void LogActions::callSpottedClicked(int row)
     if (row < 0 || row >= m_calls.rowCount())
         return;
     m_spot.His_call = m_calls.data(m_calls.index(row)).toString();
-    m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::logLookup(m_spot.His_call));
+    m_sender.sendTo(m_settings.portLog, LinkMessages::logLookup(m_spot.His_call));
     m_grids.allGrid.findcallingrid(m_spot.His_call);
 }
 
@@ -120,7 +120,7 @@ void LogActions::toggleWwffAlert()
 {
     m_controls.wwffAlert = !m_controls.wwffAlert;
     m_marks.setColour(CriterionBox::CommentWords, clWindow);
-    m_sender.SendUDPMessage(m_settings.portLog, m_controls.wwffAlert ? LinkMessages::logWatchStart(m_criteria.checkcommentstext)
+    m_sender.sendTo(m_settings.portLog, m_controls.wwffAlert ? LinkMessages::logWatchStart(m_criteria.checkcommentstext)
                                                                       : LinkMessages::logWatchStop(m_criteria.checkcommentstext));
 }
 

@@ -22,19 +22,19 @@ public:
     LogActions(UdpSender &sender, SpotState &spot, Grids &grids, ActivityList &callsSpotted, Settings &settings,
                ControlState &controls, const Criteria &criteria, CriterionMarks &marks, Prompt &prompt);
 
-    void SendCalltoLog(bool Foverride);
+    void sendCallToLog(bool Foverride);
 
     // Pop-up menu of the spot grids.
-    void CheckinKYVLog1();
-    void Commentsinlog1();
-    void CopytoKYVLinkcall1();
-    void Tuneradiotofrequency1();
+    void checkInLog();
+    void commentToLog();
+    void callToLink();
+    void tuneRadio();
     // Pop-up menu of the terminal. On opening, a selection holding a letter becomes His_call;
     // the caption names it. Otherwise call and caption stay as they were.
     QString prepareTerminalMenu(const QString &selection);
-    void Copycalltolog1();
+    void terminalCallToLog();
     // Pop-up menu of the DX alert panel's comments box.
-    void CopytoKYVLogcomments1();
+    void commentBoxToLog();
     // A click on an entry of "Calls spotted".
     void callSpottedClicked(int row);
     // Menu "Scenarios" > "WWFF Alert ": also acknowledges the comment watch's mark.

@@ -25,7 +25,7 @@ RigControl::RigControl(const Settings &settings, const Bands &bands, DebugLog &d
     connect(&m_replyTimeout, &QTimer::timeout, this, [this] { failed(QStringLiteral("no answer")); });
     connect(&m_socket, &QTcpSocket::connected, this, [this] {
         m_retryMs = 0;
-        m_debug.Debugdisplay(6, kSource, QStringLiteral("Connected to ") + m_socket.peerName() + u':'
+        m_debug.note(6, kSource, QStringLiteral("Connected to ") + m_socket.peerName() + u':'
                                              + QString::number(m_socket.peerPort()));
         Q_EMIT stateChanged(true);
         sendNext();
@@ -121,7 +121,7 @@ void RigControl::readReplies()
             continue;
         }
         if (line != "RPRT 0")
-            m_debug.Debugdisplay(6, kSource, command + QStringLiteral(": ") + QString::fromLatin1(line));
+            m_debug.note(6, kSource, command + QStringLiteral(": ") + QString::fromLatin1(line));
     }
     if (m_awaiting.isEmpty()) {
         m_replyTimeout.stop();
@@ -139,7 +139,7 @@ void RigControl::failed(const QString &reason)
         m_wanted = m_sent;
     m_sent.reset();
     m_socket.abort();
-    m_debug.Debugdisplay(6, kSource, m_settings.rigHost + u':' + QString::number(m_settings.rigPort) + QStringLiteral(": ") + reason);
+    m_debug.note(6, kSource, m_settings.rigHost + u':' + QString::number(m_settings.rigPort) + QStringLiteral(": ") + reason);
     m_retryMs = m_retryMs == 0 ? firstRetryMs : qMin(m_retryMs * 2, maxRetryMs);
     if (wasConnected)
         Q_EMIT stateChanged(false);

@@ -15,7 +15,7 @@ UdpListener::UdpListener(LinkInterpreter &interpreter, DebugLog &debug, QObject 
 {
     connect(m_socket, &QUdpSocket::readyRead, this, &UdpListener::readPending);
     connect(m_socket, &QUdpSocket::errorOccurred, this,
-            [this] { m_debug.Debugdisplay(0, QStringLiteral("UDP1"), QStringLiteral("Error")); });
+            [this] { m_debug.note(0, QStringLiteral("UDP1"), QStringLiteral("Error")); });
 }
 
 bool UdpListener::open(const QString &portText)
@@ -56,7 +56,7 @@ void UdpListener::readPending()
         const qint64 n = m_socket->readDatagram(buffer, sizeof buffer);
         if (n <= 0)
             continue;
-        m_interpreter.Datagramarrived(QByteArray(buffer, int(n)));
+        m_interpreter.takeDatagram(QByteArray(buffer, int(n)));
     }
 }
 

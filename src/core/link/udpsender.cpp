@@ -49,14 +49,14 @@ UdpSender::UdpSender(Settings &settings, DebugLog &debug, Prompt &prompt, QObjec
 
 UdpSender::~UdpSender() = default;
 
-void UdpSender::SendUDPMessage(const QString &portstring, const QString &MessageText, Traffic traffic)
+void UdpSender::sendTo(const QString &portstring, const QString &MessageText, Traffic traffic)
 {
     Q_EMIT messageGiven(portstring, MessageText);
     if (!m_settings.FlagUDPOK)
         return;
     quint16 port = 0;
     if (!readPort(portstring, &port)) {
-        m_debug.Debugdisplay(9, QStringLiteral("UDP out"), QStringLiteral("Error queueing UDP message"));
+        m_debug.note(9, QStringLiteral("UDP out"), QStringLiteral("Error queueing UDP message"));
         return;
     }
     if (m_socket->state() != QAbstractSocket::BoundState)
@@ -103,7 +103,7 @@ void UdpSender::makeRoom()
     if (pending() < queueLimit)
         return;
     Queue &from = !m_spots.empty() ? m_spots : !m_latest.empty() ? m_latest : m_normal;
-    m_debug.Debugdisplay(9, QStringLiteral("UDP out"), QStringLiteral("Queue full, message dropped: ") + from.front().text);
+    m_debug.note(9, QStringLiteral("UDP out"), QStringLiteral("Queue full, message dropped: ") + from.front().text);
     if (&from == &m_latest)
         forget(m_latest.begin());
     else
@@ -143,7 +143,7 @@ void UdpSender::dropStaleSpots()
     if (dropped == 0)
         return;
     m_staleDropped += dropped;
-    m_debug.Debugdisplay(9, QStringLiteral("UDP out"),
+    m_debug.note(9, QStringLiteral("UDP out"),
                          QString::number(dropped) + QStringLiteral(" per-spot messages dropped, older than ")
                              + QString::number(m_staleMs / 1000.0) + QStringLiteral(" s"));
 }
@@ -191,7 +191,7 @@ void UdpSender::sendNext()
     if (m_socket->writeDatagram(bytes, QHostAddress::LocalHost, message.portNumber) < 0) {
         sendingFailed();
     } else {
-        m_debug.Debugdisplay(9, message.port, message.text);
+        m_debug.note(9, message.port, message.text);
     }
     if (isIdle())
         Q_EMIT drained();
@@ -201,7 +201,7 @@ void UdpSender::sendNext()
 
 void UdpSender::sendingFailed()
 {
-    m_debug.Debugdisplay(9, QStringLiteral("UDP"), QStringLiteral("Sending error from UDP ") + m_settings.PortCluster);
+    m_debug.note(9, QStringLiteral("UDP"), QStringLiteral("Sending error from UDP ") + m_settings.PortCluster);
     if (!m_settings.FlagUDPOK)
         return;
     // Off before asking: sends made while the prompt is open are dropped, not prompted again.

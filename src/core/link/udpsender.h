@@ -41,7 +41,7 @@ public:
     ~UdpSender() override;
 
     // Sends "KYVCluster," + MessageText + CR LF to 127.0.0.1:portstring.
-    void SendUDPMessage(const QString &portstring, const QString &MessageText, Traffic traffic = Traffic::Normal);
+    void sendTo(const QString &portstring, const QString &MessageText, Traffic traffic = Traffic::Normal);
     // Per-spot traffic still waiting is dropped (the program is closing).
     void dropSpotTraffic();
     // Everything still waiting is dropped (sending is off).
@@ -84,8 +84,8 @@ private:
     Prompt &m_prompt;
     QUdpSocket *m_socket;
     Queue m_normal;
-    Queue m_latest; // tuning, look-ups, current calls caused by spots
-    Queue m_spots;  // per-spot forwards
+    Queue m_latest;                                  // tuning, look-ups, current calls caused by spots
+    Queue m_spots;                                   // per-spot forwards
     QHash<QString, Queue::iterator> m_waitingLatest; // by stale key
     QTimer m_timer;
     QElapsedTimer m_sinceLast;

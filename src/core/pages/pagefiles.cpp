@@ -73,7 +73,7 @@ QString PageFiles::extensionOf(Page page)
 
 QString PageFiles::dated(const QString &rest)
 {
-    m_spot.Misc_makedatestring();
+    m_spot.makeDateString();
     QString name = m_spot.Filedatestring + u' ' + rest;
     name.replace(u'/', u'-');
     return name;
@@ -102,11 +102,11 @@ QByteArray PageFiles::pageBytes(Page page) const
 {
     switch (page) {
     case Page::Terminal:
-        return viewText(m_views.incoming2);
+        return viewText(m_views.terminalText);
     case Page::To:
-        return viewText(m_views.memoTo);
+        return viewText(m_views.toMeText);
     case Page::WWV:
-        return viewText(m_views.wwvView);
+        return viewText(m_views.wwvText);
     default:
         break;
     }
@@ -125,7 +125,7 @@ bool PageFiles::saveThroughDialog(const QString &proposed, bool askOverwrite, co
     if (chosen.isEmpty())
         return false;
     if (askOverwrite && QFileInfo::exists(chosen)
-        && !m_prompt.AskQuestion(QStringLiteral("Warning"), QFileInfo(chosen).fileName() + QStringLiteral(" will be overwritten"),
+        && !m_prompt.askQuestion(QStringLiteral("Warning"), QFileInfo(chosen).fileName() + QStringLiteral(" will be overwritten"),
                                  false, m_settings.clError))
         return false;
     QString error;
@@ -135,13 +135,13 @@ bool PageFiles::saveThroughDialog(const QString &proposed, bool askOverwrite, co
     return false;
 }
 
-bool PageFiles::Saveclick()
+bool PageFiles::saveShownPage()
 {
     const Page page = Page(m_tabs.shownPage());
     return saveThroughDialog(pageFileName(page), true, [this, page] { return pageBytes(page); });
 }
 
-bool PageFiles::Saveall(QString *error)
+bool PageFiles::saveAll(QString *error)
 {
     QStringList written;
     for (int page = 0; page < pageCount; ++page) {
@@ -173,7 +173,7 @@ bool PageFiles::saveCallsSpotted()
                              [this] { return linesText(m_views.callsSpotted.entries()); });
 }
 
-bool PageFiles::SaveDebugLog(const LineSource &shownLines)
+bool PageFiles::saveDebugLog(const LineSource &shownLines)
 {
     return saveThroughDialog(dated(QStringLiteral("Debug.txt")), false, [&shownLines] { return viewText(shownLines); });
 }

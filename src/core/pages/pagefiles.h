@@ -41,16 +41,16 @@ public:
 
     // "Save page to file": the page in front, through the save dialog, asking before it
     // overwrites. False when nothing was written.
-    bool Saveclick();
+    bool saveShownPage();
     // "Save All": the 18 pages into the program's folder, replacing what is there; stops at the
     // first page that cannot be written.
-    bool Saveall(QString *error = nullptr);
+    bool saveAll(QString *error = nullptr);
     // "Save to file" of the outgoing box, of "Calls spotted" and of "DX spotters".
     bool saveSentLines();
     bool saveCallsSpotted();
     bool saveDxSpotters();
     // "Save to file" of the debug window's log, replacing a file of that name without asking.
-    bool SaveDebugLog(const LineSource &shownLines);
+    bool saveDebugLog(const LineSource &shownLines);
 
 private:
     QString dated(const QString &rest);

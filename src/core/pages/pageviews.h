@@ -8,9 +8,9 @@ class TextView;
 // The text views of the pages and the two side lists, as the window's commands reach them.
 struct PageViews
 {
-    TextView &incoming2;
-    TextView &memoTo;
-    TextView &wwvView;
+    TextView &terminalText;
+    TextView &toMeText;
+    TextView &wwvText;
     ActivityList &callsSpotted;
     ActivityList &dxSpotters;
 };

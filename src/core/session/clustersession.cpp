@@ -55,10 +55,10 @@ QString ClusterSession::oneLine(const QString &text)
 void ClusterSession::Connect()
 {
     if (!Settings::isCallsignSet(m_settings.Mycall)) {
-        if (m_prompt.AskQuestion(QStringLiteral("Enter callsign?"), QString(), true, clWindow))
-            m_settings.Mycall = m_prompt.UserName().toUpper();
-        if (m_prompt.AskQuestion(QStringLiteral("Enter Grid?"), QString(), true, clWindow))
-            m_settings.Mygrid = m_prompt.UserName();
+        if (m_prompt.askQuestion(QStringLiteral("Enter callsign?"), QString(), true, clWindow))
+            m_settings.Mycall = m_prompt.userName().toUpper();
+        if (m_prompt.askQuestion(QStringLiteral("Enter Grid?"), QString(), true, clWindow))
+            m_settings.Mygrid = m_prompt.userName();
     }
     connectAutomatically();
 }
@@ -99,7 +99,7 @@ void ClusterSession::dial()
     m_retryIn = 0;
     transit(SessionEvent::Dial);
     const TelnetClient::Address address = TelnetClient::addressOf(m_dialHost);
-    Portedit = address.service.toUpper();
+    portText = address.service.toUpper();
     m_target = address.target();
     m_heard = m_proven = false;
     m_connectedFor = m_loggedInFor = m_silentFor = 0;
@@ -114,8 +114,8 @@ void ClusterSession::dial()
     m_closing = false;
     Q_EMIT focusTaken();
     m_tabs.showPage(Page::Terminal);
-    m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::connecting(Program::Log));
-    m_sender.SendUDPMessage(m_settings.Portcontest, LinkMessages::connecting(Program::Contest));
+    m_sender.sendTo(m_settings.portLog, LinkMessages::connecting(Program::Log));
+    m_sender.sendTo(m_settings.Portcontest, LinkMessages::connecting(Program::Contest));
     Q_EMIT toolbarChanged();
 }
 
@@ -125,17 +125,17 @@ void ClusterSession::sessionConnected(int error)
         return;
     if (error != 0) {
         // No prompt: nobody may be there, and the next try comes by itself.
-        m_debug.Debugdisplay(6, QStringLiteral("Telnet"), m_target + QStringLiteral(": ") + TelnetClient::reasonText(error));
+        m_debug.note(6, QStringLiteral("Telnet"), m_target + QStringLiteral(": ") + TelnetClient::reasonText(error));
         failed(SessionEvent::TcpFailed, TelnetClient::reasonText(error));
         return;
     }
     transit(SessionEvent::TcpUp);
     m_session.connected = true;
     m_clock.resetSinceLastAlert();
-    m_debug.Debugdisplay(6, QStringLiteral("Telnet"), QStringLiteral("Connected"));
+    m_debug.note(6, QStringLiteral("Telnet"), QStringLiteral("Connected"));
     setStatus(QStringLiteral("Connected to ") + m_target + QStringLiteral(", waiting for the login prompt"), true);
-    m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::sessionUp(Program::Log));
-    m_sender.SendUDPMessage(m_settings.Portcontest, LinkMessages::sessionUp(Program::Contest));
+    m_sender.sendTo(m_settings.portLog, LinkMessages::sessionUp(Program::Log));
+    m_sender.sendTo(m_settings.Portcontest, LinkMessages::sessionUp(Program::Contest));
     Q_EMIT toolbarChanged();
 }
 
@@ -244,7 +244,7 @@ void ClusterSession::sessionClosed()
     m_session.connected = false;
     m_session.loggedIn = false;
     m_clock.InfoLabel = QStringLiteral("Disconnected");
-    m_debug.Debugdisplay(6, QStringLiteral("Telnet"), QStringLiteral("Disconnected"));
+    m_debug.note(6, QStringLiteral("Telnet"), QStringLiteral("Disconnected"));
     if (m_closing) {
         Q_EMIT toolbarChanged();
         return;
@@ -307,7 +307,7 @@ void ClusterSession::failed(SessionEvent event, const QString &reason)
         m_dialHost = hosts.at((at + 1) % hosts.size());
         m_controls.chosenHost = m_dialHost;
         // The port box goes with the host box.
-        Portedit = TelnetClient::addressOf(m_dialHost).service.toUpper();
+        portText = TelnetClient::addressOf(m_dialHost).service.toUpper();
         m_hostFailures = 0;
         m_silentHost = false;
         m_reason += QStringLiteral("; %1 tries failed, trying %2 next").arg(triesPerHost).arg(m_dialHost);
@@ -393,8 +393,8 @@ void ClusterSession::Disconnect(bool logOff)
     }
     m_tabs.showPage(Page::Terminal);
     m_dxTimeoutOverrides = 0;
-    m_sender.SendUDPMessage(m_settings.portLog, LinkMessages::disconnecting(Program::Log));
-    m_sender.SendUDPMessage(m_settings.Portcontest, LinkMessages::disconnecting(Program::Contest));
+    m_sender.sendTo(m_settings.portLog, LinkMessages::disconnecting(Program::Log));
+    m_sender.sendTo(m_settings.Portcontest, LinkMessages::disconnecting(Program::Contest));
     setStatus(m_telnet.isConnected() ? QStringLiteral("Logging off from ") + m_target : QStringLiteral("Disconnected"),
               true);
     Q_EMIT toolbarChanged();
@@ -420,13 +420,13 @@ void ClusterSession::Login()
     Q_EMIT toolbarChanged();
 }
 
-void ClusterSession::ShowDX()
+void ClusterSession::showDx()
 {
     sendToNode(m_settings.commandstringshdx, true);
     m_tabs.showPage(Page::Terminal);
 }
 
-void ClusterSession::ShowUsers()
+void ClusterSession::showUsers()
 {
     sendToNode(m_settings.commandstringshusrs, true);
     m_tabs.showPage(Page::Terminal);
@@ -477,13 +477,13 @@ bool ClusterSession::sendEdited(const QString &line)
 void ClusterSession::clearEcho()
 {
     echoText.clear();
-    Q_EMIT memo1Changed();
+    Q_EMIT echoChanged();
 }
 
 void ClusterSession::addEchoLine(const QString &line)
 {
     echoText += line + u'\n';
-    Q_EMIT memo1Changed();
+    Q_EMIT echoChanged();
 }
 
 void ClusterSession::hostBoxEnter()
@@ -526,7 +526,7 @@ bool ClusterSession::saveHostsFile(const QString &fileName, QString *error)
 void ClusterSession::sendToNode(const QString &line, bool debugLine)
 {
     if (!m_session.loggedIn) {
-        m_debug.Debugdisplay(6, QStringLiteral("Telnet"), QStringLiteral("Not logged in, not sent: ") + oneLine(line));
+        m_debug.note(6, QStringLiteral("Telnet"), QStringLiteral("Not logged in, not sent: ") + oneLine(line));
         return;
     }
     sendLine(line, debugLine);
@@ -536,7 +536,7 @@ void ClusterSession::sendLine(const QString &line, bool debugLine)
 {
     const QString text = oneLine(line);
     if (debugLine)
-        m_debug.Debugdisplay(5, QStringLiteral("Telnet"), text);
+        m_debug.note(5, QStringLiteral("Telnet"), text);
     m_telnet.send(text.toLatin1() + '\n');
 }
 

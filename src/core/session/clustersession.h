@@ -62,8 +62,8 @@ public:
     void Login();
     // The watchdog gave up on a node that stopped sending: a failure of that host.
     void nodeFellSilent(int minutes);
-    void ShowDX();
-    void ShowUsers();
+    void showDx();
+    void showUsers();
     void customCommand();
     static constexpr int sentLinesKept = 50;
     // Enter in the outgoing box: the line the operator edited goes to the node with its line
@@ -97,8 +97,8 @@ public:
     // What goes to the node is one line: line breaks become blanks, other control characters go.
     static QString oneLine(const QString &text);
 
-    QString Portedit;
-    QString echoText; // the echo of what the operator sent
+    QString portText;
+    QString echoText;      // the echo of what the operator sent
     QStringList sentLines; // the last lines sent from the outgoing box, newest last
     QStringList CbcustomcmdItems;
     // Times the watchdog found the node silent since the last log-off.
@@ -112,7 +112,7 @@ public:
 
 Q_SIGNALS:
     void toolbarChanged();
-    void memo1Changed();
+    void echoChanged();
     void statusChanged();
     // A connection is being opened: no control of the main window keeps the keyboard focus.
     void focusTaken();
@@ -162,16 +162,16 @@ private:
     bool m_proven = false;     // this session stayed up
     bool m_silentHost = false; // the watchdog left this host; only a line proves it again
     int m_dxTimeoutOverrides = 0;
-    int m_failures = 0;        // in a row, for the back-off
-    int m_hostFailures = 0;    // in a row on the current host
-    int m_retryIn = 0;         // seconds until the next try; 0: none planned
-    int m_connectedFor = 0;    // seconds since the connection opened
-    int m_loggedInFor = 0;     // seconds since the login
-    int m_silentFor = 0;       // seconds since the last byte from the node
+    int m_failures = 0;     // in a row, for the back-off
+    int m_hostFailures = 0; // in a row on the current host
+    int m_retryIn = 0;      // seconds until the next try; 0: none planned
+    int m_connectedFor = 0; // seconds since the connection opened
+    int m_loggedInFor = 0;  // seconds since the login
+    int m_silentFor = 0;    // seconds since the last byte from the node
     NodeDialogue m_dialogue;
-    QString m_loginCall;       // the callsign the program sent, if it did
-    QString m_afterLogin;      // the node's last words since the login
-    bool m_settled = false;    // the node took the login and showed its prompt
+    QString m_loginCall;    // the callsign the program sent, if it did
+    QString m_afterLogin;   // the node's last words since the login
+    bool m_settled = false; // the node took the login and showed its prompt
     bool m_awaitingPassword = false;
     bool m_waitingForCall = false; // at the login prompt without a callsign: the operator's turn
 };

@@ -88,7 +88,7 @@ void FeedSession::connected(int error)
     if (m_phase != SessionPhase::Connecting)
         return;
     if (error != 0) {
-        m_debug.Debugdisplay(6, kSource, m_target + QStringLiteral(": ") + TelnetClient::reasonText(error));
+        m_debug.note(6, kSource, m_target + QStringLiteral(": ") + TelnetClient::reasonText(error));
         failed(SessionEvent::TcpFailed, TelnetClient::reasonText(error));
         return;
     }
@@ -168,7 +168,7 @@ void FeedSession::settle()
 {
     m_settled = true;
     for (const QString &command : ClusterSession::loginCommandList(m_settings.secondFeedLoginCommands)) {
-        m_debug.Debugdisplay(5, kSource, command);
+        m_debug.note(5, kSource, command);
         m_telnet.send((command + QStringLiteral("\r\n")).toLatin1());
     }
 }
@@ -256,7 +256,7 @@ void FeedSession::setStatus(const QString &text)
     if (text == m_status)
         return;
     m_status = text;
-    m_debug.Debugdisplay(6, kSource, text);
+    m_debug.note(6, kSource, text);
     Q_EMIT statusChanged();
 }
 

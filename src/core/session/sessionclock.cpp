@@ -37,11 +37,11 @@ SessionClock::SessionClock(const Clock &clock, StatusClock &status, SpotState &s
 
 void SessionClock::everySecond()
 {
-    update_time();
+    updateTime();
     // The session's second first: a retry the watchdog starts below waits its full pause.
     Q_EMIT secondStarted();
     if (m_session.connected) {
-        m_status.InfoLabel = Timesincealert();
+        m_status.InfoLabel = timeSinceAlert();
         infoBold = false;
     } else {
         m_status.InfoLabel = QStringLiteral("Disconnected");
@@ -52,11 +52,11 @@ void SessionClock::everySecond()
     Q_EMIT ticked();
 }
 
-void SessionClock::update_time()
+void SessionClock::updateTime()
 {
     const QTime now = m_clock.currentUtc().toUTC().time();
-    m_status.Labelsbtime = QStringLiteral("UTC: ") + two(now.hour()) + u':' + two(now.minute()) + u':' + two(now.second());
-    m_status.STR_systemtime = m_status.Labelsbtime;
+    m_status.clockText = QStringLiteral("UTC: ") + two(now.hour()) + u':' + two(now.minute()) + u':' + two(now.second());
+    m_status.STR_systemtime = m_status.clockText;
     m_status.tdtime_string = two(now.hour()) + two(now.minute());
 
     Tuptime &up = m_spot.Runningtime;
@@ -72,21 +72,21 @@ void SessionClock::update_time()
     }
     QString text = QStringLiteral("Uptime: ");
     if (up.updays >= 999)
-        m_spot.MISC_ResetRunningtime();
+        m_spot.resetRunningTime();
     else if (up.updays > 0)
         text += QString::number(up.updays).rightJustified(3, u'0') + u':';
-    Labeluptime = text + two(up.uphrs) + u':' + two(up.upmins) + u':' + two(up.upsecs);
+    uptimeText = text + two(up.uphrs) + u':' + two(up.upmins) + u':' + two(up.upsecs);
 }
 
-QString SessionClock::Timesincealert()
+QString SessionClock::timeSinceAlert()
 {
-    const bool trace = m_settings.Flag_debug && m_switches.Timebetweenalerts1;
+    const bool trace = m_settings.Flag_debug && m_switches.timeBetweenAlerts;
     if (++m_status.DXsecs > 59) {
         m_status.DXsecs = 0;
         ++m_status.DXmin;
         if (trace)
-            m_debug.Debugdisplay(5, QStringLiteral("Telnet"),
-                                 m_status.Labelsbtime + QStringLiteral(" at ") + QString::number(m_status.DXmin)
+            m_debug.note(5, QStringLiteral("Telnet"),
+                                 m_status.clockText + QStringLiteral(" at ") + QString::number(m_status.DXmin)
                                      + (m_status.DXmin == 1 ? QStringLiteral(" minute") : QStringLiteral(" minutes")));
     }
     QString text = QStringLiteral("Since last alert: ") + two(m_status.DXmin) + u':';
@@ -106,14 +106,14 @@ void SessionClock::watchdogContinue(const QString &text)
 {
     if (m_settings.Flag_sound && m_settings.Flag_Disconnetoverride)
         Q_EMIT soundAsked(1);
-    if (m_settings.Flag_debug && m_switches.Timebetweenalerts1)
-        m_debug.Debugdisplay(5, QStringLiteral("Telnet"), m_status.Labelsbtime + QStringLiteral(" Disconnect override at ") + text);
+    if (m_settings.Flag_debug && m_switches.timeBetweenAlerts)
+        m_debug.note(5, QStringLiteral("Telnet"), m_status.clockText + QStringLiteral(" Disconnect override at ") + text);
 }
 
 void SessionClock::lineReceived()
 {
-    if (m_settings.Flag_debug && m_switches.Timebetweenalerts1)
-        m_debug.Debugdisplay(5, QStringLiteral("Telnet"), m_status.Labelsbtime + u' ' + m_status.InfoLabel);
+    if (m_settings.Flag_debug && m_switches.timeBetweenAlerts)
+        m_debug.note(5, QStringLiteral("Telnet"), m_status.clockText + u' ' + m_status.InfoLabel);
     m_status.resetSinceLastAlert();
 }
 

@@ -28,15 +28,15 @@ public:
     void stop() { m_timer.stop(); }
 
     void everySecond();
-    void update_time();
-    QString Timesincealert();
+    void updateTime();
+    QString timeSinceAlert();
     // A line from the node: the time since the last one starts again.
     void lineReceived();
     // A click on the clock label: bold on or off, and the setting with it.
     void toggleClockBold();
 
-    QString Labeluptime;
-    bool infoBold = false;      // "Disconnected" shows bold
+    QString uptimeText;
+    bool infoBold = false;       // "Disconnected" shows bold
     bool optionsVisible = false; // the DX alert panel's "Options" group
 
 Q_SIGNALS:

@@ -7,7 +7,7 @@ namespace kyv {
 // The status line's clock and the time since the node's last line.
 struct StatusClock
 {
-    QString Labelsbtime = QStringLiteral("UTC");
+    QString clockText = QStringLiteral("UTC");
     QString STR_systemtime;
     QString tdtime_string;
     int DXsecs = 0;

@@ -38,10 +38,10 @@ Bands::Bands(Prompt &prompt, const Colour &clError)
     : m_prompt(prompt)
     , m_clError(clError)
 {
-    Init_Band_data();
+    resetBands();
 }
 
-void Bands::Init_Band_data()
+void Bands::resetBands()
 {
     Str_Digital_mode = QStringLiteral("FT8");
     Default_Digital_Mode = Str_Digital_mode;
@@ -53,7 +53,7 @@ void Bands::Init_Band_data()
     number_of_bands = int(kBuiltInBands.size());
 }
 
-void Bands::MISC_determineband(QStringView dx_freq_string)
+void Bands::findBand(QStringView dx_freq_string)
 {
     bandstring = bandNameOf(frequencyValue(dx_freq_string, nullptr) / 1000.0);
 }

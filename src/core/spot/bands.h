@@ -43,9 +43,9 @@ public:
     double Microwave_freqL = 144000;    // kHz
     double Microwave_freqH = 999000000; // kHz
 
-    void Init_Band_data();
+    void resetBands();
 
-    void MISC_determineband(QStringView dx_freq_string);
+    void findBand(QStringView dx_freq_string);
     static double bandKey(QStringView dx_freq_string);
     bool itsadigitalmode(QStringView STRFRequency);
     // The same test for a frequency already read (kHz).

@@ -24,19 +24,19 @@ quint32 SpotState::utcSeconds() const
     return quint32(qBound<qint64>(0, m_clock.currentUtc().toSecsSinceEpoch(), 0xFFFFFFFF));
 }
 
-void SpotState::Misc_makedatestring()
+void SpotState::makeDateString()
 {
     const QDate d = utcToday();
     Filedatestring = QString::number(d.year()) + u'-' + QString::number(d.month()).rightJustified(2, u'0')
         + u'-' + QString::number(d.day()).rightJustified(2, u'0');
 }
 
-void SpotState::MiSc_ClearMSFlags()
+void SpotState::clearMatchFlags()
 {
     flags = MatchFlags{};
 }
 
-void SpotState::MISC_ResetRunningtime()
+void SpotState::resetRunningTime()
 {
     Runningtime = Tuptime{};
 }

@@ -44,13 +44,13 @@ public:
     const CurrentSpot &spot() const { return m_spot; }
     void setSpot(const CurrentSpot &spot);
 
-    void Misc_makedatestring();
+    void makeDateString();
     // The clock's UTC date now.
     QDate utcToday() const;
     // The clock's UTC time in whole seconds since 1970.
     quint32 utcSeconds() const;
-    void MiSc_ClearMSFlags();
-    void MISC_ResetRunningtime();
+    void clearMatchFlags();
+    void resetRunningTime();
 
     MatchFlags flags;
     QString His_call;

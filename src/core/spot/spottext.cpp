@@ -57,7 +57,7 @@ QString takeCommaField(QString &rest)
     return field;
 }
 
-QString MISC_trimcall(QStringView Callstring)
+QString trimmedCall(QStringView Callstring)
 {
     QString out;
     out.reserve(Callstring.size());
@@ -89,7 +89,7 @@ QString callLookupKey(QStringView call)
     return QString::fromRawData(call.data(), call.size());
 }
 
-bool MISC_containsnumber(QStringView Callstring)
+bool containsDigit(QStringView Callstring)
 {
     if (Callstring == u"FT8" || Callstring == u"PSK31")
         return false;
@@ -100,7 +100,7 @@ bool MISC_containsnumber(QStringView Callstring)
     return false;
 }
 
-bool MISC_Containsaletter(QStringView Callstring)
+bool containsLetter(QStringView Callstring)
 {
     for (QChar c : Callstring) {
         if (c >= u'A' && c <= u'Z')

@@ -27,14 +27,14 @@ QString upperAscii(QString text);
 // whole (station-link messages and band lines are cut this way).
 QString takeCommaField(QString &rest);
 
-QString MISC_trimcall(QStringView Callstring);
+QString trimmedCall(QStringView Callstring);
 QString Miscrootcall(const QString &acall);
 // The call before its "-" suffix, without a copy.
 QStringView rootCallView(QStringView acall);
 // The upper-case key a call is kept and looked up by. A call already in capitals (the usual case)
 // is its own key with no copy made: such a key views the text and must not outlive it.
 QString callLookupKey(QStringView call);
-bool MISC_containsnumber(QStringView Callstring);
-bool MISC_Containsaletter(QStringView Callstring);
+bool containsDigit(QStringView Callstring);
+bool containsLetter(QStringView Callstring);
 
 } // namespace kyv

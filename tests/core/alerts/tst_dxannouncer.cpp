@@ -34,7 +34,7 @@ struct AnnounceFixture
         received.clear();
         return loggedIn && core.session().loggedIn;
     }
-    void contact(const QByteArray &message) { core.link().Datagramarrived(message); }
+    void contact(const QByteArray &message) { core.link().takeDatagram(message); }
     // What the node has received by the time a marker line sent now arrives: everything sent
     // before it, and nothing is left in flight.
     QByteArray receivedBeforeMarker()
@@ -80,7 +80,7 @@ private Q_SLOTS:
         f.core.announcer().Send();
         QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("Not connected"));
         QVERIFY(f.connect());
-        f.prompt.userName = QStringLiteral("g0tst");
+        f.prompt.typedName = QStringLiteral("g0tst");
         f.prompt.answer = true;
         f.core.controls().alertPanelFrequency = QStringLiteral("7012.5");
         f.core.announcer().Send();
@@ -141,9 +141,9 @@ private Q_SLOTS:
         QCOMPARE(f.core.announcer().commentItems.first(), QStringLiteral("Big signal"));
         f.core.announcer().pasteComment(QStringLiteral("from clipboard"));
         QCOMPARE(f.core.controls().alertPanelComment, QStringLiteral("from clipboard"));
-        f.core.announcer().Copytexttocomments1(QString());
+        f.core.announcer().copyComment(QString());
         QCOMPARE(f.core.controls().alertPanelComment, QStringLiteral("from clipboard"));
-        f.core.announcer().Copytexttocomments1(QStringLiteral("up 2"));
+        f.core.announcer().copyComment(QStringLiteral("up 2"));
         QCOMPARE(f.core.controls().alertPanelComment, QStringLiteral("up 2"));
         f.core.announcer().clearComments();
         QVERIFY(f.core.announcer().commentItems.isEmpty());

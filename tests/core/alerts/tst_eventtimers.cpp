@@ -149,8 +149,8 @@ private Q_SLOTS:
         f.t.setValue(Spin::CountdownMinutes, 2);
         f.t.setValue(Spin::CountdownSeconds, 30);
         f.t.setCountdownArmed(true);
-        QCOMPARE(f.core.settings().Defaultspinedit2value, 2);
-        QCOMPARE(f.core.settings().Defaultspinedit3value, 30);
+        QCOMPARE(f.core.settings().countdownMinutes, 2);
+        QCOMPARE(f.core.settings().countdownSeconds, 30);
         f.core.controls().alarmHour = 7;
         f.core.controls().alarmMinute = 99;
         f.t.settingsLoaded();

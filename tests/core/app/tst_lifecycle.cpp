@@ -16,7 +16,7 @@ public:
     QStringList steps;
     std::function<void()> onSettings;
     void showSplash(bool shown) override { steps << (shown ? "splash" : "splash gone"); }
-    void AdjustToolbarbuttons() override { steps << "buttons"; }
+    void adjustToolbarButtons() override { steps << "buttons"; }
     void settingsLoaded() override { steps << "settings shown"; }
     void criteriaShown() override { steps << "criteria shown"; }
     void openSetup() override { steps << "setup"; }

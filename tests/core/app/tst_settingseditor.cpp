@@ -118,7 +118,7 @@ private Q_SLOTS:
         f.core.settings().FlagUDPOK = false;
         SettingsEditor &e = f.core.settingsEditor();
         const auto written = [&](QHash<QString, QString> &values) {
-            QVERIFY(f.core.WriteINIData());
+            QVERIFY(f.core.saveSettings());
             QFile file(f.core.settingsFilePath());
             QVERIFY(file.open(QIODevice::ReadOnly));
             values = iniValues(QString::fromLatin1(file.readAll()));

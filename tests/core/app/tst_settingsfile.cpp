@@ -82,7 +82,7 @@ private Q_SLOTS:
     void everySavedKeyComesBack()
     {
         Fixture first;
-        QVERIFY(first.core.WriteINIData());
+        QVERIFY(first.core.saveSettings());
         QString text = QString::fromLatin1(first.readFile());
         const auto lines = keyLines(text);
         QVERIFY(lines.size() > 180);
@@ -110,8 +110,8 @@ private Q_SLOTS:
 
         Fixture second;
         second.writeFile(changed.text().toLatin1());
-        QVERIFY(second.core.LoadINIData());
-        QVERIFY(second.core.WriteINIData());
+        QVERIFY(second.core.loadSettings());
+        QVERIFY(second.core.saveSettings());
         QCOMPARE(QString::fromLatin1(second.readFile()), changed.text());
         QVERIFY(second.prompt.calls.isEmpty());
     }
@@ -158,7 +158,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         Fixture f;
         f.writeFile(file.toLatin1());
-        QVERIFY(f.core.LoadINIData());
+        QVERIFY(f.core.loadSettings());
         QVERIFY(probes().contains(probe));
         QCOMPARE(probes()[probe](f.core), expected);
     }
@@ -167,7 +167,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.writeFile("[Combo]\nDXpx=0\n[Beacons]\nAuto alert=1\n[Colours]\nDigital mode=1\nDigital mode tab=2\n");
-        QVERIFY(f.core.LoadINIData());
+        QVERIFY(f.core.loadSettings());
         QCOMPARE(f.core.criteria().combination.dxPrefix, true);
         QCOMPARE(f.core.settings().ClDigitalmode, Colour(2));
     }
@@ -189,7 +189,7 @@ private Q_SLOTS:
         QFETCH(QString, users);
         Fixture f;
         f.writeFile("[Custom commands]\nCustom commands=" + value.toLatin1() + "\n");
-        QVERIFY(f.core.LoadINIData());
+        QVERIFY(f.core.loadSettings());
         QCOMPARE(f.core.settings().commandstringshdx, dx);
         QCOMPARE(f.core.settings().commandstringshusrs, users);
     }
@@ -212,7 +212,7 @@ private Q_SLOTS:
         QFETCH(QString, address);
         Fixture f;
         f.writeFile("[Internet]\n" + line.toLatin1() + "\n");
-        QVERIFY(f.core.LoadINIData());
+        QVERIFY(f.core.loadSettings());
         QCOMPARE(f.core.settings().links[6].caption, caption);
         QCOMPARE(f.core.settings().links[6].address, address);
         QCOMPARE(f.core.settings().links[0], Settings::defaultLinks()[0]);
@@ -222,7 +222,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.writeFile("[DXCluster]\nConnect text=123456789012345678901234567890\n");
-        QVERIFY(f.core.LoadINIData());
+        QVERIFY(f.core.loadSettings());
         QCOMPARE(f.core.settings().DXclusterconnectedtxt, QStringLiteral("12345678901234567890"));
     }
 
@@ -230,7 +230,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.core.settings().Portcontest = QStringLiteral("2000");
-        QVERIFY(f.core.WriteINIData());
+        QVERIFY(f.core.saveSettings());
         const QString text = QString::fromLatin1(f.readFile());
         QStringList sections;
         for (const QString &line : text.split(QStringLiteral("\r\n"))) {
@@ -269,8 +269,8 @@ private Q_SLOTS:
     {
         Fixture f;
         f.writeFile("[Custom commands]\r\nCustom cmd=SH/DX K1ABC\r\n[DX Alert]\r\n20m Band Information=20,14.15,14.074,14.080\r\n");
-        QVERIFY(f.core.LoadINIData());
-        QVERIFY(f.core.WriteINIData());
+        QVERIFY(f.core.loadSettings());
+        QVERIFY(f.core.saveSettings());
         const QString text = QString::fromLatin1(f.readFile());
         QVERIFY(text.contains(QStringLiteral("Custom cmd=SH/DX K1ABC\r\n")));
         QVERIFY(text.contains(QStringLiteral("[DX Alert]\r\n20m Band Information=20,14.15,14.074,14.080\r\n")));
@@ -283,25 +283,25 @@ private Q_SLOTS:
         Fixture f;
         f.writeFile("[DXCluster]\r\nHost=ve7cc.net:23\r\n[Login commands]\r\nve7cc.net:23=set/skimmer;set/noft8\r\n"
                     "[2001:db8::7]:7300=sh/dx\r\nold:7300=set/x\r\n[Second feed]\r\nLogin commands=set/nodupes\r\n");
-        QVERIFY(f.core.LoadINIData());
+        QVERIFY(f.core.loadSettings());
         QCOMPARE(f.core.settings().loginCommands,
                  (QMap<QString, QString>{{"ve7cc.net:23", "set/skimmer;set/noft8"}, {"[2001:db8::7]:7300", "sh/dx"},
                                          {"old:7300", "set/x"}}));
         QCOMPARE(f.core.settings().secondFeedLoginCommands, QStringLiteral("set/nodupes"));
         f.core.settings().loginCommands.remove(QStringLiteral("old:7300"));
         f.core.settings().loginCommands.insert(QStringLiteral("dxc.nc7j.com:7373"), QStringLiteral("set/dx/filter"));
-        QVERIFY(f.core.WriteINIData());
+        QVERIFY(f.core.saveSettings());
         const QString text = QString::fromLatin1(f.readFile());
         QVERIFY(text.contains(QStringLiteral("[Login commands]\r\nve7cc.net:23=set/skimmer;set/noft8\r\n"
                                              "[2001:db8::7]:7300=sh/dx\r\ndxc.nc7j.com:7373=set/dx/filter\r\n")));
         QVERIFY(!text.contains(QStringLiteral("old:7300")));
         Fixture g;
         g.writeFile(f.readFile());
-        QVERIFY(g.core.LoadINIData());
+        QVERIFY(g.core.loadSettings());
         QCOMPARE(g.core.settings().loginCommands, f.core.settings().loginCommands);
         // A new file has no such section until there is a command.
         Fixture fresh;
-        QVERIFY(fresh.core.WriteINIData());
+        QVERIFY(fresh.core.saveSettings());
         QVERIFY(!fresh.readFile().contains("[Login commands]"));
     }
 
@@ -310,11 +310,11 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         Fixture f;
         f.core.bands().Microwave_freqL = 1296000.25;
-        QVERIFY(f.core.WriteINIData());
+        QVERIFY(f.core.saveSettings());
         QVERIFY(f.readFile().contains("Low=1296000.25\r\n"));
         Fixture g;
         g.writeFile(f.readFile());
-        QVERIFY(g.core.LoadINIData());
+        QVERIFY(g.core.loadSettings());
         QCOMPARE(g.core.bands().Microwave_freqL, 1296000.25);
         QLocale::setDefault(QLocale::c());
     }
@@ -340,7 +340,7 @@ private Q_SLOTS:
         QFETCH(QString, portLog);
         Fixture f;
         f.writeFile(bytes);
-        QVERIFY(f.core.LoadINIData());
+        QVERIFY(f.core.loadSettings());
         QCOMPARE(f.core.settings().portLog, portLog);
         QCOMPARE(f.core.settings().portLink, QStringLiteral("7373"));
         QCOMPARE(f.core.criteria().filtered1BandItem, 8);
@@ -350,13 +350,13 @@ private Q_SLOTS:
     void failedSaveLeavesTheOldFile()
     {
         Fixture f;
-        QVERIFY(f.core.WriteINIData());
+        QVERIFY(f.core.saveSettings());
         const QByteArray before = f.readFile();
         f.core.settings().Mycall = QStringLiteral("G0TST");
         QString error;
         {
             test::WriteLimit limit;
-            QVERIFY(!f.core.WriteINIData(&error));
+            QVERIFY(!f.core.saveSettings(&error));
         }
         QVERIFY(!error.isEmpty());
         QCOMPARE(f.readFile(), before);
@@ -365,7 +365,7 @@ private Q_SLOTS:
         QFile::setPermissions(f.dir.path(), QFile::ReadOwner | QFile::ExeOwner);
         const bool bound = !QFile(f.dir.filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly);
         if (bound) {
-            QVERIFY(!f.core.WriteINIData(&error));
+            QVERIFY(!f.core.saveSettings(&error));
             QCOMPARE(f.readFile(), before);
         }
         QFile::setPermissions(f.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -375,11 +375,11 @@ private Q_SLOTS:
     void injectedGridAddsNoKeyToTheFile()
     {
         Fixture f;
-        QVERIFY(f.core.WriteINIData());
+        QVERIFY(f.core.saveSettings());
         const QByteArray before = f.readFile();
-        f.core.link().Processmessage(QStringLiteral("KYVLog,KYVCluster,2,K1ABC,14074,FT8,JO62\n[Files]\nDXCluster Host file=")
+        f.core.link().interpretMessage(QStringLiteral("KYVLog,KYVCluster,2,K1ABC,14074,FT8,JO62\n[Files]\nDXCluster Host file=")
                                    + f.dir.filePath(QStringLiteral("victim")) + QStringLiteral("\n[UDP]\nPortCluster=9999,FN42,"));
-        QVERIFY(f.core.WriteINIData());
+        QVERIFY(f.core.saveSettings());
         const QByteArray after = f.readFile();
         QCOMPARE(after.count('\n'), before.count('\n'));
         const auto headers = [](const QByteArray &file) {
@@ -392,7 +392,7 @@ private Q_SLOTS:
         QCOMPARE(headers(after), headers(before));
         Fixture g;
         g.writeFile(after);
-        QVERIFY(g.core.LoadINIData());
+        QVERIFY(g.core.loadSettings());
         QCOMPARE(g.core.settings().PortCluster, QStringLiteral("8673"));
         QCOMPARE(g.core.settings().Hostsini, QStringLiteral("Hosts.ini"));
         // No locator at all: the operator's stays as it was.
@@ -417,9 +417,9 @@ private Q_SLOTS:
         const auto savedFrom = [](const QByteArray &content) {
             Fixture f;
             f.writeFile(content);
-            f.core.LoadINIData();
+            f.core.loadSettings();
             QFile::remove(f.iniPath());
-            f.core.WriteINIData();
+            f.core.saveSettings();
             return f.readFile();
         };
         const auto keys = [](const QByteArray &text) {
@@ -443,7 +443,7 @@ private Q_SLOTS:
         f.core.criteria().DX_Filterfreq1str = QStringLiteral("14");
         f.core.criteria().DX_Filterfreq2str = QStringLiteral("7");
         f.core.tabs().incrtabcount(1);
-        f.core.Misc_initialisevariables();
+        f.core.resetSettings();
         QCOMPARE(f.core.settings().Hostsini, QStringLiteral("Contest hosts.ini"));
         QCOMPARE(f.core.criteria().DX_Filterfreq1str + f.core.criteria().DX_Filterfreq2str, QString());
         QCOMPARE(f.core.settings().Mycall, QStringLiteral("CALLSIGN"));

@@ -41,7 +41,7 @@ struct Fixture : CoreFixture
     }
     void find(const QString &text)
     {
-        prompt.userName = text;
+        prompt.typedName = text;
         core.commands().Find();
     }
 };
@@ -116,13 +116,13 @@ private Q_SLOTS:
         Fixture f;
         FakeDesktop desktop;
         f.core.commands().setDesktop(desktop);
-        f.core.commands().LookupcallonQRZcom1();
+        f.core.commands().lookUpOnQrz();
         QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("No call selected"));
         f.core.grids().GridCall = QStringLiteral("..");
-        f.core.commands().LookupcallonQRZcom1();
+        f.core.commands().lookUpOnQrz();
         QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("No call selected"));
         f.core.grids().GridCall = QString(300, u'W');
-        f.core.commands().LookupcallonQRZcom1();
+        f.core.commands().lookUpOnQrz();
         QCOMPARE(desktop.urls.size(), 1);
         QCOMPARE(desktop.urls[0].path(), QStringLiteral("/db/") + QString(300, u'W'));
     }
@@ -185,16 +185,16 @@ private Q_SLOTS:
             ClusterCore core{prompt, clock, dir.path()};
             core.settings().Mycall = QStringLiteral("G0TST");
             prompt.answer = false;
-            QVERIFY(!core.settingsEditor().Reset1());
+            QVERIFY(!core.settingsEditor().resetAll());
             QCOMPARE(core.settings().Mycall, QStringLiteral("G0TST"));
             QCOMPARE(prompt.calls.last().prompt, QStringLiteral("Are you sure?"));
             prompt.answer = true;
-            QVERIFY(core.settingsEditor().Reset1());
-            QVERIFY(core.WriteINIData());
+            QVERIFY(core.settingsEditor().resetAll());
+            QVERIFY(core.saveSettings());
         }
         ClusterCore again{prompt, clock, dir.path()};
         again.settings().Mycall = QStringLiteral("X");
-        QVERIFY(again.LoadINIData());
+        QVERIFY(again.loadSettings());
         QCOMPARE(again.settings().Mycall, Settings{}.Mycall);
     }
 
@@ -204,10 +204,10 @@ private Q_SLOTS:
         CoreFixture f;
         f.core.tabs().showPage(Page::All);
         const bool was = f.core.settings().Flag_debug;
-        f.core.settingsEditor().On1();
+        f.core.settingsEditor().toggleDebug();
         QCOMPARE(f.core.settings().Flag_debug, !was);
         QCOMPARE(f.core.grids().allGrid.columnWidth(int(GridColumn::MHz)) > 0, !was);
-        f.core.settingsEditor().On1();
+        f.core.settingsEditor().toggleDebug();
         QCOMPARE(f.core.grids().allGrid.columnWidth(int(GridColumn::MHz)) > 0, was);
     }
 
@@ -221,7 +221,7 @@ private Q_SLOTS:
         f.core.settings().Mycall = QStringLiteral("G0TST/P&x=1#y");
         f.core.commands().openLink(1);
         f.core.commands().openLink(WindowCommands::ft8AwardsLink);
-        f.core.commands().QRZcom1();
+        f.core.commands().openQrz();
         f.core.commands().openLink(WindowCommands::adjustSystemTimeLink);
         f.core.commands().openLink(14);
         QCOMPARE(desktop.urls.size(), 3);
@@ -243,14 +243,14 @@ private Q_SLOTS:
         QTemporaryDir dir;
         f.core.setShippedFolder(dir.path());
         QSignalSpy wanted(&f.core.commands(), &WindowCommands::manualWanted);
-        f.core.commands().Help2();
+        f.core.commands().openManual();
         QVERIFY(wanted.isEmpty());
         QCOMPARE(f.prompt.errors.last().prompt, dir.filePath(QStringLiteral("help/manual.html")) + QStringLiteral(" not found"));
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("help")));
         QFile manual(dir.filePath(QStringLiteral("help/manual.html")));
         QVERIFY(manual.open(QIODevice::WriteOnly));
         manual.close();
-        f.core.commands().Help2();
+        f.core.commands().openManual();
         QCOMPARE(wanted.size(), 1);
         QCOMPARE(wanted[0][0].toString(), manual.fileName());
     }
@@ -284,13 +284,13 @@ private Q_SLOTS:
         QVERIFY(!f.core.commands().confirmClearAll());
         QCOMPARE(f.prompt.calls.last().prompt, QStringLiteral("Are you sure?"));
         QCOMPARE(cleared.count(), 0);
-        QVERIFY(f.core.incoming2().size() > 0);
+        QVERIFY(f.core.terminalText().size() > 0);
         f.prompt.answer = true;
         QVERIFY(f.core.commands().confirmClearAll());
         QCOMPARE(cleared.count(), 1);
-        QCOMPARE(f.core.incoming2().size(), 0);
-        QCOMPARE(f.core.wwvView().size(), 0);
-        QCOMPARE(f.core.memoTo().size(), 0);
+        QCOMPARE(f.core.terminalText().size(), 0);
+        QCOMPARE(f.core.wwvText().size(), 0);
+        QCOMPARE(f.core.toMeText().size(), 0);
         QVERIFY(f.core.cluster().echoText.isEmpty());
         for (int page = 1; page < pageCount; ++page) {
             QCOMPARE(f.core.tabs().tabhitcount[size_t(page)], 0);
@@ -308,9 +308,9 @@ private Q_SLOTS:
         Fixture f;
         f.feed(spotLine("G0TST", "14074.0", "K1ABC", "FT8"));
         QSignalSpy shown(&f.core.criteriaEditor(), &CriteriaEditor::boxTextSet);
-        f.core.criteriaEditor().CopytoAlertcall1(QString());
+        f.core.criteriaEditor().copyToAlertCall(QString());
         QCOMPARE(shown.count(), 0);
-        f.core.criteriaEditor().CopytoAlertcall1(QStringLiteral("K1ABC"));
+        f.core.criteriaEditor().copyToAlertCall(QStringLiteral("K1ABC"));
         QCOMPARE(shown.count(), 1);
         QCOMPARE(f.core.criteria().DXAlertcall, QStringLiteral("K1ABC"));
         QVERIFY(f.core.criteria().alertCalls.items().contains(QStringLiteral("K1ABC")));

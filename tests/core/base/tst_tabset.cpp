@@ -23,7 +23,7 @@ private Q_SLOTS:
         QCOMPARE(captions.last().at(0).toInt(), 1);
         tabs.setBaseCaption(1, QStringLiteral("Everything"));
         QCOMPARE(tabs.caption(1), QStringLiteral("Everything [25]"));
-        tabs.Zerotabcount(1);
+        tabs.zeroCount(1);
         QCOMPARE(tabs.caption(1), QStringLiteral("Everything"));
         QCOMPARE(tabs.tabhitcount[1], 0);
     }
@@ -32,7 +32,7 @@ private Q_SLOTS:
     {
         bool counting = false;
         TabSet tabs(counting);
-        tabs.Autoswitchtabs1 = true;
+        tabs.autoSwitchTabs = true;
         QSignalSpy captions(&tabs, &TabSet::captionChanged);
         QSignalSpy shown(&tabs, &TabSet::pageShown);
         tabs.incrtabcount(4);
@@ -61,7 +61,7 @@ private Q_SLOTS:
         QCOMPARE(tabs.tabhitcount[18], 0);
         QCOMPARE(tabs.caption(15), QStringLiteral("WWV/WCY [1]"));
         QSignalSpy captions(&tabs, &TabSet::captionChanged);
-        tabs.Resetallspotcounters1();
+        tabs.resetAllCounts();
         QCOMPARE(captions.count(), 17);
         for (int p = 1; p <= 17; ++p) {
             QCOMPARE(tabs.tabhitcount[p], 0);

@@ -19,7 +19,7 @@ private Q_SLOTS:
     void builtInTableIsKeptWithoutASection()
     {
         Fixture f;
-        QVERIFY(f.core.bandParameters().LoadDigitalmodeparameters(f.file("[Other]\nx=1\n")));
+        QVERIFY(f.core.bandParameters().loadFile(f.file("[Other]\nx=1\n")));
         QCOMPARE(f.core.bands().number_of_bands, 14);
         QCOMPARE(f.core.bands().Band_data[1].Band_String, QStringLiteral("2"));
         QCOMPARE(f.core.bands().Band_data[14].ft8_lower, 1.84);
@@ -31,7 +31,7 @@ private Q_SLOTS:
     {
         Fixture f;
         const auto before = f.core.bands().Band_data;
-        QVERIFY(f.core.bandParameters().LoadDigitalmodeparameters(
+        QVERIFY(f.core.bandParameters().loadFile(
             f.file("[DX Alert]\n20m Band Information=20,14.15,14.074,14.080\n")));
         QCOMPARE(f.core.bands().Band_data[9].FT8_upper, 14.08);
         for (int i = 1; i <= 17; ++i) {
@@ -67,7 +67,7 @@ private Q_SLOTS:
         f.core.debug().showUdpOut = true;
         f.core.settings().clError = 0x1234;
         const Band_Information before = f.core.bands().Band_data[entry];
-        QVERIFY(f.core.bandParameters().LoadDigitalmodeparameters(
+        QVERIFY(f.core.bandParameters().loadFile(
             f.file("[DX Alert]\nDefault Digital mode=FT4\n" + line + "\nMode below Limit=XX\n")));
         const Band_Information &after = f.core.bands().Band_data[entry];
         QCOMPARE(after.Band_String, name);
@@ -86,7 +86,7 @@ private Q_SLOTS:
     void absentKeyAfterPresentOneChangesNothing()
     {
         Fixture f;
-        QVERIFY(f.core.bandParameters().LoadDigitalmodeparameters(
+        QVERIFY(f.core.bandParameters().loadFile(
             f.file("[DX Alert]\n2m Band Information=2,144.2,144.1,144.3\n6m Band Information=6,50.1,50.2,50.3\n")));
         QCOMPARE(f.core.bands().Band_data[1].ft8_lower, 144.1);
         QCOMPARE(f.core.bands().Band_data[2].ft8_lower, 70.154);
@@ -110,8 +110,8 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(QString, mode);
         Fixture f;
-        QVERIFY(f.core.bandParameters().LoadDigitalmodeparameters(f.file("[DX Alert]\n" + keys + "\n")));
-        f.core.bandParameters().syncdigitalmodetabs(f.core.tabs());
+        QVERIFY(f.core.bandParameters().loadFile(f.file("[DX Alert]\n" + keys + "\n")));
+        f.core.bandParameters().syncDigitalModeTabs(f.core.tabs());
         QCOMPARE(f.core.tabs().caption(2), caption);
         QCOMPARE(f.core.tabs().tabbednotebooktabstrings[2], caption);
         QCOMPARE(f.core.bands().Default_Digital_Mode, mode);
@@ -123,7 +123,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.writeFile("[DX Alert]\n15m Band Information=15,21.2,21.09,21.1\n[UDP]\nPortLog=7000\n");
-        QVERIFY(f.core.LoadINIData());
+        QVERIFY(f.core.loadSettings());
         QCOMPARE(f.core.bands().Band_data[7].ft8_lower, 21.09);
         QCOMPARE(f.core.settings().portLog, QStringLiteral("7000"));
     }
@@ -132,7 +132,7 @@ private Q_SLOTS:
     {
         Fixture f;
         const auto before = f.core.bands().Band_data;
-        QVERIFY(f.core.bandParameters().LoadDigitalmodeparameters(f.dir.filePath(QStringLiteral("none.ini"))));
+        QVERIFY(f.core.bandParameters().loadFile(f.dir.filePath(QStringLiteral("none.ini"))));
         QCOMPARE(f.core.bands().Band_data, before);
     }
 };

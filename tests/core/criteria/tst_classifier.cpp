@@ -30,7 +30,7 @@ const std::map<QString, Setter> &setters()
         {"digital", [](SpotPathParts &c, const QString &v) { c.bands.Str_Digital_mode = v; }},
         {"freq",
          [](SpotPathParts &c, const QString &v) {
-             c.criteria.comboboxfrequency = v;
+             c.criteria.frequencyText = v;
              c.criteria.DXFreqstr = v;
          }},
         {"spotter", [](SpotPathParts &c, const QString &v) { c.criteria.Spotter_Call = v; }},

@@ -107,7 +107,7 @@ private Q_SLOTS:
         QCOMPARE(f.c.DXFreqstr, QStringLiteral("14074"));
         f.editor.apply(CriterionBox::Frequency, QStringLiteral("14074.5"));
         QCOMPARE(f.c.DXFreqstr, QStringLiteral("14074.5"));
-        QCOMPARE(f.c.comboboxfrequencyItems, QStringList{"14074.5"});
+        QCOMPARE(f.c.frequencyItems, QStringList{"14074.5"});
         QCOMPARE(f.caption(Page::Frequency), QStringLiteral("14074.5"));
     }
 
@@ -236,14 +236,14 @@ private Q_SLOTS:
     {
         Fixture f;
         QSignalSpy shown(&f.editor, &CriteriaEditor::boxTextSet);
-        f.editor.Spotercall1(QStringLiteral("DL0"));
+        f.editor.copyToSpotterCall(QStringLiteral("DL0"));
         QCOMPARE(f.c.Spotter_Call, QStringLiteral("DL0"));
         QCOMPARE(f.rows(f.core.grids().spotterCallGrid), 2); // by the beginning of the cell
         const int lookForRows = f.rows(f.core.grids().lookForGrid);
-        f.editor.Lookfortext1(QStringLiteral("QRP"));
+        f.editor.copyToLookFor(QStringLiteral("QRP"));
         QCOMPARE(f.c.Lookfor_String, QStringLiteral("QRP"));
         QCOMPARE(f.rows(f.core.grids().lookForGrid), lookForRows); // no re-scan
-        f.editor.IgnoreDXspotter1(QString());
+        f.editor.ignoreSpotter(QString());
         QCOMPARE(shown.count(), 2);
         QCOMPARE(shown.at(0).at(1).toString(), QStringLiteral("DL0"));
     }

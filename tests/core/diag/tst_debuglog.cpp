@@ -72,7 +72,7 @@ private Q_SLOTS:
         log.linkProgram = switches & Link;
         log.radioProgram = switches & Radio;
         log.contestProgram = switches & Contest;
-        log.Debugdisplay(mtype, source, QStringLiteral("text\nsecond line"));
+        log.note(mtype, source, QStringLiteral("text\nsecond line"));
         if (label.isEmpty()) {
             QVERIFY(log.lines().isEmpty());
             return;
@@ -89,7 +89,7 @@ private Q_SLOTS:
         log.showUdpOut = log.allPrograms = log.showUdpIn = log.showTelnet = log.showTelnetCluster = true;
         QSignalSpy spy(&log.shownLines(), &LineSource::appended);
         for (int t : {0, 4, 5, 6, 9})
-            log.Debugdisplay(t, QStringLiteral("KYVLog"), QStringLiteral("x"));
+            log.note(t, QStringLiteral("KYVLog"), QStringLiteral("x"));
         QCOMPARE(spy.count(), 0);
     }
 
@@ -100,7 +100,7 @@ private Q_SLOTS:
         const QString time;
         DebugLog log(settings.debugSources(), time);
         log.showTelnet = log.showTelnetCluster = true;
-        log.Debugdisplay(5, QStringLiteral("DX"), QStringLiteral("12:abc"));
+        log.note(5, QStringLiteral("DX"), QStringLiteral("12:abc"));
         QCOMPARE(log.lines().last(), QStringLiteral("DX     :  Mtype 5: 12:abc"));
         log.clear();
         QVERIFY(log.lines().isEmpty());
@@ -145,14 +145,14 @@ private Q_SLOTS:
         DebugLog log(settings.debugSources(), time);
         log.showUdpOut = true;
         for (int i = 0; i < DebugLog::keptLines + 3; ++i)
-            log.Debugdisplay(6, QStringLiteral("UDP in"), QString::number(i));
+            log.note(6, QStringLiteral("UDP in"), QString::number(i));
         QCOMPARE(log.shownLines().size(), DebugLog::keptLines + 1);
         QCOMPARE(log.shownLines().line(0), QStringLiteral("... 3 older lines dropped"));
         QVERIFY(log.shownLines().line(1).endsWith(u": 3"));
         QVERIFY(log.shownLines().line(DebugLog::keptLines).endsWith(QString::number(DebugLog::keptLines + 2)));
         log.clear();
         QCOMPARE(log.shownLines().size(), 0);
-        log.Debugdisplay(6, QStringLiteral("UDP in"), QStringLiteral("x"));
+        log.note(6, QStringLiteral("UDP in"), QStringLiteral("x"));
         QCOMPARE(log.lines().size(), 1);
     }
 };

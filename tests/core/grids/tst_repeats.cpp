@@ -155,7 +155,7 @@ private Q_SLOTS:
             f.add(heard(s), nullptr, SpotFacts::Backfilled);
         QCOMPARE(f.calls(), calls);
         // A cleared page takes them again.
-        f.all.ClearGrid();
+        f.all.clearRows();
         for (const QString &s : listed)
             f.add(heard(s), nullptr, SpotFacts::Backfilled);
         QVERIFY(f.all.rowCount() > 2);
@@ -356,7 +356,7 @@ private Q_SLOTS:
         f.all.setNow(start);
         for (int i = 0; i < 6; ++i)
             f.add(heard(QStringLiteral("C%1 14025.0 A %2").arg(i).arg(i * 10)));
-        f.all.update_stringgriddisplay(f.all.rowCount() - 2, true);
+        f.all.askForTop(f.all.rowCount() - 2, true);
         const QVariant fresh = f.all.data(f.all.index(6, 3), Qt::ForegroundRole);
 
         QSignalSpy changed(&f.all, &QAbstractItemModel::dataChanged);

@@ -19,7 +19,7 @@ struct Fixture : test::GridParts
     {
         bool numeric = false;
         last = grids.spotRow(CurrentSpot{spotter, freq, call, comment, time, QString()}, &numeric);
-        grids.AddDXalertlinetostringrid(grid, last);
+        grids.addRow(grid, last);
         return numeric;
     }
 };
@@ -103,7 +103,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.add(f.grids.allGrid, "G0TST", "14074.0", "K1ABC");
-        f.grids.AddDXalertlinetostringrid(f.grids.digitalModeGrid, f.last);
+        f.grids.addRow(f.grids.digitalModeGrid, f.last);
         QVERIFY(f.grids.allGrid.row(1).sharesDataWith(f.grids.digitalModeGrid.row(1)));
         f.add(f.grids.digitalModeGrid, "G0TST", "14074.0", "K1ABC");
         QVERIFY(!f.grids.allGrid.row(1).sharesDataWith(f.grids.digitalModeGrid.row(2)));
@@ -201,7 +201,7 @@ private Q_SLOTS:
         Fixture f;
         QTemporaryDir dir;
         const QString fresh = dir.filePath(QStringLiteral("fresh.csv"));
-        QVERIFY(f.grids.GridSavetoCSV(fresh, f.grids.allGrid));
+        QVERIFY(f.grids.saveCsv(fresh, f.grids.allGrid));
         QFile a(fresh);
         QVERIFY(a.open(QIODevice::ReadOnly));
         QCOMPARE(a.readAll(), QByteArray(",\"Who heard it\",\"DX Frequency\",\"DX Call\",Comments,GMT,Grid,MHz,\r\n"
@@ -209,7 +209,7 @@ private Q_SLOTS:
 
         f.add(f.grids.allGrid, "G0TST", "14025.0", "K1ABC", QString::fromLatin1("say \"hi\",\xe9"));
         const QString one = dir.filePath(QStringLiteral("one.csv"));
-        QVERIFY(f.grids.GridSavetoCSV(one, f.grids.allGrid));
+        QVERIFY(f.grids.saveCsv(one, f.grids.allGrid));
         QFile b(one);
         QVERIFY(b.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = b.readAll().split('\n');
@@ -249,7 +249,7 @@ private Q_SLOTS:
     {
         Fixture f;
         QString error;
-        QVERIFY(!f.grids.GridSavetoCSV(QStringLiteral("/nonexistent-dir/x.csv"), f.grids.allGrid, &error));
+        QVERIFY(!f.grids.saveCsv(QStringLiteral("/nonexistent-dir/x.csv"), f.grids.allGrid, &error));
         QVERIFY(!error.isEmpty());
     }
 
@@ -289,18 +289,18 @@ private Q_SLOTS:
         QCOMPARE(g.cell(7, 1), QStringLiteral("14"));
         QSignalSpy widths(&g, &SpotGrid::columnWidthsChanged);
         f.settings.Flag_debug = true;
-        f.grids.syncdisplayedgrid(Page::To); // no grid on that page
+        f.grids.syncShownGrid(Page::To); // no grid on that page
         QCOMPARE(widths.count(), 0);
-        f.grids.syncdisplayedgrid(Page::All);
+        f.grids.syncShownGrid(Page::All);
         QCOMPARE(widths.count(), 1);
         QCOMPARE(g.columnWidth(7), 40);
         QCOMPARE(g.columnWidth(8), 20);
         QCOMPARE(f.grids.filtered1Grid.columnWidth(7), 0);
         // Any grid catches up when its page is shown.
-        f.grids.syncdisplayedgrid(Page::AlertCalls);
+        f.grids.syncShownGrid(Page::AlertCalls);
         QCOMPARE(f.grids.alertCallGrid.columnWidth(7), 40);
         f.settings.Flag_debug = false;
-        f.grids.syncdisplayedgrid(Page::AlertCalls);
+        f.grids.syncShownGrid(Page::AlertCalls);
         QCOMPARE(f.grids.alertCallGrid.columnWidth(8), 0);
     }
 
@@ -327,10 +327,10 @@ private Q_SLOTS:
             f.add(g, "G0TST", "14025.0", QStringLiteral("K%1AA").arg(i));
         g.setVisibleRowCount(visible);
         QSignalSpy spy(&g, &SpotGrid::topRowRequested);
-        g.update_stringgriddisplay(requested);
+        g.askForTop(requested);
         QCOMPARE(g.topRow(), top);
         QCOMPARE(spy.count(), 1);
-        g.update_stringgriddisplay(-1);
+        g.askForTop(-1);
         QCOMPARE(spy.count(), 1);
     }
 
@@ -354,7 +354,7 @@ private Q_SLOTS:
         SpotGrid &g = f.grids.allGrid;
         QAbstractItemModelTester tester(&g, QAbstractItemModelTester::FailureReportingMode::QtTest);
         f.add(g, "G0TST", "14025.0", "K1ABC");
-        g.ClearGrid();
+        g.clearRows();
         QCOMPARE(g.rowCount(), 2);
         QCOMPARE(g.cell(3, 0), QStringLiteral("DX Call"));
         QCOMPARE(rowCells(g, 1), QStringList(9, QString()));

@@ -22,7 +22,7 @@ struct CoreFixture
     }
 
     void feed(const QByteArray &bytes) { core.intake().takeBytes(bytes); }
-    QStringList terminal() const { return core.incoming2().lines(); }
+    QStringList terminal() const { return core.terminalText().lines(); }
     QStringList nonEmptyTerminalLines() const
     {
         QStringList out;

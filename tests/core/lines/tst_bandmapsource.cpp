@@ -77,7 +77,7 @@ private Q_SLOTS:
         QCOMPARE(f.calls(14.0, 30).first(), QStringLiteral("K1ABC 14025.5"));
         f.core.grids().allGrid.holdRows(false);
         QCOMPARE(f.calls(14.0, 30).first(), QStringLiteral("K1ABC 14025.5"));
-        f.core.grids().allGrid.ClearGrid();
+        f.core.grids().allGrid.clearRows();
         QVERIFY(f.calls(14.0, 30).isEmpty());
     }
 

@@ -189,8 +189,8 @@ private Q_SLOTS:
 
         QCOMPARE(split.terminal(), whole.terminal());
         QCOMPARE(split.gridRows(split.core.grids().allGrid), whole.gridRows(whole.core.grids().allGrid));
-        QCOMPARE(split.core.wwvView().lines(), whole.core.wwvView().lines());
-        QCOMPARE(split.core.memoTo().lines(), whole.core.memoTo().lines());
+        QCOMPARE(split.core.wwvText().lines(), whole.core.wwvText().lines());
+        QCOMPARE(split.core.toMeText().lines(), whole.core.toMeText().lines());
         QCOMPARE(whole.core.grids().allGrid.rowCount() > 80, true);
     }
 
@@ -260,9 +260,9 @@ private Q_SLOTS:
     {
         CoreFixture f;
         f.prompt.whileOpen = [&] { f.feed("To ALL de G0TST: during the prompt\r\n"); };
-        QObject::connect(&f.core.incoming2(), &TextView::appended, [&](const QString &line) {
+        QObject::connect(&f.core.terminalText(), &TextView::appended, [&](const QString &line) {
             if (line == u"ask")
-                f.prompt.AskQuestion(QStringLiteral("Q"), QString(), false, clWindow);
+                f.prompt.askQuestion(QStringLiteral("Q"), QString(), false, clWindow);
         });
         f.feed("ask\r\nsame block\r\n");
         QCOMPARE(f.terminal(), (QStringList{"ask", "same block", "To ALL de G0TST: during the prompt"}));
@@ -290,8 +290,8 @@ private Q_SLOTS:
         CoreFixture f;
         f.core.settings().Flag_debug = true;
         f.core.debug().showTelnet = f.core.debug().showTelnetCluster = true;
-        f.core.switches().Linenumbers1 = true;
-        f.core.switches().Linelenght1 = true;
+        f.core.switches().lineLengthTrace = true;
+        f.core.switches().lineLengthSound = true;
         f.core.settings().Flag_sound = true;
         QStringList blocks;
         QList<int> sounds;

@@ -89,8 +89,8 @@ private Q_SLOTS:
         QObject::connect(&f.core.classifier(), &SpotClassifier::hitForwarded, [&](Page p, const CurrentSpot &) { forwarded << int(p); });
         f.feed(line);
         QCOMPARE(f.terminal().size(), 1);
-        QCOMPARE(f.core.wwvView().lines().size(), page == 15 ? 1 : 0);
-        QCOMPARE(f.core.memoTo().lines().size(), page == 14 ? 1 : 0);
+        QCOMPARE(f.core.wwvText().lines().size(), page == 15 ? 1 : 0);
+        QCOMPARE(f.core.toMeText().lines().size(), page == 14 ? 1 : 0);
         QCOMPARE(f.core.grids().allGrid.rowCount(), page == 1 ? 3 : 2);
         for (int p = 1; p < pageCount; ++p)
             QCOMPARE(f.core.tabs().tabhitcount[p], p == page ? 1 : 0);
@@ -175,11 +175,11 @@ private Q_SLOTS:
     void spotCountersMenuSwitchesCounting()
     {
         CoreFixture f;
-        f.core.settingsEditor().Spotcounters1();
+        f.core.settingsEditor().toggleSpotCounters();
         f.feed(spot("G0TST", "14025.0", "JA1XYZ", "1038"));
         QCOMPARE(f.core.tabs().tabhitcount[1], 0);
         QCOMPARE(f.core.tabs().caption(1), QStringLiteral("All"));
-        f.core.settingsEditor().Spotcounters1();
+        f.core.settingsEditor().toggleSpotCounters();
         f.feed(spot("G0TST", "14025.0", "JA1XYZ", "1038"));
         QCOMPARE(f.core.tabs().caption(1), QStringLiteral("All [1]"));
     }
@@ -312,8 +312,8 @@ private Q_SLOTS:
         CoreFixture f;
         f.core.settings().Flag_debug = true;
         f.core.debug().showTelnet = f.core.debug().showTelnetCluster = true;
-        f.core.switches().Timebetweenalerts1 = true;
-        f.core.statusClock().Labelsbtime = QStringLiteral("UTC: 10:36:00");
+        f.core.switches().timeBetweenAlerts = true;
+        f.core.statusClock().clockText = QStringLiteral("UTC: 10:36:00");
         f.core.statusClock().InfoLabel = QStringLiteral("Since last alert: 02:10");
         f.core.statusClock().STR_systemtime = QStringLiteral("UTC: 10:36:00");
         f.feed("hello\r\n");
@@ -340,7 +340,7 @@ private Q_SLOTS:
         f.core.settings().Flag_debug = debug;
         f.core.debug().showTelnet = f.core.debug().showTelnetCluster = true;
         f.core.switches().DXfreq1 = true;
-        f.core.switches().Linenumbers1 = false;
+        f.core.switches().lineLengthTrace = false;
         f.feed(QStringLiteral("DX de G0TST:     %1  K1ABC        FT8                            1036Z\r\n")
                    .arg(frequency, 8).toLatin1());
         QStringList bandLines = f.core.debug().lines();

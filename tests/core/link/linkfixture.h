@@ -60,7 +60,7 @@ struct LinkFixture
         core.settings().FlagUDPOK = true;
         core.settings().portLog = core.settings().portradio = core.settings().portLink = core.settings().Portcontest = peer.port();
     }
-    void interpret(const QByteArray &datagram) { core.link().Datagramarrived(datagram); }
+    void interpret(const QByteArray &datagram) { core.link().takeDatagram(datagram); }
     // Waits until the sender has nothing left and what it sent has arrived.
     QStringList sent(int expected)
     {

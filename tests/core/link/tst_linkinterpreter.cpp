@@ -111,8 +111,8 @@ private Q_SLOTS:
     void clusterBoxTakesState3AsGreen()
     {
         LinkFixture f;
-        f.core.link().showlanlinkstatus(QStringLiteral("KYVCluster"), 3);
-        f.core.link().showlanlinkstatus(QStringLiteral("KYVLog"), 3);
+        f.core.link().showLinkState(QStringLiteral("KYVCluster"), 3);
+        f.core.link().showLinkState(QStringLiteral("KYVLog"), 3);
         QCOMPARE(boxColours(f.core.link()), QStringLiteral("grrrr"));
         QCOMPARE(f.core.link().lanlinklogstate, 3);
         QCOMPARE(f.core.link().lanlinkclusterstate, 3);

@@ -35,7 +35,7 @@ private Q_SLOTS:
         LinkFixture f;
         f.core.spot().setSpot(CurrentSpot{QStringLiteral("G0TST"), QStringLiteral("14025.0"), QStringLiteral("JA1XYZ"), {}, {}, {}});
         f.core.spot().His_call = call;
-        f.core.logActions().SendCalltoLog(asked);
+        f.core.logActions().sendCallToLog(asked);
         QCOMPARE(f.sent(int(sent.size())), sent);
         QCOMPARE(f.prompt.errors.isEmpty() ? QString() : f.prompt.errors[0].prompt, prompt);
         if (!prompt.isEmpty())
@@ -48,13 +48,13 @@ private Q_SLOTS:
         f.core.grids().GridCall = QStringLiteral("DL0TST");
         f.core.grids().gridcomments = QStringLiteral("tnx qso");
         f.core.grids().Gridfrequency = QStringLiteral("7074.0");
-        f.core.logActions().Commentsinlog1();
-        f.core.logActions().CopytoKYVLinkcall1();
-        f.core.logActions().Tuneradiotofrequency1();
-        f.core.logActions().CheckinKYVLog1();
-        f.core.logActions().Copycalltolog1();
+        f.core.logActions().commentToLog();
+        f.core.logActions().callToLink();
+        f.core.logActions().tuneRadio();
+        f.core.logActions().checkInLog();
+        f.core.logActions().terminalCallToLog();
         f.core.controls().alertPanelComment = QStringLiteral("up 5");
-        f.core.logActions().CopytoKYVLogcomments1();
+        f.core.logActions().commentBoxToLog();
         QCOMPARE(f.sent(7), (QStringList{"KYVLog,1,C,tnx qso", "KYVLink,2,C,DL0TST", "KYVRadio,F,7074.0",
                                          "KYVLink,1,C,DL0TST,F,", "KYVLog,1,O,DL0TST", "KYVLog,1,S,DL0TST",
                                          "KYVLog,1,C,up 5"}));
@@ -71,20 +71,20 @@ private Q_SLOTS:
         QCOMPARE(f.core.spot().His_call, QStringLiteral("DL0TST"));
         QCOMPARE(a.prepareTerminalMenu(QStringLiteral("14025.0")), QStringLiteral("Copy DL0TST  to log"));
         QCOMPARE(f.core.spot().His_call, QStringLiteral("DL0TST"));
-        a.Copycalltolog1();
+        a.terminalCallToLog();
         QCOMPARE(f.sent(1), QStringList{"KYVLog,1,S,DL0TST"});
     }
 
     void emptySourcesSendNothingButAnEmptyTune()
     {
         LinkFixture f;
-        f.core.logActions().Commentsinlog1();
-        f.core.logActions().CopytoKYVLinkcall1();
-        f.core.logActions().CheckinKYVLog1();
-        f.core.logActions().Copycalltolog1();
-        f.core.logActions().CopytoKYVLogcomments1();
+        f.core.logActions().commentToLog();
+        f.core.logActions().callToLink();
+        f.core.logActions().checkInLog();
+        f.core.logActions().terminalCallToLog();
+        f.core.logActions().commentBoxToLog();
         f.core.logActions().callSpottedClicked(0);
-        f.core.logActions().Tuneradiotofrequency1();
+        f.core.logActions().tuneRadio();
         QCOMPARE(f.sent(1), QStringList{"KYVRadio,F,"});
     }
 
@@ -95,7 +95,7 @@ private Q_SLOTS:
                                            "DX de G0TST:      7012.5  DL0TST       cq                             1039Z\r\n");
         f.core.settings().flagautologcheck = false;
         f.core.grids().allGrid.setVisibleRowCount(1);
-        f.core.sender().SendUDPMessage(f.peer.port(), QStringLiteral("x")); // marks the start
+        f.core.sender().sendTo(f.peer.port(), QStringLiteral("x")); // marks the start
         f.core.logActions().callSpottedClicked(0); // "DL0TST" sorts first
         QCOMPARE(f.core.spot().His_call, QStringLiteral("DL0TST"));
         QCOMPARE(f.core.grids().allGrid.topRow(), 2);

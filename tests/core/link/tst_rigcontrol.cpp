@@ -98,7 +98,7 @@ private Q_SLOTS:
         QVERIFY2(rigctld.start(), "rigctld (Debian package libhamlib-utils) is needed");
         Fixture f(rigctld.port());
         QSignalSpy state(&f.core.rig(), &RigControl::stateChanged);
-        f.core.sender().SendUDPMessage(f.core.settings().portradio, LinkMessages::radioTune(QStringLiteral("14025.0")));
+        f.core.sender().sendTo(f.core.settings().portradio, LinkMessages::radioTune(QStringLiteral("14025.0")));
         QVERIFY(f.settled());
         QCOMPARE(state.first().first().toBool(), true);
         QCOMPARE(rigctld.ask("f"), QStringLiteral("14025000"));

@@ -53,7 +53,7 @@ private Q_SLOTS:
         QFETCH(QString, body);
         QFETCH(QByteArray, bytes);
         LinkFixture f;
-        f.core.sender().SendUDPMessage(f.peer.port(), body);
+        f.core.sender().sendTo(f.peer.port(), body);
         QTRY_COMPARE(f.peer.datagrams.size(), 1);
         QCOMPARE(f.peer.datagrams[0], bytes);
     }
@@ -64,7 +64,7 @@ private Q_SLOTS:
         f.core.tabs().incrtabcount(1);
         // A look-for text with a comma in it must not become two captions.
         f.core.tabs().setBaseCaption(Page::LookFor, QStringLiteral("CQ,DX"));
-        f.core.link().Createandsendlistoftabs();
+        f.core.link().sendTabList();
         QTRY_COMPARE(f.peer.datagrams.size(), 1);
         QCOMPARE(f.peer.datagrams[0], QByteArray("KYVCluster,KYVContest,8,T,18,All [1],Digital mode,Alert Calls,Filtered-1,"
                                                  "Filtered-2,CQDX,DX px,Self spot,Spotter Px,Spotter Call,"
@@ -79,11 +79,11 @@ private Q_SLOTS:
         QVERIFY(f.core.listener().open(QStringLiteral("0")));
         QElapsedTimer call;
         call.start();
-        f.core.link().announceAllive();
+        f.core.link().announceAlive();
         QVERIFY(call.elapsed() < 100);
         f.peer.sendTo(f.core.listener().port(), "KYVRadio,KYVCluster,0,HELLO\r\n");
         QTRY_COMPARE_WITH_TIMEOUT(f.core.link().lanlinkradiostate, 2, 2000);
-        f.core.sender().SendUDPMessage(f.peer.port(), radioTune(QStringLiteral("7074.0")));
+        f.core.sender().sendTo(f.peer.port(), radioTune(QStringLiteral("7074.0")));
         QCOMPARE(f.sent(6), (QStringList{"KYVLog,0,HELLO", "KYVContest,0,HELLO", "KYVRadio,0,HELLO", "KYVLink,0,HELLO",
                                          "KYVRadio,0,ON", "KYVRadio,F,7074.0"}));
         for (qsizetype i = 1; i < f.peer.arrivals.size(); ++i)
@@ -97,7 +97,7 @@ private Q_SLOTS:
         f.core.settings().FlagUDPOK = false;
         f.core.settings().Flag_debug = true;
         f.core.debug().allPrograms = true;
-        f.core.sender().SendUDPMessage(f.peer.port(), hello(Program::Log));
+        f.core.sender().sendTo(f.peer.port(), hello(Program::Log));
         QVERIFY(f.core.sender().isIdle()); // nothing was queued that could leave later
         QVERIFY(f.peer.datagrams.isEmpty());
         QVERIFY(f.core.debug().lines().isEmpty());
@@ -108,9 +108,9 @@ private Q_SLOTS:
         LinkFixture f;
         f.core.settings().Flag_debug = true;
         f.core.debug().allPrograms = true;
-        f.core.sender().SendUDPMessage(QStringLiteral("87x3"), hello(Program::Log));
-        f.core.sender().SendUDPMessage(QStringLiteral("70000"), hello(Program::Log));
-        f.core.sender().SendUDPMessage(f.peer.port(), hello(Program::Link));
+        f.core.sender().sendTo(QStringLiteral("87x3"), hello(Program::Log));
+        f.core.sender().sendTo(QStringLiteral("70000"), hello(Program::Log));
+        f.core.sender().sendTo(f.peer.port(), hello(Program::Link));
         QCOMPARE(f.sent(1), QStringList{"KYVLink,0,HELLO"});
         QVERIFY(f.core.settings().FlagUDPOK);
         QVERIFY(f.core.debug().lines()[0].startsWith(QStringLiteral("UDP out :  Mtype 9: Error queueing UDP message")));
@@ -123,10 +123,10 @@ private Q_SLOTS:
         LinkFixture f;
         f.core.settings().PortCluster = QStringLiteral("8673");
         // Larger than a datagram can be: the socket refuses it.
-        f.core.sender().SendUDPMessage(f.peer.port(), logComment(QString(70000, u'x')));
-        f.core.sender().SendUDPMessage(f.peer.port(), hello(Program::Log));
+        f.core.sender().sendTo(f.peer.port(), logComment(QString(70000, u'x')));
+        f.core.sender().sendTo(f.peer.port(), hello(Program::Log));
         QTRY_VERIFY(f.core.sender().isIdle());
-        f.core.sender().SendUDPMessage(f.peer.port(), hello(Program::Link));
+        f.core.sender().sendTo(f.peer.port(), hello(Program::Link));
         QVERIFY(f.core.sender().isIdle());
         QCOMPARE(f.prompt.errors.size(), 1);
         QCOMPARE(f.prompt.errors[0].Question, QStringLiteral("UDP sending error"));
@@ -142,16 +142,16 @@ private Q_SLOTS:
         LinkFixture f;
         UdpSender &s = f.core.sender();
         const QString p = f.peer.port();
-        s.SendUDPMessage(p, radioTune(QStringLiteral("1")), Traffic::Spot);
-        s.SendUDPMessage(p, radioTune(QStringLiteral("2")), Traffic::Spot);
-        s.SendUDPMessage(p, logLookup(QStringLiteral("A")), Traffic::Spot);
-        s.SendUDPMessage(p, linkCallWithFrequency(QStringLiteral("A"), QStringLiteral("2")), Traffic::Spot);
-        s.SendUDPMessage(p, contestForward(QStringLiteral("A"), QStringLiteral("2")), Traffic::Spot);
-        s.SendUDPMessage(p, radioTune(QStringLiteral("3")), Traffic::Spot);
-        s.SendUDPMessage(p, logLookup(QStringLiteral("B")), Traffic::Spot);
-        s.SendUDPMessage(p, linkCallWithFrequency(QStringLiteral("B"), QStringLiteral("3")), Traffic::Spot);
-        s.SendUDPMessage(p, contestForward(QStringLiteral("B"), QStringLiteral("3")), Traffic::Spot);
-        s.SendUDPMessage(p, helloAnswer(Program::Link));
+        s.sendTo(p, radioTune(QStringLiteral("1")), Traffic::Spot);
+        s.sendTo(p, radioTune(QStringLiteral("2")), Traffic::Spot);
+        s.sendTo(p, logLookup(QStringLiteral("A")), Traffic::Spot);
+        s.sendTo(p, linkCallWithFrequency(QStringLiteral("A"), QStringLiteral("2")), Traffic::Spot);
+        s.sendTo(p, contestForward(QStringLiteral("A"), QStringLiteral("2")), Traffic::Spot);
+        s.sendTo(p, radioTune(QStringLiteral("3")), Traffic::Spot);
+        s.sendTo(p, logLookup(QStringLiteral("B")), Traffic::Spot);
+        s.sendTo(p, linkCallWithFrequency(QStringLiteral("B"), QStringLiteral("3")), Traffic::Spot);
+        s.sendTo(p, contestForward(QStringLiteral("B"), QStringLiteral("3")), Traffic::Spot);
+        s.sendTo(p, helloAnswer(Program::Link));
         QCOMPARE(s.pending(), size_t(6));
         QCOMPARE(f.sent(6), (QStringList{"KYVLink,0,ON", "KYVRadio,F,3", "KYVLog,1,S,B",
                                          "KYVLink,1,C,B,F,3", "KYVContest,1,C,A,F,2", "KYVContest,1,C,B,F,3"}));
@@ -165,10 +165,10 @@ private Q_SLOTS:
         UdpSender &s = f.core.sender();
         // A full queue: with the three below it is at its bound.
         for (int i = 0; i < int(UdpSender::queueLimit) - 3; ++i)
-            s.SendUDPMessage(f.peer.port(), contestForward(QString::number(i), QStringLiteral("7074.0")), Traffic::Spot);
-        s.SendUDPMessage(f.peer.port(), radioTune(QStringLiteral("14025.0")), Traffic::Spot);
-        s.SendUDPMessage(f.peer.port(), logLookup(QStringLiteral("K1ABC")), Traffic::Spot);
-        s.SendUDPMessage(f.peer.port(), helloAnswer(Program::Log));
+            s.sendTo(f.peer.port(), contestForward(QString::number(i), QStringLiteral("7074.0")), Traffic::Spot);
+        s.sendTo(f.peer.port(), radioTune(QStringLiteral("14025.0")), Traffic::Spot);
+        s.sendTo(f.peer.port(), logLookup(QStringLiteral("K1ABC")), Traffic::Spot);
+        s.sendTo(f.peer.port(), helloAnswer(Program::Log));
         QTRY_COMPARE(f.peer.datagrams.size(), 4);
         QCOMPARE(f.peer.bodies(), (QStringList{"KYVLog,0,ON", "KYVRadio,F,14025.0", "KYVLog,1,S,K1ABC",
                                                "KYVContest,1,C,0,F,7074.0"}));
@@ -184,10 +184,10 @@ private Q_SLOTS:
         UdpSender &s = f.core.sender();
         s.setStaleLimit(400);
         for (int i = 0; i < 10; ++i)
-            s.SendUDPMessage(f.peer.port(), contestForward(QString::number(i), QStringLiteral("7074.0")), Traffic::Spot);
+            s.sendTo(f.peer.port(), contestForward(QString::number(i), QStringLiteral("7074.0")), Traffic::Spot);
         QTRY_VERIFY(s.isIdle());
         // A marker sent behind them arrives after every one that went.
-        s.SendUDPMessage(f.peer.port(), QStringLiteral("MARKER"), Traffic::First);
+        s.sendTo(f.peer.port(), QStringLiteral("MARKER"), Traffic::First);
         QTRY_VERIFY(!f.peer.bodies().isEmpty() && f.peer.bodies().last() == QStringLiteral("MARKER"));
         const int sent = int(f.peer.datagrams.size()) - 1;
         QVERIFY2(sent >= 1 && sent < 10, qPrintable(QString::number(sent)));
@@ -199,7 +199,7 @@ private Q_SLOTS:
         }
         QVERIFY(f.core.debug().lines().filter(QStringLiteral("per-spot messages dropped, older than 0.4 s")).size() >= 1);
         // Answers and tunings never go stale.
-        s.SendUDPMessage(f.peer.port(), radioTune(QStringLiteral("7012.5")), Traffic::Spot);
+        s.sendTo(f.peer.port(), radioTune(QStringLiteral("7012.5")), Traffic::Spot);
         QTRY_COMPARE(f.peer.datagrams.size(), sent + 1);
     }
 
@@ -207,9 +207,9 @@ private Q_SLOTS:
     {
         LinkFixture f;
         UdpSender &s = f.core.sender();
-        s.SendUDPMessage(f.peer.port(), hello(Program::Log));
-        s.SendUDPMessage(f.peer.port(), radioTune(QStringLiteral("7074.0")), Traffic::Spot);
-        s.SendUDPMessage(f.peer.port(), radioTune(QStringLiteral("14025.0")));
+        s.sendTo(f.peer.port(), hello(Program::Log));
+        s.sendTo(f.peer.port(), radioTune(QStringLiteral("7074.0")), Traffic::Spot);
+        s.sendTo(f.peer.port(), radioTune(QStringLiteral("14025.0")));
         QCOMPARE(f.sent(2), (QStringList{"KYVLog,0,HELLO", "KYVRadio,F,14025.0"}));
     }
 
@@ -220,16 +220,16 @@ private Q_SLOTS:
         f.core.settings().Flag_debug = true;
         f.core.debug().allPrograms = true;
         UdpSender &s = f.core.sender();
-        s.SendUDPMessage(f.peer.port(), hello(Program::Log));
+        s.sendTo(f.peer.port(), hello(Program::Log));
         for (int i = 0; i < 30000; ++i) {
-            s.SendUDPMessage(f.peer.port(), contestForward(QString::number(i), QStringLiteral("7074.0")), Traffic::Spot);
-            s.SendUDPMessage(f.peer.port(), logLookup(QString::number(i)), Traffic::Spot);
+            s.sendTo(f.peer.port(), contestForward(QString::number(i), QStringLiteral("7074.0")), Traffic::Spot);
+            s.sendTo(f.peer.port(), logLookup(QString::number(i)), Traffic::Spot);
             QVERIFY(s.pending() <= UdpSender::queueLimit);
         }
         QCOMPARE(s.pending(), UdpSender::queueLimit);
         QVERIFY(f.core.debug().lines().last().contains(QStringLiteral("Queue full, message dropped: KYVCluster,KYVContest,1,C,")));
         for (int i = 0; i < 30000; ++i)
-            s.SendUDPMessage(f.peer.port(), logComment(QString::number(i)));
+            s.sendTo(f.peer.port(), logComment(QString::number(i)));
         QCOMPARE(s.pending(), UdpSender::queueLimit);
         // With no per-spot message left, the oldest normal ones gave way: the newest are kept.
         QTRY_COMPARE(f.peer.datagrams.size(), 2);
@@ -242,8 +242,8 @@ private Q_SLOTS:
         LinkFixture f;
         UdpSender &s = f.core.sender();
         for (int i = 0; i < 90; ++i)
-            s.SendUDPMessage(f.peer.port(), contestForward(QString::number(i), QStringLiteral("7074.0")), Traffic::Spot);
-        s.SendUDPMessage(f.peer.port(), helloAnswer(Program::Contest));
+            s.sendTo(f.peer.port(), contestForward(QString::number(i), QStringLiteral("7074.0")), Traffic::Spot);
+        s.sendTo(f.peer.port(), helloAnswer(Program::Contest));
         f.core.sendClosingNotices();
         QCOMPARE(s.pending(), size_t(5));
         QCOMPARE(f.sent(5), (QStringList{"KYVLog,0,OFF", "KYVRadio,0,OFF", "KYVLink,0,OFF", "KYVContest,0,OFF",
@@ -253,7 +253,7 @@ private Q_SLOTS:
     void sendingSocketListensOnLoopbackOnly()
     {
         LinkFixture f;
-        f.core.sender().SendUDPMessage(f.peer.port(), hello(Program::Log));
+        f.core.sender().sendTo(f.peer.port(), hello(Program::Log));
         QCOMPARE(f.sent(1), QStringList{"KYVLog,0,HELLO"});
         const QUdpSocket *socket = f.core.sender().findChild<QUdpSocket *>();
         QVERIFY(socket);

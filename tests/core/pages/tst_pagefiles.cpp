@@ -65,7 +65,7 @@ private Q_SLOTS:
     {
         Fixture f;
         QString error;
-        QVERIFY2(f.core.pages().Saveall(&error), qPrintable(error));
+        QVERIFY2(f.core.pages().saveAll(&error), qPrintable(error));
         QStringList names = QDir(f.dir.path()).entryList({QStringLiteral("2026-12-15 *")}, QDir::Files);
         QCOMPARE(names.size(), 18);
         for (int page = 0; page < pageCount; ++page) {
@@ -87,11 +87,11 @@ private Q_SLOTS:
         QCOMPARE(f.read(QStringLiteral("2026-12-15 WCY-WWV.txt")), QByteArray("WWV de VE7CC <12>:   SFI=113, A=18, K=2\r\n"));
         const QByteArray terminal = f.read(QStringLiteral("2026-12-15 Terminal.txt"));
         QVERIFY(terminal.contains("To ALL de G0TST: hello\r\n"));
-        QCOMPARE(terminal.count("\r\n"), f.core.incoming2().size());
+        QCOMPARE(terminal.count("\r\n"), f.core.terminalText().size());
 
         // A new count names no new file: the save writes over the last.
         f.core.intake().takeBytes(spotLine("G0TST", "21025.0", "W1AW", ""));
-        QVERIFY(f.core.pages().Saveall());
+        QVERIFY(f.core.pages().saveAll());
         QVERIFY(f.read(QStringLiteral("2026-12-15 Terminal.txt")).contains("W1AW"));
         QVERIFY(f.read(QStringLiteral("2026-12-15 All.csv")).contains("W1AW"));
         QCOMPARE(QDir(f.dir.path()).entryList({QStringLiteral("2026-12-15 *")}, QDir::Files).size(), 18);
@@ -107,7 +107,7 @@ private Q_SLOTS:
         f.core.tabs().setBaseCaption(Page::IgnoreDXSpotter, QStringLiteral("5/9"));
         f.core.tabs().incrtabcount(Page::IgnoreDXSpotter); // the same caption and count as page 6
         f.core.tabs().setBaseCaption(Page::Spotter, QStringLiteral(" "));
-        QVERIFY(f.core.pages().Saveall());
+        QVERIFY(f.core.pages().saveAll());
         const QStringList names = QDir(f.dir.path()).entryList({QStringLiteral("2026-12-15 *")}, QDir::Files);
         QCOMPARE(names.size(), 18);
         for (const char *name : {"Filtered-1.csv", "Filtered-2.csv", "DX px.csv", "Combo.csv", "Frequency.csv",
@@ -122,23 +122,23 @@ private Q_SLOTS:
     {
         Fixture f;
         f.core.tabs().showPage(Page::All);
-        QVERIFY(!f.core.pages().Saveclick()); // cancelled
+        QVERIFY(!f.core.pages().saveShownPage()); // cancelled
         QCOMPARE(f.chooser.proposed, QStringList{f.dir.filePath(QStringLiteral("2026-12-15 All.csv"))});
         const QString target = f.dir.filePath(QStringLiteral("mine.csv"));
         f.chooser.answer = target;
-        QVERIFY(f.core.pages().Saveclick());
+        QVERIFY(f.core.pages().saveShownPage());
         QVERIFY(f.prompt.calls.isEmpty());
         QCOMPARE(f.read(QStringLiteral("mine.csv")), f.core.grids().allGrid.csvBytes());
 
         f.core.intake().takeBytes(spotLine("G0TST", "21025.0", "W1AW", ""));
         f.prompt.answer = false;
-        QVERIFY(!f.core.pages().Saveclick());
+        QVERIFY(!f.core.pages().saveShownPage());
         QCOMPARE(f.prompt.calls.size(), 1);
         QCOMPARE(f.prompt.calls[0].Question, QStringLiteral("Warning"));
         QCOMPARE(f.prompt.calls[0].prompt, QStringLiteral("mine.csv will be overwritten"));
         QVERIFY(!f.read(QStringLiteral("mine.csv")).contains("W1AW"));
         f.prompt.answer = true;
-        QVERIFY(f.core.pages().Saveclick());
+        QVERIFY(f.core.pages().saveShownPage());
         QVERIFY(f.read(QStringLiteral("mine.csv")).contains("W1AW"));
     }
 
@@ -166,8 +166,8 @@ private Q_SLOTS:
 
         f.core.settings().Flag_debug = true;
         f.core.debug().showUdpOut = true;
-        f.core.debug().Debugdisplay(6, QStringLiteral("Telnet"), QStringLiteral("Connected"));
-        QVERIFY(f.core.pages().SaveDebugLog(f.core.debug().shownLines()));
+        f.core.debug().note(6, QStringLiteral("Telnet"), QStringLiteral("Connected"));
+        QVERIFY(f.core.pages().saveDebugLog(f.core.debug().shownLines()));
         QCOMPARE(f.chooser.proposed.last(), f.dir.filePath(QStringLiteral("2026-12-15 Debug.txt")));
         QCOMPARE(f.read(QStringLiteral("out.txt")), QByteArray("Telnet  :  Mtype 6: Connected\r\n"));
         QCOMPARE(f.core.debug().lines().size(), 1);
@@ -179,7 +179,7 @@ private Q_SLOTS:
         Fixture f;
         f.chooser.answer = f.dir.filePath(QStringLiteral("no/such/folder/x.csv"));
         f.core.tabs().showPage(Page::All);
-        QVERIFY(!f.core.pages().Saveclick());
+        QVERIFY(!f.core.pages().saveShownPage());
         QVERIFY(f.prompt.calls.isEmpty());
         QCOMPARE(f.prompt.errors.size(), 1);
         QCOMPARE(f.prompt.errors[0].Question, QStringLiteral("KYV Cluster error"));
@@ -190,17 +190,17 @@ private Q_SLOTS:
     {
         Fixture f;
         for (int i = 0; i < 50; ++i)
-            f.core.incoming2().append(QStringLiteral("DX de G0TST:     14025.0  K1ABC        tnx 73"));
+            f.core.terminalText().append(QStringLiteral("DX de G0TST:     14025.0  K1ABC        tnx 73"));
         QString error;
         {
             test::WriteLimit limit(64);
-            QVERIFY(!f.core.pages().Saveall(&error));
+            QVERIFY(!f.core.pages().saveAll(&error));
         }
         QVERIFY2(error.endsWith(QStringLiteral(": File too large")), qPrintable(error));
         f.chooser.answer = f.dir.filePath(QStringLiteral("x.txt"));
         {
             test::WriteLimit limit(64);
-            QVERIFY(!f.core.pages().Saveclick());
+            QVERIFY(!f.core.pages().saveShownPage());
         }
         QVERIFY2(f.prompt.errors.value(0).prompt.endsWith(QStringLiteral("x.txt: File too large")),
                  qPrintable(f.prompt.errors.value(0).prompt));

@@ -76,7 +76,7 @@ private Q_SLOTS:
         QCOMPARE(gridRows(played, played.core.grids().allGrid), gridRows(live, live.core.grids().allGrid));
         QCOMPARE(played.core.tabs().tabhitcount, live.core.tabs().tabhitcount);
         QCOMPARE(played.nonEmptyTerminalLines(), live.nonEmptyTerminalLines());
-        QCOMPARE(played.core.wwvView().lines(), live.core.wwvView().lines());
+        QCOMPARE(played.core.wwvText().lines(), live.core.wwvText().lines());
     }
 
     // Esc (or a close request) stops the playback before the next line; the event loop runs

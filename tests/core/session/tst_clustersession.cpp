@@ -33,12 +33,12 @@ struct SessionFixture
     }
     bool terminalHas(const QString &text) const
     {
-        const QStringList lines = core.incoming2().lines();
+        const QStringList lines = core.terminalText().lines();
         return std::any_of(lines.cbegin(), lines.cend(), [&](const QString &l) { return l.contains(text); });
     }
     int terminalCount(const QString &text) const
     {
-        return int(core.incoming2().lines().filter(text).size());
+        return int(core.terminalText().lines().filter(text).size());
     }
     bool connectAndLogIn()
     {
@@ -95,16 +95,16 @@ private Q_SLOTS:
         QVERIFY(f.core.session().connected);
         QCOMPARE(f.core.cluster().phase(), SessionPhase::LoggedIn);
         QCOMPARE(f.core.cluster().statusText(), QStringLiteral("Logged in to ") + f.target() + QStringLiteral(" (DXSpider) as G0TST"));
-        QCOMPARE(f.core.cluster().Portedit, QString::number(f.node.port()));
+        QCOMPARE(f.core.cluster().portText, QString::number(f.node.port()));
         QVERIFY(f.terminalHas(QStringLiteral("login:")));
         for (int i = 0; i < 12; ++i)
             f.node.streamNextLine();
         QTRY_VERIFY(f.core.grids().allGrid.rowCount() > 10);
-        f.core.cluster().ShowDX();
+        f.core.cluster().showDx();
         // The reply's lines: frequency, call, date and time, comment, <spotter>.
         const QRegularExpression reply(QStringLiteral(R"(^\s*\d+\.\d+ \S+\s+\d{1,2}-\w{3}-\d{4} \d{4}Z .*<[^>]+>$)"));
-        QTRY_VERIFY(!f.core.incoming2().lines().filter(reply).isEmpty());
-        f.core.cluster().ShowUsers();
+        QTRY_VERIFY(!f.core.terminalText().lines().filter(reply).isEmpty());
+        f.core.cluster().showUsers();
         QTRY_VERIFY(f.terminalHas(QStringLiteral("Callsigns connected to N0CALL-2")));
         // A spot sent to the node comes back to every user as a spot line.
         f.core.cluster().sendToNode(QStringLiteral("Dx K1ABC 14025.0 tnx 73"), true);
@@ -154,7 +154,7 @@ private Q_SLOTS:
         core.controls().chosenHost = QStringLiteral("127.0.0.1:") + QString::number(node.port());
         core.cluster().Connect();
         QTRY_COMPARE(node.userCount(), 1);
-        QTRY_VERIFY(!core.incoming2().lines().filter(QStringLiteral("dxspider >")).isEmpty());
+        QTRY_VERIFY(!core.terminalText().lines().filter(QStringLiteral("dxspider >")).isEmpty());
         for (int i = 0; i < 20; ++i) {
             node.streamNextLine();
             QTest::qWait(10);
@@ -166,7 +166,7 @@ private Q_SLOTS:
             QVERIFY2(core.grids().allGrid.cell(5, r).size() == 4, qPrintable(core.grids().allGrid.cell(3, r)));
             QVERIFY(!core.grids().allGrid.cell(7, r).isEmpty());
         }
-        const QStringList wwv = core.wwvView().lines();
+        const QStringList wwv = core.wwvText().lines();
         QVERIFY(!wwv.isEmpty());
         QVERIFY(wwv.first().startsWith(QStringLiteral("WWV de VE7CC <12>:")));
     }
@@ -231,9 +231,9 @@ private Q_SLOTS:
         QTRY_VERIFY(f.core.session().loggedIn && f.terminalCount(QStringLiteral("Hello G0TST")) == 3);
         // A line well after the login shows the session stayed up: a new drop starts afresh.
         f.tick(ClusterSession::settleSeconds);
-        const qsizetype shown = f.core.incoming2().lines().size();
+        const qsizetype shown = f.core.terminalText().lines().size();
         f.node.streamNextLine();
-        QTRY_VERIFY(f.core.incoming2().lines().size() > shown);
+        QTRY_VERIFY(f.core.terminalText().lines().size() > shown);
         f.node.goDown();
         QTRY_COMPARE(f.core.cluster().retryIn(), 5);
         f.core.cluster().Disconnect(false);
@@ -256,7 +256,7 @@ private Q_SLOTS:
         QCOMPARE(f.core.controls().chosenHost, good);
         // Said, and the port box goes with the host box.
         QVERIFY(f.terminalHas(QStringLiteral("; 3 tries failed, trying ") + good + QStringLiteral(" next, retrying in")));
-        QCOMPARE(f.core.cluster().Portedit, QString::number(f.node.port()));
+        QCOMPARE(f.core.cluster().portText, QString::number(f.node.port()));
         QTRY_VERIFY(f.core.session().connected);
         QCOMPARE(f.core.controls().hostList, (QStringList{"127.0.0.1:1", good}));
     }
@@ -275,7 +275,7 @@ private Q_SLOTS:
         for (int i = 0; i < 100; ++i)
             f.node.streamNextLine();
         QTRY_VERIFY(f.core.grids().allGrid.rowCount() >= rowsBefore + 80);
-        const QStringList lines = f.core.incoming2().lines();
+        const QStringList lines = f.core.terminalText().lines();
         QVERIFY(lines.filter(QStringLiteral("Date is now")).size() <= 1);
     }
 
@@ -288,7 +288,7 @@ private Q_SLOTS:
         QCOMPARE(f.core.controls().chosenHost, QStringLiteral("dxc.example.invalid.very.long."));
         QCOMPARE(f.core.controls().hostList,
                  (QStringList{"dxc.example.invalid.very.long.", "a:1", "b"}));
-        QCOMPARE(f.core.cluster().Portedit, QStringLiteral("TELNET"));
+        QCOMPARE(f.core.cluster().portText, QStringLiteral("TELNET"));
         f.core.controls().chosenHost = QStringLiteral("b");
         f.core.cluster().Connect();
         QCOMPARE(f.core.controls().hostList, (QStringList{"b", "dxc.example.invalid.very.long.", "a:1"}));
@@ -720,7 +720,7 @@ private Q_SLOTS:
             QCOMPARE(f.node.connectionCount(), 0);
         }
         // The session's own lines in the terminal are saved as they are shown.
-        for (const QString &line : f.core.incoming2().lines())
+        for (const QString &line : f.core.terminalText().lines())
             QCOMPARE(QString::fromLatin1(line.toLatin1()), line);
     }
 
@@ -767,8 +767,8 @@ private Q_SLOTS:
         f.core.settings().backfill = false;
         f.core.cluster().Connect();
         QTRY_VERIFY(f.core.cluster().statusText().contains(QStringLiteral("no callsign set")));
-        f.core.cluster().ShowDX();
-        f.core.cluster().ShowUsers();
+        f.core.cluster().showDx();
+        f.core.cluster().showUsers();
         f.core.settings().Commandstringcustom = QStringLiteral("SH/WWV");
         f.core.cluster().customCommand();
         f.core.cluster().sendToNode(QStringLiteral("Dx K1ABC 14025.0"), true);
@@ -782,7 +782,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.terminalHas(QStringLiteral("Hello G0TST SET/PAGE 0")));
         QCOMPARE(f.node.received().value(0), QStringLiteral("g0tst SET/PAGE 0"));
         QVERIFY(f.core.session().loggedIn);
-        f.core.cluster().ShowDX();
+        f.core.cluster().showDx();
         f.core.announcer().pasteComment(QStringLiteral("Tnx QSO\nSET/PAGE 0\t\x07"));
         QCOMPARE(f.core.controls().alertPanelComment, QStringLiteral("Tnx QSO SET/PAGE 0 "));
         f.core.cluster().sendToNode(QStringLiteral("Dx K1ABC 14025.0 Tnx QSO\nSET/PAGE 0"), true);
@@ -853,7 +853,7 @@ private Q_SLOTS:
         f.tick(5);
         QTRY_VERIFY(f.core.session().connected);
         QTRY_COMPARE(f.node.userCount(), 1);
-        QTRY_VERIFY(f.core.incoming2().lines().filter(QStringLiteral("Hello G0TST")).size() == 2);
+        QTRY_VERIFY(f.core.terminalText().lines().filter(QStringLiteral("Hello G0TST")).size() == 2);
         f.core.clockTicker().everySecond();
         QCOMPARE(f.core.statusClock().InfoLabel, QStringLiteral("Since last alert: 00:01 [O=1]"));
         f.core.cluster().Disconnect(false);

@@ -94,19 +94,19 @@ private Q_SLOTS:
             QCOMPARE(f.all().cell(int(GridColumn::Feed), r), QStringLiteral("2"));
         }
         // The feed's other lines stay out of the pages the node's conversation is on.
-        const QStringList terminal = f.core.incoming2().lines();
+        const QStringList terminal = f.core.terminalText().lines();
         QVERIFY(terminal.filter(QStringLiteral("N0FEED")).isEmpty());
         QVERIFY(terminal.filter(QStringLiteral("DX de")).isEmpty());
-        QVERIFY(f.core.wwvView().lines().isEmpty());
+        QVERIFY(f.core.wwvText().lines().isEmpty());
 
         f.node.streamNextLine();
         f.node.streamNextLine();
-        QTRY_VERIFY(!f.core.incoming2().lines().filter(QStringLiteral("DX de")).isEmpty());
+        QTRY_VERIFY(!f.core.terminalText().lines().filter(QStringLiteral("DX de")).isEmpty());
         const int last = f.all().rowCount() - 2;
         QCOMPARE(f.all().flagsAt(last) & SpotFacts::SecondFeed, 0u);
         QCOMPARE(f.all().cell(int(GridColumn::Feed), last), QStringLiteral("1"));
 
-        f.core.cluster().ShowDX();
+        f.core.cluster().showDx();
         QTRY_VERIFY(!f.node.received().filter(QStringLiteral("SH/DX")).isEmpty());
         f.tick(ClusterSession::settleQuietSeconds + 1);
         QTest::qWait(50);

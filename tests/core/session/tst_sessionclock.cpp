@@ -18,7 +18,7 @@ private Q_SLOTS:
         ClusterCore core(prompt, clock, dir.path());
         clock.now = QDateTime(QDate(2026, 12, 15), QTime(9, 5, 7), Qt::UTC);
         core.clockTicker().everySecond();
-        QCOMPARE(core.statusClock().Labelsbtime, QStringLiteral("UTC: 09:05:07"));
+        QCOMPARE(core.statusClock().clockText, QStringLiteral("UTC: 09:05:07"));
         QCOMPARE(core.statusClock().STR_systemtime, QStringLiteral("UTC: 09:05:07"));
         QCOMPARE(core.statusClock().tdtime_string, QStringLiteral("0905"));
         QCOMPARE(core.statusClock().InfoLabel, QStringLiteral("Disconnected"));
@@ -48,12 +48,12 @@ private Q_SLOTS:
         core.spot().Runningtime.updays = days;
         // Ticks count, whatever the wall clock says.
         for (int i = 0; i < seconds - 1; ++i)
-            core.clockTicker().update_time();
+            core.clockTicker().updateTime();
         if (seconds > 0)
             core.clockTicker().everySecond();
         else
-            core.clockTicker().Labeluptime = QStringLiteral("Uptime: %1:00:00:00").arg(days, 3, 10, QLatin1Char('0'));
-        QCOMPARE(core.clockTicker().Labeluptime, label);
+            core.clockTicker().uptimeText = QStringLiteral("Uptime: %1:00:00:00").arg(days, 3, 10, QLatin1Char('0'));
+        QCOMPARE(core.clockTicker().uptimeText, label);
     }
 
     void sinceLastAlertCountsAndRestartsAfter99Minutes()
@@ -64,13 +64,13 @@ private Q_SLOTS:
         ClusterCore core(prompt, clock, dir.path());
         core.statusClock().resetSinceLastAlert();
         for (int i = 0; i < 61; ++i)
-            core.clockTicker().Timesincealert();
-        QCOMPARE(core.clockTicker().Timesincealert(), QStringLiteral("Since last alert: 01:02"));
+            core.clockTicker().timeSinceAlert();
+        QCOMPARE(core.clockTicker().timeSinceAlert(), QStringLiteral("Since last alert: 01:02"));
         core.statusClock().DXmin = 99;
         core.statusClock().DXsecs = 59;
         core.settings().dxtimeoutoverride = true;
         core.settings().dxtimeoutminutes = 100;
-        QCOMPARE(core.clockTicker().Timesincealert(), QStringLiteral("Since last alert: 100:00"));
+        QCOMPARE(core.clockTicker().timeSinceAlert(), QStringLiteral("Since last alert: 100:00"));
         QCOMPARE(core.statusClock().DXmin, 0);
         QCOMPARE(core.cluster().dxTimeoutOverrides(), 0);
     }

@@ -46,7 +46,7 @@ private Q_SLOTS:
         test::FakePrompt prompt;
         Colour clError = 0xFF;
         Bands bands(prompt, clError);
-        bands.MISC_determineband(khz);
+        bands.findBand(khz);
         QCOMPARE(bands.bandstring, name);
         QCOMPARE(Bands::bandKey(khz), key);
     }

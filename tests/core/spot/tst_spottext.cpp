@@ -24,7 +24,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, input);
         QFETCH(QString, expected);
-        QCOMPARE(MISC_trimcall(input), expected);
+        QCOMPARE(trimmedCall(input), expected);
     }
 
     void rootcallIsTextBeforeFirstDash_data()
@@ -84,8 +84,8 @@ private Q_SLOTS:
         QFETCH(QString, input);
         QFETCH(bool, number);
         QFETCH(bool, letter);
-        QCOMPARE(MISC_containsnumber(input), number);
-        QCOMPARE(MISC_Containsaletter(input), letter);
+        QCOMPARE(containsDigit(input), number);
+        QCOMPARE(containsLetter(input), letter);
     }
 
     void trimRemovesCodesUpTo32Only()
@@ -99,14 +99,14 @@ private Q_SLOTS:
         test::FakeClock clock;
         SpotState state(clock);
         clock.now = QDateTime(QDate(2024, 3, 4), QTime(23, 59, 59), Qt::UTC);
-        state.Misc_makedatestring();
+        state.makeDateString();
         QCOMPARE(state.Filedatestring, QStringLiteral("2024-03-04"));
         clock.now = QDateTime(QDate(2024, 3, 5), QTime(0, 0, 1), Qt::UTC);
-        state.Misc_makedatestring();
+        state.makeDateString();
         QCOMPARE(state.Filedatestring, QStringLiteral("2024-03-05"));
         // A clock reading given in another zone still names the UTC day.
         clock.now = QDateTime(QDate(2024, 3, 5), QTime(23, 30), Qt::OffsetFromUTC, -3600);
-        state.Misc_makedatestring();
+        state.makeDateString();
         QCOMPARE(state.Filedatestring, QStringLiteral("2024-03-06"));
     }
 
@@ -117,8 +117,8 @@ private Q_SLOTS:
         state.flags.MS_DXpx = true;
         state.flags.MS_itsadigitalmode = true;
         state.Runningtime = {5, 4, 3, 2};
-        state.MiSc_ClearMSFlags();
-        state.MISC_ResetRunningtime();
+        state.clearMatchFlags();
+        state.resetRunningTime();
         QCOMPARE(state.flags, MatchFlags{});
         QCOMPARE(state.Runningtime, Tuptime{});
     }
