@@ -1,6 +1,9 @@
 #pragma once
 
 #include "samplenode.h"
+#include "session/telnetclient.h"
+
+#include <QTest>
 
 namespace kyv::test {
 
@@ -21,6 +24,14 @@ inline tools::SampleNode::Options sampleNodeAs(tools::SampleNode::Options::Style
     o.style = style;
     o.password = password;
     return o;
+}
+
+// Waits until the node has seen everything the client wrote so far: a mark written after it.
+inline bool nodeHasCaughtUp(TelnetClient &client, const tools::SampleNode &node)
+{
+    const int marks = node.marksSeen();
+    client.send(QByteArray(tools::SampleNode::markLine) + "\r\n");
+    return QTest::qWaitFor([&] { return node.marksSeen() > marks; }, 5000);
 }
 
 } // namespace kyv::test

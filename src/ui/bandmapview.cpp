@@ -64,6 +64,7 @@ BandMapView::BandMapView(BandMapSource &source, const Settings &settings, const 
     setObjectName(QStringLiteral("BandMapView"));
     setMouseTracking(true);
     setToolTip(QStringLiteral("Click a call to tune the radio to it; wheel: zoom, drag: scroll"));
+    m_repaint.setObjectName(QStringLiteral("repaint"));
     m_repaint.setSingleShot(true);
     m_repaint.setInterval(1000 / maxRepaintsPerSecond);
     connect(&m_repaint, &QTimer::timeout, this, qOverload<>(&QWidget::update));

@@ -74,7 +74,7 @@ private:
     double m_highKHz = 0;
     std::optional<double> m_radio;
     std::vector<Drawn> m_drawn;
-    QTimer m_repaint;
+    QTimer m_repaint{this}; // named "repaint"
     QTimer m_ageing;
     std::optional<QPoint> m_pressed;
     double m_pressedLow = 0;

@@ -4,9 +4,9 @@
 #include "spot/bandplan.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace kyv;
 using test::spotLine;
@@ -73,26 +73,31 @@ private Q_SLOTS:
         QCOMPARE(chosen[0][1].toDouble(), 7025.0);
     }
 
-    // However many spots come, the map paints at most its number of times a second, and not at
-    // all for spots on other bands.
+    // However many spots come, the map paints at most its number of times a second: one paint
+    // per interval of its repaint timer, whatever came in it; spots on other bands paint nothing.
     void aBurstRepaintsTheMapAFewTimes()
     {
         Fixture f;
-        QTest::qWait(100);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.dock));
+        auto *repaint = f.view().findChild<QTimer *>(QStringLiteral("repaint"));
+        QVERIFY(repaint);
+        QCOMPARE(repaint->interval(), 1000 / BandMapView::maxRepaintsPerSecond);
+        QVERIFY(repaint->isSingleShot());
+        QTRY_VERIFY(!repaint->isActive());
         const int before = f.view().paints();
         for (int i = 0; i < 300; ++i)
             f.feed(spotLine("G0TST", "14025.0", QStringLiteral("DL%1AB").arg(i), ""));
-        QTest::qWait(200);
+        QVERIFY(!repaint->isActive());
         QCOMPARE(f.view().paints(), before);
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 400) {
-            f.feed(spotLine("G0TST", "7025.0", QStringLiteral("K%1ABC").arg(t.elapsed()), ""));
-            QTest::qWait(1);
+        // Each interval's burst: the timer runs once, and its end paints once.
+        repaint->setInterval(0);
+        for (int burst = 1; burst <= 3; ++burst) {
+            for (int i = 0; i < 100; ++i)
+                f.feed(spotLine("G0TST", "7025.0", QStringLiteral("K%1AB%2").arg(burst).arg(i), ""));
+            QVERIFY(repaint->isActive());
+            QTRY_VERIFY(!repaint->isActive());
+            QTRY_COMPARE(f.view().paints(), before + burst);
         }
-        QTest::qWait(100);
-        const int painted = f.view().paints() - before;
-        QVERIFY2(painted >= 1 && painted <= 500 * BandMapView::maxRepaintsPerSecond / 1000 + 2, qPrintable(QString::number(painted)));
     }
 };
 

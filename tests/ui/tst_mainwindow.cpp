@@ -555,7 +555,10 @@ private Q_SLOTS:
             QVERIFY(ini.open(QIODevice::ReadOnly));
             QCOMPARE(ini.readAll(), settings); // nothing saved
         } else {
-            QTest::qWait(50);
+            // What the answer queued has run by the time a call queued after it runs.
+            bool queuedRan = false;
+            QMetaObject::invokeMethod(&f.window, [&] { queuedRan = true; }, Qt::QueuedConnection);
+            QTRY_VERIFY(queuedRan);
             QVERIFY(f.window.isVisible());
             QCOMPARE(finished.count(), 0);
         }
@@ -630,7 +633,7 @@ private Q_SLOTS:
             f.core.intake().takeBytes(
                 "DX de G0TST:     14025.0  JA1XYZ       cq                             1040Z\r\n"
                 "DX de DL0TST:     7025.1  JA1XYZ       cq                             1040Z\r\n");
-        QTest::qWait(100);
+        Q_EMIT f.window.findChild<RefreshTicker *>()->tick();
         QVERIFY(!view->isFollowing());
         QVERIFY(view->viewport()->rect().intersects(view->visualRect(view->currentIndex())));
         QCOMPARE(view->currentIndex().siblingAtColumn(int(GridColumn::Frequency)).data().toString(), QStringLiteral("7025.1"));

@@ -288,6 +288,10 @@ void SampleNode::sendPrompt(QTcpSocket *socket, const User &user)
 
 void SampleNode::handleLine(QTcpSocket *socket, User &user, const QString &line)
 {
+    if (line == QLatin1String(markLine)) {
+        ++m_marks;
+        return;
+    }
     m_received << line;
     if (m_options.login == Options::Login::Mute)
         return;

@@ -62,6 +62,10 @@ public:
     int connectionCount() const { return m_connections; }
     // The lines received from users, in order (a login is its callsign).
     const QStringList &received() const { return m_received; }
+    // A user's line that only marks a place in what it sent: neither kept nor answered. Once the
+    // node has seen it, it has seen everything the user wrote before it.
+    static constexpr const char *markLine = "#mark";
+    int marksSeen() const { return m_marks; }
     // Sends the next line of the session to every logged-in user.
     void streamNextLine();
     // Stops talking to everyone without a word, as a node that has hung.
@@ -106,6 +110,7 @@ private:
     bool m_silent = false;
     int m_connections = 0;
     QStringList m_received;
+    int m_marks = 0;
 };
 
 } // namespace kyv::tools

@@ -31,6 +31,10 @@ Lifecycle::Lifecycle(Parts parts, QObject *parent)
     : QObject(parent)
     , m_parts(parts)
 {
+    m_announce.setObjectName(QStringLiteral("announce"));
+    m_announce.setSingleShot(true);
+    m_announce.setInterval(announceDelayMs);
+    connect(&m_announce, &QTimer::timeout, this, &Lifecycle::continueShowing);
 }
 
 void Lifecycle::startUp()
@@ -88,7 +92,7 @@ void Lifecycle::startUp()
     m_windows->focusTabs();
     c.clockTicker.start();
     // The start waits from the event loop, so timer ticks and datagrams are handled meanwhile.
-    QTimer::singleShot(announceDelayMs, this, &Lifecycle::continueShowing);
+    m_announce.start();
 }
 
 void Lifecycle::continueShowing()

@@ -3,6 +3,7 @@
 #include "app/windowsteps.h"
 
 #include <QObject>
+#include <QTimer>
 
 namespace kyv {
 
@@ -86,6 +87,7 @@ private:
     bool m_starting = false;
     bool m_abandoned = false;
     bool m_closed = false;
+    QTimer m_announce{this}; // named "announce": the pause before the alive announcement
 };
 
 } // namespace kyv

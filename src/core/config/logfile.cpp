@@ -16,6 +16,7 @@ LogFile::LogFile(WorkedLog &log, const CountryFile &countries, DebugLog &debug, 
     m_slice.setSingleShot(true);
     m_slice.setInterval(0);
     connect(&m_slice, &QTimer::timeout, this, &LogFile::readSlice);
+    m_settle.setObjectName(QStringLiteral("settle"));
     m_settle.setSingleShot(true);
     m_settle.setInterval(settleMs);
     connect(&m_settle, &QTimer::timeout, this, [this] {

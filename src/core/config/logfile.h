@@ -55,7 +55,7 @@ private:
     AdifReader m_reader;
     QString m_status = QStringLiteral("No log: no marks");
     QTimer m_slice;
-    QTimer m_settle;
+    QTimer m_settle{this}; // named "settle": the quiet it waits for
     QFileSystemWatcher m_watcher;
 };
 

@@ -180,6 +180,11 @@ bool TelnetClient::isConnected() const
     return m_open;
 }
 
+bool TelnetClient::isDialling() const
+{
+    return m_socket && m_socket->state() != QAbstractSocket::UnconnectedState;
+}
+
 void TelnetClient::send(const QByteArray &bytes)
 {
     if (!m_open)

@@ -48,6 +48,8 @@ public:
     void connectToHost(const QString &host, const QString &service);
     void close();
     bool isConnected() const;
+    // Dialling or connected: a connection may still reach the other end.
+    bool isDialling() const;
     // Sends bytes as data (IAC bytes escaped).
     void send(const QByteArray &bytes);
     void setConnectTimeout(int ms) { m_connectTimer.setInterval(ms); }

@@ -109,15 +109,18 @@ private Q_SLOTS:
         QVERIFY(f.writeSettings(f.autoConnect() + "[Station]\nMycall=\nMygrid=\n"));
         QStringList sentWhileAsked;
         f.prompt.answer = false;
+        bool announceWaiting = false;
         f.prompt.whileOpen = [&] {
-            QTest::qWait(100);
-            sentWhileAsked += f.peer.bodies();
+            if (QTest::qWaitFor([&] { return f.peer.bodies().contains(QStringLiteral("KYVLog,0,CON")); }, 5000))
+                sentWhileAsked += f.peer.bodies();
+            announceWaiting = f.core.lifecycle().findChild<QTimer *>(QStringLiteral("announce"))->isActive();
         };
         QVERIFY(f.start());
         QCOMPARE(f.prompt.calls.size(), 1);
         QCOMPARE(f.prompt.calls.first().Question, QStringLiteral("Set up now?"));
         QVERIFY(sentWhileAsked.contains(QStringLiteral("KYVLog,0,CON")));
         QVERIFY(!sentWhileAsked.contains(QStringLiteral("KYVLog,0,HELLO")));
+        QVERIFY(!announceWaiting); // nor is it on its way
         QCOMPARE(StartFixture::hellosIn(f.sent(8)), StartFixture::hellos());
         QVERIFY(f.core.cluster().wantsSession());
     }

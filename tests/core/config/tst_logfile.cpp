@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace kyv;
 
@@ -121,10 +122,14 @@ private Q_SLOTS:
         f.file.setSource(path, true);
         QVERIFY(loaded.wait());
         QCOMPARE(f.log.markOf(u"KH6AA", 14025.0, u"CW"), NeedMark::New);
+        auto *settle = f.file.findChild<QTimer *>(QStringLiteral("settle"));
+        QVERIFY(settle);
         f.write(QStringLiteral("log.adi"), contact("DL1AB", "20m") + contact("KH6AA", "20m"));
-        QTest::qWait(200);
+        QTRY_VERIFY(settle->isActive()); // the write is noticed
+        QCOMPARE(settle->interval(), LogFile::settleMs);
         QCOMPARE(f.log.markOf(u"KH6AA", 14025.0, u"CW"), NeedMark::New);
-        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 2, LogFile::settleMs + 3000);
+        settle->start(0); // the quiet is over
+        QTRY_COMPARE(loaded.size(), 2);
         QCOMPARE(f.log.markOf(u"KH6AA", 14025.0, u"CW"), NeedMark::Dupe);
     }
 

@@ -22,6 +22,10 @@ public:
         QObject::connect(&m_socket, &QUdpSocket::readyRead, [this] {
             while (m_socket.hasPendingDatagrams()) {
                 const QNetworkDatagram d = m_socket.receiveDatagram();
+                if (d.data() == markDatagram) {
+                    ++m_marks;
+                    continue;
+                }
                 datagrams << d.data();
                 arrivals << m_clock.elapsed();
             }
@@ -38,10 +42,22 @@ public:
         return out;
     }
 
+    // Waits until everything sent to the peer so far has arrived: on loopback a datagram is queued
+    // at the receiver as it is sent, so a mark sent now arrives after all of them.
+    bool caughtUp()
+    {
+        const int marks = m_marks;
+        QUdpSocket marker;
+        marker.writeDatagram(markDatagram.toByteArray(), QHostAddress::LocalHost, m_socket.localPort());
+        return QTest::qWaitFor([&] { return m_marks > marks; }, 5000);
+    }
+
     QList<QByteArray> datagrams;
     QList<qint64> arrivals;
 
 private:
+    static constexpr QByteArrayView markDatagram = "#mark";
+    int m_marks = 0;
     QUdpSocket m_socket;
     QElapsedTimer m_clock;
 };
@@ -66,7 +82,8 @@ struct LinkFixture
     {
         if (!QTest::qWaitFor([&] { return core.sender().isIdle() && peer.datagrams.size() >= expected; }, 10000))
             return {QStringLiteral("<timeout>")};
-        QTest::qWait(20);
+        if (!peer.caughtUp())
+            return {QStringLiteral("<mark lost>")};
         return peer.bodies();
     }
 };

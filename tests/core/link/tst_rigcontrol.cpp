@@ -118,8 +118,8 @@ private Q_SLOTS:
         Fixture f(rigctld.port());
         QSignalSpy read(&f.core.rig(), &RigControl::frequencyRead);
         Q_EMIT f.core.clockTicker().secondPassed(QStringLiteral("1038"));
-        QTest::qWait(300);
-        QVERIFY(read.isEmpty()); // the map is not shown
+        QVERIFY(f.core.rig().idle()); // nothing asked: the map is not shown
+        QVERIFY(read.isEmpty());
         f.core.settings().bandMapVisible = true;
         QVERIFY(QTest::qWaitFor([&] {
             Q_EMIT f.core.clockTicker().secondPassed(QStringLiteral("1038"));

@@ -155,9 +155,11 @@ private Q_SLOTS:
         core.cluster().Connect();
         QTRY_COMPARE(node.userCount(), 1);
         QTRY_VERIFY(!core.terminalText().lines().filter(QStringLiteral("dxspider >")).isEmpty());
+        // Each line its own read.
+        QSignalSpy blocks(&core.telnet(), &TelnetClient::dataAvailable);
         for (int i = 0; i < 20; ++i) {
             node.streamNextLine();
-            QTest::qWait(10);
+            QVERIFY(blocks.wait());
         }
         QTRY_VERIFY(core.grids().allGrid.rowCount() >= 2 + 17);
         for (int r = 1; r < core.grids().allGrid.rowCount() - 1; ++r) {
@@ -446,7 +448,7 @@ private Q_SLOTS:
         const QStringList sent = backfill.isEmpty() ? QStringList{"G0TST"} : QStringList{"G0TST", backfill};
         QTRY_COMPARE(node.received(), sent);
         f.tick(ClusterSession::settleQuietSeconds + 2);
-        QTest::qWait(30);
+        QVERIFY(test::nodeHasCaughtUp(feed ? f.core.feedTelnet() : f.core.telnet(), node));
         QCOMPARE(node.received(), sent);
         QCOMPARE(node.userCount(), 1);
     }
@@ -531,7 +533,7 @@ private Q_SLOTS:
         QTRY_COMPARE(f.node.received(), sent);
         QTRY_VERIFY(f.terminalHas(QStringLiteral("set/skimmer")));
         f.tick(ClusterSession::settleQuietSeconds + 1);
-        QTest::qWait(30);
+        QVERIFY(test::nodeHasCaughtUp(f.core.telnet(), f.node));
         QCOMPARE(f.node.received(), sent);
         // Again after a reconnect.
         f.node.goDown();
@@ -565,13 +567,13 @@ private Q_SLOTS:
         QTRY_COMPARE(mute.received(), QStringList{"G0TST"});
         node.receive("Hello G0TST\r\nPlease enter your name: ");
         f.tick(ClusterSession::settleQuietSeconds * 3);
-        QTest::qWait(30);
+        QVERIFY(test::nodeHasCaughtUp(node, mute));
         QCOMPARE(mute.received(), QStringList{"G0TST"});
         // The operator answers; the node thanks and falls quiet without a prompt.
         QVERIFY(f.core.cluster().sendEdited(QStringLiteral("John")));
         node.receive("\r\nThank you John\r\n");
         f.tick(ClusterSession::settleQuietSeconds - 1);
-        QTest::qWait(30);
+        QVERIFY(test::nodeHasCaughtUp(node, mute));
         QCOMPARE(mute.received(), (QStringList{"G0TST", "John"}));
         f.tick(1);
         QTRY_COMPARE(mute.received(), (QStringList{"G0TST", "John", "SH/DX/30"}));
@@ -715,7 +717,7 @@ private Q_SLOTS:
             f.core.cluster().Disconnect(false);
             QCOMPARE(f.core.cluster().phase(), SessionPhase::Stopped);
             f.tick(200);
-            QTest::qWait(50);
+            QVERIFY(!f.core.telnet().isDialling());
             QCOMPARE(a.connectionCount(), attempts);
             QCOMPARE(f.node.connectionCount(), 0);
         }

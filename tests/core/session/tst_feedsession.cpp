@@ -109,7 +109,7 @@ private Q_SLOTS:
         f.core.cluster().showDx();
         QTRY_VERIFY(!f.node.received().filter(QStringLiteral("SH/DX")).isEmpty());
         f.tick(ClusterSession::settleQuietSeconds + 1);
-        QTest::qWait(50);
+        QVERIFY(test::nodeHasCaughtUp(f.core.feedTelnet(), f.feed));
         QCOMPARE(f.feed.received(), QStringList{sent});
     }
 
@@ -153,13 +153,13 @@ private Q_SLOTS:
         FeedFixture f;
         f.core.settings().secondFeedEnabled = false;
         f.core.feed().apply();
-        QTest::qWait(50);
+        QVERIFY(!f.core.feedTelnet().isDialling());
         QCOMPARE(f.feed.connectionCount(), 0);
         QVERIFY(f.core.feed().statusText().isEmpty());
         f.core.settings().secondFeedEnabled = true;
         f.core.settings().secondFeedHost = QStringLiteral("  ");
         f.core.feed().apply();
-        QTest::qWait(50);
+        QVERIFY(!f.core.feedTelnet().isDialling());
         QCOMPARE(f.feed.connectionCount(), 0);
 
         f.core.settings().secondFeedHost = f.feedTarget();
@@ -167,7 +167,8 @@ private Q_SLOTS:
         QVERIFY(f.feedLoggedIn());
         // Applied again on the same host: the session stays.
         f.core.feed().apply();
-        QTest::qWait(50);
+        QCOMPARE(f.core.feed().phase(), SessionPhase::LoggedIn);
+        QVERIFY(f.core.feedTelnet().isConnected());
         QCOMPARE(f.feed.connectionCount(), 1);
         // Another login: dialled again with it.
         f.core.settings().secondFeedLogin = QStringLiteral("G0TST-9");

@@ -91,11 +91,9 @@ private Q_SLOTS:
         QTRY_COMPARE(connected.count(), 1);
         QCOMPARE(connected[0][0].toInt(), 0);
         QTRY_VERIFY(node.peer);
-        for (const QByteArray &piece : pieces) {
-            node.peer->write(piece);
-            node.peer->flush();
-            QTest::qWait(30);
-        }
+        // Each piece as a read of its own.
+        for (const QByteArray &piece : pieces)
+            client.receive(piece);
         QTRY_COMPARE(received, data);
         QTRY_COMPARE(node.fromClient, answer);
         // Data sent by the client is escaped.
@@ -141,7 +139,9 @@ private Q_SLOTS:
             s->connectToHost(QHostAddress::LocalHost, ntohs(addr.sin_port));
             fillers << s;
         }
-        QTest::qWait(300);
+        // Once one is in, the queue of one is full and the others wait unanswered.
+        QTRY_VERIFY(std::any_of(fillers.cbegin(), fillers.cend(),
+                                [](const QTcpSocket *s) { return s->state() == QAbstractSocket::ConnectedState; }));
         TelnetClient client;
         client.setConnectTimeout(500);
         QSignalSpy connected(&client, &TelnetClient::sessionConnected);
