@@ -1,0 +1,217 @@
+// The side panel, the criterion boxes, the station-link boxes and the button row.
+#include "windowfixture.h"
+
+using namespace kyv;
+using namespace kyv::test;
+
+class TestWindowPanels : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void sidePanelFollowsItsSettings_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("right, shown") << QByteArray("Right=1\nVisible=1\n") << 1 << true;
+        QTest::newRow("left, shown") << QByteArray("Right=0\nVisible=1\n") << 0 << true;
+        QTest::newRow("hidden") << QByteArray("Right=1\nVisible=0\n") << 1 << false;
+    }
+
+    void sidePanelFollowsItsSettings()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(int, place);
+        QFETCH(bool, shown);
+        WindowFixture f;
+        QVERIFY(f.writeSettings("[Calls spotted]\n" + settings));
+        QVERIFY(f.showExposed());
+        auto *splitter = f.window.findChild<QSplitter *>(QStringLiteral("Splitter2"));
+        auto *panel = f.window.findChild<QWidget *>(QStringLiteral("GroupBox18"));
+        QVERIFY(splitter && panel);
+        QCOMPARE(splitter->indexOf(panel), place);
+        QCOMPARE(panel->isVisible(), shown);
+    }
+
+    // A datagram from a sibling and a connection being opened take the keyboard focus away.
+    void siblingsAndConnectingTakeTheFocus()
+    {
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        f.window.activateWindow();
+        auto *typing = f.window.findChild<QLineEdit *>(QStringLiteral("Memo1Edit"));
+        QVERIFY(typing);
+        typing->setFocus();
+        QTRY_VERIFY(typing->hasFocus());
+        f.core.link().takeDatagram("KYVLog,KYVCluster,0,ON\r\n");
+        QVERIFY(!typing->hasFocus());
+        typing->setFocus();
+        f.core.controls().chosenHost = QStringLiteral("127.0.0.1:1");
+        f.core.settings().Mycall = QStringLiteral("G0TST");
+        f.core.cluster().Connect();
+        QVERIFY(!typing->hasFocus());
+    }
+
+    // The restored criteria name their combination boxes; "Load" in the settings dialog brings the
+    // boxes and captions up to date; a new callsign shows in the caption at once.
+    void criterionTextsFollowTheSettings()
+    {
+        WindowFixture f;
+        QVERIFY(f.writeSettings("[Station]\nMycall=G0TST\n[DXCluster]\nDX px=JA\nSpotter Prefix=DL\nSpotter Call=G0ABC\n"));
+        QVERIFY(f.showExposed());
+        const auto text = [&](const char *name) {
+            auto *box = f.window.findChild<QCheckBox *>(QString::fromLatin1(name));
+            return box ? box->text() : QStringLiteral("(missing)");
+        };
+        QCOMPARE((QStringList{text("CheckBox13"), text("CheckBox15"), text("CheckBox14"), text("CheckBox8")}),
+                 (QStringList{"JA", "DL", "G0ABC", "FT8"}));
+
+        QVERIFY(f.writeSettings("[Station]\nMycall=G0TST\n[DXCluster]\nDX px=VK\nLook for text=IOTA\n"));
+        QVERIFY(f.core.settingsEditor().Load());
+        auto *px = f.window.findChild<QLineEdit *>(QStringLiteral("Edit3"));
+        auto *lookFor = f.window.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+        QVERIFY(px && lookFor);
+        QCOMPARE(px->text(), QStringLiteral("VK"));
+        QCOMPARE(lookFor->currentText(), QStringLiteral("IOTA"));
+        QCOMPARE(text("CheckBox13"), QStringLiteral("VK"));
+        QTRY_COMPARE(f.window.tabs()->tabText(int(Page::LookFor)), QStringLiteral("IOTA"));
+        QTRY_COMPARE(f.window.tabs()->tabText(int(Page::DXpx)), QStringLiteral("VK"));
+
+        f.core.settingsEditor().setMycall(QStringLiteral("n0new"));
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("N0NEW's KYV Cluster v  6.3.3"));
+    }
+
+    void lanLinkBoxesFollowTheSiblings()
+    {
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        auto *log = f.window.findChild<QLineEdit *>(QStringLiteral("Editkyvlog"));
+        QVERIFY(log);
+        QCOMPARE(log->text(), QStringLiteral("L"));
+        QCOMPARE(log->palette().color(QPalette::Base), QColor(Qt::red));
+        f.core.link().takeDatagram("KYVLog,KYVCluster,0,ON");
+        QCOMPARE(log->palette().color(QPalette::Base), QColor(0, 255, 0));
+        QTest::keyClicks(log, QStringLiteral("x"));
+        QCOMPARE(log->text(), QStringLiteral("L"));
+        auto *rig = f.window.findChild<QLineEdit *>(QStringLiteral("EditHamlib"));
+        QVERIFY(rig);
+        QCOMPARE(rig->text(), QStringLiteral("H"));
+        QCOMPARE(rig->palette().color(QPalette::Base), QColor(Qt::red));
+        Q_EMIT f.core.rig().stateChanged(true);
+        QCOMPARE(rig->palette().color(QPalette::Base), QColor(0, 255, 0));
+    }
+
+    // The button row follows the session: connect to the sample node, log in by itself, log off.
+    void buttonRowFollowsTheSession()
+    {
+        NodeWindow n;
+        QVERIFY(n.start());
+        tools::SampleNode &node = n.node;
+        WindowFixture &f = n.f;
+        auto *connectButton = f.window.findChild<QPushButton *>(QStringLiteral("TBconnect"));
+        auto *disconnectButton = f.window.findChild<QPushButton *>(QStringLiteral("TBdisconnect"));
+        auto *logOff = f.window.findChild<QPushButton *>(QStringLiteral("SpeedButton3"));
+        auto *showDx = f.window.findChild<QPushButton *>(QStringLiteral("tbshdx"));
+        QVERIFY(connectButton && disconnectButton && logOff && showDx);
+        QVERIFY(connectButton->isVisible());
+        QVERIFY(!disconnectButton->isVisible());
+        QVERIFY(!showDx->isEnabled());
+        QCOMPARE(showDx->text(), QStringLiteral("SH/DX"));
+        f.core.settings().flag_DXClusterAutoconnect = true;
+        QTest::mouseClick(connectButton, Qt::LeftButton);
+        QTRY_VERIFY(disconnectButton->isVisible());
+        QVERIFY(!connectButton->isVisible());
+        QTRY_COMPARE(node.userCount(), 1);
+        QTRY_VERIFY(!f.core.terminalText().lines().filter(QStringLiteral("Hello G0TST")).isEmpty());
+        QVERIFY(showDx->isEnabled());
+        auto *status = f.window.findChild<QLabel *>(QStringLiteral("SessionStatus"));
+        QTRY_COMPARE(status->text(), QStringLiteral("Logged in to 127.0.0.1:") + QString::number(node.port()) + " (DXSpider) as G0TST");
+
+        // A typo corrected with Backspace reaches the node as the corrected line; Up recalls it.
+        auto *edit = f.window.findChild<QLineEdit *>(QStringLiteral("Memo1Edit"));
+        QVERIFY(edit);
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("sh/ux"));
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(edit->text(), QString());
+        QTRY_VERIFY(!f.core.terminalText().lines().filter(QStringLiteral("Callsigns connected")).isEmpty());
+        QVERIFY(f.core.terminalText().lines().filter(QStringLiteral("Invalid")).isEmpty());
+        QTest::keyClick(edit, Qt::Key_Up);
+        QCOMPARE(edit->text(), QStringLiteral("sh/u"));
+        QTest::keyClick(edit, Qt::Key_Down);
+        QCOMPARE(edit->text(), QString());
+        QTest::mouseClick(logOff, Qt::LeftButton);
+        QTRY_VERIFY(connectButton->isVisible());
+        auto *info = f.window.findChild<QLabel *>(QStringLiteral("InfoLabel"));
+        QTRY_COMPARE(info->text(), QStringLiteral("Disconnected"));
+        QVERIFY(info->font().bold());
+
+        // Waiting to retry, the session can be stopped: Disconnect shows, commands wait.
+        node.goDown();
+        QTest::mouseClick(connectButton, Qt::LeftButton);
+        QTRY_VERIFY(status->text().endsWith(QStringLiteral("retrying in 5 s")));
+        QVERIFY(disconnectButton->isVisible() && logOff->isVisible() && !connectButton->isVisible());
+        QVERIFY(!showDx->isEnabled());
+        QCOMPARE(showDx->toolTip(), QStringLiteral("Available once logged in to the cluster"));
+        QTest::mouseClick(disconnectButton, Qt::LeftButton);
+        QVERIFY(connectButton->isVisible() && !disconnectButton->isVisible());
+        QCOMPARE(status->text(), QStringLiteral("Disconnected"));
+    }
+
+    // The "Sound" button shows and switches the setting, and follows a device that failed; the
+    // Debug menu's alarm switches move each other.
+    void soundSwitchesFollowTheCore()
+    {
+        WindowFixture f;
+        QVERIFY(f.writeSettings("[Sounds]\n Active=1\n"));
+        QVERIFY(f.showExposed());
+        auto *sound = f.window.findChild<QPushButton *>(QStringLiteral("Button1"));
+        QVERIFY(sound && sound->isVisible());
+        QVERIFY(sound->isChecked());
+        QTest::mouseClick(sound, Qt::LeftButton);
+        QVERIFY(!f.core.settings().Flag_sound);
+        QVERIFY(!sound->isChecked());
+        QTest::mouseClick(sound, Qt::LeftButton);
+        QVERIFY(f.core.settings().Flag_sound);
+        f.core.sounds().setSoundOn(false);
+        QVERIFY(!sound->isChecked());
+
+        const auto action = [&](const char *name) {
+            return f.window.findChild<QAction *>(QString::fromLatin1(name));
+        };
+        QAction *automatic = action("Autoaudioeventalarms1");
+        QAction *length = action("Linelenght1");
+        QAction *trace = action("Linenumbers1");
+        QVERIFY(automatic && length && trace);
+        QVERIFY(trace->isChecked());
+        automatic->trigger();
+        length->trigger();
+        QVERIFY(f.core.switches().autoAlarms && f.core.switches().lineLengthSound);
+        automatic->trigger();
+        QVERIFY(!f.core.switches().lineLengthSound);
+        QVERIFY(!length->isChecked());
+        length->trigger();
+        trace->trigger(); // the length sound follows the automatic alarms again
+        QVERIFY(!f.core.switches().lineLengthTrace);
+        QVERIFY(!f.core.switches().lineLengthSound && !length->isChecked());
+    }
+
+    void widthOfTheWatchedFrequencyIsAskedBesideItsBox()
+    {
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        auto *df = f.window.findChild<QToolButton *>(QStringLiteral("Label4"));
+        QVERIFY(df);
+        QTest::mouseClick(df, Qt::LeftButton);
+        auto *dialog = f.window.findChild<QDialog *>(QStringLiteral("FormSettings"));
+        QVERIFY(dialog && dialog->isVisible());
+        auto *band = dialog->findChild<QSpinBox *>(QStringLiteral("SpinEdit2"));
+        QCOMPARE(band->value(), 5);
+        band->setValue(12);
+        QCOMPARE(f.core.criteria().freqbandwidth, 12);
+    }
+};
+
+QTEST_MAIN(TestWindowPanels)
+#include "tst_windowpanels.moc"
