@@ -5,6 +5,7 @@
 // from "All". With --skimmer it feeds a skimmer stream (80 % repeats) with repeats merged, the
 // clock running at 63 spots a second.
 #include "app/heapkeeper.h"
+#include "sourcepaths.h"
 #include "clustercore.h"
 #include "grids/rowarena.h"
 #include "benchsupport.h"
@@ -164,7 +165,7 @@ int main(int argc, char *argv[])
     } else {
         QTemporaryDir folder;
         // The shipped sounds, so that choosing the watched bands asks nothing.
-        QFile::link(QStringLiteral(KYV_SOUNDS), folder.filePath(QStringLiteral("sounds")));
+        QFile::link(test::soundsFolder(), folder.filePath(QStringLiteral("sounds")));
         if (!bench::writeStationSettings(folder.path()))
             return 1;
         UserDialog dialog;

@@ -2,6 +2,7 @@
 // through the playback while the main window is shown (offscreen), and measures how long the
 // event loop waited at most between two turns: a timer asks for a turn every millisecond.
 #include "benchsupport.h"
+#include "sourcepaths.h"
 #include "clustercore.h"
 #include "mainwindow.h"
 #include "userdialog.h"
@@ -24,7 +25,7 @@ int main(int argc, char *argv[])
     const int lines = qEnvironmentVariableIntValue("KYV_BENCH_LINES") > 0 ? qEnvironmentVariableIntValue("KYV_BENCH_LINES") : 1000000;
 
     QTemporaryDir folder;
-    QFile::link(QStringLiteral(KYV_SOUNDS), folder.filePath(QStringLiteral("sounds")));
+    QFile::link(test::soundsFolder(), folder.filePath(QStringLiteral("sounds")));
     const QString session = folder.filePath(QStringLiteral("session.txt"));
     {
         QFile out(session);

@@ -3,6 +3,7 @@
 // then with the terminal in front. Prints the process's CPU time over wall time for each, and the
 // longest time the event loop was away beyond the feed's own interval.
 #include "app/heapkeeper.h"
+#include "sourcepaths.h"
 #include "benchsupport.h"
 #include "clustercore.h"
 #include "mainwindow.h"
@@ -112,7 +113,7 @@ int main(int argc, char *argv[])
                                ? qEnvironmentVariableIntValue("KYV_BENCH_SECONDS")
                                : 20;
     QTemporaryDir folder;
-    QFile::link(QStringLiteral(KYV_SOUNDS), folder.filePath(QStringLiteral("sounds")));
+    QFile::link(test::soundsFolder(), folder.filePath(QStringLiteral("sounds")));
     if (!bench::writeStationSettings(folder.path()))
         return 1;
     bench::FixedClock clock;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clustercore.h"
+#include "sourcepaths.h"
 #include "diag/prompt.h"
 #include "spot/clock.h"
 
@@ -38,7 +39,7 @@ class SpotFeed
 public:
     SpotFeed()
     {
-        QFile f(QStringLiteral(KYV_TEST_DATA "/spots-real.txt"));
+        QFile f(test::testData() + QStringLiteral("/spots-real.txt"));
         if (f.open(QIODevice::ReadOnly)) {
             while (!f.atEnd()) {
                 const QByteArray line = f.readLine();

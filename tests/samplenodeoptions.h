@@ -1,6 +1,7 @@
 #pragma once
 
 #include "samplenode.h"
+#include "sourcepaths.h"
 #include "session/telnetclient.h"
 
 #include <QTest>
@@ -11,7 +12,7 @@ namespace kyv::test {
 inline tools::SampleNode::Options instantSampleNode()
 {
     tools::SampleNode::Options o;
-    o.sessionFile = QStringLiteral(KYV_TEST_DATA "/../../tools/samplenode/session.txt");
+    o.sessionFile = test::testData() + QStringLiteral("/../../tools/samplenode/session.txt");
     o.port = 0;
     o.linesPerSecond = 0;
     return o;

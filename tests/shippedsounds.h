@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFile>
+#include "sourcepaths.h"
 #include <QString>
 
 namespace kyv::test {
@@ -8,7 +9,7 @@ namespace kyv::test {
 // The shipped sounds in a program folder made for a test, as an installed program has them.
 inline bool linkSounds(const QString &folder)
 {
-    return QFile::link(QStringLiteral(KYV_SOUNDS), folder + QStringLiteral("/sounds"));
+    return QFile::link(test::soundsFolder(), folder + QStringLiteral("/sounds"));
 }
 
 } // namespace kyv::test

@@ -1,5 +1,6 @@
 // The whole program: its wiring, its start and close, its fit on the screen.
 #include "windowfixture.h"
+#include "sourcepaths.h"
 
 using namespace kyv;
 using namespace kyv::test;
@@ -392,7 +393,7 @@ private Q_SLOTS:
         auto *link = f.window.aboutBox()->findChild<QLabel *>(QStringLiteral("Link"));
         QVERIFY(link);
         QVERIFY(link->text().contains(QStringLiteral("href=\"https://")));
-        QFile readme(QFileInfo(QStringLiteral(KYV_SOUNDS)).dir().filePath(QStringLiteral("README.md")));
+        QFile readme(QFileInfo(test::soundsFolder()).dir().filePath(QStringLiteral("README.md")));
         QVERIFY(readme.open(QIODevice::ReadOnly));
         const QString page = link->text().section(u'"', 1, 1);
         QVERIFY(!page.contains(QStringLiteral("example")));
@@ -429,7 +430,7 @@ private Q_SLOTS:
     void manualOpensFindsAndCoversTheKeys()
     {
         WindowFixture f;
-        f.core.setShippedFolder(QFileInfo(QStringLiteral(KYV_SOUNDS)).absolutePath());
+        f.core.setShippedFolder(QFileInfo(test::soundsFolder()).absolutePath());
         QVERIFY(f.showExposed());
         QTest::keyClick(&f.window, Qt::Key_F1);
         auto *help = f.window.findChild<QWidget *>(QStringLiteral("HelpWindow"));

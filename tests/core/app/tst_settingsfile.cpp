@@ -1,4 +1,5 @@
 #include "config/inifile.h"
+#include "sourcepaths.h"
 #include "core/config/configfixture.h"
 #include "writelimit.h"
 
@@ -404,7 +405,7 @@ private Q_SLOTS:
     void foundFilesSurviveASecondSave_data()
     {
         QTest::addColumn<QString>("path");
-        const QDir found(QStringLiteral(KYV_TEST_DATA "/fuzz"));
+        const QDir found(test::testData() + QStringLiteral("/fuzz"));
         for (const QString &name : found.entryList({QStringLiteral("settings-*")}, QDir::Files))
             QTest::newRow(qPrintable(name)) << found.filePath(name);
     }

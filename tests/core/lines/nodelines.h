@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include "sourcepaths.h"
 #include <QFile>
 #include <QString>
 
@@ -21,7 +22,7 @@ inline QByteArray spotLine(const QString &spotter, const QString &freq, const QS
 // The recorded node lines, as a node with beep on sends them: bells before CR LF on spots and bulletins.
 inline QByteArray recordedStream()
 {
-    QFile f(QStringLiteral(KYV_TEST_DATA "/spots-real.txt"));
+    QFile f(test::testData() + QStringLiteral("/spots-real.txt"));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     QByteArray out;
@@ -43,7 +44,7 @@ inline QByteArray recordedStream()
 // The node's answers to SH/DX, each line led by blanks, after the prompt that asked for them.
 inline QByteArray shdxStream()
 {
-    QFile f(QStringLiteral(KYV_TEST_DATA "/shdx-real.txt"));
+    QFile f(test::testData() + QStringLiteral("/shdx-real.txt"));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     QByteArray out = "G0TST de N0CALL-2 15-Dec-2026 1330Z >\r\n";

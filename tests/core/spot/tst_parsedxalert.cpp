@@ -1,4 +1,5 @@
 #include "spot/currentspot.h"
+#include "sourcepaths.h"
 #include "spot/listedspot.h"
 
 #include <QFile>
@@ -180,8 +181,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QStringList>("fields");
-        QFile lines(QStringLiteral(KYV_TEST_DATA "/spots-real.txt"));
-        QFile expected(QStringLiteral(KYV_TEST_DATA "/spots-real.fields"));
+        QFile lines(test::testData() + QStringLiteral("/spots-real.txt"));
+        QFile expected(test::testData() + QStringLiteral("/spots-real.fields"));
         QVERIFY(lines.open(QIODevice::ReadOnly));
         QVERIFY(expected.open(QIODevice::ReadOnly));
         int n = 0;
