@@ -19,14 +19,6 @@ bool isBlank(QChar c)
     return c.unicode() <= 32 || c.unicode() == 127;
 }
 
-QStringView trimmedEnd(QStringView text)
-{
-    qsizetype n = text.size();
-    while (n > 0 && text[n - 1].unicode() <= 32)
-        --n;
-    return text.first(n);
-}
-
 bool onlyBlanks(QStringView text)
 {
     return std::all_of(text.begin(), text.end(), isBlank);

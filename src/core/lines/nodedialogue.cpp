@@ -1,18 +1,12 @@
 #include "nodedialogue.h"
 
+#include "spot/spottext.h"
+
 #include <QString>
 
 namespace kyv {
 
 namespace {
-
-QStringView trimmedEnd(QStringView text)
-{
-    qsizetype n = text.size();
-    while (n > 0 && (text[n - 1].unicode() <= 32 || text[n - 1].unicode() == 127))
-        --n;
-    return text.first(n);
-}
 
 bool endsWithWord(QStringView line, QStringView word)
 {

@@ -22,6 +22,14 @@ QStringView miscTrimmedView(QStringView text)
     return text.sliced(begin, end - begin);
 }
 
+QStringView trimmedEnd(QStringView text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && (text[n - 1].unicode() <= 32 || text[n - 1].unicode() == 127))
+        --n;
+    return text.first(n);
+}
+
 QString upperAscii(QString text)
 {
     for (QChar &c : text)

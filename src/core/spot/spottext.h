@@ -8,6 +8,9 @@ namespace kyv {
 // Removes characters with codes 0 to 32 at both ends (blanks and control characters).
 QString miscTrim(QStringView text);
 QStringView miscTrimmedView(QStringView text);
+// The text without blanks, control characters and DEL at its end: how a line from a node ends
+// once its line break and any terminal junk after it are gone.
+QStringView trimmedEnd(QStringView text);
 // The text without control characters (codes 0 to 31 and 127): what is taken from received
 // input is stored and shown without them, so no field can carry a line break onward.
 QString withoutControls(QStringView text);

@@ -94,6 +94,15 @@ private Q_SLOTS:
         QCOMPARE(miscTrim(QString(QChar(0xA0)) + u'x'), QString(QChar(0xA0)) + u'x');
     }
 
+    // A line's end loses blanks, control characters and DEL, never what comes before them.
+    void lineEndLosesJunk()
+    {
+        QCOMPARE(trimmedEnd(u"dxspider >\x7f\r\n"), u"dxspider >");
+        QCOMPARE(trimmedEnd(u" \x7f login: \x7f \x07"), u" \x7f login:");
+        QCOMPARE(trimmedEnd(u"\x7f\t "), u"");
+        QCOMPARE(trimmedEnd(QString(QChar(0xA0))), QString(QChar(0xA0)));
+    }
+
     void datestringFollowsUtcAcrossMidnight()
     {
         test::FakeClock clock;
