@@ -160,14 +160,14 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     for (SpotGridView *grid : m_tabs->gridViews())
         events->watchGrid(*grid, grid->property("page").toInt());
 
-    m_about = new AboutBox(core.controls().AboutBox, this);
+    m_about = new AboutBox(core.controls().aboutBoxPlace, this);
     applyControls();
     qApp->installEventFilter(this);
     // Until the settings place them, the prompt, the about box and the other windows stand over
     // the main window.
     m_prompt.centreOver(*this);
     const QRect main = frameGeometry();
-    const std::pair<QWidget *, WindowPlace *> windows[] = {{m_about, &core.controls().AboutBox},
+    const std::pair<QWidget *, WindowPlace *> windows[] = {{m_about, &core.controls().aboutBoxPlace},
                                                            {m_settingsDialog, &core.controls().settingsWindowPlace},
                                                            {m_timers, &core.controls().timersWindowPlace},
                                                            {m_debugWindow, &core.controls().debugWindowPlace}};
@@ -200,7 +200,7 @@ void MainWindow::buildMenus()
     m_menu = new MainMenu(*this, parts,
                           {[this] { close(); },
                            [this] {
-                               m_about->move(m_core.controls().AboutBox.left, m_core.controls().AboutBox.top);
+                               m_about->move(m_core.controls().aboutBoxPlace.left, m_core.controls().aboutBoxPlace.top);
                                m_about->exec();
                            },
                            [this](bool on) {
@@ -252,7 +252,7 @@ void MainWindow::showSplash(bool shown)
         m_about->hide();
         return;
     }
-    m_about->move(m_core.controls().AboutBox.left, m_core.controls().AboutBox.top);
+    m_about->move(m_core.controls().aboutBoxPlace.left, m_core.controls().aboutBoxPlace.top);
     m_about->show();
 }
 

@@ -134,7 +134,7 @@ SessionBar::SessionBar(Parts parts, QWidget *parent)
         const QString text = m_parts.settings.Commandstringcustom;
         m_custom->blockSignals(true);
         m_custom->clear();
-        m_custom->addItems(m_parts.cluster.CbcustomcmdItems);
+        m_custom->addItems(m_parts.cluster.customCommands);
         m_custom->setCurrentText(text);
         m_custom->blockSignals(false);
     };

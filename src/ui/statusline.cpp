@@ -90,7 +90,7 @@ StatusLine::StatusLine(Parts parts, QStatusBar &bar)
 
 void StatusLine::refresh()
 {
-    m_showPanel->setChecked(m_parts.controls.DXAlert);
+    m_showPanel->setChecked(m_parts.controls.alertPanelShown);
     showClock();
     showTimers();
 }

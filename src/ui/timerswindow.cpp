@@ -77,7 +77,7 @@ TimersWindow::TimersWindow(EventTimers &timers, const Settings &settings, Window
     m_stayOnTop = new QCheckBox(QStringLiteral("Stay on Top"));
     m_stayOnTop->setObjectName(QStringLiteral("CBstayontop"));
     connect(m_stayOnTop, &QCheckBox::clicked, this, [this](bool on) {
-        m_timers.CBstayontop = on;
+        m_timers.stayOnTop = on;
         setWindowFlag(Qt::WindowStaysOnTopHint, on);
         show();
     });
@@ -151,7 +151,7 @@ void TimersWindow::refresh()
     }
     m_countdownOn->setChecked(t.countdownArmed);
     m_alarmOn->setChecked(t.alarmArmed);
-    m_stayOnTop->setChecked(t.CBstayontop);
+    m_stayOnTop->setChecked(t.stayOnTop);
 }
 
 void TimersWindow::showEvent(QShowEvent *event)

@@ -319,7 +319,7 @@ private Q_SLOTS:
         auto *call = panel->findChild<QComboBox *>(QStringLiteral("ComboBoxcall"));
         QVERIFY(call);
         QCOMPARE(call->currentText(), QStringLiteral("K1ABC"));
-        QVERIFY(!f.core.controls().DXAlert);
+        QVERIFY(!f.core.controls().alertPanelShown);
     }
 
     // "All" colours the spot grids (their empty part and the cells left in the window colour);

@@ -62,7 +62,7 @@ void DxAnnouncer::Send()
             return;
         m_controls.alertPanelCall = m_prompt.userName().toUpper();
     }
-    panelShown = m_controls.DXAlert;
+    panelShown = m_controls.alertPanelShown;
     keep(commentItems, m_controls.alertPanelComment, true);
     const QString command = QStringLiteral("Dx ") + m_controls.alertPanelCall + u' ' + m_controls.alertPanelFrequency + u' '
         + m_controls.alertPanelComment;
@@ -151,7 +151,7 @@ void DxAnnouncer::frequencyEntered()
 
 void DxAnnouncer::setPanelShown(bool on)
 {
-    m_controls.DXAlert = on;
+    m_controls.alertPanelShown = on;
     panelShown = on;
 }
 

@@ -43,7 +43,7 @@ public:
     int event_alarmclock = 0;
     bool timerevent = false;
     QString timerstring = QStringLiteral("Timers-alarms");
-    bool CBstayontop = false;
+    bool stayOnTop = false;
 
     void setCountdownArmed(bool ticked);
     void setAlarmArmed(bool ticked);

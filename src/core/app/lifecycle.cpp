@@ -48,7 +48,7 @@ void Lifecycle::startUp()
         report(QStringLiteral("Settings not read: "), error, true);
     // "Auto alert" starts unticked whatever it was; the panel follows its check box.
     c.controls.autoAlert = false;
-    c.announcer.setPanelShown(c.controls.DXAlert);
+    c.announcer.setPanelShown(c.controls.alertPanelShown);
     c.timers.settingsLoaded();
     c.operations.loadCountries();
     m_windows->settingsLoaded();

@@ -22,7 +22,7 @@ struct ControlState
 
     QString chosenHost;   // the chosen node
     QStringList hostList; // the host list
-    bool DXAlert = false; // "Show DX Alert panel"
+    bool alertPanelShown = false; // "Show DX Alert panel"
     bool addTu = false;   // "Add TU"
     // The DX alert panel
     QString alertPanelCall;
@@ -36,7 +36,7 @@ struct ControlState
     // Other windows' places
     WindowPlace userDialogPlace;
     WindowPlace settingsWindowPlace;
-    WindowPlace AboutBox;
+    WindowPlace aboutBoxPlace;
     WindowPlace timersWindowPlace;
     WindowPlace debugWindowPlace;
 };

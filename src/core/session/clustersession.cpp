@@ -437,9 +437,9 @@ void ClusterSession::customCommand()
     const QString command = m_settings.Commandstringcustom;
     sendToNode(command, true);
     m_tabs.showPage(Page::Terminal);
-    if (!command.isEmpty() && !CbcustomcmdItems.contains(command)) {
-        CbcustomcmdItems.append(command);
-        CbcustomcmdItems.sort();
+    if (!command.isEmpty() && !customCommands.contains(command)) {
+        customCommands.append(command);
+        customCommands.sort();
     }
 }
 

@@ -100,7 +100,7 @@ public:
     QString portText;
     QString echoText;      // the echo of what the operator sent
     QStringList sentLines; // the last lines sent from the outgoing box, newest last
-    QStringList CbcustomcmdItems;
+    QStringList customCommands;
     // Times the watchdog found the node silent since the last log-off.
     int dxTimeoutOverrides() const { return m_dxTimeoutOverrides; }
     // The node program, as far as its greeting told it.
