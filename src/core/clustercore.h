@@ -277,7 +277,7 @@ private:
     BandMapSource m_bandMap{m_grids, m_criteria, m_settings, m_bands, m_worked};
     BandActivity m_activity{m_countries};
     SessionClock m_clockTicker{m_clock, m_statusClock, m_spot, m_session, m_cluster, m_settings, m_switches, m_debug};
-    DxAnnouncer m_announcer{m_controls, m_settings, m_session, m_cluster, m_link, m_debug, m_received};
+    DxAnnouncer m_announcer{m_controls, m_settings, m_session, m_cluster, m_debug, m_received};
     PageFiles m_pages{{m_terminalText, m_toMeText, m_wwvText, m_callsSpotted, m_dxSpotters}, m_grids, m_tabs, m_cluster, m_spot, m_settings, m_prompt, m_folder};
     Playback m_playback{m_intake, m_cluster, m_controls, m_folder};
     WindowCommands m_commands{{m_terminalText, m_toMeText, m_wwvText, m_callsSpotted, m_dxSpotters}, m_grids, m_tabs, m_cluster, m_settings, m_prompt};

@@ -3,7 +3,7 @@
 #include "config/controlstate.h"
 #include "config/settings.h"
 #include "diag/prompt.h"
-#include "link/linkinterpreter.h"
+#include "link/linkmessages.h"
 #include "session/clustersession.h"
 #include "base/sessionstate.h"
 #include "spot/frequency.h"
@@ -11,14 +11,13 @@
 namespace kyv {
 
 DxAnnouncer::DxAnnouncer(ControlState &controls, const Settings &settings, const SessionState &session,
-                         ClusterSession &cluster, const LinkInterpreter &link, DebugLog &debug, Prompt &prompt,
+                         ClusterSession &cluster, DebugLog &debug, Prompt &prompt,
                          QObject *parent)
     : QObject(parent)
     , m_controls(controls)
     , m_settings(settings)
     , m_session(session)
     , m_cluster(cluster)
-    , m_link(link)
     , m_debug(debug)
     , m_prompt(prompt)
 {
@@ -90,13 +89,13 @@ void DxAnnouncer::takeSpot(const QString &call, const QString &frequency)
     Q_EMIT changed();
 }
 
-void DxAnnouncer::loggedContactAlert()
+void DxAnnouncer::loggedContactAlert(const LoggedContact &contact)
 {
     if (!m_session.connected)
         return;
-    m_controls.alertPanelCall = m_link.ADIFCallsign;
-    m_controls.alertPanelFrequency = m_link.ADIFFrequencyString;
-    m_controls.alertPanelComment = m_link.ADIFComments;
+    m_controls.alertPanelCall = contact.call;
+    m_controls.alertPanelFrequency = contact.frequency;
+    m_controls.alertPanelComment = contact.comments;
     if (m_controls.addTu)
         m_controls.alertPanelComment += QStringLiteral(" TU");
     bool ok = false;

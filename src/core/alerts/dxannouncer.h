@@ -7,7 +7,7 @@ namespace kyv {
 
 class ClusterSession;
 class DebugLog;
-class LinkInterpreter;
+struct LoggedContact;
 class Prompt;
 struct ControlState;
 struct SessionState;
@@ -20,7 +20,7 @@ class DxAnnouncer : public QObject
     Q_OBJECT
 public:
     DxAnnouncer(ControlState &controls, const Settings &settings, const SessionState &session, ClusterSession &cluster,
-                const LinkInterpreter &link, DebugLog &debug, Prompt &prompt, QObject *parent = nullptr);
+                DebugLog &debug, Prompt &prompt, QObject *parent = nullptr);
 
     static QStringList presetComments();
 
@@ -28,7 +28,8 @@ public:
     void Clear();
     // A spot chosen elsewhere (the band map): its call and frequency in the panel, the comment kept.
     void takeSpot(const QString &call, const QString &frequency);
-    void loggedContactAlert();
+    // A sibling logged a contact: the panel takes it, and "Auto alert" sends it.
+    void loggedContactAlert(const LoggedContact &contact);
     // Enter or a choice in the call or comments box keeps the text in that box's list.
     void callEntered();
     void commentEntered();
@@ -60,7 +61,6 @@ private:
     const Settings &m_settings;
     const SessionState &m_session;
     ClusterSession &m_cluster;
-    const LinkInterpreter &m_link;
     DebugLog &m_debug;
     Prompt &m_prompt;
 };

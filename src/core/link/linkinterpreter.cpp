@@ -17,17 +17,6 @@ namespace kyv {
 namespace {
 using LinkMessages::Program;
 
-
-// A command word: up to the next comma, or all that is left.
-QString takeCommand(QString &rest)
-{
-    if (rest.contains(u','))
-        return takeCommaField(rest);
-    QString all = rest;
-    rest.clear();
-    return all;
-}
-
 struct BoxOf
 {
     const char16_t *program;
@@ -98,83 +87,68 @@ bool LinkInterpreter::receiveFailed(const QString &message)
     return false;
 }
 
-bool LinkInterpreter::interpretMessage(const QString &Messagerx)
+bool LinkInterpreter::interpretMessage(const QString &line)
 {
-    const qsizetype firstComma = Messagerx.indexOf(u',');
-    const QString Sourcestring = firstComma < 0 ? QString() : Messagerx.left(firstComma);
-    m_debug.note(0, Sourcestring, Messagerx);
+    const ReceivedMessage message = LinkMessages::read(line);
+    const QString &sender = message.sender;
+    m_debug.note(0, sender, line);
 
-    QString rest = Messagerx;
-    takeCommaField(rest); // the sender
-    takeCommaField(rest); // the target, not checked
-    const MessageType Message_Type = LinkMessages::messageType(takeCommaField(rest));
-    QString payload = rest;
-
-    if (Message_Type == MessageType::Status) {
-        payload = payload.trimmed();
-        if (payload.size() >= 5 && payload.startsWith(u"HELLO")) {
-            synclanlink(Sourcestring);
-            showLinkState(Sourcestring, 2);
+    if (const auto *status = std::get_if<StatusMessage>(&message.body)) {
+        const QString &state = status->state;
+        if (state.size() >= 5 && state.startsWith(u"HELLO")) {
+            synclanlink(sender);
+            showLinkState(sender, 2);
             return true;
         }
-        int state = 0;
-        if (Sourcestring == u"KYVRadio")
-            state = payload == u"ON" ? 3 : payload == u"SCANNING" ? 1 : payload == u"QSY" ? 2 : 0;
+        if (sender == u"KYVRadio")
+            showLinkState(sender, state == u"ON" ? 3 : state == u"SCANNING" ? 1 : state == u"QSY" ? 2 : 0);
         else
-            state = payload == u"OFF" ? 0 : payload == u"ON" ? 2 : 1;
-        showLinkState(Sourcestring, state);
-    } else if (Message_Type == MessageType::ClusterCommand) {
+            showLinkState(sender, state == u"OFF" ? 0 : state == u"ON" ? 2 : 1);
+    } else if (const auto *nodeLine = std::get_if<NodeLineMessage>(&message.body)) {
         if (!m_settings.flag_allowDXlinkAlert) {
             m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("DX Alert Not enabled"),
                                m_settings.clError);
             return false;
         }
-        Q_EMIT nodeLineAsked(payload);
-    } else if (Message_Type == MessageType::LoggedContact) {
-        ADIFsubmode.clear();
-        ADIFCallsign = takeCommaField(payload);
-        ADIFFrequencyString = takeCommaField(payload);
-        ADIFMode = takeCommaField(payload);
+        Q_EMIT nodeLineAsked(nodeLine->line);
+    } else if (const auto *logged = std::get_if<LoggedContactMessage>(&message.body)) {
+        LoggedContact contact = logged->contact;
         // Only a locator: an empty or broken field must not blank the operator's own.
-        if (const QString grid = takeCommaField(payload); locatorCentre(grid))
-            m_settings.Mygrid = grid;
-        ADIFGridsquare = takeCommaField(payload);
-        ADIFTx = takeCommaField(payload);
-        ADIFsubmode = payload;
-        Q_EMIT loggedContactArrived();
-    } else if (Message_Type == MessageType::FillAlertPanel) {
-        m_controls.alertPanelCall = takeCommaField(payload);
-        m_controls.alertPanelFrequency = takeCommaField(payload);
-        m_controls.alertPanelComment = payload;
+        if (locatorCentre(contact.ownGrid))
+            m_settings.Mygrid = contact.ownGrid;
+        // The long form carries no comments: it takes those of the last short form, as the
+        // siblings expect.
+        if (message.type == MessageType::LoggedContact)
+            contact.comments = m_lastComments;
+        else
+            m_lastComments = contact.comments;
+        Q_EMIT loggedContactArrived(contact);
+    } else if (const auto *panel = std::get_if<AlertPanelMessage>(&message.body)) {
+        m_controls.alertPanelCall = panel->call;
+        m_controls.alertPanelFrequency = panel->frequency;
+        m_controls.alertPanelComment = panel->comment;
         Q_EMIT dxAlertPanelFilled();
         if (m_controls.autoAlert && !m_controls.alertPanelFrequency.isEmpty())
             Q_EMIT spotSendAsked();
-    } else if (Message_Type == MessageType::Scenario) {
-        if (takeCommand(payload) == u"A" && !m_controls.wwffAlert) {
+    } else if (const auto *scenario = std::get_if<ScenarioMessage>(&message.body)) {
+        if (scenario->command == u"A" && !m_controls.wwffAlert) {
             m_controls.wwffAlert = true;
             Q_EMIT wwffAlertTicked();
         }
-    } else if (Message_Type == MessageType::LoggedContactShort) {
-        ADIFsubmode.clear();
-        ADIFCallsign = takeCommaField(payload);
-        ADIFFrequencyString = takeCommaField(payload);
-        ADIFComments = payload;
-        Q_EMIT loggedContactArrived();
-    } else if (Message_Type == MessageType::Contest) {
-        const QString command = takeCommand(payload);
-        if (command == u"T") {
+    } else if (const auto *contest = std::get_if<ContestMessage>(&message.body)) {
+        if (contest->command == u"T") {
             sendTabList();
-        } else if (command == u"F") {
+        } else if (contest->command == u"F") {
             bool ok = false;
-            const int n = takeCommaField(payload).toInt(&ok);
+            const int n = contest->tab.toInt(&ok);
             if (!ok)
-                return receiveFailed(Messagerx);
+                return receiveFailed(line);
             // A tab the program does not have is not chosen and not answered.
             if (n < 0 || n >= int(m_tabs.tabbednotebooktabstrings.size()))
                 return true;
             setContestFilterTab(n);
             m_sender.sendTo(m_settings.Portcontest,
-                                    LinkMessages::contestFilterConfirm(n, m_tabs.tabbednotebooktabstrings[size_t(n)]));
+                            LinkMessages::contestFilterConfirm(n, m_tabs.tabbednotebooktabstrings[size_t(n)]));
         }
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/colour.h"
+#include "linkmessages.h"
 
 #include <QObject>
 #include <QQueue>
@@ -45,7 +46,7 @@ public:
     bool hasRoomForDatagram() const { return m_waiting.size() < waitingLimit; }
 
     // False when the message raised an error: the rest of its datagram is dropped.
-    bool interpretMessage(const QString &Messagerx);
+    bool interpretMessage(const QString &line);
     void synclanlink(const QString &source);
     void announceAlive();
     void showLinkState(const QString &source, int State);
@@ -65,19 +66,11 @@ public:
     int lanlinkconteststate = -1;
     int lanlinkradiostate = -1;
 
-    QString ADIFCallsign;
-    QString ADIFFrequencyString;
-    QString ADIFMode;
-    QString ADIFGridsquare;
-    QString ADIFTx;
-    QString ADIFsubmode;
-    QString ADIFComments;
-
 Q_SIGNALS:
     // A sibling's line for the node, to be sent as if typed.
     void nodeLineAsked(const QString &line);
     // A logged contact arrived (types "2" and "6"): the spot announcement decides what to send.
-    void loggedContactArrived();
+    void loggedContactArrived(const kyv::LoggedContact &contact);
     // The DX alert panel was filled with "send at once" on: press its "Send".
     void spotSendAsked();
     void boxChanged(int box);
@@ -102,6 +95,7 @@ private:
     QQueue<QByteArray> m_waiting;
     bool m_busy = false;
     int m_contestFilterTab = 1;
+    QString m_lastComments; // of the last short-form logged contact
 };
 
 } // namespace kyv

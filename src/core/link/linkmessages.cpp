@@ -2,6 +2,7 @@
 
 #include "spot/spottext.h"
 
+#include <iterator>
 #include <utility>
 
 namespace kyv::LinkMessages {
@@ -74,6 +75,94 @@ MessageType messageType(QStringView field)
             return type;
     }
     return MessageType::Other;
+}
+
+namespace {
+// A command field: up to the next comma, or all that is left.
+QString takeCommand(QString &rest)
+{
+    if (rest.contains(u','))
+        return takeCommaField(rest);
+    return std::exchange(rest, QString());
+}
+
+MessageBody readStatus(QString payload) { return StatusMessage{payload.trimmed()}; }
+MessageBody readNodeLine(QString payload) { return NodeLineMessage{payload}; }
+MessageBody readLoggedContact(QString payload)
+{
+    LoggedContact c;
+    c.call = takeCommaField(payload);
+    c.frequency = takeCommaField(payload);
+    c.mode = takeCommaField(payload);
+    c.ownGrid = takeCommaField(payload);
+    c.grid = takeCommaField(payload);
+    c.tx = takeCommaField(payload);
+    c.submode = payload;
+    return LoggedContactMessage{c};
+}
+// Types "4" and "6": a call, a frequency, then text to the end of the line.
+AlertPanelMessage takeCallFrequencyText(QString payload)
+{
+    AlertPanelMessage m;
+    m.call = takeCommaField(payload);
+    m.frequency = takeCommaField(payload);
+    m.comment = payload;
+    return m;
+}
+MessageBody readAlertPanel(QString payload) { return takeCallFrequencyText(std::move(payload)); }
+MessageBody readLoggedContactShort(QString payload)
+{
+    AlertPanelMessage fields = takeCallFrequencyText(std::move(payload));
+    LoggedContact c;
+    c.call = std::move(fields.call);
+    c.frequency = std::move(fields.frequency);
+    c.comments = std::move(fields.comment);
+    return LoggedContactMessage{c};
+}
+MessageBody readScenario(QString payload) { return ScenarioMessage{takeCommand(payload)}; }
+MessageBody readContest(QString payload)
+{
+    ContestMessage m;
+    m.command = takeCommand(payload);
+    if (m.command == u"F")
+        m.tab = takeCommaField(payload);
+    return m;
+}
+MessageBody readOther(QString) { return OtherMessage{}; }
+
+struct ReceivedRow
+{
+    MessageType type;
+    MessageBody (*read)(QString payload);
+};
+// In the order of MessageType.
+constexpr ReceivedRow kReceived[] = {
+    {.type = MessageType::Status, .read = readStatus},
+    {.type = MessageType::ClusterCommand, .read = readNodeLine},
+    {.type = MessageType::LoggedContact, .read = readLoggedContact},
+    {.type = MessageType::SessionUp, .read = readOther},
+    {.type = MessageType::FillAlertPanel, .read = readAlertPanel},
+    {.type = MessageType::Scenario, .read = readScenario},
+    {.type = MessageType::LoggedContactShort, .read = readLoggedContactShort},
+    {.type = MessageType::Contest, .read = readContest},
+    {.type = MessageType::Other, .read = readOther},
+};
+static_assert(std::size(kReceived) == size_t(MessageType::Other) + 1);
+} // namespace
+
+ReceivedMessage read(const QString &line)
+{
+    QString rest = line;
+    ReceivedMessage out;
+    const bool hasSender = rest.contains(u',');
+    const QString sender = takeCommaField(rest);
+    out.sender = hasSender ? sender : QString();
+    takeCommaField(rest); // the target, not checked
+    out.type = messageType(takeCommaField(rest));
+    const ReceivedRow &row = kReceived[size_t(out.type)];
+    Q_ASSERT(row.type == out.type);
+    out.body = row.read(rest);
+    return out;
 }
 
 QString hello(Program program) { return status(program, "0,HELLO"); }

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <variant>
+
 // The station link: one-line text messages in UDP datagrams on 127.0.0.1 between this program
 // and its siblings KYVLog, KYVRadio, KYVLink and KYVContest, each listening on a port of its own.
 //
@@ -69,11 +71,47 @@ enum class MessageType {
     Other,
 };
 
-// The bodies of every station-link message this program sends, from the target's name on.
-// No other code formats a body.
+// A contact a sibling logged: type "2" carries all but the comments, type "6" only the call, the
+// frequency and the comments.
+struct LoggedContact
+{
+    QString call;
+    QString frequency;
+    QString mode;
+    QString ownGrid; // the operator's locator as the logger has it; may be empty or broken
+    QString grid;
+    QString tx;
+    QString submode;
+    QString comments;
+    bool operator==(const LoggedContact &) const = default;
+};
+
+// What a received message says, by its type, read once from its line. Fields the type has not
+// got are empty; extra ones are left in the last field, as they came.
+struct StatusMessage { QString state; };                              // "0": HELLO..., ON, OFF...
+struct NodeLineMessage { QString line; };                             // "1"
+struct LoggedContactMessage { LoggedContact contact; };               // "2", "6"
+struct AlertPanelMessage { QString call; QString frequency; QString comment; }; // "4"
+struct ScenarioMessage { QString command; };                          // "5"
+struct ContestMessage { QString command; QString tab; };              // "8": T, or F with the tab
+struct OtherMessage {};                                               // anything else: logged only
+using MessageBody = std::variant<StatusMessage, NodeLineMessage, LoggedContactMessage, AlertPanelMessage,
+                                 ScenarioMessage, ContestMessage, OtherMessage>;
+
+struct ReceivedMessage
+{
+    QString sender;
+    MessageType type = MessageType::Other;
+    MessageBody body;
+};
+
+// The bodies of every station-link message this program sends, from the target's name on, and
+// the reader of every message it receives. No other code formats or takes apart a message.
 namespace LinkMessages {
 
 MessageType messageType(QStringView field);
+// A received line (control characters and line end already gone) as its typed message.
+ReceivedMessage read(const QString &line);
 
 // Kinds of which only the newest waiting copy matters.
 inline constexpr QStringView staleKinds[] = {u"KYVRadio,F,", u"KYVLog,1,S,", u"KYVLink,1,C,"};

@@ -128,22 +128,80 @@ private Q_SLOTS:
         QCOMPARE(lines, QStringList{"DX 14025.0 K1ABC tnx, 73"});
     }
 
+    // Each type's fields, read once into its message; fields a line lacks are empty, and the last
+    // field keeps its commas.
+    void readerTakesEachTypeApart_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("sender");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("status") << "KYVRadio,KYVCluster,0, ON " << "KYVRadio" << QStringList{"status", "ON"};
+        QTest::newRow("node line") << "KYVLink,KYVCluster,1,DX 14025 K1ABC a, b" << "KYVLink"
+                                   << QStringList{"node", "DX 14025 K1ABC a, b"};
+        QTest::newRow("contact") << "KYVLog,KYVCluster,2,K1ABC,14074.0,FT8,JO62,FN31,TX,FT4,x" << "KYVLog"
+                                 << QStringList{"contact", "K1ABC", "14074.0", "FT8", "JO62", "FN31", "TX", "FT4,x", ""};
+        // A field with no comma after it is empty; what is left runs into the last field.
+        QTest::newRow("contact, no comma") << "KYVLog,KYVCluster,2,K1ABC" << "KYVLog"
+                                           << QStringList{"contact", "", "", "", "", "", "", "K1ABC", ""};
+        QTest::newRow("short contact") << "KYVLog,KYVCluster,6,G0TST,7012.5,tnx, 73" << "KYVLog"
+                                       << QStringList{"contact", "G0TST", "7012.5", "", "", "", "", "", "tnx, 73"};
+        QTest::newRow("panel") << "KYVLink,KYVCluster,4,K1ABC,14025.0,up 2, qrz" << "KYVLink"
+                               << QStringList{"panel", "K1ABC", "14025.0", "up 2, qrz"};
+        QTest::newRow("scenario") << "KYVLog,KYVCluster,5,A,more" << "KYVLog" << QStringList{"scenario", "A"};
+        QTest::newRow("scenario alone") << "KYVLog,KYVCluster,5,A" << "KYVLog" << QStringList{"scenario", "A"};
+        QTest::newRow("contest tab") << "KYVContest,KYVCluster,8,F,3,x" << "KYVContest" << QStringList{"contest", "F", "3"};
+        QTest::newRow("contest list") << "KYVContest,KYVCluster,8,T" << "KYVContest" << QStringList{"contest", "T", ""};
+        QTest::newRow("sent-only type") << "KYVLog,KYVCluster,3,A,CON" << "KYVLog" << QStringList{"other"};
+        QTest::newRow("unknown type") << "KYVLog,KYVCluster,9,x" << "KYVLog" << QStringList{"other"};
+        QTest::newRow("no comma") << "KYVLog" << "" << QStringList{"other"};
+    }
+    void readerTakesEachTypeApart()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, sender);
+        QFETCH(QStringList, fields);
+        const ReceivedMessage m = LinkMessages::read(line);
+        QCOMPARE(m.sender, sender);
+        const QStringList read = std::visit(
+            [](const auto &b) -> QStringList {
+                using T = std::decay_t<decltype(b)>;
+                if constexpr (std::is_same_v<T, StatusMessage>)
+                    return {"status", b.state};
+                else if constexpr (std::is_same_v<T, NodeLineMessage>)
+                    return {"node", b.line};
+                else if constexpr (std::is_same_v<T, LoggedContactMessage>)
+                    return {"contact", b.contact.call, b.contact.frequency, b.contact.mode, b.contact.ownGrid,
+                            b.contact.grid, b.contact.tx, b.contact.submode, b.contact.comments};
+                else if constexpr (std::is_same_v<T, AlertPanelMessage>)
+                    return {"panel", b.call, b.frequency, b.comment};
+                else if constexpr (std::is_same_v<T, ScenarioMessage>)
+                    return {"scenario", b.command};
+                else if constexpr (std::is_same_v<T, ContestMessage>)
+                    return {"contest", b.command, b.tab};
+                else
+                    return {"other"};
+            },
+            m.body);
+        QCOMPARE(read, fields);
+    }
+
     void loggedContactsFillTheirFields()
     {
         LinkFixture f;
-        int alerts = 0;
-        QObject::connect(&f.core.link(), &LinkInterpreter::loggedContactArrived, [&] { ++alerts; });
-        f.core.link().ADIFComments = QStringLiteral("kept");
+        // A short form's comments stay for the long forms after it, which carry none.
+        f.interpret("KYVLog,KYVCluster,6,N0ONE,1.0,kept\r\n");
+        QList<LoggedContact> contacts;
+        QObject::connect(&f.core.link(), &LinkInterpreter::loggedContactArrived,
+                         [&](const LoggedContact &c) { contacts << c; });
         f.interpret("KYVLog,KYVCluster,2,K1ABC,14074.0,FT8,JO62,FN31,TX,FT4,x\r\n");
-        QCOMPARE((QStringList{f.core.link().ADIFCallsign, f.core.link().ADIFFrequencyString, f.core.link().ADIFMode,
-                              f.core.settings().Mygrid, f.core.link().ADIFGridsquare, f.core.link().ADIFTx, f.core.link().ADIFsubmode,
-                              f.core.link().ADIFComments}),
+        QCOMPARE(contacts.size(), 1);
+        const LoggedContact &c = contacts.last();
+        QCOMPARE((QStringList{c.call, c.frequency, c.mode, f.core.settings().Mygrid, c.grid, c.tx, c.submode, c.comments}),
                  (QStringList{"K1ABC", "14074.0", "FT8", "JO62", "FN31", "TX", "FT4,x", "kept"}));
         f.interpret("KYVLog,KYVCluster,6,G0TST,7012.5,tnx, 73");
-        QCOMPARE((QStringList{f.core.link().ADIFCallsign, f.core.link().ADIFFrequencyString, f.core.link().ADIFComments,
-                              f.core.link().ADIFsubmode}),
-                 (QStringList{"G0TST", "7012.5", "tnx, 73", ""}));
-        QCOMPARE(alerts, 2);
+        QCOMPARE(contacts.size(), 2);
+        const LoggedContact &s = contacts.last();
+        QCOMPARE((QStringList{s.call, s.frequency, s.comments, s.submode}), (QStringList{"G0TST", "7012.5", "tnx, 73", ""}));
     }
 
     // A logged contact sets the operator's locator only when its field is one.
@@ -164,9 +222,11 @@ private Q_SLOTS:
         QFETCH(QString, kept);
         LinkFixture f;
         f.core.settings().Mygrid = QStringLiteral("JN47");
+        LoggedContact contact;
+        QObject::connect(&f.core.link(), &LinkInterpreter::loggedContactArrived, [&](const LoggedContact &c) { contact = c; });
         f.interpret("KYVLog,KYVCluster,2,K1ABC,14074.0,FT8," + grid + ",FN31,TX,FT4\r\n");
         QCOMPARE(f.core.settings().Mygrid, kept);
-        QCOMPARE(f.core.link().ADIFGridsquare, QStringLiteral("FN31"));
+        QCOMPARE(contact.grid, QStringLiteral("FN31"));
     }
 
     void panelFillSendsWithAutoAlertAndAFrequency()
@@ -253,9 +313,11 @@ private Q_SLOTS:
     {
         LinkFixture f;
         f.core.settings().Mygrid = QStringLiteral("JN47");
+        LoggedContact contact;
+        QObject::connect(&f.core.link(), &LinkInterpreter::loggedContactArrived, [&](const LoggedContact &c) { contact = c; });
         f.interpret("KYVLog,KYVCluster,2,K1ABC,14074,FT8,JO62\n[Files]\nDXCluster Host file=/tmp/x\x1b\x7f,FN42,TX\r\n");
         QCOMPARE(f.core.settings().Mygrid, QStringLiteral("JN47"));
-        QCOMPARE(f.core.link().ADIFGridsquare, QStringLiteral("FN42"));
+        QCOMPARE(contact.grid, QStringLiteral("FN42"));
         f.interpret("KYVLog,KYVCluster,4,K1\tABC,14025.0,up\x01 2");
         QCOMPARE(f.core.controls().alertPanelCall, QStringLiteral("K1ABC"));
         QCOMPARE(f.core.controls().alertPanelComment, QStringLiteral("up 2"));

@@ -45,8 +45,21 @@ public:
         m_process.waitForFinished(3000);
     }
     quint16 port() const { return m_port; }
-    // One command on a connection of its own; the answer's first line.
+    // One command on a connection of its own; the answer's first line. rigctld now and then
+    // leaves a new connection unanswered on a loaded machine: that one is asked again, anew.
     QString ask(const QByteArray &command) const
+    {
+        QString answer;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            answer = askOnce(command);
+            if (answer != u"<no answer>")
+                break;
+        }
+        return answer;
+    }
+
+private:
+    QString askOnce(const QByteArray &command) const
     {
         QTcpSocket s;
         s.connectToHost(QHostAddress::LocalHost, m_port);
@@ -58,7 +71,6 @@ public:
         return QString::fromLatin1(s.readLine().trimmed());
     }
 
-private:
     static quint16 freePort()
     {
         QTcpServer server;
