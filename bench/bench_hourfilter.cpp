@@ -3,7 +3,7 @@
 // again. Prints the time of each step, the event loop's work after it included.
 #include "gridbench.h"
 #include "refreshticker.h"
-#include "spot/currentspot.h"
+#include "spot/spotfields.h"
 #include "spotgridview.h"
 
 #include <QElapsedTimer>
@@ -22,9 +22,10 @@ int main(int argc, char **argv)
     constexpr quint32 start = 1'800'000'000;
     const char *const freqs[] = {"14025.0", "7025.0", "21025.0", "3525.0"};
     for (int i = 0; i < rows; ++i) {
-        const CurrentSpot spot{QStringLiteral("G0TST"), QString::fromLatin1(freqs[i % 4]),
-                               QStringLiteral("K%1ABC").arg(i % 10), QStringLiteral("cq"), QStringLiteral("1200Z"),
-                               QString()};
+        const Spot spot(SpotFields{QStringLiteral("G0TST"), QString::fromLatin1(freqs[i % 4]),
+                                   QStringLiteral("K%1ABC").arg(i % 10), QStringLiteral("cq"), QStringLiteral("1200Z"),
+                                   QString()},
+                        bench.core.bands(), 0);
         all.appendRow(grids.spotRow(spot), start + quint32(i) * 2);
     }
     RefreshTicker ticker;

@@ -3,7 +3,7 @@
 // sorted by call, new spots and repeats alike, the event loop's work included.
 #include "gridbench.h"
 #include "refreshticker.h"
-#include "spot/currentspot.h"
+#include "spot/spotfields.h"
 #include "spotgridview.h"
 
 #include <QElapsedTimer>
@@ -23,10 +23,10 @@ int main(int argc, char **argv)
     constexpr quint32 start = 1'800'000'000;
     quint32 at = start;
     const auto spot = [&](int i) {
-        const CurrentSpot s{QStringLiteral("G0TST"), QStringLiteral("14025.0"), QStringLiteral("K%1ABC").arg(i),
-                            QStringLiteral("cq"), QStringLiteral("1200Z"), QString()};
-        const SpotRow row = grids.spotRow(s);
-        grids.addSpot(all, row, grids.factsOf(s, row, ++at));
+        const Spot s(SpotFields{QStringLiteral("G0TST"), QStringLiteral("14025.0"), QStringLiteral("K%1ABC").arg(i),
+                                QStringLiteral("cq"), QStringLiteral("1200Z"), QString()},
+                     bench.core.bands(), ++at);
+        grids.addSpot(all, grids.spotRow(s), s);
     };
     for (int i = 0; i < rows; ++i)
         spot(i);

@@ -67,7 +67,6 @@ struct FuzzCore
         core.telnet().close();
         core.intake().endOfStream();
         core.resetSettings();
-        core.spot().setSpot(CurrentSpot{});
         core.router().forgetLastSpot();
         core.commands().Clearall1();
         core.sender().dropAll();

@@ -124,13 +124,17 @@ void ClusterCore::wireSpotPath()
     };
     QObject::connect(&m_router, &LineRouter::tuneAsked, &m_sender, tune);
     QObject::connect(&m_classifier, &SpotClassifier::tuneAsked, &m_sender, tune);
-    const auto logCheck = [this] { m_logActions.sendCallToLog(false); };
+    const auto logCheck = [this](const QString &call, const QString &frequency) {
+        m_logActions.sendCallToLog(call, frequency, false);
+    };
     QObject::connect(&m_router, &LineRouter::logCheckAsked, &m_sender, logCheck);
     QObject::connect(&m_classifier, &SpotClassifier::logCheckAsked, &m_sender, logCheck);
+    QObject::connect(&m_classifier, &SpotClassifier::classified, &m_sender,
+                     [this](const Spot &spot) { m_logActions.spotHeard(spot.frequencyText()); });
     m_classifier.followPage(m_link.contestFilterTab());
     QObject::connect(&m_link, &LinkInterpreter::contestFilterTabChosen, &m_classifier, &SpotClassifier::followPage);
-    QObject::connect(&m_classifier, &SpotClassifier::hitForwarded, &m_sender, [this](Page, const CurrentSpot &hit) {
-        m_sender.sendTo(m_settings.Portcontest, LinkMessages::contestForward(hit.DX_Call, hit.DX_freq_string),
+    QObject::connect(&m_classifier, &SpotClassifier::hitForwarded, &m_sender, [this](Page, const Spot &hit) {
+        m_sender.sendTo(m_settings.Portcontest, LinkMessages::contestForward(hit.call(), hit.frequencyText()),
                                 Traffic::Spot);
     });
     QObject::connect(&m_classifier, &SpotClassifier::commentSeen, &m_sender,
@@ -232,13 +236,9 @@ void ClusterCore::resetSettings()
     m_bands.Microwave_freqL = 144000;
     m_bands.Microwave_freqH = 999000000;
     m_criteria.myrootcall = m_settings.Mycall;
-    m_spot.His_call.clear();
-    CurrentSpot s = m_spot.spot();
-    s.DX_comment.clear();
-    m_spot.setSpot(s);
+    m_logActions.forget();
     m_spot.Filedatestring.clear();
     m_spot.resetRunningTime();
-    m_spot.clearMatchFlags();
     m_tabs.resetBaseCaptions({{1, QStringLiteral("All")}, {2, QStringLiteral("Digital mode")},
                             {3, QStringLiteral("Alert call")}, {6, QStringLiteral("Look for")},
                             {8, QStringLiteral("Self spot")}, {9, QStringLiteral("Spotter Px")},

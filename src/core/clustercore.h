@@ -233,7 +233,7 @@ private:
     Bands m_bands{m_received, m_settings.clError};
     BandParameters m_bandParameters{m_bands, m_settings, m_debug, m_received};
     SettingsFile m_settingsFile{{m_settings, m_controls, m_criteria, m_bands, m_bandParameters}};
-    Grids m_grids{m_bands, m_received, m_settings};
+    Grids m_grids{m_received, m_settings};
     HeapKeeper m_heap = HeapKeeper::ofThisProcess();
     TabSet m_tabs{m_settings.flagcountspots};
     IntakeSwitches m_switches;
@@ -253,9 +253,9 @@ private:
     SoundEvents m_sounds{m_settings, m_received, m_folder};
     CriteriaEditor m_criteriaEditor{m_criteria, m_marks, m_rescans, m_grids, m_tabs, m_settings, m_received,
                                   [this](const QString &file) { return m_sounds.exists(file); }};
-    SpotClassifier m_classifier{m_spot, m_grids, m_tabs, m_callsSpotted, m_dxSpotters, m_criteria, m_marks, m_bands, m_settings,
+    SpotClassifier m_classifier{m_grids, m_tabs, m_callsSpotted, m_dxSpotters, m_criteria, m_marks, m_bands, m_settings,
                                 m_worked};
-    LineRouter m_router{{m_terminalText, m_wwvText, m_toMeText}, m_spot, m_grids, m_tabs, m_classifier, m_debug, m_settings, m_criteria, m_switches};
+    LineRouter m_router{{m_terminalText, m_wwvText, m_toMeText}, m_spot, m_bands, m_grids, m_tabs, m_classifier, m_debug, m_settings, m_criteria, m_switches};
     LineIntake m_intake{m_router, m_debug, m_settings, m_switches, m_received};
 
     SessionState m_session;
@@ -263,7 +263,7 @@ private:
     LinkInterpreter m_link{m_sender, m_settings, m_controls, m_session, m_tabs, m_debug, m_received};
     UdpListener m_listener{m_link, m_debug};
     RigControl m_rig{m_settings, m_bands, m_debug};
-    LogActions m_logActions{m_sender, m_spot, m_grids, m_callsSpotted, m_settings, m_controls, m_criteria, m_marks, m_received};
+    LogActions m_logActions{m_sender, m_grids, m_callsSpotted, m_settings, m_controls, m_criteria, m_marks, m_received};
 
     TelnetClient m_telnet;
     ClusterSession m_cluster{m_telnet, m_settings, m_controls, m_session, m_statusClock, m_tabs, m_sender, m_debug, m_received, m_folder};

@@ -1,7 +1,7 @@
 #include "../core/grids/gridparts.h"
 #include "ui/onscreen.h"
 #include "refreshticker.h"
-#include "spot/currentspot.h"
+#include "spot/spotfields.h"
 #include "spotgridview.h"
 
 #include <QAbstractItemModelTester>
@@ -39,15 +39,15 @@ struct GridFixture : test::GridParts
             const QString line = QStringLiteral("DX de G0TST:     14025.0  K%1ABC        cq %2                        1038Z")
                                      .arg(spots % 10)
                                      .arg(spots);
-            grids.addRow(grids.allGrid, grids.spotRow(ParseDXalert(line)), heard ? heard + i : 0);
+            grids.addRow(grids.allGrid, grids.spotRow(Spot::fromLine(line, bands, 0)), heard ? heard + i : 0);
         }
     }
     // A spot through the repeat rules, heard `at` seconds after a start.
     void spot(const QString &call, const QString &spotter, quint32 at)
     {
-        const CurrentSpot s{spotter, QStringLiteral("14025.0"), call, QStringLiteral("cq"), QStringLiteral("1038Z"), QString()};
-        const SpotRow row = grids.spotRow(s);
-        grids.addSpot(grids.allGrid, row, grids.factsOf(s, row, 1'800'000'000 + at));
+        const Spot s(SpotFields{spotter, QStringLiteral("14025.0"), call, QStringLiteral("cq"), QStringLiteral("1038Z"), QString()},
+                     bands, 1'800'000'000 + at);
+        grids.addSpot(grids.allGrid, grids.spotRow(s), s);
     }
     // Every request of the rows added so far is carried out.
     void settle()
@@ -92,7 +92,7 @@ private Q_SLOTS:
         grid.setNow(start);
         for (int i = 0; i < 200; ++i) {
             const QString line = QStringLiteral("DX de G0TST:     14025.0  K%1ABC        cq                        1038Z").arg(i);
-            f.grids.addRow(grid, f.grids.spotRow(ParseDXalert(line)), start);
+            f.grids.addRow(grid, f.grids.spotRow(Spot::fromLine(line, f.bands, 0)), start);
         }
         f.settle();
         f.view.scrollToTop();

@@ -287,10 +287,10 @@ private Q_SLOTS:
         f.core.intake().takeBytes("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
         auto *calls = f.window.findChild<QAbstractItemView *>(QStringLiteral("ListBox1"));
         QVERIFY(calls);
-        f.core.spot().His_call.clear();
+        QVERIFY(f.core.logActions().pickedCall().isEmpty());
         const QRect cell = calls->visualRect(calls->model()->index(0, 0));
         QTest::mouseClick(calls->viewport(), Qt::LeftButton, {}, cell.center());
-        QCOMPARE(f.core.spot().His_call, QStringLiteral("JA1XYZ"));
+        QCOMPARE(f.core.logActions().pickedCall(), QStringLiteral("JA1XYZ"));
     }
 
     // A call clicked on the band map fills the DX alert panel, and the panel shows though it was

@@ -3,10 +3,8 @@
 #include "config/settings.h"
 #include "diag/debuglog.h"
 #include "notifier.h"
-#include "spot/bandplan.h"
 #include "spot/clock.h"
-#include "spot/currentspot.h"
-#include "spot/frequency.h"
+#include "spot/spot.h"
 
 namespace kyv {
 
@@ -64,17 +62,15 @@ void Notifications::setNotifier(Notifier &notifier)
             [this](const QString &why) { m_debug.note(6, QStringLiteral("Notify"), why); });
 }
 
-void Notifications::spotNoted(Notable why, const CurrentSpot &spot)
+void Notifications::spotNoted(Notable why, const Spot &spot)
 {
-    if (!m_settings.notifyEnabled || spot.DX_Call.isEmpty())
+    if (!m_settings.notifyEnabled || spot.call().isEmpty())
         return;
     const quint32 now = quint32(m_clock.currentUtc().toSecsSinceEpoch());
-    bool ok = false;
-    const double khz = frequencyValue(spot.DX_freq_string, &ok);
-    QString band = ok ? bandNameOf(khz / 1000.0) : QString();
+    QString band = spot.bandName();
     if (!band.isEmpty())
         band += u'm';
-    const QString key = spot.DX_Call + u'|' + band;
+    const QString key = spot.call() + u'|' + band;
     const quint32 window = windowSeconds(m_settings);
     // A clock set back counts as time passed: better a notification too many than none.
     const auto within = [now](quint32 then, quint32 span) { return now >= then && now - then < span; };
@@ -91,13 +87,13 @@ void Notifications::spotNoted(Notable why, const CurrentSpot &spot)
         m_anyFrequent = true;
     }
     const NotableRow &row = rowOf(why);
-    QString body = spot.DX_freq_string.trimmed() + QStringLiteral(" kHz");
+    QString body = spot.frequencyText().trimmed() + QStringLiteral(" kHz");
     if (!band.isEmpty())
         body += u' ' + band;
-    if (const QString comment = spot.DX_comment.trimmed(); !comment.isEmpty())
+    if (const QString comment = spot.comment().trimmed(); !comment.isEmpty())
         body += u'\n' + comment;
-    body += QStringLiteral("\nde ") + spot.DX_Who_heardit;
-    show(spot.DX_Call + QStringLiteral(" \u2013 ") + QString::fromLatin1(row.what), body, row.page, spot.DX_Call);
+    body += QStringLiteral("\nde ") + spot.spotter();
+    show(spot.call() + QStringLiteral(" \u2013 ") + QString::fromLatin1(row.what), body, row.page, spot.call());
 }
 
 void Notifications::timerEnded(const QString &what)

@@ -12,7 +12,7 @@ namespace kyv {
 class Clock;
 class DebugLog;
 class Notifier;
-struct CurrentSpot;
+class Spot;
 struct Settings;
 
 // Desktop notifications of what the operator waits for: an alert call, the own call spotted,
@@ -31,7 +31,7 @@ public:
     Notifications(const Settings &settings, const Clock &clock, DebugLog &debug, QObject *parent = nullptr);
     void setNotifier(Notifier &notifier);
 
-    void spotNoted(kyv::Notable why, const kyv::CurrentSpot &spot);
+    void spotNoted(kyv::Notable why, const kyv::Spot &spot);
     void timerEnded(const QString &what);
 
 Q_SIGNALS:

@@ -3,9 +3,8 @@
 #include "grids/rowneed.h"
 #include "grids/spotrow.h"
 #include "spot/bands.h"
-#include "spot/currentspot.h"
+#include "spot/spot.h"
 #include "spot/frequency.h"
-#include "spot/spotstate.h"
 #include "spot/spottext.h"
 
 #include <QVarLengthArray>
@@ -100,9 +99,9 @@ bool isSpotterCall(const Criteria &c, QStringView spotter)
     return !c.Spotter_Call.isEmpty() && spotter == c.Spotter_Call;
 }
 
-bool isSelfSpot(const CurrentSpot &spot)
+bool isSelfSpot(const Spot &spot)
 {
-    return spot.DX_Who_heardit == spot.DX_Call;
+    return spot.spotter() == spot.call();
 }
 
 bool DXAlertcallspotted(const Criteria &c, QStringView call)
@@ -117,12 +116,12 @@ bool isListedAlertCall(const Criteria &c, QStringView call)
     return c.alertCalls.contains(call);
 }
 
-bool isSpottedMe(const Criteria &c, const CurrentSpot &spot)
+bool isSpottedMe(const Criteria &c, const Spot &spot)
 {
     if (c.myrootcall.isEmpty())
         return false;
-    return rootCallView(spot.DX_Call) == c.myrootcall
-        || (c.flag_toandfromme && rootCallView(spot.DX_Who_heardit) == c.myrootcall);
+    return rootCallView(spot.call()) == c.myrootcall
+        || (c.flag_toandfromme && rootCallView(spot.spotter()) == c.myrootcall);
 }
 
 bool hasDxPrefix(const Criteria &c, QStringView call)
@@ -162,12 +161,12 @@ bool commentWatched(const Criteria &c, QStringView comment)
     return !c.checkcommentstext.isEmpty() && (c.checkcommentstext == u"*" || comment.contains(c.checkcommentstext));
 }
 
-bool combinationHolds(const Combination &t, const MatchFlags &f)
+bool combinationHolds(const Combination &t, const CriteriaMet &f)
 {
     const std::pair<bool, bool> order[] = {
-        {t.alertCall, f.MS_DXAlertcall},   {t.filtered1, f.MS_DX_Filterfreq1}, {t.filtered2, f.MS_DX_Filterfreq2},
-        {t.lookFor, f.MS_Lookfor_String}, {t.dxPrefix, f.MS_DXpx},       {t.spotterCall, f.MS_Spotter_Call},
-        {t.spotterPrefix, f.MS_SpotterPrefix}, {t.digitalMode, f.MS_itsadigitalmode}, {t.needed, f.MS_needed}};
+        {t.alertCall, f.alertCall},         {t.filtered1, f.watchedBand1}, {t.filtered2, f.watchedBand2},
+        {t.lookFor, f.lookFor},             {t.dxPrefix, f.dxPrefix},      {t.spotterCall, f.spotterCall},
+        {t.spotterPrefix, f.spotterPrefix}, {t.digitalMode, f.digitalMode}, {t.needed, f.needed}};
     bool hit = false;
     for (const auto &[ticked, met] : order) {
         if (!ticked)

@@ -9,8 +9,23 @@ namespace kyv {
 class Bands;
 class SpotRow;
 class WorkedLog;
-struct CurrentSpot;
-struct MatchFlags;
+class Spot;
+
+// The criteria a spot met, as the combination reads them.
+struct CriteriaMet
+{
+    bool watchedBand1 = false;
+    bool watchedBand2 = false;
+    bool alertCall = false;
+    bool lookFor = false;
+    bool dxPrefix = false;
+    bool spotterCall = false;
+    bool spotterPrefix = false;
+    bool digitalMode = false; // by the band table only
+    bool needed = false;      // by the operator's log
+
+    bool operator==(const CriteriaMet &) const = default;
+};
 
 // The tests of one spot, or of one stored row, against the criteria. The live classifier, the
 // re-scans, the grid colours and the criterion boxes all ask these; nothing tests a criterion
@@ -32,11 +47,11 @@ bool DXfrequencytotab(QStringView referencefreq, QStringView actualfreq, int fre
 // The live test: the spot's frequency read to the precision the watched one was typed in.
 bool watchesFrequency(const Criteria &c, QStringView frequency);
 bool isSpotterCall(const Criteria &c, QStringView spotter);
-bool isSelfSpot(const CurrentSpot &spot);
+bool isSelfSpot(const Spot &spot);
 bool DXAlertcallspotted(const Criteria &c, QStringView call);
 // The alert-call list alone, letter case disregarded.
 bool isListedAlertCall(const Criteria &c, QStringView call);
-bool isSpottedMe(const Criteria &c, const CurrentSpot &spot);
+bool isSpottedMe(const Criteria &c, const Spot &spot);
 bool hasDxPrefix(const Criteria &c, QStringView call);
 bool isMicrowave(const Bands &bands, double khz);
 bool hasSpotterPrefix(const Criteria &c, QStringView spotter);
@@ -47,7 +62,7 @@ bool commentHoldsLookFor(const Criteria &c, QStringView comment);
 bool commentNamesDigitalMode(QStringView comment, QStringView modeName);
 bool commentWatched(const Criteria &c, QStringView comment);
 // The conjunction of the ticked criteria's flags; false with nothing ticked.
-bool combinationHolds(const Combination &ticks, const MatchFlags &flags);
+bool combinationHolds(const Combination &ticks, const CriteriaMet &met);
 
 // Re-scans: a stored cell (UTF-8) against a criterion text, whole or as its beginning (an empty
 // text then matches nothing).

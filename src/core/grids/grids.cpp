@@ -2,11 +2,7 @@
 
 #include "config/settings.h"
 #include "diag/prompt.h"
-#include "spot/bandplan.h"
-#include "spot/bands.h"
-#include "spot/frequency.h"
-#include "spot/currentspot.h"
-#include "spot/skimmerfields.h"
+#include "spot/spot.h"
 
 #include <cmath>
 
@@ -22,9 +18,8 @@ QString wholeMHz(double khz)
 }
 } // namespace
 
-Grids::Grids(Bands &bands, Prompt &prompt, const Settings &settings)
-    : m_bands(bands)
-    , m_prompt(prompt)
+Grids::Grids(Prompt &prompt, const Settings &settings)
+    : m_prompt(prompt)
     , m_settings(settings)
 {
     // The node's lists of past spots come to "All" first: what it took, it never takes again.
@@ -73,47 +68,30 @@ void Grids::setupAll()
     }
 }
 
-SpotRow Grids::spotRow(const CurrentSpot &s, bool *numeric) const
+SpotRow Grids::spotRow(const Spot &spot) const
 {
     SpotRow::Cells cells;
-    if (!s.DX_Who_heardit.isEmpty())
+    if (!spot.spotter().isEmpty())
         cells[0] = QStringLiteral("DX de ");
-    cells[1] = s.DX_Who_heardit;
-    if (s.DX_freq_string != u"0")
-        cells[2] = s.DX_freq_string;
-    cells[3] = s.DX_Call;
-    cells[4] = s.DX_comment;
-    cells[5] = s.DX_Time;
-    cells[6] = s.DX_grid;
-    const SkimmerFields skimmer = readSkimmerFields(s.DX_Who_heardit, s.DX_comment);
-    cells[size_t(GridColumn::SNR)] = skimmer.snr;
-    cells[size_t(GridColumn::Speed)] = skimmer.speed;
-    if (m_settings.mergeRepeats && !s.DX_Who_heardit.isEmpty())
+    cells[1] = spot.spotter();
+    if (spot.frequencyText() != u"0")
+        cells[2] = spot.frequencyText();
+    cells[3] = spot.call();
+    cells[4] = spot.comment();
+    cells[5] = spot.time();
+    cells[6] = spot.grid();
+    cells[size_t(GridColumn::SNR)] = spot.skimmer().snr;
+    cells[size_t(GridColumn::Speed)] = spot.skimmer().speed;
+    if (m_settings.mergeRepeats && !spot.spotter().isEmpty())
         cells[size_t(GridColumn::Spotters)] = QStringLiteral("\u00D71");
-    bool ok = false;
-    const double khz = frequencyValue(s.DX_freq_string, &ok);
-    const bool digital = ok && m_bands.itsadigitalmodeKHz(khz);
-    if (ok) {
-        cells[7] = wholeMHz(khz);
-        if (digital)
+    if (spot.hasFrequency()) {
+        cells[7] = wholeMHz(spot.khz());
+        if (spot.inDigitalSubBand())
             cells[8] = QStringLiteral("D");
     }
     // Every spot has a mode: the skimmer's, a mode named in the comment, or the band table's.
-    QString mode = skimmer.mode;
-    if (mode.isEmpty() && !s.DX_Who_heardit.isEmpty())
-        mode = modeWordIn(s.DX_comment);
-    if (mode.isEmpty() && ok && !s.DX_Who_heardit.isEmpty())
-        mode = digital ? m_bands.Default_Digital_Mode : m_bands.modeAt(khz);
-    cells[size_t(GridColumn::Mode)] = mode;
-    if (numeric)
-        *numeric = ok;
+    cells[size_t(GridColumn::Mode)] = spot.mode();
     return SpotRow(cells);
-}
-
-SpotRow Grids::dateRow(const QString &text, const QString &time) const
-{
-    // Frequency "0" leaves the frequency cell empty and writes MHz 0, as page files have it.
-    return spotRow(CurrentSpot{QString(), QStringLiteral("0"), QString(), text, time, QString()});
 }
 
 void Grids::addRow(SpotGrid &Grid, const SpotRow &row, quint32 heard, quint32 flags)
@@ -121,23 +99,6 @@ void Grids::addRow(SpotGrid &Grid, const SpotRow &row, quint32 heard, quint32 fl
     Grid.appendRow(row, heard, flags);
     Grid.dropOld(keepRules(), heard);
     Grid.askForTop(Grid.rowCount() - 2, true);
-}
-
-SpotFacts Grids::factsOf(const CurrentSpot &s, const SpotRow &row, quint32 heard) const
-{
-    SpotFacts f;
-    f.call = s.DX_Call;
-    f.spotter = s.DX_Who_heardit;
-    f.heard = heard;
-    f.khz = frequencyValue(s.DX_freq_string, nullptr);
-    f.band = bandKeyOf(f.khz / 1000.0);
-    if (const QByteArrayView snr = row.cellUtf8(int(GridColumn::SNR)); !snr.isEmpty())
-        f.snr = snr.toInt();
-    // Voice stations drift and are spotted further off their dial: a wider window merges them.
-    const QByteArrayView skimmerMode = row.cellUtf8(int(GridColumn::Mode));
-    const QString mode = skimmerMode.isEmpty() ? m_bands.modeAt(f.khz) : QString::fromLatin1(skimmerMode);
-    f.phone = isVoiceMode(mode);
-    return f;
 }
 
 KeepRules Grids::keepRules() const
@@ -151,9 +112,9 @@ KeepRules Grids::keepRules() const
                      .keepRows = bound(s.keepRows, Settings::keepRowsBounds)};
 }
 
-bool Grids::addSpot(SpotGrid &grid, const SpotRow &row, const SpotFacts &facts)
+bool Grids::addSpot(SpotGrid &grid, const SpotRow &row, const Spot &spot)
 {
-    const bool added = grid.addSpot(row, facts, keepRules(), &m_lastMerged);
+    const bool added = grid.addSpot(row, spot, keepRules(), &m_lastMerged);
     grid.askForTop(grid.rowCount() - 2, true);
     return added;
 }

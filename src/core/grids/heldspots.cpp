@@ -43,18 +43,18 @@ quint32 HeldSpots::minuteOf(quint32 heard, QByteArrayView timeCell)
     return quint32(qMax<qint64>(0, at) / 60);
 }
 
-bool HeldSpots::holds(const SpotFacts &facts, QByteArrayView timeCell) const
+bool HeldSpots::holds(const Spot &spot, QByteArrayView timeCell) const
 {
-    if (m_spots.isEmpty() || facts.call.isEmpty())
+    if (m_spots.isEmpty() || spot.call().isEmpty())
         return false;
-    const quint32 call = callHashOf(facts.call);
-    const quint32 minute = minuteOf(facts.heard, timeCell);
-    const qint64 khz = wholeKhzOf(facts.khz);
+    const quint32 call = callHashOf(spot.call());
+    const quint32 minute = minuteOf(spot.heard(), timeCell);
+    const qint64 khz = wholeKhzOf(spot.khz());
     for (quint32 m = minute - 1; m != minute + 2; ++m) {
         for (qint64 k = khz - 1; k <= khz + 1; ++k) {
             const quint64 key = keyOf(call, m, k);
             for (auto it = m_spots.constFind(key); it != m_spots.cend() && it.key() == key; ++it) {
-                if (std::abs(*it - facts.khz) <= 1.0 + 1e-9)
+                if (std::abs(*it - spot.khz()) <= 1.0 + 1e-9)
                     return true;
             }
         }
@@ -62,13 +62,13 @@ bool HeldSpots::holds(const SpotFacts &facts, QByteArrayView timeCell) const
     return false;
 }
 
-void HeldSpots::add(const SpotFacts &facts, QByteArrayView timeCell, int most)
+void HeldSpots::add(const Spot &spot, QByteArrayView timeCell, int most)
 {
-    if (facts.call.isEmpty() || most <= 0)
+    if (spot.call().isEmpty() || most <= 0)
         return;
-    const quint64 key = keyOf(callHashOf(facts.call), minuteOf(facts.heard, timeCell), wholeKhzOf(facts.khz));
-    m_spots.insert(key, facts.khz);
-    m_order.emplace_back(key, facts.khz);
+    const quint64 key = keyOf(callHashOf(spot.call()), minuteOf(spot.heard(), timeCell), wholeKhzOf(spot.khz()));
+    m_spots.insert(key, spot.khz());
+    m_order.emplace_back(key, spot.khz());
     while (m_order.size() > size_t(most)) {
         const auto &[oldKey, oldKhz] = m_order.front();
         if (auto it = m_spots.find(oldKey, oldKhz); it != m_spots.end())

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "spotfacts.h"
+#include "keeprules.h"
+#include "spot/spot.h"
 
 #include <QByteArrayView>
 #include <QMultiHash>
@@ -16,8 +17,8 @@ class HeldSpots
 {
 public:
     // True when a spot of the call within 1 kHz and a minute of this one was taken.
-    bool holds(const SpotFacts &facts, QByteArrayView timeCell) const;
-    void add(const SpotFacts &facts, QByteArrayView timeCell, int most);
+    bool holds(const Spot &spot, QByteArrayView timeCell) const;
+    void add(const Spot &spot, QByteArrayView timeCell, int most);
     void clear();
     qsizetype size() const { return m_spots.size(); }
 

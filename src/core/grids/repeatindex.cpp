@@ -5,33 +5,33 @@
 
 namespace kyv {
 
-bool RepeatIndex::merges(const Entry &entry, const SpotFacts &facts, const KeepRules &rules, const RowStore &store)
+bool RepeatIndex::merges(const Entry &entry, const Spot &spot, const KeepRules &rules, const RowStore &store)
 {
     if (!store.isAlive(entry.id))
         return false;
-    const double tolerance = facts.phone ? 3.0 : 1.0;
+    const double tolerance = spot.isPhone() ? 3.0 : 1.0;
     // Filled-in spots are older than the row they meet: the distance in time counts either way.
-    return quint32(std::abs(qint64(facts.heard) - qint64(entry.heard))) <= rules.mergeSeconds
-        && std::abs(facts.khz - entry.khz) <= tolerance + 1e-9;
+    return quint32(std::abs(qint64(spot.heard()) - qint64(entry.heard))) <= rules.mergeSeconds
+        && std::abs(spot.khz() - entry.khz) <= tolerance + 1e-9;
 }
 
-const RepeatIndex::Entry *RepeatIndex::find(const Key &key, const SpotFacts &facts, const KeepRules &rules,
+const RepeatIndex::Entry *RepeatIndex::find(const Key &key, const Spot &spot, const KeepRules &rules,
                                             const RowStore &store) const
 {
     const auto it = m_entries.constFind(key);
-    return it != m_entries.cend() && merges(*it, facts, rules, store) ? &*it : nullptr;
+    return it != m_entries.cend() && merges(*it, spot, rules, store) ? &*it : nullptr;
 }
 
-RepeatIndex::Entry *RepeatIndex::find(const Key &key, const SpotFacts &facts, const KeepRules &rules,
+RepeatIndex::Entry *RepeatIndex::find(const Key &key, const Spot &spot, const KeepRules &rules,
                                       const RowStore &store)
 {
     const auto it = m_entries.find(key);
-    return it != m_entries.end() && merges(*it, facts, rules, store) ? &*it : nullptr;
+    return it != m_entries.end() && merges(*it, spot, rules, store) ? &*it : nullptr;
 }
 
-void RepeatIndex::add(Key key, const SpotFacts &facts, RowStore::Id id, quint32 queued)
+void RepeatIndex::add(Key key, const Spot &spot, RowStore::Id id, quint32 queued)
 {
-    m_entries.insert(key, Entry{id, facts.heard, facts.khz, facts.snr, {spotterHash(facts.spotter)}, queued, queued});
+    m_entries.insert(key, Entry{id, spot.heard(), spot.khz(), spot.snr(), {spotterHash(spot.spotter())}, queued, queued});
     m_order.emplace_back(std::move(key), queued);
     m_newest = std::max(m_newest, queued);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "rowstore.h"
-#include "spotfacts.h"
+#include "keeprules.h"
+#include "spot/spot.h"
 
 #include <QHash>
 #include <QString>
@@ -28,8 +29,8 @@ public:
             , hash(qHashMulti(0, c, b))
         {
         }
-        explicit Key(const SpotFacts &facts)
-            : Key(facts.call, facts.band)
+        explicit Key(const Spot &spot)
+            : Key(spot.call(), spot.bandKey())
         {
         }
         QString call;
@@ -50,9 +51,9 @@ public:
     };
 
     // The entry of the row a spot repeats, or none.
-    const Entry *find(const Key &key, const SpotFacts &facts, const KeepRules &rules, const RowStore &store) const;
-    Entry *find(const Key &key, const SpotFacts &facts, const KeepRules &rules, const RowStore &store);
-    void add(Key key, const SpotFacts &facts, RowStore::Id id, quint32 queued);
+    const Entry *find(const Key &key, const Spot &spot, const KeepRules &rules, const RowStore &store) const;
+    Entry *find(const Key &key, const Spot &spot, const KeepRules &rules, const RowStore &store);
+    void add(Key key, const Spot &spot, RowStore::Id id, quint32 queued);
     // A merged spot: the entry stays until the window has passed from now on.
     void requeue(Entry &entry, quint32 queued);
     // The time the queue stands at: the newest of the queued times and heard.
@@ -74,7 +75,7 @@ public:
     static quint32 spotterHash(const QString &spotter) { return quint32(qHash(spotter)); }
 
 private:
-    static bool merges(const Entry &entry, const SpotFacts &facts, const KeepRules &rules, const RowStore &store);
+    static bool merges(const Entry &entry, const Spot &spot, const KeepRules &rules, const RowStore &store);
 
     QHash<Key, Entry> m_entries;
     // Oldest first, for expiry. An entry heard again keeps its place here until that comes up,

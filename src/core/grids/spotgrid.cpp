@@ -69,7 +69,7 @@ bool SpotGrid::isFaint(int r) const
     const RowStore::Slot *slot = r < 1 || r > m_rows.size() ? nullptr : &m_rows.at(r - 1);
     if (!slot)
         return false;
-    if (slot->flags & SpotFacts::Backfilled)
+    if (slot->flags & Spot::Backfilled)
         return true;
     return slot->heard && m_now > slot->heard && m_now - slot->heard > faintAfterSeconds;
 }
@@ -207,7 +207,7 @@ QString SpotGrid::shownText(int column, const RowStore::Slot &slot) const
     if (c == GridColumn::Feed) {
         if (spot.cellIsEmpty(int(GridColumn::DXde)))
             return {};
-        return slot.flags & SpotFacts::SecondFeed ? QStringLiteral("2") : QStringLiteral("1");
+        return slot.flags & Spot::SecondFeed ? QStringLiteral("2") : QStringLiteral("1");
     }
     if (!m_placeOf || spot.cellIsEmpty(int(GridColumn::DXde)))
         return {};
@@ -280,73 +280,73 @@ SortKey SpotGrid::keyOf(const RowStore::Slot &slot) const
 
 double SpotGrid::bandOfRow(const SpotRow &row)
 {
-    // As the spot's facts have it: the key of the band of the frequency cell.
+    // As the spot's spot have it: the key of the band of the frequency cell.
     return bandKeyOf(frequencyValue(row.cell(int(GridColumn::Frequency)), nullptr) / 1000.0);
 }
 
-bool SpotGrid::isRepeat(const SpotFacts &facts, const KeepRules &rules) const
+bool SpotGrid::isRepeat(const Spot &spot, const KeepRules &rules) const
 {
-    if (!rules.merge || facts.call.isEmpty())
+    if (!rules.merge || spot.call().isEmpty())
         return false;
-    return m_repeats.find(RepeatIndex::Key(facts), facts, rules, m_rows.store()) != nullptr;
+    return m_repeats.find(RepeatIndex::Key(spot), spot, rules, m_rows.store()) != nullptr;
 }
 
-bool SpotGrid::addSpot(const SpotRow &row, const SpotFacts &facts, const KeepRules &rules, MergedRow *last)
+bool SpotGrid::addSpot(const SpotRow &row, const Spot &spot, const KeepRules &rules, MergedRow *last)
 {
     // Packed first: the ids the repeats hold stay good through this spot.
     m_rows.packIfFull();
-    const bool backfilled = facts.flags & SpotFacts::Backfilled;
-    if (backfilled && rules.keepSeconds && m_now > facts.heard && m_now - facts.heard > rules.keepSeconds)
+    const bool backfilled = spot.flags() & Spot::Backfilled;
+    if (backfilled && rules.keepSeconds && m_now > spot.heard() && m_now - spot.heard() > rules.keepSeconds)
         return false;
     // The same spot listed again, by the node or after a new login: held already, however old.
     const QByteArrayView time = row.cellUtf8(int(GridColumn::Time));
-    if (backfilled && m_held.holds(facts, time))
+    if (backfilled && m_held.holds(spot, time))
         return false;
     if (m_remembersSpots)
-        m_held.add(facts, time, rules.keepRows);
-    if (!rules.merge || facts.call.isEmpty()) {
+        m_held.add(spot, time, rules.keepRows);
+    if (!rules.merge || spot.call().isEmpty()) {
         if (backfilled)
-            m_rows.addByTime({row, facts.heard, facts.flags});
+            m_rows.addByTime({row, spot.heard(), spot.flags()});
         else
-            m_rows.add({row, facts.heard, facts.flags});
-        dropOld(rules, facts.heard);
+            m_rows.add({row, spot.heard(), spot.flags()});
+        dropOld(rules, spot.heard());
         return true;
     }
-    const quint32 newest = m_repeats.newest(facts.heard);
-    RepeatIndex::Key key(facts);
-    if (RepeatIndex::Entry *found = m_repeats.find(key, facts, rules, m_rows.store())) {
+    const quint32 newest = m_repeats.newest(spot.heard());
+    RepeatIndex::Key key(spot);
+    if (RepeatIndex::Entry *found = m_repeats.find(key, spot, rules, m_rows.store())) {
         RepeatIndex::Entry &repeat = *found;
-        const quint32 spotter = RepeatIndex::spotterHash(facts.spotter);
+        const quint32 spotter = RepeatIndex::spotterHash(spot.spotter());
         if (std::find(repeat.spotters.begin(), repeat.spotters.end(), spotter) == repeat.spotters.end())
             repeat.spotters.push_back(spotter);
         // What was there already: a filled-in spot adds nothing.
         if (backfilled)
             return false;
-        if (facts.snr != SpotFacts::noSnr)
-            repeat.bestSnr = std::max(repeat.bestSnr, facts.snr);
-        repeat.heard = std::max(repeat.heard, facts.heard);
-        repeat.khz = facts.khz;
+        if (spot.snr() != Spot::noSnr)
+            repeat.bestSnr = std::max(repeat.bestSnr, spot.snr());
+        repeat.heard = std::max(repeat.heard, spot.heard());
+        repeat.khz = spot.khz();
         MergedRow made;
         MergedRow &m = last ? *last : made;
         if (!m.incoming.sharesDataWith(row) || m.spotters != repeat.spotters.size() || m.snr != repeat.bestSnr) {
             const QString spotters = QChar(0x00D7) + QString::number(repeat.spotters.size());
-            const SpotRow merged = repeat.bestSnr == SpotFacts::noSnr
+            const SpotRow merged = repeat.bestSnr == Spot::noSnr
                 ? row.with({{int(GridColumn::Spotters), spotters}})
                 : row.with({{int(GridColumn::Spotters), spotters},
                             {int(GridColumn::SNR), QString::number(repeat.bestSnr)}});
             m = MergedRow{row, repeat.spotters.size(), repeat.bestSnr, merged};
         }
-        repeat.id = m_rows.renew(repeat.id, {m.made, repeat.heard, facts.flags});
+        repeat.id = m_rows.renew(repeat.id, {m.made, repeat.heard, spot.flags()});
         m_repeats.requeue(repeat, newest);
         m_repeats.expire(newest, rules.mergeSeconds);
-        dropOld(rules, facts.heard);
+        dropOld(rules, spot.heard());
         return false;
     }
-    const RowStore::Id id = backfilled ? m_rows.addByTime({row, facts.heard, facts.flags})
-                                       : m_rows.add({row, facts.heard, facts.flags});
-    m_repeats.add(std::move(key), facts, id, newest);
+    const RowStore::Id id = backfilled ? m_rows.addByTime({row, spot.heard(), spot.flags()})
+                                       : m_rows.add({row, spot.heard(), spot.flags()});
+    m_repeats.add(std::move(key), spot, id, newest);
     m_repeats.expire(newest, rules.mergeSeconds);
-    dropOld(rules, facts.heard);
+    dropOld(rules, spot.heard());
     return true;
 }
 

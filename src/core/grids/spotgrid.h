@@ -4,7 +4,8 @@
 #include "heldspots.h"
 #include "repeatindex.h"
 #include "shownrows.h"
-#include "spotfacts.h"
+#include "keeprules.h"
+#include "spot/spot.h"
 #include "spotrow.h"
 #include "spot/workedlog.h"
 
@@ -45,7 +46,7 @@ public:
 
     QString cell(int column, int row) const;
     const SpotRow &row(int r) const;
-    // When the row was last heard (UTC seconds, 0 for none) and its SpotFacts flags.
+    // When the row was last heard (UTC seconds, 0 for none) and its Spot flags.
     quint32 heardAt(int r) const;
     quint32 flagsAt(int r) const;
 
@@ -75,11 +76,11 @@ public:
     void appendRowsOf(const SpotGrid &from, const std::vector<int> &rows);
     // A spot's row, merged into the row of its repeat when the rules merge; true for a new row.
     // Rows past the rules' limits leave from the old end.
-    bool addSpot(const SpotRow &row, const SpotFacts &facts, const KeepRules &rules, MergedRow *last = nullptr);
+    bool addSpot(const SpotRow &row, const Spot &spot, const KeepRules &rules, MergedRow *last = nullptr);
     // Every spot taken is remembered, so that a node's list of past spots adds none twice.
     void rememberSpotsTaken() { m_remembersSpots = true; }
     // True when addSpot would merge the spot into a row already shown.
-    bool isRepeat(const SpotFacts &facts, const KeepRules &rules) const;
+    bool isRepeat(const Spot &spot, const KeepRules &rules) const;
     // Lets rows past the rules' limits go from the old end; returns how many went.
     int dropOld(const KeepRules &rules, quint32 now);
 

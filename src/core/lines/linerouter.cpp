@@ -1,8 +1,8 @@
 #include "linerouter.h"
 
 #include "criteria/criteria.h"
-#include "spot/bands.h"
 #include "spot/listedspot.h"
+#include "spot/spot.h"
 
 #include "config/settings.h"
 #include "diag/debuglog.h"
@@ -14,12 +14,13 @@
 
 namespace kyv {
 
-LineRouter::LineRouter(Views views, SpotState &spot, Grids &grids, TabSet &tabs, SpotClassifier &classifier,
-                       DebugLog &debug, const Settings &settings, const Criteria &criteria,
-                       const IntakeSwitches &switches, QObject *parent)
+LineRouter::LineRouter(Views views, SpotState &clock, const Bands &bands, Grids &grids, TabSet &tabs,
+                       SpotClassifier &classifier, DebugLog &debug, const Settings &settings,
+                       const Criteria &criteria, const IntakeSwitches &switches, QObject *parent)
     : QObject(parent)
     , m_views(views)
-    , m_spot(spot)
+    , m_clock(clock)
+    , m_bands(bands)
     , m_grids(grids)
     , m_tabs(tabs)
     , m_classifier(classifier)
@@ -59,17 +60,15 @@ void LineRouter::listedSpotPath(const ListedSpot &listed, const QString &linestr
 {
     // A spot the node lists again (after a login, or asked by hand): shown dimmer where it was
     // missed, never twice, and it sets nothing off.
-    bool numeric = false;
-    const SpotRow row = m_grids.spotRow(listed.spot, &numeric);
-    if (!numeric)
+    const Spot spot(listed.spot, m_bands, quint32(qBound<qint64>(0, listed.heard.toSecsSinceEpoch(), 0xFFFFFFFF)),
+                    Spot::Backfilled);
+    if (!spot.hasFrequency())
         return;
-    SpotFacts facts = m_grids.factsOf(listed.spot, row,
-                                      quint32(qBound<qint64>(0, listed.heard.toSecsSinceEpoch(), 0xFFFFFFFF)));
-    facts.flags |= SpotFacts::Backfilled;
-    if (!m_grids.addSpot(m_grids.allGrid, row, facts))
+    const SpotRow row = m_grids.spotRow(spot);
+    if (!m_grids.addSpot(m_grids.allGrid, row, spot))
         return;
     m_tabs.incrtabcount(Page::All);
-    m_classifier.classify(listed.spot, row, facts, true, linestring);
+    m_classifier.classify(spot, row, true, linestring);
 }
 
 bool LineRouter::isPropagationLine(QStringView line)
@@ -99,55 +98,48 @@ bool LineRouter::isTalkToOperator(QStringView line) const
 void LineRouter::secondFeedSpot(const QString &linestring)
 {
     // No lineReceived: the first node's silence is its own, whatever the feed sends.
-    spotPath(linestring, SpotFacts::SecondFeed);
+    spotPath(linestring, Spot::SecondFeed);
 }
 
 void LineRouter::spotPath(const QString &linestring, quint32 feedFlags)
 {
-    const CurrentSpot spot = ParseDXalert(linestring);
-    m_spot.setSpot(spot);
-    const QDate today = m_spot.utcToday();
+    const QDate today = m_clock.utcToday();
+    const Spot spot = Spot::fromLine(linestring, m_bands, m_clock.utcSeconds(), feedFlags);
     if (m_lastSpotDate.isValid() && today != m_lastSpotDate)
-        shownewdate(spot.DX_Time);
+        shownewdate(spot.time());
     m_lastSpotDate = today;
 
-    bool numeric = false;
-    const SpotRow row = m_grids.spotRow(spot, &numeric);
-    const quint32 now = m_spot.utcSeconds();
-    if (!numeric) {
+    const SpotRow row = m_grids.spotRow(spot);
+    if (!spot.hasFrequency()) {
         // A frequency that is no number: the line is shown, the rest of its spot path skipped.
-        m_grids.addRow(m_grids.allGrid, row, now, feedFlags);
+        m_grids.addRow(m_grids.allGrid, row, spot.heard(), feedFlags);
         m_debug.note(6, QStringLiteral("Telnet"), linestring);
         return;
     }
-    SpotFacts facts = m_grids.factsOf(spot, row, now);
-    facts.flags |= feedFlags;
     // A repeat merges into its row: what a spot sets off happens once for the row.
-    const bool fresh = m_grids.addSpot(m_grids.allGrid, row, facts);
+    const bool fresh = m_grids.addSpot(m_grids.allGrid, row, spot);
     if (fresh && m_criteria.autotuneoption == 0)
-        Q_EMIT tuneAsked(spot.DX_freq_string);
+        Q_EMIT tuneAsked(spot.frequencyText());
     m_tabs.incrtabcount(Page::All);
-    if (fresh && m_settings.flagautologcheck) {
-        m_spot.His_call = spot.DX_Call;
-        Q_EMIT logCheckAsked();
-    }
+    if (fresh && m_settings.flagautologcheck)
+        Q_EMIT logCheckAsked(spot.call(), spot.frequencyText());
     if (m_switches.DXfreq1 && m_settings.Flag_debug) {
-        const QString &frequency = spot.DX_freq_string;
-        m_debug.note(5, QStringLiteral("Band"), QStringLiteral("DX freq string = ") + frequency + QStringLiteral(" > ")
-                                 + QString::number(Bands::bandKey(frequency), 'g', 15));
+        m_debug.note(5, QStringLiteral("Band"), QStringLiteral("DX freq string = ") + spot.frequencyText()
+                                 + QStringLiteral(" > ") + QString::number(spot.bandKey(), 'g', 15));
     }
-    m_classifier.classify(spot, row, facts, fresh, linestring);
+    m_classifier.classify(spot, row, fresh, linestring);
 }
 
 void LineRouter::shownewdate(const QString &time)
 {
-    m_spot.makeDateString();
-    const QString dateText = QStringLiteral("Date is now ") + m_spot.Filedatestring;
+    m_clock.makeDateString();
+    const QString dateText = QStringLiteral("Date is now ") + m_clock.Filedatestring;
     m_views.terminalText.append(dateText);
 
-    const SpotRow row = m_grids.dateRow(dateText, time);
+    const Spot mark = Spot::dateMark(dateText, time, m_bands, m_clock.utcSeconds());
+    const SpotRow row = m_grids.spotRow(mark);
     for (SpotGrid *grid : m_grids.dateRowOrder())
-        m_grids.addRow(*grid, row, m_spot.utcSeconds());
+        m_grids.addRow(*grid, row, mark.heard());
 }
 
 } // namespace kyv

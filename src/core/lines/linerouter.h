@@ -9,6 +9,7 @@
 
 namespace kyv {
 
+class Bands;
 class DebugLog;
 class Grids;
 class SpotClassifier;
@@ -57,8 +58,9 @@ public:
         TextView &toMeText;
     };
 
-    LineRouter(Views views, SpotState &spot, Grids &grids, TabSet &tabs, SpotClassifier &classifier,
-               DebugLog &debug, const Settings &settings, const Criteria &criteria,
+    // clock: the day and time spots are heard at; bands: the band table spots are read with.
+    LineRouter(Views views, SpotState &clock, const Bands &bands, Grids &grids, TabSet &tabs,
+               SpotClassifier &classifier, DebugLog &debug, const Settings &settings, const Criteria &criteria,
                const IntakeSwitches &switches, QObject *parent = nullptr);
 
     void takeLine(const QString &linestring) override;
@@ -74,8 +76,8 @@ Q_SIGNALS:
     void lineReceived();
     // The radio to a spot's frequency: every spot while the auto-QSY option is 0.
     void tuneAsked(const QString &frequency);
-    // The automatic log check of His_call.
-    void logCheckAsked();
+    // The automatic log check of a new spot's call.
+    void logCheckAsked(const QString &call, const QString &frequency);
 
 private:
     static bool isPropagationLine(QStringView line);
@@ -87,7 +89,8 @@ private:
     // The UTC date on the clock at the last spot. Spot times cannot tell a new day: late spots
     // across an hour are common.
     QDate m_lastSpotDate;
-    SpotState &m_spot;
+    SpotState &m_clock;
+    const Bands &m_bands;
     Grids &m_grids;
     TabSet &m_tabs;
     SpotClassifier &m_classifier;

@@ -7,11 +7,10 @@
 #include "criteria/spottests.h"
 #include "grids/grids.h"
 #include "grids/rowneed.h"
-#include "grids/spotfacts.h"
 #include "grids/spotrow.h"
 #include "spot/bands.h"
 #include "spot/skimmerfields.h"
-#include "spot/spotstate.h"
+#include "spot/spot.h"
 #include "base/tabset.h"
 
 #include <algorithm>
@@ -28,21 +27,14 @@ struct SpotClassifier::Context
     Bands &bands;
     const WorkedLog &worked;
     bool notifying;
-    const CurrentSpot &s;
+    const Spot &s;
     const SpotRow &row;
-    const SpotFacts &facts;
     bool freshOnAll;
     QStringView line;
-    MatchFlags flags;
-    std::optional<bool> digitalByBand;
+    CriteriaMet met;
     std::optional<NeedMark> need;
 
-    bool byBand()
-    {
-        if (!digitalByBand)
-            digitalByBand = bands.itsadigitalmode(s.DX_freq_string);
-        return *digitalByBand;
-    }
+    bool byBand() const { return s.inDigitalSubBand(); }
     // By the operator's log, worked out at most once and only when asked.
     NeedMark mark()
     {
@@ -88,7 +80,7 @@ struct SpotClassifier::Step
     int tuneOption = noOption;
     int sound = noSound;
     bool Settings::*soundSwitch = nullptr;
-    bool MatchFlags::*flag = nullptr;
+    bool CriteriaMet::*flag = nullptr;
     // When set, the flag takes this result hit or not, rather than the step's.
     Test flagTest = nullptr;
     CriterionBox box = CriterionBox::AlertCall;
@@ -108,80 +100,80 @@ const SpotClassifier::Step *steps(size_t *count)
 {
     static const SpotClassifier::Step table[] = {
         // 1 ignored spotter (two empty texts are equal)
-        {.test = [](Ctx &x) { return isIgnoredSpotter(x.c, x.s.DX_Who_heardit); }, .page = Page::IgnoreDXSpotter,
+        {.test = [](Ctx &x) { return isIgnoredSpotter(x.c, x.s.spotter()); }, .page = Page::IgnoreDXSpotter,
          .acts = {A::Colour, A::Forward, A::Append, A::Count, A::ClearFlags, A::Stop},
          .box = CriterionBox::IgnoredSpotter, .grid = &Grids::ignoredSpotterGrid},
         // 2 spots without a call, when so chosen
-        {.test = [](Ctx &x) { return isIgnoredCall(x.c, x.s.DX_Call); }, .page = Page::Terminal,
+        {.test = [](Ctx &x) { return isIgnoredCall(x.c, x.s.call()); }, .page = Page::Terminal,
          .acts = {A::ClearFlags, A::Stop}},
         // 3
         {.test = always, .page = Page::Terminal, .acts = {A::ActivityLists}},
         // 4, 5 watched bands
-        {.test = [](Ctx &x) { return onWatchedBand(x.c.DX_Filterfreq1, x.facts.band); }, .page = Page::Filtered1,
+        {.test = [](Ctx &x) { return onWatchedBand(x.c.DX_Filterfreq1, x.s.bandKey()); }, .page = Page::Filtered1,
          .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Sound}, .tuneOption = 3, .sound = 43,
-         .soundSwitch = &Settings::flagsoundband1seen, .flag = &MatchFlags::MS_DX_Filterfreq1,
+         .soundSwitch = &Settings::flagsoundband1seen, .flag = &CriteriaMet::watchedBand1,
          .grid = &Grids::filtered1Grid},
-        {.test = [](Ctx &x) { return onWatchedBand(x.c.DX_Filterfreq2, x.facts.band); }, .page = Page::Filtered2,
+        {.test = [](Ctx &x) { return onWatchedBand(x.c.DX_Filterfreq2, x.s.bandKey()); }, .page = Page::Filtered2,
          .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Sound}, .tuneOption = 4, .sound = 44,
-         .soundSwitch = &Settings::flagsoundband2seen, .flag = &MatchFlags::MS_DX_Filterfreq2,
+         .soundSwitch = &Settings::flagsoundband2seen, .flag = &CriteriaMet::watchedBand2,
          .grid = &Grids::filtered2Grid},
         // 6 "All": appended and counted already
         {.test = always, .page = Page::All, .acts = {A::ForwardAll}},
         // 7 digital mode, by the band table or by its name in the line
         {.test = [](Ctx &x) { return x.byBand() || namesDigitalMode(x.line, x.bands.Str_Digital_mode); },
          .page = Page::DigitalMode, .acts = {A::Forward, A::Append, A::Count, A::Sound, A::Tune}, .tuneOption = 1,
-         .sound = 27, .soundSwitch = &Settings::flagsounddigitalmodeseen, .flag = &MatchFlags::MS_itsadigitalmode,
+         .sound = 27, .soundSwitch = &Settings::flagsounddigitalmodeseen, .flag = &CriteriaMet::digitalMode,
          .flagTest = [](Ctx &x) { return x.byBand(); }, .grid = &Grids::digitalModeGrid},
         // 8 watched frequency
-        {.test = [](Ctx &x) { return watchesFrequency(x.c, x.s.DX_freq_string); }, .page = Page::Frequency,
+        {.test = [](Ctx &x) { return watchesFrequency(x.c, x.s.frequencyText()); }, .page = Page::Frequency,
          .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Colour, A::Sound}, .tuneOption = 10, .sound = 45,
          .soundSwitch = &Settings::flagsoundfrequencyseen, .box = CriterionBox::Frequency,
          .grid = &Grids::frequencyGrid},
         // 9 watched spotter
-        {.test = [](Ctx &x) { return isSpotterCall(x.c, x.s.DX_Who_heardit); }, .page = Page::Spotter,
+        {.test = [](Ctx &x) { return isSpotterCall(x.c, x.s.spotter()); }, .page = Page::Spotter,
          .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Colour}, .tuneOption = 8,
-         .flag = &MatchFlags::MS_Spotter_Call, .box = CriterionBox::SpotterCall,
+         .flag = &CriteriaMet::spotterCall, .box = CriterionBox::SpotterCall,
          .grid = &Grids::spotterCallGrid},
         // 10 self spot
         {.test = [](Ctx &x) { return isSelfSpot(x.s); }, .page = Page::SelfSpot,
          .acts = {A::Forward, A::Append, A::Count}, .grid = &Grids::selfSpotGrid},
         // 11 alert calls
-        {.test = [](Ctx &x) { return DXAlertcallspotted(x.c, x.s.DX_Call); }, .page = Page::AlertCalls,
+        {.test = [](Ctx &x) { return DXAlertcallspotted(x.c, x.s.call()); }, .page = Page::AlertCalls,
          .acts = {A::Colour, A::Forward, A::Append, A::Tune, A::Count, A::LogCheck, A::Sound, A::Notify}, .tuneOption = 2,
-         .sound = 12, .soundSwitch = &Settings::flagsoundalertcallseen, .flag = &MatchFlags::MS_DXAlertcall,
+         .sound = 12, .soundSwitch = &Settings::flagsoundalertcallseen, .flag = &CriteriaMet::alertCall,
          .box = CriterionBox::AlertCall, .grid = &Grids::alertCallGrid, .notable = Notable::AlertCall},
         // 12 the operator spotted, or spotting when so chosen
         {.test = [](Ctx &x) { return isSpottedMe(x.c, x.s); }, .page = Page::Spottedme,
          .acts = {A::Forward, A::Append, A::Count, A::Notify}, .grid = &Grids::spottedMeGrid,
          .notable = Notable::OwnCall},
         // 13 DX prefix
-        {.test = [](Ctx &x) { return hasDxPrefix(x.c, x.s.DX_Call); }, .page = Page::DXpx,
+        {.test = [](Ctx &x) { return hasDxPrefix(x.c, x.s.call()); }, .page = Page::DXpx,
          .acts = {A::Forward, A::Colour, A::Append, A::Tune, A::Count, A::Sound}, .tuneOption = 6, .sound = 15,
-         .soundSwitch = &Settings::flagsoundDXpxseen, .flag = &MatchFlags::MS_DXpx, .box = CriterionBox::DxPrefix,
+         .soundSwitch = &Settings::flagsoundDXpxseen, .flag = &CriteriaMet::dxPrefix, .box = CriterionBox::DxPrefix,
          .grid = &Grids::dxPrefixGrid},
         // 14 microwaves
-        {.test = [](Ctx &x) { return isMicrowave(x.bands, x.facts.khz); }, .page = Page::Micro,
+        {.test = [](Ctx &x) { return isMicrowave(x.bands, x.s.khz()); }, .page = Page::Micro,
          .acts = {A::Forward, A::Append, A::Count}, .grid = &Grids::microwaveGrid},
         // 15 spotter prefix
-        {.test = [](Ctx &x) { return hasSpotterPrefix(x.c, x.s.DX_Who_heardit); }, .page = Page::Prefix,
+        {.test = [](Ctx &x) { return hasSpotterPrefix(x.c, x.s.spotter()); }, .page = Page::Prefix,
          .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Colour, A::Sound}, .tuneOption = 7, .sound = 28,
-         .soundSwitch = &Settings::flagsoundspotterpxseen, .flag = &MatchFlags::MS_SpotterPrefix,
+         .soundSwitch = &Settings::flagsoundspotterpxseen, .flag = &CriteriaMet::spotterPrefix,
          .box = CriterionBox::SpotterPrefix, .grid = &Grids::spotterPrefixGrid},
         // 16 look-for text in the whole line
         {.test = [](Ctx &x) { return holdsLookFor(x.c, x.line); }, .page = Page::LookFor,
          .acts = {A::Colour, A::Forward, A::Append, A::Tune, A::Count, A::Sound, A::Notify}, .tuneOption = 5,
-         .sound = 26, .soundSwitch = &Settings::flagsoundlookfortextseen, .flag = &MatchFlags::MS_Lookfor_String,
+         .sound = 26, .soundSwitch = &Settings::flagsoundlookfortextseen, .flag = &CriteriaMet::lookFor,
          .box = CriterionBox::LookFor, .grid = &Grids::lookForGrid, .notable = Notable::LookFor},
         // 17 comment watch
-        {.test = [](Ctx &x) { return commentWatched(x.c, x.s.DX_comment); }, .page = Page::Terminal,
+        {.test = [](Ctx &x) { return commentWatched(x.c, x.s.comment()); }, .page = Page::Terminal,
          .acts = {A::CommentWatch}, .box = CriterionBox::CommentWords},
         // the operator's log, asked only when the combination or a notification wants it
         {.test = [](Ctx &x) { return x.c.combination.needed && isNeeded(x.mark()); },
-         .page = Page::Terminal, .acts = {A::End}, .flag = &MatchFlags::MS_needed},
+         .page = Page::Terminal, .acts = {A::End}, .flag = &CriteriaMet::needed},
         {.test = [](Ctx &x) { return x.notifying && (x.mark() == NeedMark::New || x.mark() == NeedMark::Band); },
          .page = Page::Terminal, .acts = {A::NotifyNeed}},
         // 18 combination of the ticked criteria
-        {.test = [](Ctx &x) { return combinationHolds(x.c.combination, x.flags); }, .page = Page::Combo,
+        {.test = [](Ctx &x) { return combinationHolds(x.c.combination, x.met); }, .page = Page::Combo,
          .acts = {A::Forward, A::Append, A::Count, A::Sound, A::Tune}, .tuneOption = 9, .sound = 5,
          .soundSwitch = &Settings::flagsoundcomboseen, .grid = &Grids::combinationGrid},
         // 19 tuning by mode or band
@@ -193,11 +185,10 @@ const SpotClassifier::Step *steps(size_t *count)
 
 } // namespace
 
-SpotClassifier::SpotClassifier(SpotState &spot, Grids &grids, TabSet &tabs, ActivityList &callsSpotted,
+SpotClassifier::SpotClassifier(Grids &grids, TabSet &tabs, ActivityList &callsSpotted,
                                ActivityList &dxSpotters, const Criteria &criteria, CriterionMarks &marks, Bands &bands,
                                const Settings &settings, const WorkedLog &worked, QObject *parent)
     : QObject(parent)
-    , m_spot(spot)
     , m_grids(grids)
     , m_tabs(tabs)
     , m_calls(callsSpotted)
@@ -210,36 +201,33 @@ SpotClassifier::SpotClassifier(SpotState &spot, Grids &grids, TabSet &tabs, Acti
 {
 }
 
-void SpotClassifier::classify(const CurrentSpot &spot, const SpotRow &row, const SpotFacts &facts, bool fresh,
-                              QStringView linestring)
+void SpotClassifier::classify(const Spot &spot, const SpotRow &row, bool fresh, QStringView linestring)
 {
-    Context x{m_criteria, m_bands, m_worked, m_settings.notifyEnabled, spot, row, facts, fresh, linestring, {},
-              std::nullopt, std::nullopt};
+    Context x{m_criteria, m_bands, m_worked, m_settings.notifyEnabled, spot, row, fresh, linestring, {}, std::nullopt};
     size_t count = 0;
     const Step *table = steps(&count);
     for (size_t i = 0; i < count; ++i) {
         const Step &step = table[i];
         const bool met = step.test(x);
         if (step.flag)
-            x.flags.*step.flag = step.flagTest ? step.flagTest(x) : met;
+            x.met.*step.flag = step.flagTest ? step.flagTest(x) : met;
         if (!met)
             continue;
         hit(step, x);
         if (std::find(step.acts.begin(), step.acts.end(), Act::Stop) != step.acts.end())
-            return;
+            break;
     }
-    m_spot.flags = x.flags;
+    Q_EMIT classified(spot, x.met);
 }
 
 void SpotClassifier::hit(const Step &step, Context &x)
 {
     // A repeat of a row on the step's grid (on "All" for the steps without one), or a spot filled
     // in from the node's list: the row is updated and counted, nothing more.
-    const bool repeat = (x.facts.flags & SpotFacts::Backfilled)
-        || (step.grid ? m_grids.isRepeat(m_grids.*step.grid, x.facts) : !x.freshOnAll);
+    const bool repeat = x.s.isBackfilled() || (step.grid ? m_grids.isRepeat(m_grids.*step.grid, x.s) : !x.freshOnAll);
     const auto tune = [&](int option) {
         if (!repeat && m_criteria.autotuneoption == option)
-            Q_EMIT tuneAsked(x.s.DX_freq_string);
+            Q_EMIT tuneAsked(x.s.frequencyText());
     };
     for (const Act act : step.acts) {
         switch (act) {
@@ -255,7 +243,7 @@ void SpotClassifier::hit(const Step &step, Context &x)
                 Q_EMIT hitForwarded(Page(m_followed), x.s);
             break;
         case Act::Append:
-            m_grids.addSpot(m_grids.*step.grid, x.row, x.facts);
+            m_grids.addSpot(m_grids.*step.grid, x.row, x.s);
             break;
         case Act::Tune:
             tune(step.tuneOption);
@@ -271,14 +259,11 @@ void SpotClassifier::hit(const Step &step, Context &x)
             m_marks.setColour(step.box, m_settings.*criterionBox(step.box).hitColour);
             break;
         case Act::LogCheck:
-            if (!repeat && m_settings.flagautologcheck) {
-                m_spot.His_call = x.s.DX_Call;
-                Q_EMIT logCheckAsked();
-            }
+            if (!repeat && m_settings.flagautologcheck)
+                Q_EMIT logCheckAsked(x.s.call(), x.s.frequencyText());
             break;
         case Act::ClearFlags:
-            x.flags = {};
-            m_spot.flags = {};
+            x.met = {};
             break;
         case Act::Stop:
             return;
@@ -286,9 +271,8 @@ void SpotClassifier::hit(const Step &step, Context &x)
             updateActivityLists(x.s);
             break;
         case Act::CommentWatch:
-            m_bands.findBand(x.s.DX_freq_string);
             if (!repeat)
-                Q_EMIT commentSeen(x.s.DX_Call, m_bands.bandstring, x.s.DX_comment.trimmed());
+                Q_EMIT commentSeen(x.s.call(), x.s.bandName(), x.s.comment().trimmed());
             m_marks.setColour(step.box, m_settings.*criterionBox(step.box).hitColour);
             break;
         case Act::Notify:
@@ -304,11 +288,10 @@ void SpotClassifier::hit(const Step &step, Context &x)
             bool met = false;
             // The spot's own mode against the modes below and above the limit (CW, SSB).
             if (option == 11 || option == 12)
-                met = sameModeFamily(x.row.cell(int(GridColumn::Mode)), option == 11 ? m_bands.ModeLow : m_bands.ModeHigh);
+                met = sameModeFamily(x.s.mode(), option == 11 ? m_bands.ModeLow : m_bands.ModeHigh);
             else if (option == 13) {
-                m_bands.findBand(x.s.DX_freq_string);
                 // A spot off every band has no band name: no current band is no band at all.
-                met = !m_criteria.currentband1.isEmpty() && m_bands.bandstring == m_criteria.currentband1;
+                met = !m_criteria.currentband1.isEmpty() && x.s.bandName() == m_criteria.currentband1;
             }
             if (met)
                 tune(option);
@@ -318,10 +301,10 @@ void SpotClassifier::hit(const Step &step, Context &x)
     }
 }
 
-void SpotClassifier::updateActivityLists(const CurrentSpot &s)
+void SpotClassifier::updateActivityLists(const Spot &s)
 {
-    m_spotters.addAndSelect(s.DX_Who_heardit);
-    m_calls.addAndSelect(s.DX_Call);
+    m_spotters.addAndSelect(s.spotter());
+    m_calls.addAndSelect(s.call());
 }
 
 } // namespace kyv

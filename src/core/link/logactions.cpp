@@ -11,17 +11,15 @@
 #include "grids/grids.h"
 #include "lines/activitylist.h"
 #include "linkmessages.h"
-#include "spot/spotstate.h"
 #include "udpsender.h"
 
 #include <cmath>
 
 namespace kyv {
 
-LogActions::LogActions(UdpSender &sender, SpotState &spot, Grids &grids, ActivityList &callsSpotted, Settings &settings,
+LogActions::LogActions(UdpSender &sender, Grids &grids, ActivityList &callsSpotted, Settings &settings,
                        ControlState &controls, const Criteria &criteria, CriterionMarks &marks, Prompt &prompt)
     : m_sender(sender)
-    , m_spot(spot)
     , m_grids(grids)
     , m_calls(callsSpotted)
     , m_settings(settings)
@@ -32,22 +30,20 @@ LogActions::LogActions(UdpSender &sender, SpotState &spot, Grids &grids, Activit
 {
 }
 
-void LogActions::sendCallToLog(bool Foverride)
+void LogActions::sendCallToLog(QString call, const QString &frequency, bool byOperator)
 {
-    QString &call = m_spot.His_call;
     if (call.isEmpty())
         return;
     const qsizetype colon = call.indexOf(u':');
     if (colon >= 0)
         call.remove(colon, 1);
-    const QString &frequency = m_spot.spot().DX_freq_string;
     if (call.contains(u'.')) {
         // A frequency picked instead of a call. Text that reads as no number at all tunes nothing.
         bool ok = false;
         const double value = call.toDouble(&ok);
         if (ok && (std::isnan(value) || value >= 2147483647.0)) {
             m_prompt.showError(QStringLiteral("Sorry"), call + QStringLiteral(" is too high!"), m_settings.clError);
-        } else if (ok && Foverride) {
+        } else if (ok && byOperator) {
             m_sender.sendTo(m_settings.portradio, LinkMessages::radioTune(frequency));
         }
     }
@@ -55,9 +51,9 @@ void LogActions::sendCallToLog(bool Foverride)
     if (!m_settings.FlagUDPOK)
         return;
     // The automatic check runs for every spot; the operator's own look-up goes ahead of that traffic.
-    const Traffic traffic = Foverride ? Traffic::Normal : Traffic::Spot;
+    const Traffic traffic = byOperator ? Traffic::Normal : Traffic::Spot;
     m_sender.sendTo(m_settings.portLink, LinkMessages::linkCallWithFrequency(call, frequency), traffic);
-    m_sender.sendTo(m_settings.portLog, Foverride ? LinkMessages::logLookupAsked(call) : LinkMessages::logLookup(call),
+    m_sender.sendTo(m_settings.portLog, byOperator ? LinkMessages::logLookupAsked(call) : LinkMessages::logLookup(call),
                             traffic);
 }
 
@@ -65,8 +61,8 @@ void LogActions::checkInLog()
 {
     if (m_grids.GridCall.isEmpty())
         return;
-    m_spot.His_call = m_grids.GridCall;
-    sendCallToLog(true);
+    m_pickedCall = m_grids.GridCall;
+    sendCallToLog(m_pickedCall, m_lastFrequency, true);
 }
 
 void LogActions::commentToLog()
@@ -89,16 +85,16 @@ void LogActions::tuneRadio()
 QString LogActions::prepareTerminalMenu(const QString &selection)
 {
     if (containsLetter(selection)) {
-        m_spot.His_call = trimmedCall(selection);
-        m_terminalMenuCaption = QStringLiteral("Copy ") + m_spot.His_call + QStringLiteral("  to log");
+        m_pickedCall = trimmedCall(selection);
+        m_terminalMenuCaption = QStringLiteral("Copy ") + m_pickedCall + QStringLiteral("  to log");
     }
     return m_terminalMenuCaption;
 }
 
 void LogActions::terminalCallToLog()
 {
-    if (!m_spot.His_call.isEmpty())
-        m_sender.sendTo(m_settings.portLog, LinkMessages::logLookup(m_spot.His_call));
+    if (!m_pickedCall.isEmpty())
+        m_sender.sendTo(m_settings.portLog, LinkMessages::logLookup(m_pickedCall));
 }
 
 void LogActions::commentBoxToLog()
@@ -111,9 +107,9 @@ void LogActions::callSpottedClicked(int row)
 {
     if (row < 0 || row >= m_calls.rowCount())
         return;
-    m_spot.His_call = m_calls.data(m_calls.index(row)).toString();
-    m_sender.sendTo(m_settings.portLog, LinkMessages::logLookup(m_spot.His_call));
-    m_grids.allGrid.findcallingrid(m_spot.His_call);
+    m_pickedCall = m_calls.data(m_calls.index(row)).toString();
+    m_sender.sendTo(m_settings.portLog, LinkMessages::logLookup(m_pickedCall));
+    m_grids.allGrid.findcallingrid(m_pickedCall);
 }
 
 void LogActions::toggleWwffAlert()

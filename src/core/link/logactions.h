@@ -8,7 +8,6 @@ class ActivityList;
 class CriterionMarks;
 class Grids;
 class Prompt;
-class SpotState;
 class UdpSender;
 struct ControlState;
 struct Criteria;
@@ -19,17 +18,30 @@ struct Settings;
 class LogActions
 {
 public:
-    LogActions(UdpSender &sender, SpotState &spot, Grids &grids, ActivityList &callsSpotted, Settings &settings,
+    LogActions(UdpSender &sender, Grids &grids, ActivityList &callsSpotted, Settings &settings,
                ControlState &controls, const Criteria &criteria, CriterionMarks &marks, Prompt &prompt);
 
-    void sendCallToLog(bool Foverride);
+    // A call to the link program with a frequency, and to the logger to look it up; byOperator:
+    // asked by the operator (ahead of the spots' traffic), not the automatic check of a spot.
+    // A call that is a frequency tunes the radio when asked.
+    void sendCallToLog(QString call, const QString &frequency, bool byOperator);
+    // The newest spot heard: the operator's look-ups send its frequency with their call.
+    void spotHeard(const QString &frequency) { m_lastFrequency = frequency; }
+    // The call the operator last picked (terminal selection, "Calls spotted", a grid's call).
+    const QString &pickedCall() const { return m_pickedCall; }
+    // No call picked and no spot heard, as at start.
+    void forget()
+    {
+        m_pickedCall.clear();
+        m_lastFrequency.clear();
+    }
 
     // Pop-up menu of the spot grids.
     void checkInLog();
     void commentToLog();
     void callToLink();
     void tuneRadio();
-    // Pop-up menu of the terminal. On opening, a selection holding a letter becomes His_call;
+    // Pop-up menu of the terminal. On opening, a selection holding a letter becomes the picked call;
     // the caption names it. Otherwise call and caption stay as they were.
     QString prepareTerminalMenu(const QString &selection);
     void terminalCallToLog();
@@ -42,8 +54,9 @@ public:
 
 private:
     QString m_terminalMenuCaption = QStringLiteral("Copy call to log");
+    QString m_pickedCall;
+    QString m_lastFrequency;
     UdpSender &m_sender;
-    SpotState &m_spot;
     Grids &m_grids;
     ActivityList &m_calls;
     Settings &m_settings;

@@ -52,6 +52,7 @@ public:
     bool itsadigitalmodeKHz(double khz);
     // The sub-band test alone, leaving currentmode as it is (for re-scans of stored rows).
     bool inDigitalSubBand(QStringView dx_freq_string) const;
+    bool inDigitalSubBandKHz(double khz) const { return subBandOf(khz); }
     // The mode a radio takes at this frequency: the band's mode below or above its limit; empty
     // outside the table's bands.
     QString modeAt(double khz) const;

@@ -38,11 +38,11 @@ std::optional<ListedSpot> parseListedSpot(QStringView line)
     if (month == 0 || !date.isValid() || !time.isValid())
         return std::nullopt;
     ListedSpot listed;
-    listed.spot.DX_Who_heardit = withoutControls(m.capturedView(8));
-    listed.spot.DX_freq_string = m.captured(1);
-    listed.spot.DX_Call = withoutControls(m.capturedView(2));
-    listed.spot.DX_comment = withoutControls(m.capturedView(7));
-    listed.spot.DX_Time = hhmm;
+    listed.spot.spotter = withoutControls(m.capturedView(8));
+    listed.spot.frequency = m.captured(1);
+    listed.spot.call = withoutControls(m.capturedView(2));
+    listed.spot.comment = withoutControls(m.capturedView(7));
+    listed.spot.time = hhmm;
     listed.heard = QDateTime(date, time, Qt::UTC);
     return listed;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "currentspot.h"
+#include "spotfields.h"
 
 #include <QDateTime>
 
@@ -15,7 +15,7 @@ namespace kyv {
 // the spotter. The spotter is the last "<...>" of the line.
 struct ListedSpot
 {
-    CurrentSpot spot;
+    SpotFields spot;
     QDateTime heard; // UTC
 };
 

@@ -9,11 +9,6 @@ SpotState::SpotState(const Clock &clock)
 {
 }
 
-void SpotState::setSpot(const CurrentSpot &spot)
-{
-    m_spot = spot;
-}
-
 QDate SpotState::utcToday() const
 {
     return m_clock.currentUtc().toUTC().date();
@@ -29,11 +24,6 @@ void SpotState::makeDateString()
     const QDate d = utcToday();
     Filedatestring = QString::number(d.year()) + u'-' + QString::number(d.month()).rightJustified(2, u'0')
         + u'-' + QString::number(d.day()).rightJustified(2, u'0');
-}
-
-void SpotState::clearMatchFlags()
-{
-    flags = MatchFlags{};
 }
 
 void SpotState::resetRunningTime()

@@ -3,7 +3,8 @@
 #include "config/settings.h"
 #include "diag/debuglog.h"
 #include "fakenotifier.h"
-#include "spot/currentspot.h"
+#include "spot/bands.h"
+#include "spot/spot.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -24,6 +25,8 @@ struct Fixture
     DebugLog debug{DebugSources{debugOn, radio, port, port, port, port}, time};
     FakeNotifier notifier;
     Notifications notifications{settings, clock, debug};
+    test::FakePrompt prompt;
+    Bands bands{prompt, settings.clError};
 
     Fixture()
     {
@@ -32,12 +35,9 @@ struct Fixture
     }
     void note(Notable why, const char *call, const char *khz, const char *comment = "CQ")
     {
-        CurrentSpot spot;
-        spot.DX_Who_heardit = QStringLiteral("G0TST");
-        spot.DX_freq_string = QString::fromLatin1(khz);
-        spot.DX_Call = QString::fromLatin1(call);
-        spot.DX_comment = QString::fromLatin1(comment);
-        notifications.spotNoted(why, spot);
+        const SpotFields fields{QStringLiteral("G0TST"), QString::fromLatin1(khz), QString::fromLatin1(call),
+                                QString::fromLatin1(comment), {}, {}};
+        notifications.spotNoted(why, Spot(fields, bands, 0));
     }
     void later(int seconds) { clock.now = clock.now.addSecs(seconds); }
 };

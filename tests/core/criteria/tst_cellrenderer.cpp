@@ -120,7 +120,7 @@ private Q_SLOTS:
         test::CoreFixture f;
         const Colours colours(f.core.settings());
         f.feed(spotLine("G0TST", "7025.0", "TEST", "") );
-        f.core.router().shownewdate(f.core.spot().spot().DX_Time);
+        f.core.router().shownewdate(f.lastSpot().time());
         const SpotGrid &all = f.core.grids().allGrid;
         const auto look = [&](int column, int row) {
             return Stringriddrawcell(all.row(row), column, row, Page::All, f.core.criteria(), f.core.settings(),

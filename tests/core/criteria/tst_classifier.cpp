@@ -54,13 +54,13 @@ const std::map<QString, Setter> &setters()
     return table;
 }
 
-QString flagNames(const MatchFlags &f)
+QString flagNames(const CriteriaMet &f)
 {
     QStringList out;
     const std::pair<bool, const char *> names[] = {
-        {f.MS_DX_Filterfreq1, "band1"}, {f.MS_DX_Filterfreq2, "band2"},   {f.MS_DXAlertcall, "alert"},
-        {f.MS_Lookfor_String, "lookfor"}, {f.MS_DXpx, "px"},             {f.MS_Spotter_Call, "spotter"},
-        {f.MS_SpotterPrefix, "spotterpx"}, {f.MS_itsadigitalmode, "digital"}};
+        {f.watchedBand1, "band1"},        {f.watchedBand2, "band2"}, {f.alertCall, "alert"},
+        {f.lookFor, "lookfor"},           {f.dxPrefix, "px"},        {f.spotterCall, "spotter"},
+        {f.spotterPrefix, "spotterpx"},   {f.digitalMode, "digital"}};
     for (const auto &[set, name] : names) {
         if (set)
             out << QString::fromLatin1(name);
@@ -217,13 +217,13 @@ private Q_SLOTS:
         }
 
         QStringList done;
-        const auto autoQsySeen = [&] { done << QStringLiteral("radio ") + core.spot.spot().DX_freq_string; };
+        const auto autoQsySeen = [&](const QString &frequency) { done << QStringLiteral("radio ") + frequency; };
         QObject::connect(&core.router, &LineRouter::tuneAsked, autoQsySeen);
         QObject::connect(&core.classifier, &SpotClassifier::tuneAsked, autoQsySeen);
-        QObject::connect(&core.classifier, &SpotClassifier::hitForwarded, [&](Page p, const CurrentSpot &hit) {
-            done << QStringLiteral("forward %1 %2").arg(int(p)).arg(hit.DX_Call);
+        QObject::connect(&core.classifier, &SpotClassifier::hitForwarded, [&](Page p, const Spot &hit) {
+            done << QStringLiteral("forward %1 %2").arg(int(p)).arg(hit.call());
         });
-        const auto sendCalltoLogSeen = [&] { done << QStringLiteral("log ") + core.spot.His_call; };
+        const auto sendCalltoLogSeen = [&](const QString &call) { done << QStringLiteral("log ") + call; };
         QObject::connect(&core.router, &LineRouter::logCheckAsked, sendCalltoLogSeen);
         QObject::connect(&core.classifier, &SpotClassifier::logCheckAsked, sendCalltoLogSeen);
         QObject::connect(&core.classifier, &SpotClassifier::commentSeen, [&](const QString &call, const QString &band, const QString &comment) {
@@ -237,7 +237,7 @@ private Q_SLOTS:
         }
         core.feed(line);
         QCOMPARE(landed, pages);
-        QCOMPARE(flagNames(core.spot.flags), flags);
+        QCOMPARE(flagNames(core.last.met), flags);
         QCOMPARE(done, actions);
         QCOMPARE(core.tabs.tabhitcount[size_t(Page::All)], 1);
     }

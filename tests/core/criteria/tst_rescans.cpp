@@ -24,7 +24,7 @@ struct Fixture : CoreFixture
         const auto autoQsySeen = [this] { live << QStringLiteral("radio"); };
         QObject::connect(&core.router(), &LineRouter::tuneAsked, autoQsySeen);
         QObject::connect(&core.classifier(), &SpotClassifier::tuneAsked, autoQsySeen);
-        QObject::connect(&core.classifier(), &SpotClassifier::hitForwarded, [this](Page, const CurrentSpot &) { live << QStringLiteral("forward"); });
+        QObject::connect(&core.classifier(), &SpotClassifier::hitForwarded, [this](Page, const Spot &) { live << QStringLiteral("forward"); });
         const auto sendCalltoLogSeen = [this] { live << QStringLiteral("log"); };
         QObject::connect(&core.router(), &LineRouter::logCheckAsked, sendCalltoLogSeen);
         QObject::connect(&core.classifier(), &SpotClassifier::logCheckAsked, sendCalltoLogSeen);
@@ -161,10 +161,10 @@ private Q_SLOTS:
         QVERIFY(grids.allGrid.heardAt(inAll) != 0);
         QCOMPARE(page.heardAt(1), grids.allGrid.heardAt(inAll));
 
-        const CurrentSpot again{QStringLiteral("B-#"), QStringLiteral("14025.4"), QStringLiteral("K9XYZ"),
-                                QStringLiteral("CW 12 dB 20 WPM CQ"), QStringLiteral("1200"), QString()};
-        const SpotRow row = grids.spotRow(again);
-        QVERIFY(!grids.addSpot(page, row, grids.factsOf(again, row, page.heardAt(1) + 60)));
+        const Spot again(SpotFields{QStringLiteral("B-#"), QStringLiteral("14025.4"), QStringLiteral("K9XYZ"),
+                                    QStringLiteral("CW 12 dB 20 WPM CQ"), QStringLiteral("1200"), QString()},
+                         f.core.bands(), page.heardAt(1) + 60);
+        QVERIFY(!grids.addSpot(page, grids.spotRow(again), again));
         QCOMPARE(page.rowCount(), 3);
         QCOMPARE(page.cell(int(GridColumn::Spotters), 1), QStringLiteral("\u00D72"));
         QCOMPARE(page.cell(int(GridColumn::SNR), 1), QStringLiteral("12"));

@@ -13,7 +13,7 @@ struct GridParts
     FakePrompt prompt;
     Settings settings;
     Bands bands{prompt, settings.clError};
-    Grids grids{bands, prompt, settings};
+    Grids grids{prompt, settings};
 };
 
 } // namespace kyv::test

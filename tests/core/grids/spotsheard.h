@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gridparts.h"
-#include "spot/currentspot.h"
+#include "spot/spot.h"
 
 #include <QAbstractItemModelTester>
 #include <QDateTime>
@@ -43,11 +43,8 @@ struct SpotsHeard : GridParts
     {
         // The node's time of the spot, as its line has it.
         const QString time = QDateTime::fromSecsSinceEpoch(h.at, Qt::UTC).toString(u"hhmm") + u'Z';
-        const CurrentSpot spot{h.spotter, h.khz, h.call, h.comment, time, QString()};
-        const SpotRow row = grids.spotRow(spot);
-        SpotFacts facts = grids.factsOf(spot, row, h.at);
-        facts.flags = flags;
-        return grids.addSpot(grid ? *grid : all, row, facts);
+        const Spot spot(SpotFields{h.spotter, h.khz, h.call, h.comment, time, QString()}, bands, h.at, flags);
+        return grids.addSpot(grid ? *grid : all, grids.spotRow(spot), spot);
     }
     // "call khz spotters snr" of each row, oldest first.
     QStringList rows() const

@@ -1,4 +1,6 @@
+#include "../../fakes.h"
 #include "grids/repeatindex.h"
+#include "spot/bands.h"
 
 #include <QTest>
 
@@ -7,15 +9,12 @@ using namespace kyv;
 namespace {
 constexpr quint32 window = 600;
 
-SpotFacts facts(const QString &call, quint32 heard)
+Spot facts(const QString &call, quint32 heard)
 {
-    SpotFacts f;
-    f.call = call;
-    f.khz = 14025.0;
-    f.band = 14.0;
-    f.spotter = QStringLiteral("SK1-#");
-    f.heard = heard;
-    return f;
+    static test::FakePrompt prompt;
+    static const Colour error = 0;
+    static const Bands bands(prompt, error);
+    return Spot(SpotFields{QStringLiteral("SK1-#"), QStringLiteral("14025.0"), call, {}, {}, {}}, bands, heard);
 }
 } // namespace
 
@@ -35,7 +34,7 @@ private Q_SLOTS:
         const QString remade = QStringLiteral("W1AW");
         index.add(RepeatIndex::Key(facts(steady, 0)), facts(steady, 0), id, 0);
         for (quint32 t = 30; t <= 4 * 3600; t += 30) {
-            const SpotFacts heard = facts(steady, t);
+            const Spot heard = facts(steady, t);
             const RepeatIndex::Key key(heard);
             RepeatIndex::Entry *entry = index.find(key, heard, rules, store);
             QVERIFY2(entry, qPrintable(QStringLiteral("lost at %1 s").arg(t)));

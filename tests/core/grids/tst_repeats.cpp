@@ -1,7 +1,7 @@
 #include "../lines/nodelines.h"
 #include "../lines/spotpathparts.h"
 #include "spotsheard.h"
-#include "spot/currentspot.h"
+#include "spot/spotfields.h"
 
 #include <QAbstractItemModelTester>
 #include <QDateTime>
@@ -95,16 +95,16 @@ private Q_SLOTS:
         f.all.setNow(start + 100);
         QVERIFY(f.add(heard("K1ABC 14025.0 A 90")));
         QVERIFY(f.add(heard("DL1XYZ 7010.0 A 95")));
-        QVERIFY(!f.add(heard("K1ABC 14025.0 A 30"), nullptr, SpotFacts::Backfilled));
-        QVERIFY(f.add(heard("JA1XX 21025.0 B 40"), nullptr, SpotFacts::Backfilled));
+        QVERIFY(!f.add(heard("K1ABC 14025.0 A 30"), nullptr, Spot::Backfilled));
+        QVERIFY(f.add(heard("JA1XX 21025.0 B 40"), nullptr, Spot::Backfilled));
         QCOMPARE(f.calls(), (QStringList{"JA1XX", "K1ABC", "DL1XYZ"}));
-        QCOMPARE(f.all.flagsAt(1), quint32(SpotFacts::Backfilled));
+        QCOMPARE(f.all.flagsAt(1), quint32(Spot::Backfilled));
         // Shown dimmer than a live row.
         QVERIFY(f.all.data(f.all.index(1, 3), Qt::ForegroundRole) != f.all.data(f.all.index(2, 3), Qt::ForegroundRole));
         // Older than the rows kept: not taken at all.
         f.settings.keepHours = 1;
         f.all.setNow(start + 4000);
-        QVERIFY(!f.add(heard("W1AW 14030.0 B 300"), nullptr, SpotFacts::Backfilled));
+        QVERIFY(!f.add(heard("W1AW 14030.0 B 300"), nullptr, Spot::Backfilled));
         QCOMPARE(f.all.rowCount(), 5);
     }
 
@@ -152,12 +152,12 @@ private Q_SLOTS:
         // Listed long after the merge window, by the node or after a new login.
         f.all.setNow(start + 3600);
         for (const QString &s : listed)
-            f.add(heard(s), nullptr, SpotFacts::Backfilled);
+            f.add(heard(s), nullptr, Spot::Backfilled);
         QCOMPARE(f.calls(), calls);
         // A cleared page takes them again.
         f.all.clearRows();
         for (const QString &s : listed)
-            f.add(heard(s), nullptr, SpotFacts::Backfilled);
+            f.add(heard(s), nullptr, Spot::Backfilled);
         QVERIFY(f.all.rowCount() > 2);
     }
 
@@ -171,7 +171,7 @@ private Q_SLOTS:
         QVERIFY(f.add(heard("X2 14030.0 A 660")));
         QSignalSpy inserted(&f.all, &QAbstractItemModel::rowsInserted);
         for (const char *s : {"B3 7010.0 C 550", "B1 7020.0 C 620", "B2 7030.0 C 300"})
-            QVERIFY(f.add(heard(QString::fromLatin1(s)), nullptr, SpotFacts::Backfilled));
+            QVERIFY(f.add(heard(QString::fromLatin1(s)), nullptr, Spot::Backfilled));
         QCOMPARE(f.calls(), (QStringList{"B2", "B3", "X1", "B1", "X2"}));
         QCOMPARE(inserted.count(), 3);
         QCOMPARE(inserted.at(0).at(1).toInt(), 1); // B3 before both live rows
@@ -187,7 +187,7 @@ private Q_SLOTS:
             g.add(heard(QStringLiteral("C%1 14%2.0 A %3").arg(i).arg(i, 3, 10, QChar(u'0')).arg(i)));
         for (int i = 0; i < 5; ++i)
             g.add(heard(QStringLiteral("L%1 7%2.0 A %3").arg(i).arg(i, 3, 10, QChar(u'0')).arg(100 + i * 40)),
-                  nullptr, SpotFacts::Backfilled);
+                  nullptr, Spot::Backfilled);
         QCOMPARE(g.all.rowCount(), 2 + 305);
         QCOMPARE(g.calls().indexOf(u"L0"_qs), 101);
         QCOMPARE(g.calls().indexOf(u"L4"_qs), 265);
@@ -200,7 +200,7 @@ private Q_SLOTS:
         Fixture h(false);
         for (int i = 0; i < 1500; ++i)
             h.add(heard(QStringLiteral("D%1 14%2.0 A %3").arg(i).arg(i % 1000, 3, 10, QChar(u'0')).arg(100 + i / 10)));
-        QVERIFY(h.add(heard("OLD 7001.0 A 10"), nullptr, SpotFacts::Backfilled));
+        QVERIFY(h.add(heard("OLD 7001.0 A 10"), nullptr, Spot::Backfilled));
         QCOMPARE(h.calls().first(), QStringLiteral("OLD"));
         for (int i : {0, 700, 1499}) {
             QVERIFY(!h.add(heard(QStringLiteral("D%1 14%2.0 B 260").arg(i).arg(i % 1000, 3, 10, QChar(u'0')))));
@@ -332,7 +332,7 @@ private Q_SLOTS:
         // In their time's place, before the live row of 0700.
         QCOMPARE(all.cell(int(GridColumn::Call), 1), QStringLiteral("9L5M"));
         QCOMPARE(all.flagsAt(3), 0u);
-        QCOMPARE(all.flagsAt(2), quint32(SpotFacts::Backfilled));
+        QCOMPARE(all.flagsAt(2), quint32(Spot::Backfilled));
         QCOMPARE(all.heardAt(1), quint32(QDateTime(QDate(2026, 12, 16), QTime(6, 40), Qt::UTC).toSecsSinceEpoch()));
         QCOMPARE(p.grids.alertCallGrid.rowCount(), 2 + 2);
         QCOMPARE(p.tabs.tabhitcount[size_t(Page::AlertCalls)], 2);

@@ -39,7 +39,7 @@ void feed(Fixture &f, int spots, int from = 0)
         test::Heard h = heard(line);
         if (listed)
             h.at -= 300;
-        f.add(h, nullptr, listed ? quint32(SpotFacts::Backfilled) : 0u);
+        f.add(h, nullptr, listed ? quint32(Spot::Backfilled) : 0u);
     }
 }
 

@@ -1,5 +1,5 @@
 #include "gridparts.h"
-#include "spot/currentspot.h"
+#include "spot/spotfields.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>
@@ -17,10 +17,10 @@ struct Fixture : test::GridParts
     bool add(SpotGrid &grid, const QString &spotter, const QString &freq, const QString &call,
              const QString &comment = QString(), const QString &time = QStringLiteral("1200"))
     {
-        bool numeric = false;
-        last = grids.spotRow(CurrentSpot{spotter, freq, call, comment, time, QString()}, &numeric);
+        const Spot spot(SpotFields{spotter, freq, call, comment, time, QString()}, bands, 0);
+        last = grids.spotRow(spot);
         grids.addRow(grid, last);
-        return numeric;
+        return spot.hasFrequency();
     }
 };
 

@@ -2,8 +2,8 @@
 
 #include "clustercore.h"
 #include "fakes.h"
+#include "lastspot.h"
 #include "nodelines.h"
-
 
 namespace kyv::test {
 
@@ -20,6 +20,9 @@ struct CoreFixture
         core.settings().keepHours = 0;
         core.settings().backfill = false;
     }
+
+    LastSpot last{core.classifier()};
+    const Spot &lastSpot() const { return last.spot.value(); }
 
     void feed(const QByteArray &bytes) { core.intake().takeBytes(bytes); }
     QStringList terminal() const { return core.terminalText().lines(); }

@@ -7,6 +7,7 @@
 #include "diag/debuglog.h"
 #include "diag/receivingprompt.h"
 #include "fakes.h"
+#include "lastspot.h"
 #include "grids/grids.h"
 #include "lines/activitylist.h"
 #include "lines/lineintake.h"
@@ -33,7 +34,7 @@ struct SpotPathParts
     ReceivingPrompt received{prompt, debug};
     SpotState spot{clock};
     Bands bands{received, settings.clError};
-    Grids grids{bands, received, settings};
+    Grids grids{received, settings};
     TabSet tabs{settings.flagcountspots};
     IntakeSwitches switches;
     TextView terminal{QStringLiteral("incoming2")};
@@ -44,9 +45,10 @@ struct SpotPathParts
     CriterionMarks marks;
     CountryFile countries;
     WorkedLog worked{countries};
-    SpotClassifier classifier{spot, grids, tabs, calls, spotters, criteria, marks, bands, settings, worked};
-    LineRouter router{{terminal, wwv, to}, spot, grids, tabs, classifier, debug, settings, criteria, switches};
+    SpotClassifier classifier{grids, tabs, calls, spotters, criteria, marks, bands, settings, worked};
+    LineRouter router{{terminal, wwv, to}, spot, bands, grids, tabs, classifier, debug, settings, criteria, switches};
     LineIntake intake{router, debug, settings, switches, received};
+    LastSpot last{classifier};
 
     void feed(const QByteArray &bytes) { intake.takeBytes(bytes); }
 };

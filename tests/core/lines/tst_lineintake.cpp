@@ -74,8 +74,8 @@ private Q_SLOTS:
         f.feed("st tnx                    1038Z JO62\r");
         f.feed("\nTo ALL de G0TST: hi\r\n");
         QCOMPARE(f.terminal().size(), 2);
-        QCOMPARE(f.core.spot().spot().DX_comment, QStringLiteral("cq test tnx"));
-        QCOMPARE(f.core.spot().spot().DX_grid, QStringLiteral("JO62"));
+        QCOMPARE(f.lastSpot().comment(), QStringLiteral("cq test tnx"));
+        QCOMPARE(f.lastSpot().grid(), QStringLiteral("JO62"));
         QCOMPARE(f.core.grids().allGrid.rowCount(), 3);
     }
 
@@ -221,7 +221,7 @@ private Q_SLOTS:
         // A new day may follow the spot line when the bad line carried an odd time.
         QVERIFY(f.terminal().lastIndexOf(QStringLiteral("DX de G0TST:      7012.5  DL0TST       grid slots                     1039Z IO91"))
                 >= f.terminal().size() - 2);
-        QCOMPARE(f.core.spot().spot().DX_Call, QStringLiteral("DL0TST"));
+        QCOMPARE(f.lastSpot().call(), QStringLiteral("DL0TST"));
         QCOMPARE(f.core.grids().allGrid.cell(3, f.core.grids().allGrid.rowCount() - 2), QStringLiteral("DL0TST"));
         QVERIFY(f.core.intake().heldFragment().isEmpty());
         qsizetype shown = 0;
@@ -244,8 +244,8 @@ private Q_SLOTS:
                 return;
             nested = true;
             f.feed("DX de W1TST:      3525.0  K1ABC        nested                         1039Z\r\nnext\r\n");
-            // The line being handled still sees its own spot.
-            QCOMPARE(f.core.spot().spot().DX_Call, QStringLiteral("JA1XYZ"));
+            // Nothing of the nested block is handled before the line being handled is done.
+            QVERIFY(!f.last.spot.has_value());
         });
         f.feed("DX de G0TST:     14025.0  JA1XYZ       first                          1038Z\r\nafter\r\n");
         QCOMPARE(f.terminal(), (QStringList{

@@ -86,7 +86,7 @@ private Q_SLOTS:
         CoreFixture f;
         f.core.settings().Mycall = QStringLiteral("N0CALL");
         QList<int> forwarded;
-        QObject::connect(&f.core.classifier(), &SpotClassifier::hitForwarded, [&](Page p, const CurrentSpot &) { forwarded << int(p); });
+        QObject::connect(&f.core.classifier(), &SpotClassifier::hitForwarded, [&](Page p, const Spot &) { forwarded << int(p); });
         f.feed(line);
         QCOMPARE(f.terminal().size(), 1);
         QCOMPARE(f.core.wwvText().lines().size(), page == 15 ? 1 : 0);
@@ -128,7 +128,7 @@ private Q_SLOTS:
             QCOMPARE(grid->cell(0, dateRow), QString());
         }
         QCOMPARE(f.core.grids().allGrid.cell(3, 3), QStringLiteral("K1ABC"));
-        QCOMPARE(f.core.spot().spot().DX_Call, QStringLiteral("K1ABC"));
+        QCOMPARE(f.lastSpot().call(), QStringLiteral("K1ABC"));
         QCOMPARE(f.core.tabs().tabhitcount[1], 2);
     }
 
@@ -213,7 +213,7 @@ private Q_SLOTS:
         const auto autoQsySeen = [&](const QString &frequency) { qsy << frequency; };
         QObject::connect(&f.core.router(), &LineRouter::tuneAsked, autoQsySeen);
         QObject::connect(&f.core.classifier(), &SpotClassifier::tuneAsked, autoQsySeen);
-        const auto sendCalltoLogSeen = [&] { logChecks << f.core.spot().His_call; };
+        const auto sendCalltoLogSeen = [&](const QString &call) { logChecks << call; };
         QObject::connect(&f.core.router(), &LineRouter::logCheckAsked, sendCalltoLogSeen);
         QObject::connect(&f.core.classifier(), &SpotClassifier::logCheckAsked, sendCalltoLogSeen);
         f.core.criteria().ignoreDXspotter = QStringLiteral("IGNORED");
@@ -226,7 +226,7 @@ private Q_SLOTS:
         f.feed(spot("G0TST", "3525.0", "K1ABC", "1041"));
         QCOMPARE(qsy.size(), 2);
         QCOMPARE(logChecks.size(), 2);
-        QCOMPARE(f.core.spot().His_call, QStringLiteral("JA1XYZ"));
+        QCOMPARE(logChecks.last(), QStringLiteral("JA1XYZ"));
     }
 
     // Auto-QSY by mode (11: the mode below the limit, CW; 12: the one above, SSB) tunes to a spot
@@ -266,9 +266,8 @@ private Q_SLOTS:
     {
         CoreFixture f;
         QList<int> forwarded;
-        QObject::connect(&f.core.classifier(), &SpotClassifier::hitForwarded, [&](Page p, const CurrentSpot &) { forwarded << int(p); });
+        QObject::connect(&f.core.classifier(), &SpotClassifier::hitForwarded, [&](Page p, const Spot &) { forwarded << int(p); });
         f.core.link().setContestFilterTab(int(Page::IgnoreDXSpotter));
-        f.core.spot().flags.MS_DXpx = true;
         // With no ignored spotter set, a spot without spotter is the ignored one.
         f.feed("DX de:           14025.0  JA1XYZ\r\n");
         QCOMPARE(f.core.grids().ignoredSpotterGrid.rowCount(), 3);
@@ -276,7 +275,8 @@ private Q_SLOTS:
         QCOMPARE(f.core.tabs().tabhitcount[1], 1);
         QCOMPARE(forwarded, QList<int>{11});
         QVERIFY(f.core.callsSpotted().entries().isEmpty());
-        QCOMPARE(f.core.spot().flags, MatchFlags{});
+        QVERIFY(f.last.spot.has_value());
+        QCOMPARE(f.last.met, CriteriaMet{});
     }
 
     void spotWithoutCallIsDroppedWhenAsked()

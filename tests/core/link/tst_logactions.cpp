@@ -33,9 +33,7 @@ private Q_SLOTS:
         QFETCH(QStringList, sent);
         QFETCH(QString, prompt);
         LinkFixture f;
-        f.core.spot().setSpot(CurrentSpot{QStringLiteral("G0TST"), QStringLiteral("14025.0"), QStringLiteral("JA1XYZ"), {}, {}, {}});
-        f.core.spot().His_call = call;
-        f.core.logActions().sendCallToLog(asked);
+        f.core.logActions().sendCallToLog(call, QStringLiteral("14025.0"), asked);
         QCOMPARE(f.sent(int(sent.size())), sent);
         QCOMPARE(f.prompt.errors.isEmpty() ? QString() : f.prompt.errors[0].prompt, prompt);
         if (!prompt.isEmpty())
@@ -68,11 +66,27 @@ private Q_SLOTS:
         LogActions &a = f.core.logActions();
         QCOMPARE(a.prepareTerminalMenu(QString()), QStringLiteral("Copy call to log"));
         QCOMPARE(a.prepareTerminalMenu(QStringLiteral(" <DL0TST>: ")), QStringLiteral("Copy DL0TST  to log"));
-        QCOMPARE(f.core.spot().His_call, QStringLiteral("DL0TST"));
+        QCOMPARE(f.core.logActions().pickedCall(), QStringLiteral("DL0TST"));
         QCOMPARE(a.prepareTerminalMenu(QStringLiteral("14025.0")), QStringLiteral("Copy DL0TST  to log"));
-        QCOMPARE(f.core.spot().His_call, QStringLiteral("DL0TST"));
+        QCOMPARE(f.core.logActions().pickedCall(), QStringLiteral("DL0TST"));
         a.terminalCallToLog();
         QCOMPARE(f.sent(1), QStringList{"KYVLog,1,S,DL0TST"});
+    }
+
+    // The automatic log check of the spots that follow leaves the operator's pick alone: the
+    // menu sends the call its caption names.
+    void spotsLeaveThePickedCallAlone()
+    {
+        LinkFixture f;
+        LogActions &a = f.core.logActions();
+        QCOMPARE(a.prepareTerminalMenu(QStringLiteral("DL0TST")), QStringLiteral("Copy DL0TST  to log"));
+        f.core.criteria().autotuneoption = -1;
+        f.core.intake().takeBytes("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
+        // The check of the spot, and its forward to the contest program.
+        QCOMPARE(f.sent(3), (QStringList{"KYVLink,1,C,JA1XYZ,F,14025.0", "KYVLog,1,S,JA1XYZ",
+                                         "KYVContest,1,C,JA1XYZ,F,14025.0"}));
+        a.terminalCallToLog();
+        QCOMPARE(f.sent(4).mid(3), QStringList{"KYVLog,1,S,DL0TST"});
     }
 
     void emptySourcesSendNothingButAnEmptyTune()
@@ -97,7 +111,7 @@ private Q_SLOTS:
         f.core.grids().allGrid.setVisibleRowCount(1);
         f.core.sender().sendTo(f.peer.port(), QStringLiteral("x")); // marks the start
         f.core.logActions().callSpottedClicked(0); // "DL0TST" sorts first
-        QCOMPARE(f.core.spot().His_call, QStringLiteral("DL0TST"));
+        QCOMPARE(f.core.logActions().pickedCall(), QStringLiteral("DL0TST"));
         QCOMPARE(f.core.grids().allGrid.topRow(), 2);
         // The operator's look-up goes ahead of the spots' own traffic and replaces its stale copy;
         // every spot's forward to the contest program ("All" is its page) is kept.

@@ -1,6 +1,7 @@
 #include "clustercore.h"
 #include "fakes.h"
 #include "samplenodeoptions.h"
+#include "../lines/lastspot.h"
 
 #include <QHostInfo>
 #include <QTcpSocket>
@@ -23,6 +24,7 @@ struct SessionFixture
     test::FakePrompt prompt;
     ClusterCore core{prompt, clock, dir.path()};
     tools::SampleNode node{test::instantSampleNode()};
+    test::LastSpot last{core.classifier()};
     SessionFixture()
     {
         node.listen();
@@ -52,6 +54,7 @@ struct SessionFixture
             core.clockTicker().everySecond();
     }
     QString target() const { return QStringLiteral("127.0.0.1:") + QString::number(node.port()); }
+    const Spot &lastSpot() const { return last.spot.value(); }
 };
 
 tools::SampleNode::Options scriptedNode(tools::SampleNode::Options::Login login)
@@ -79,7 +82,7 @@ private Q_SLOTS:
         QTRY_COMPARE(f.node.received(), (QStringList{"G0TST", "SH/DX 7"}));
         // RW1M on 7018.2 and 7018.3 in one minute is one spot listed by two skimmers.
         QTRY_COMPARE(f.core.grids().allGrid.rowCount(), 2 + 4);
-        QCOMPARE(f.core.grids().allGrid.flagsAt(1), quint32(SpotFacts::Backfilled));
+        QCOMPARE(f.core.grids().allGrid.flagsAt(1), quint32(Spot::Backfilled));
         f.node.goDown();
         QTRY_VERIFY(f.core.cluster().phase() != SessionPhase::LoggedIn);
         QVERIFY(f.node.listen());
@@ -109,7 +112,7 @@ private Q_SLOTS:
         // A spot sent to the node comes back to every user as a spot line.
         f.core.cluster().sendToNode(QStringLiteral("Dx K1ABC 14025.0 tnx 73"), true);
         QTRY_VERIFY(f.terminalHas(QStringLiteral("DX de G0TST:     14025.0  K1ABC        tnx 73")));
-        QCOMPARE(f.core.spot().spot().DX_Call, QStringLiteral("K1ABC"));
+        QCOMPARE(f.lastSpot().call(), QStringLiteral("K1ABC"));
 
         QSignalSpy toolbar(&f.core.cluster(), &ClusterSession::toolbarChanged);
         f.core.cluster().Disconnect(true); // Log off: "Bye", the node ends the session

@@ -90,7 +90,7 @@ private Q_SLOTS:
             f.feed.streamNextLine();
         QTRY_VERIFY(f.all().rowCount() > 2 + 10);
         for (int r = 1; r < f.all().rowCount() - 1; ++r) {
-            QVERIFY(f.all().flagsAt(r) & SpotFacts::SecondFeed);
+            QVERIFY(f.all().flagsAt(r) & Spot::SecondFeed);
             QCOMPARE(f.all().cell(int(GridColumn::Feed), r), QStringLiteral("2"));
         }
         // The feed's other lines stay out of the pages the node's conversation is on.
@@ -103,7 +103,7 @@ private Q_SLOTS:
         f.node.streamNextLine();
         QTRY_VERIFY(!f.core.terminalText().lines().filter(QStringLiteral("DX de")).isEmpty());
         const int last = f.all().rowCount() - 2;
-        QCOMPARE(f.all().flagsAt(last) & SpotFacts::SecondFeed, 0u);
+        QCOMPARE(f.all().flagsAt(last) & Spot::SecondFeed, 0u);
         QCOMPARE(f.all().cell(int(GridColumn::Feed), last), QStringLiteral("1"));
 
         f.core.cluster().showDx();
@@ -251,7 +251,7 @@ private Q_SLOTS:
         QCOMPARE(f.all().rowCount(), 3);
         QCOMPARE(f.all().cell(int(GridColumn::Call), 1), QStringLiteral("RW1M"));
         QCOMPARE(f.all().cell(int(GridColumn::SNR), 1), QStringLiteral("10"));
-        QVERIFY(f.all().flagsAt(1) & SpotFacts::SecondFeed);
+        QVERIFY(f.all().flagsAt(1) & Spot::SecondFeed);
         QCOMPARE(f.core.intake().heldFragment(), QStringLiteral("DX de G0AAA:     14025.0  K1AB"));
 
         const QByteArray endless(LineIntake::maxFragment + 1000, 'x');

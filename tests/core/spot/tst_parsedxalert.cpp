@@ -1,4 +1,4 @@
-#include "spot/currentspot.h"
+#include "spot/spotfields.h"
 #include "sourcepaths.h"
 #include "spot/listedspot.h"
 
@@ -81,8 +81,8 @@ private Q_SLOTS:
         QCOMPARE(listed.has_value(), !fields.isEmpty());
         if (!listed)
             return;
-        const CurrentSpot &s = listed->spot;
-        QCOMPARE((QStringList{s.DX_Who_heardit, s.DX_freq_string, s.DX_Call, s.DX_comment, s.DX_Time}), fields);
+        const SpotFields &s = listed->spot;
+        QCOMPARE((QStringList{s.spotter, s.frequency, s.call, s.comment, s.time}), fields);
         QCOMPARE(listed->heard, QDateTime::fromString(heard, Qt::ISODate));
     }
 
@@ -136,8 +136,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, line);
         QFETCH(QStringList, fields);
-        const CurrentSpot s = ParseDXalert(line);
-        QCOMPARE((QStringList{s.DX_Who_heardit, s.DX_freq_string, s.DX_Call, s.DX_comment, s.DX_Time, s.DX_grid}),
+        const SpotFields s = readSpotLine(line);
+        QCOMPARE((QStringList{s.spotter, s.frequency, s.call, s.comment, s.time, s.grid}),
                  fields);
     }
 
@@ -160,10 +160,10 @@ private Q_SLOTS:
         QString line = QStringLiteral("DX de LZ3CB-#:   7018.20  RW1M");
         put(line, 40, QStringLiteral("CW    10 dB  18 WPM  CQ"));
         put(line, column, QStringLiteral("2259Z") + after);
-        const CurrentSpot s = ParseDXalert(line);
-        QCOMPARE(s.DX_Time, QStringLiteral("2259"));
-        QCOMPARE(s.DX_grid, grid);
-        QCOMPARE(s.DX_comment, QStringLiteral("CW    10 dB  18 WPM  CQ"));
+        const SpotFields s = readSpotLine(line);
+        QCOMPARE(s.time, QStringLiteral("2259"));
+        QCOMPARE(s.grid, grid);
+        QCOMPARE(s.comment, QStringLiteral("CW    10 dB  18 WPM  CQ"));
     }
 
     void tokenWithoutBlanksAroundIsNotTaken()
@@ -171,9 +171,9 @@ private Q_SLOTS:
         QString line = QStringLiteral("DX de LZ3CB-#:   7018.20  RW1M");
         put(line, 40, QStringLiteral("CW 10 dB 18 WPM"));
         put(line, 61, QStringLiteral("xxxxxxxxxxx2259Z"));
-        const CurrentSpot s = ParseDXalert(line);
-        QCOMPARE(s.DX_Time, QStringLiteral("x225"));
-        QCOMPARE(s.DX_comment, line.mid(39, 31).trimmed());
+        const SpotFields s = readSpotLine(line);
+        QCOMPARE(s.time, QStringLiteral("x225"));
+        QCOMPARE(s.comment, line.mid(39, 31).trimmed());
     }
 
     // Every spot line recorded from real nodes reads as a person reads it.
@@ -200,8 +200,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, line);
         QFETCH(QStringList, fields);
-        const CurrentSpot s = ParseDXalert(line);
-        QCOMPARE((QStringList{s.DX_Who_heardit, s.DX_freq_string, s.DX_Call, s.DX_comment, s.DX_Time, s.DX_grid}),
+        const SpotFields s = readSpotLine(line);
+        QCOMPARE((QStringList{s.spotter, s.frequency, s.call, s.comment, s.time, s.grid}),
                  fields);
     }
 };

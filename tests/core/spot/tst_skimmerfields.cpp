@@ -1,4 +1,4 @@
-#include "spot/currentspot.h"
+#include "spot/spotfields.h"
 #include "spot/skimmerfields.h"
 
 #include <QTest>
@@ -64,9 +64,9 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QFETCH(QStringList, spot);
         QFETCH(QStringList, fields);
-        const CurrentSpot s = ParseDXalert(line);
-        QCOMPARE((QStringList{s.DX_Who_heardit, s.DX_freq_string, s.DX_Call, s.DX_Time}), spot);
-        const SkimmerFields f = readSkimmerFields(s.DX_Who_heardit, s.DX_comment);
+        const SpotFields s = readSpotLine(line);
+        QCOMPARE((QStringList{s.spotter, s.frequency, s.call, s.time}), spot);
+        const SkimmerFields f = readSkimmerFields(s.spotter, s.comment);
         QCOMPARE((QStringList{f.mode, f.snr, f.speed, f.kind}), fields);
     }
 

@@ -119,16 +119,12 @@ private Q_SLOTS:
         QCOMPARE(state.Filedatestring, QStringLiteral("2024-03-06"));
     }
 
-    void flagsAndUptimeReset()
+    void uptimeResets()
     {
         test::FakeClock clock;
         SpotState state(clock);
-        state.flags.MS_DXpx = true;
-        state.flags.MS_itsadigitalmode = true;
         state.Runningtime = {5, 4, 3, 2};
-        state.clearMatchFlags();
         state.resetRunningTime();
-        QCOMPARE(state.flags, MatchFlags{});
         QCOMPARE(state.Runningtime, Tuptime{});
     }
 };

@@ -1,4 +1,4 @@
-#include "currentspot.h"
+#include "spotfields.h"
 
 #include "locator.h"
 #include "spottext.h"
@@ -101,7 +101,7 @@ bool columnsHold(QStringView line)
 
 // A line whose spotter or frequency overran its column: "DX de EA8/DF4UE-12:21149.0 ...",
 // "DX de GW3TKH  10368961.9 ..." (no room left for the colon). Read word by word.
-std::optional<CurrentSpot> spotByWords(QStringView line)
+std::optional<SpotFields> spotByWords(QStringView line)
 {
     if (line.size() < 7)
         return std::nullopt;
@@ -112,17 +112,17 @@ std::optional<CurrentSpot> spotByWords(QStringView line)
         ++spotterEnd;
     if (spotterEnd == at)
         return std::nullopt;
-    CurrentSpot spot;
-    spot.DX_Who_heardit = withoutControls(line.sliced(at, spotterEnd - at));
+    SpotFields spot;
+    spot.spotter = withoutControls(line.sliced(at, spotterEnd - at));
     at = spotterEnd < line.size() && line[spotterEnd] == u':' ? spotterEnd + 1 : spotterEnd;
     at = skipBlanks(line, at);
     const qsizetype freqEnd = frequencyEnd(line, at);
     if (freqEnd == at || (freqEnd < line.size() && !isBlankChar(line[freqEnd])))
         return std::nullopt;
-    spot.DX_freq_string = line.sliced(at, freqEnd - at).toString();
+    spot.frequency = line.sliced(at, freqEnd - at).toString();
     at = skipBlanks(line, freqEnd);
     const qsizetype callEnd = wordEnd(line, at);
-    spot.DX_Call = withoutControls(line.sliced(at, callEnd - at));
+    spot.call = withoutControls(line.sliced(at, callEnd - at));
     // The time is the last "HHMMZ" word after the call.
     qsizetype time = -1;
     for (qsizetype i = line.size() - 5; i > callEnd; --i) {
@@ -132,43 +132,43 @@ std::optional<CurrentSpot> spotByWords(QStringView line)
         }
     }
     if (time < 0) {
-        spot.DX_comment = withoutControls(miscTrimmedView(line.sliced(callEnd)));
+        spot.comment = withoutControls(miscTrimmedView(line.sliced(callEnd)));
         return spot;
     }
-    spot.DX_comment = withoutControls(miscTrimmedView(line.sliced(callEnd, time - callEnd)));
-    spot.DX_Time = line.sliced(time, 4).toString();
+    spot.comment = withoutControls(miscTrimmedView(line.sliced(callEnd, time - callEnd)));
+    spot.time = line.sliced(time, 4).toString();
     const qsizetype gridAt = skipBlanks(line, time + 5);
-    spot.DX_grid = locatorOnly(withoutControls(line.sliced(gridAt, wordEnd(line, gridAt) - gridAt)));
+    spot.grid = locatorOnly(withoutControls(line.sliced(gridAt, wordEnd(line, gridAt) - gridAt)));
     return spot;
 }
 
 } // namespace
 
-CurrentSpot ParseDXalert(QStringView linestring)
+SpotFields readSpotLine(QStringView linestring)
 {
     if (!columnsHold(linestring)) {
-        if (std::optional<CurrentSpot> spot = spotByWords(linestring))
+        if (std::optional<SpotFields> spot = spotByWords(linestring))
             return *spot;
     }
-    CurrentSpot spot;
+    SpotFields spot;
     const qsizetype colon = linestring.indexOf(u':');
     const qsizetype c = colon < 0 ? 16 : colon + 1;
 
     if (c >= 7)
-        spot.DX_Who_heardit = field(linestring, 6, c - 1);
+        spot.spotter = field(linestring, 6, c - 1);
     if (c + 1 <= 25)
-        spot.DX_freq_string = field(linestring, c + 1, 25);
-    spot.DX_Call = field(linestring, 26, 39);
+        spot.frequency = field(linestring, c + 1, 25);
+    spot.call = field(linestring, 26, 39);
 
     if (const qsizetype pos = displacedTimeToken(linestring)) {
-        spot.DX_comment = field(linestring, 40, pos - 1);
-        spot.DX_Time = field(linestring, pos, pos + 3);
-        spot.DX_grid = locatorOnly(field(linestring, pos + 5, pos + 10));
+        spot.comment = field(linestring, 40, pos - 1);
+        spot.time = field(linestring, pos, pos + 3);
+        spot.grid = locatorOnly(field(linestring, pos + 5, pos + 10));
         return spot;
     }
-    spot.DX_comment = field(linestring, 40, 70);
-    spot.DX_Time = field(linestring, 71, 74);
-    spot.DX_grid = locatorOnly(field(linestring, 76, 81));
+    spot.comment = field(linestring, 40, 70);
+    spot.time = field(linestring, 71, 74);
+    spot.grid = locatorOnly(field(linestring, 76, 81));
     return spot;
 }
 
