@@ -6,7 +6,6 @@
 #include "criteria/cellrenderer.h"
 #include "grids/rowneed.h"
 #include "link/linkmessages.h"
-#include "spot/frequency.h"
 #include "spot/spotgeography.h"
 #include "spot/spottext.h"
 
@@ -104,7 +103,7 @@ void ClusterCore::wireSpotPath()
         for (int r = first; r <= last; ++r) {
             const SpotRow &row = all.row(r);
             bool ok = false;
-            const double khz = frequencyValue(row.cell(int(GridColumn::Frequency)), &ok);
+            const double khz = row.khz(&ok);
             if (ok)
                 m_activity.count(khz, row.cell(int(GridColumn::WhoHeardIt)), all.heardAt(r));
         }

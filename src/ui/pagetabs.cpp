@@ -10,7 +10,6 @@
 #include "criteria/criteriaeditor.h"
 #include "grids/grids.h"
 #include "spot/bandplan.h"
-#include "spot/frequency.h"
 #include "lines/linerouter.h"
 #include "lines/textview.h"
 
@@ -117,7 +116,7 @@ void PageTabs::showBandHour(int band, quint32 hourStart)
     const auto kept = [&all, band, hourStart](int r) {
         const quint32 heard = all.heardAt(r);
         bool ok = false;
-        const double khz = frequencyValue(all.row(r).cell(int(GridColumn::Frequency)), &ok);
+        const double khz = all.row(r).khz(&ok);
         return ok && heard >= hourStart && heard - hourStart < 3600 && bandPlanIndexOf(khz / 1000.0) == band;
     };
     const QString caption = QString::fromUtf16(bandPlanRowAt(band) ? bandPlanRowAt(band)->name : u"")

@@ -91,7 +91,8 @@ SpotRow Grids::spotRow(const Spot &spot) const
     }
     // Every spot has a mode: the skimmer's, a mode named in the comment, or the band table's.
     cells[size_t(GridColumn::Mode)] = spot.mode();
-    return SpotRow(cells);
+    // A date row's frequency "0" is no frequency of the row.
+    return SpotRow(cells, spot.khz(), spot.hasFrequency() && !cells[2].isEmpty());
 }
 
 void Grids::addRow(SpotGrid &Grid, const SpotRow &row, quint32 heard, quint32 flags)

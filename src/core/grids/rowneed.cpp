@@ -1,7 +1,6 @@
 #include "rowneed.h"
 
 #include "base/gridcolumns.h"
-#include "spot/frequency.h"
 #include "spotrow.h"
 
 namespace kyv {
@@ -12,7 +11,7 @@ NeedMark needOfRow(const WorkedLog &log, const SpotRow &row)
     if (log.contacts() == 0 || row.cellIsEmpty(int(GridColumn::WhoHeardIt)))
         return NeedMark::None;
     bool ok = false;
-    const double khz = frequencyValue(row.cell(int(GridColumn::Frequency)), &ok);
+    const double khz = row.khz(&ok);
     QString mode = row.cell(int(GridColumn::Mode));
     if (mode.isEmpty() && row.cell(int(GridColumn::Digital)) == u"D")
         mode = QStringLiteral("DATA");

@@ -4,7 +4,6 @@
 #include "csvcell.h"
 #include "roworder.h"
 #include "spot/bandplan.h"
-#include "spot/frequency.h"
 
 #include <algorithm>
 
@@ -281,7 +280,7 @@ SortKey SpotGrid::keyOf(const RowStore::Slot &slot) const
 double SpotGrid::bandOfRow(const SpotRow &row)
 {
     // As the spot's spot have it: the key of the band of the frequency cell.
-    return bandKeyOf(frequencyValue(row.cell(int(GridColumn::Frequency)), nullptr) / 1000.0);
+    return bandKeyOf(row.khz() / 1000.0);
 }
 
 bool SpotGrid::isRepeat(const Spot &spot, const KeepRules &rules) const

@@ -1,6 +1,7 @@
 #include "spotrow.h"
 
 #include "rowarena.h"
+#include "spot/frequency.h"
 
 #include <cstddef>
 #include <cstring>
@@ -79,6 +80,18 @@ char *scratch(qsizetype size)
 
 SpotRow::SpotRow(const Cells &cells)
 {
+    bool numeric = false;
+    const double value = frequencyValue(cells[size_t(GridColumn::Frequency)], &numeric);
+    encode(cells, value, numeric);
+}
+
+SpotRow::SpotRow(const Cells &cells, double khz, bool numeric)
+{
+    encode(cells, khz, numeric);
+}
+
+void SpotRow::encode(const Cells &cells, double khz, bool numeric)
+{
     // Rows are made for every spot: encode into one reused buffer, then allocate once.
     qsizetype worst = 0;
     for (const QString &c : cells)
@@ -93,10 +106,11 @@ SpotRow::SpotRow(const Cells &cells)
         lengths[i] = cellEnd - end;
         end = cellEnd;
     }
-    pack(lengths, begin, end - begin);
+    pack(lengths, begin, end - begin, khz, numeric);
 }
 
-void SpotRow::pack(const std::array<qsizetype, storedCellCount> &lengths, const char *cells, qsizetype size)
+void SpotRow::pack(const std::array<qsizetype, storedCellCount> &lengths, const char *cells, qsizetype size,
+                   double khz, bool numeric)
 {
     char header[storedCellCount * 10];
     int headerSize = 0;
@@ -108,6 +122,8 @@ void SpotRow::pack(const std::array<qsizetype, storedCellCount> &lengths, const 
     m_d->ref = 1;
     m_d->size = quint32(headerSize + size);
     m_d->ownAllocation = own;
+    m_d->numeric = numeric;
+    m_d->khz = numeric ? khz : 0.0;
     std::memcpy(m_d->data, header, size_t(headerSize));
     std::memcpy(m_d->data + headerSize, cells, size_t(size));
 }
@@ -143,9 +159,14 @@ SpotRow SpotRow::with(std::initializer_list<Change> changes) const
         }
         pos += original[i];
     }
+    // A changed frequency cell is read again; otherwise the value stays the row's.
+    bool numeric = m_d && m_d->numeric;
+    double value = m_d ? m_d->khz : 0.0;
+    if (change[size_t(GridColumn::Frequency)])
+        value = frequencyValue(change[size_t(GridColumn::Frequency)]->text, &numeric);
     SpotRow out;
     if (end != begin)
-        out.pack(lengths, begin, end - begin);
+        out.pack(lengths, begin, end - begin, value, numeric);
     return out;
 }
 
@@ -215,6 +236,14 @@ QByteArrayView SpotRow::cellUtf8(int column) const
     if (!length)
         return {};
     return QByteArrayView(m_d->data + pos, length);
+}
+
+double SpotRow::khz(bool *ok) const
+{
+    const bool numeric = m_d && m_d->numeric;
+    if (ok)
+        *ok = numeric;
+    return numeric ? m_d->khz : 0.0;
 }
 
 bool SpotRow::cellIsEmpty(int column) const

@@ -4,16 +4,8 @@
 #include "grids/grids.h"
 #include "grids/rowneed.h"
 #include "spot/bandplan.h"
-#include "spot/frequency.h"
 
 namespace kyv {
-
-namespace {
-double khzOf(const SpotRow &row, bool *ok)
-{
-    return frequencyValue(row.cell(int(GridColumn::Frequency)), ok);
-}
-} // namespace
 
 BandMapSource::BandMapSource(const Grids &grids, const Criteria &criteria, const Settings &settings,
                              const Bands &bands, const WorkedLog &worked, QObject *parent)
@@ -36,7 +28,7 @@ BandMapSource::BandMapSource(const Grids &grids, const Criteria &criteria, const
 int BandMapSource::bandOf(const SpotRow &row, double *khz) const
 {
     bool ok = false;
-    *khz = khzOf(row, &ok);
+    *khz = row.khz(&ok);
     if (!ok || row.cellIsEmpty(int(GridColumn::Call)))
         return -1;
     return bandPlanIndexOf(*khz / 1000.0);

@@ -109,6 +109,34 @@ private Q_SLOTS:
         QVERIFY(!f.grids.allGrid.row(1).sharesDataWith(f.grids.digitalModeGrid.row(2)));
     }
 
+    // The frequency's value goes with the row: a date row and a text that is no number have none,
+    // a merged repeat keeps the value, a changed frequency cell is read again.
+    void rowKeepsItsFrequencyValue()
+    {
+        Fixture f;
+        f.add(f.grids.allGrid, "G0TST", "14074.5", "K1ABC");
+        bool ok = false;
+        QCOMPARE(f.last.khz(&ok), 14074.5);
+        QVERIFY(ok);
+        QCOMPARE(f.last.with({{int(GridColumn::Spotters), u"\u00D72"}}).khz(&ok), 14074.5);
+        QVERIFY(ok);
+        QCOMPARE(f.last.with({{int(GridColumn::Frequency), u"7012.5"}}).khz(), 7012.5);
+        QCOMPARE(f.last.with({{int(GridColumn::Frequency), u"cut"}}).khz(&ok), 0.0);
+        QVERIFY(!ok);
+        f.add(f.grids.allGrid, QString(), "0", QString(), "Date is now 2026-12-15", "0005");
+        f.last.khz(&ok);
+        QVERIFY(!ok);
+        f.add(f.grids.allGrid, "G0TST", "14O25", "K1ABC");
+        f.last.khz(&ok);
+        QVERIFY(!ok);
+        SpotRow::Cells cells;
+        cells[size_t(GridColumn::Frequency)] = QStringLiteral("3525.0");
+        QCOMPARE(SpotRow(cells).khz(&ok), 3525.0);
+        QVERIFY(ok);
+        SpotRow().khz(&ok);
+        QVERIFY(!ok);
+    }
+
     void rowKeepsAnyCellWhole_data()
     {
         QTest::addColumn<QString>("text");
