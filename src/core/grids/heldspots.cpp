@@ -6,11 +6,6 @@
 namespace kyv {
 
 namespace {
-quint32 callHashOf(const QString &call)
-{
-    return quint32(qHash(call));
-}
-
 qint64 wholeKhzOf(double khz)
 {
     return std::isfinite(khz) ? qint64(std::floor(qBound(-1e15, khz, 1e15))) : 0;
@@ -47,7 +42,7 @@ bool HeldSpots::holds(const Spot &spot, QByteArrayView timeCell) const
 {
     if (m_spots.isEmpty() || spot.call().isEmpty())
         return false;
-    const quint32 call = callHashOf(spot.call());
+    const quint32 call = quint32(spot.callHash());
     const quint32 minute = minuteOf(spot.heard(), timeCell);
     const qint64 khz = wholeKhzOf(spot.khz());
     for (quint32 m = minute - 1; m != minute + 2; ++m) {
@@ -66,7 +61,10 @@ void HeldSpots::add(const Spot &spot, QByteArrayView timeCell, int most)
 {
     if (spot.call().isEmpty() || most <= 0)
         return;
-    const quint64 key = keyOf(callHashOf(spot.call()), minuteOf(spot.heard(), timeCell), wholeKhzOf(spot.khz()));
+    const quint64 key = keyOf(quint32(spot.callHash()), minuteOf(spot.heard(), timeCell), wholeKhzOf(spot.khz()));
+    // Repeats of a spot are held once.
+    if (m_spots.contains(key, spot.khz()))
+        return;
     m_spots.insert(key, spot.khz());
     m_order.emplace_back(key, spot.khz());
     while (m_order.size() > size_t(most)) {

@@ -31,7 +31,7 @@ RepeatIndex::Entry *RepeatIndex::find(const Key &key, const Spot &spot, const Ke
 
 void RepeatIndex::add(Key key, const Spot &spot, RowStore::Id id, quint32 queued)
 {
-    m_entries.insert(key, Entry{id, spot.heard(), spot.khz(), spot.snr(), {spotterHash(spot.spotter())}, queued, queued});
+    m_entries.insert(key, Entry{id, spot.heard(), spot.khz(), spot.snr(), {spotterHash(spot)}, queued, queued});
     m_order.emplace_back(std::move(key), queued);
     m_newest = std::max(m_newest, queued);
 }

@@ -24,13 +24,17 @@ public:
     {
         Key() = default;
         Key(const QString &c, double b)
-            : call(c)
-            , band(b)
-            , hash(qHashMulti(0, c, b))
+            : Key(c, qHash(c), b)
         {
         }
         explicit Key(const Spot &spot)
-            : Key(spot.call(), spot.bandKey())
+            : Key(spot.call(), spot.callHash(), spot.bandKey())
+        {
+        }
+        Key(const QString &c, size_t callHash, double b)
+            : call(c)
+            , band(b)
+            , hash(qHashMulti(0, callHash, b))
         {
         }
         QString call;
@@ -73,6 +77,7 @@ public:
     qsizetype size() const { return m_entries.size(); }
     size_t queueLength() const { return m_order.size(); }
     static quint32 spotterHash(const QString &spotter) { return quint32(qHash(spotter)); }
+    static quint32 spotterHash(const Spot &spot) { return quint32(spot.spotterHash()); }
 
 private:
     static bool merges(const Entry &entry, const Spot &spot, const KeepRules &rules, const RowStore &store);

@@ -315,7 +315,7 @@ bool SpotGrid::addSpot(const SpotRow &row, const Spot &spot, const KeepRules &ru
     RepeatIndex::Key key(spot);
     if (RepeatIndex::Entry *found = m_repeats.find(key, spot, rules, m_rows.store())) {
         RepeatIndex::Entry &repeat = *found;
-        const quint32 spotter = RepeatIndex::spotterHash(spot.spotter());
+        const quint32 spotter = RepeatIndex::spotterHash(spot);
         if (std::find(repeat.spotters.begin(), repeat.spotters.end(), spotter) == repeat.spotters.end())
             repeat.spotters.push_back(spotter);
         // What was there already: a filled-in spot adds nothing.

@@ -49,10 +49,13 @@ int BandMapSource::take(int r)
     // A spot filled in from the node's list may be older than the one held: the newest stands.
     if (it != calls.byCall.end() && it->heard > heard)
         return band;
-    if (it != calls.byCall.end())
-        calls.byTime.erase({it->heard, call});
-    calls.byCall.insert(call, Heard{row, khz, heard});
-    calls.byTime.emplace(heard, call);
+    // Spots come newest last: the end is nearly always the place.
+    if (it != calls.byCall.end()) {
+        calls.byTime.erase(it->at);
+        *it = Heard{row, khz, heard, calls.byTime.emplace_hint(calls.byTime.end(), heard, call)};
+    } else {
+        calls.byCall.insert(call, Heard{row, khz, heard, calls.byTime.emplace_hint(calls.byTime.end(), heard, call)});
+    }
     while (!calls.byTime.empty() && heard > keptSeconds && calls.byTime.begin()->first < heard - keptSeconds) {
         calls.byCall.remove(calls.byTime.begin()->second);
         calls.byTime.erase(calls.byTime.begin());
@@ -100,7 +103,7 @@ void BandMapSource::rowsLeaving(int first, int last)
         // Only the row the map stands for; an older row of the call leaving changes nothing.
         if (it == calls.byCall.end() || !it->row.sharesDataWith(row))
             continue;
-        calls.byTime.erase({it->heard, call});
+        calls.byTime.erase(it->at);
         calls.byCall.erase(it);
     }
 }

@@ -57,16 +57,18 @@ Q_SIGNALS:
     void radioMoved(double khz);
 
 private:
+    using ByTime = std::set<std::pair<quint32, QString>>; // (heard, call), oldest first
     struct Heard
     {
         SpotRow row;
         double khz = 0;
         quint32 heard = 0;
+        ByTime::iterator at; // its place in byTime: it leaves without a search
     };
     struct BandCalls
     {
         QHash<QString, Heard> byCall;
-        std::set<std::pair<quint32, QString>> byTime; // (heard, call), oldest first
+        ByTime byTime;
     };
 
     // Indexes a row of "All"; returns its band, or -1.

@@ -4,11 +4,15 @@
 #include "bands.h"
 #include "frequency.h"
 
+#include <QHash>
+
 namespace kyv {
 
 Spot::Spot(SpotFields fields, const Bands &bands, quint32 heard, quint32 flags)
     : m_fields(std::move(fields))
     , m_skimmer(readSkimmerFields(m_fields.spotter, m_fields.comment))
+    , m_callHash(qHash(m_fields.call))
+    , m_spotterHash(qHash(m_fields.spotter))
     , m_heard(heard)
     , m_flags(flags)
 {

@@ -52,6 +52,9 @@ public:
     bool isPhone() const { return m_phone; }
     const SkimmerFields &skimmer() const { return m_skimmer; }
     int snr() const { return m_snr; }
+    // qHash of the call and of the spotter, worked out once for the grids' look-ups.
+    size_t callHash() const { return m_callHash; }
+    size_t spotterHash() const { return m_spotterHash; }
     quint32 heard() const { return m_heard; }
     quint32 flags() const { return m_flags; }
     bool isBackfilled() const { return m_flags & Backfilled; }
@@ -62,6 +65,8 @@ private:
     QString m_mode;
     double m_khz = 0;
     double m_bandKey = 0;
+    size_t m_callHash = 0;
+    size_t m_spotterHash = 0;
     int m_snr = noSnr;
     int m_bandIndex = -1;
     quint32 m_heard = 0;
