@@ -219,7 +219,7 @@ bool SettingsDialog::eventFilter(QObject *watched, QEvent *event)
     if (soundRow.isValid()) {
         const auto &row = SettingsEditor::sounds()[size_t(soundRow.toInt())];
         if (m_parts.settingsEditor.chooseSoundFile(row))
-            edit->setText(m_parts.settings.SoundFiles[size_t(row.slot)]);
+            edit->setText(m_parts.settings.soundFile(row.sound));
         return true;
     }
     return false;

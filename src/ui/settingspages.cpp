@@ -384,9 +384,9 @@ QWidget *buildSoundsPage(SettingsPageContext &c)
         auto *box = new QGroupBox(QString::fromLatin1(row.group));
         box->setObjectName(QStringLiteral("Group") + QString::fromLatin1(row.objectName));
         auto *layout = new QVBoxLayout(box);
-        const int slot = row.slot;
-        auto *edit = textBox(c, *layout, row.objectName, [&parts, slot] { return parts.settings.SoundFiles[size_t(slot)]; },
-                             [&parts, slot](const QString &t) { parts.settingsEditor.setSoundFile(slot, t); });
+        const Sound sound = row.sound;
+        auto *edit = textBox(c, *layout, row.objectName, [&parts, sound] { return parts.settings.soundFile(sound); },
+                             [&parts, sound](const QString &t) { parts.settingsEditor.setSoundFile(sound, t); });
         edit->installEventFilter(&c.dialog);
         edit->setProperty("soundRow", n);
         grid->addWidget(box, n / 2, n % 2);

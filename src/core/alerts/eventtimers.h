@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/sound.h"
+
 #include <QObject>
 #include <QString>
 
@@ -55,7 +57,7 @@ public:
     void everySecond(const QString &tdtime_string);
     void takeAction(int actiontotake);
 
-    static constexpr int eventSound = 11;
+    static constexpr Sound eventSound = Sound::Event;
 
 Q_SIGNALS:
     // Values, switches or the summary changed.

@@ -56,11 +56,11 @@ bool SoundEvents::exists(const QString &soundfile) const
     return !soundfile.trimmed().isEmpty() && QFileInfo(resolve(soundfile)).isFile();
 }
 
-void SoundEvents::playSound(int soundeffect)
+void SoundEvents::playSound(Sound sound)
 {
-    if (!m_settings.Flag_sound || soundeffect < 0 || soundeffect >= int(m_settings.SoundFiles.size()))
+    if (!m_settings.Flag_sound)
         return;
-    const QString &file = m_settings.SoundFiles[size_t(soundeffect)];
+    const QString &file = m_settings.soundFile(sound);
     if (!exists(file)) {
         m_prompt.showError(QString(), file + QStringLiteral(" Does not exist"), m_settings.clError);
         Q_EMIT soundFailed(notFound(file));
@@ -130,16 +130,16 @@ void SoundEvents::setSoundOn(bool on)
     Q_EMIT soundSwitched(on);
 }
 
-void SoundEvents::playEvent(int Sound_Event)
+void SoundEvents::playEvent(Sound sound)
 {
-    if (!m_settings.Flag_sound || Sound_Event < 0 || Sound_Event >= int(m_settings.SoundFiles.size()))
+    if (!m_settings.Flag_sound)
         return;
-    if (!exists(m_settings.SoundFiles[size_t(Sound_Event)])) {
+    if (!exists(m_settings.soundFile(sound))) {
         m_prompt.showError(QStringLiteral("Warning"), QStringLiteral("File does not exist"), m_settings.clError);
-        Q_EMIT soundFailed(notFound(m_settings.SoundFiles[size_t(Sound_Event)]));
+        Q_EMIT soundFailed(notFound(m_settings.soundFile(sound)));
         return;
     }
-    playSound(Sound_Event);
+    playSound(sound);
 }
 
 } // namespace kyv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/sound.h"
+
 #include <QObject>
 #include <QString>
 
@@ -22,9 +24,10 @@ public:
     // Where the program's own sounds are installed: a relative name missing from the program's
     // folder is looked for there.
     void setShippedFolder(const QString &folder) { m_shippedFolder = folder; }
-    void playSound(int soundeffect);
+    void playSound(kyv::Sound sound);
     void playFile(const QString &soundfile);
-    void playEvent(int Sound_Event);
+    // The same, with a warning when its file is missing (the events-and-timers window's).
+    void playEvent(kyv::Sound sound);
     // The file a table entry names: "\" separates folders, a relative name is in the program's
     // folder or else among the shipped sounds.
     QString resolve(const QString &soundfile) const;

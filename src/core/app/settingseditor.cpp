@@ -209,22 +209,20 @@ void SettingsEditor::setPort(const char *objectName, const QString &text)
         row->text(m_parts) = text;
 }
 
-void SettingsEditor::setSoundFile(int slot, const QString &file)
+void SettingsEditor::setSoundFile(Sound sound, const QString &file)
 {
-    if (slot < 0 || slot >= int(m_parts.settings.SoundFiles.size()))
-        return;
-    m_parts.settings.SoundFiles[size_t(slot)] = file;
+    m_parts.settings.soundFile(sound) = file;
 }
 
 bool SettingsEditor::chooseSoundFile(const SoundRow &row)
 {
     FileChooser &chooser = m_parts.operations.fileChooser();
-    const QString current = m_parts.sounds.resolve(m_parts.settings.SoundFiles[size_t(row.slot)]);
+    const QString current = m_parts.sounds.resolve(m_parts.settings.soundFile(row.sound));
     const QString chosen = chooser.openFileName(QString::fromLatin1(row.title), current.isEmpty() ? m_parts.operations.filePath(QStringLiteral("sounds")) : current,
                                                 QString::fromLatin1(fileFilters), QStringLiteral("Sound files (*.mp3)"));
     if (chosen.isEmpty())
         return false;
-    setSoundFile(row.slot, QDir::toNativeSeparators(chosen));
+    setSoundFile(row.sound, QDir::toNativeSeparators(chosen));
     return true;
 }
 

@@ -117,7 +117,7 @@ public:
         const char *objectName;
         const char *group;
         const char *title; // the file chooser's
-        int slot;
+        Sound sound;
     };
     struct BandColourRow
     {
@@ -165,7 +165,7 @@ public:
     void setPort(const char *objectName, const QString &text);
     static bool portTooShort(const QString &text) { return text.size() < 4; }
     // The sound file of a slot: typed, or chosen through the file chooser (false on Cancel).
-    void setSoundFile(int slot, const QString &file);
+    void setSoundFile(Sound sound, const QString &file);
     bool chooseSoundFile(const SoundRow &row);
     bool chooseHostsFile();
 

@@ -92,17 +92,17 @@ const SettingsEditor::TextRow kPorts[] = {
 };
 
 const SettingsEditor::SoundRow kSounds[] = {
-    {"Edit4", "Alert call seen", "Select Alert call heard sound file ?", 12},
-    {"Edit29", "Combo spotted", "Select combo spotted sound file ?", 5},
-    {"Edit22", "Digital mode spotted", "Digital mode heard sound file ?", 27},
-    {"Edit31", " Dx px spotted ", "Select DX px spotted sound file ?", 15},
-    {"Edit32", "Event alarm", "Select event alarm sound file ?", 11},
-    {"Edit33", "Frequency spotted", "Select frequency spotted sound file ?", 45},
-    {"Edit23", "Filtered-1 spotted", "Select Band 1 heard sound file ?", 43},
-    {"Edit24", "Filtered-2 spotted", "Select Band 2 heard sound file ?", 44},
-    {"Edit5", "Look for text spotted", "Select Look for text heard sound file ?", 26},
-    {"Edit34", "Reconnected (disconnect override) alarm", "Select disconneted alarm sound file ?", 1},
-    {"Edit18", "Spottered by PX ", "Select Spotter PX spotted sound file ?", 28},
+    {"Edit4", "Alert call seen", "Select Alert call heard sound file ?", Sound::AlertCall},
+    {"Edit29", "Combo spotted", "Select combo spotted sound file ?", Sound::Combination},
+    {"Edit22", "Digital mode spotted", "Digital mode heard sound file ?", Sound::DigitalMode},
+    {"Edit31", " Dx px spotted ", "Select DX px spotted sound file ?", Sound::DxPrefix},
+    {"Edit32", "Event alarm", "Select event alarm sound file ?", Sound::Event},
+    {"Edit33", "Frequency spotted", "Select frequency spotted sound file ?", Sound::Frequency},
+    {"Edit23", "Filtered-1 spotted", "Select Band 1 heard sound file ?", Sound::WatchedBand1},
+    {"Edit24", "Filtered-2 spotted", "Select Band 2 heard sound file ?", Sound::WatchedBand2},
+    {"Edit5", "Look for text spotted", "Select Look for text heard sound file ?", Sound::LookFor},
+    {"Edit34", "Reconnected (disconnect override) alarm", "Select disconneted alarm sound file ?", Sound::Disconnected},
+    {"Edit18", "Spottered by PX ", "Select Spotter PX spotted sound file ?", Sound::SpotterPrefix},
 };
 
 const SettingsEditor::BandColourRow kBandColours[] = {

@@ -2,9 +2,9 @@
 
 namespace kyv {
 
-std::array<QString, 47> Settings::defaultSoundFiles()
+std::array<QString, soundCount> Settings::defaultSoundFiles()
 {
-    static const char *const names[47] = {
+    static const char *const names[soundCount] = {
         "sounds\\connected.mp3", "sounds\\disconnected.mp3", "sounds\\busy.mp3", "sounds\\qtc.mp3",
         "sounds\\digipeat.mp3", "sounds\\sarex.mp3", "sounds\\page.mp3", "\\sounds\\dx.mp3",
         "sounds\\dupe.mp3", "sounds\\filesent.mp3", "sounds\\lan-link.mp3", "sounds\\ding.mp3",
@@ -18,8 +18,8 @@ std::array<QString, 47> Settings::defaultSoundFiles()
         "sounds\\60M.mp3", "sounds\\80M.mp3", "sounds\\160M.mp3", "sounds\\band1.mp3",
         "sounds\\band2.mp3", "sounds\\frequency.mp3", "sounds\\8M.mp3"};
     // Made once and shared: a fresh set of settings is made at every reset.
-    static const std::array<QString, 47> out = [] {
-        std::array<QString, 47> texts;
+    static const std::array<QString, soundCount> out = [] {
+        std::array<QString, soundCount> texts;
         for (size_t i = 0; i < texts.size(); ++i)
             texts[i] = QString::fromLatin1(names[i]);
         return texts;

@@ -6,6 +6,7 @@
 #include "diag/debugsources.h"
 #include "fontsetting.h"
 #include "menulink.h"
+#include "sound.h"
 #include "windowplace.h"
 
 #include <QMap>
@@ -60,7 +61,9 @@ struct Settings
 
     // Sounds
     bool Flag_sound = false;
-    std::array<QString, 47> SoundFiles = defaultSoundFiles();
+    std::array<QString, soundCount> SoundFiles = defaultSoundFiles();
+    QString &soundFile(Sound s) { return SoundFiles[size_t(s)]; }
+    const QString &soundFile(Sound s) const { return SoundFiles[size_t(s)]; }
     bool flagsoundalertcallseen = false;
     bool flagsoundspotterpxseen = false;
     bool flagsounddigitalmodeseen = false;
@@ -178,7 +181,7 @@ struct Settings
     bool Flag_debug = false;
     bool debugradiointerface = false;
 
-    static std::array<QString, 47> defaultSoundFiles();
+    static std::array<QString, soundCount> defaultSoundFiles();
     static std::array<MenuLink, 14> defaultLinks();
 
     DebugSources debugSources() const

@@ -14,9 +14,9 @@
 namespace kyv {
 
 const CriteriaEditor::BandItem CriteriaEditor::bandItems[15] = {
-    {u"70cM", 432, 29}, {u"2M", 144, 30}, {u"4M", 70, 31},  {u"6M", 50, 32},  {u"8M", 40, 46},
-    {u"10M", 28, 33},   {u"12M", 24, 34}, {u"15M", 21, 35}, {u"17M", 18, 36}, {u"20M", 14, 37},
-    {u"30M", 10, 38},   {u"40M", 7, 39},  {u"60M", 5, 40},  {u"80M", 3, 41},  {u"160M", 1, 42},
+    {u"70cM", 432, Sound::Band70cm}, {u"2M", 144, Sound::Band2m}, {u"4M", 70, Sound::Band4m},  {u"6M", 50, Sound::Band6m},  {u"8M", 40, Sound::Band8m},
+    {u"10M", 28, Sound::Band10m},   {u"12M", 24, Sound::Band12m}, {u"15M", 21, Sound::Band15m}, {u"17M", 18, Sound::Band17m}, {u"20M", 14, Sound::Band20m},
+    {u"30M", 10, Sound::Band30m},   {u"40M", 7, Sound::Band40m},  {u"60M", 5, Sound::Band60m},  {u"80M", 3, Sound::Band80m},  {u"160M", 1, Sound::Band160m},
 };
 
 namespace {
@@ -156,8 +156,8 @@ void CriteriaEditor::selectBand(int selector, int item)
     QString &keyText = first ? c.DX_Filterfreq1str : c.DX_Filterfreq2str;
     keyText = QString::number(band.key);
     // The watched band's hit plays that band's sound.
-    const QString &sound = m_settings.SoundFiles[size_t(band.soundSlot)];
-    m_settings.SoundFiles[first ? 43 : 44] = sound;
+    const QString &sound = m_settings.soundFile(band.sound);
+    m_settings.soundFile(first ? Sound::WatchedBand1 : Sound::WatchedBand2) = sound;
     // Said, and the band is watched all the same.
     if (!m_soundFileExists(sound))
         m_prompt.showError(QStringLiteral("KYV Cluster error"), sound + QStringLiteral(" not found!"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/sound.h"
 #include "criterionmarks.h"
 #include "base/tabset.h"
 
@@ -28,7 +29,7 @@ public:
     {
         const char16_t *caption;
         int key;
-        int soundSlot; // the sound file that the band's hit plays
+        Sound sound; // the sound file that the band's hit plays
     };
     static const BandItem bandItems[15];
 

@@ -221,7 +221,7 @@ void LineIntake::blockChecks()
                              QString::number(DXAlertlinestring.size()) + u':' + DXAlertlinestring);
     Q_EMIT blockReceived(DXAlertlinestring);
     if (DXAlertlinestring.size() > 80 && m_settings.Flag_sound && m_switches.lineLengthSound)
-        Q_EMIT soundAsked(11);
+        Q_EMIT soundAsked(Sound::Event);
 }
 
 QString LineIntake::routeLines(QStringView text)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include "config/sound.h"
+
 #include <QObject>
 #include <QQueue>
 #include <QString>
@@ -48,7 +50,7 @@ public:
 Q_SIGNALS:
     // Each received block, for the session's automatic login.
     void blockReceived(const QString &block);
-    void soundAsked(int soundCode);
+    void soundAsked(kyv::Sound sound);
 
 private:
     void handleBlock(const QByteArray &bytes);

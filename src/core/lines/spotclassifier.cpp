@@ -68,7 +68,6 @@ enum class Act : quint8 {
 
 using Test = bool (*)(SpotClassifier::Context &);
 constexpr int noOption = -1;
-constexpr int noSound = 0;
 
 } // namespace
 
@@ -78,7 +77,7 @@ struct SpotClassifier::Step
     Page page;
     std::array<Act, 10> acts;
     int tuneOption = noOption;
-    int sound = noSound;
+    Sound sound = Sound::Connected; // played by a step whose acts name it
     bool Settings::*soundSwitch = nullptr;
     bool CriteriaMet::*flag = nullptr;
     // When set, the flag takes this result hit or not, rather than the step's.
@@ -110,11 +109,11 @@ const SpotClassifier::Step *steps(size_t *count)
         {.test = always, .page = Page::Terminal, .acts = {A::ActivityLists}},
         // 4, 5 watched bands
         {.test = [](Ctx &x) { return onWatchedBand(x.c.DX_Filterfreq1, x.s.bandKey()); }, .page = Page::Filtered1,
-         .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Sound}, .tuneOption = 3, .sound = 43,
+         .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Sound}, .tuneOption = 3, .sound = Sound::WatchedBand1,
          .soundSwitch = &Settings::flagsoundband1seen, .flag = &CriteriaMet::watchedBand1,
          .grid = &Grids::filtered1Grid},
         {.test = [](Ctx &x) { return onWatchedBand(x.c.DX_Filterfreq2, x.s.bandKey()); }, .page = Page::Filtered2,
-         .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Sound}, .tuneOption = 4, .sound = 44,
+         .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Sound}, .tuneOption = 4, .sound = Sound::WatchedBand2,
          .soundSwitch = &Settings::flagsoundband2seen, .flag = &CriteriaMet::watchedBand2,
          .grid = &Grids::filtered2Grid},
         // 6 "All": appended and counted already
@@ -122,11 +121,11 @@ const SpotClassifier::Step *steps(size_t *count)
         // 7 digital mode, by the band table or by its name in the line
         {.test = [](Ctx &x) { return x.byBand() || namesDigitalMode(x.line, x.bands.Str_Digital_mode); },
          .page = Page::DigitalMode, .acts = {A::Forward, A::Append, A::Count, A::Sound, A::Tune}, .tuneOption = 1,
-         .sound = 27, .soundSwitch = &Settings::flagsounddigitalmodeseen, .flag = &CriteriaMet::digitalMode,
+         .sound = Sound::DigitalMode, .soundSwitch = &Settings::flagsounddigitalmodeseen, .flag = &CriteriaMet::digitalMode,
          .flagTest = [](Ctx &x) { return x.byBand(); }, .grid = &Grids::digitalModeGrid},
         // 8 watched frequency
         {.test = [](Ctx &x) { return watchesFrequency(x.c, x.s.frequencyText()); }, .page = Page::Frequency,
-         .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Colour, A::Sound}, .tuneOption = 10, .sound = 45,
+         .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Colour, A::Sound}, .tuneOption = 10, .sound = Sound::Frequency,
          .soundSwitch = &Settings::flagsoundfrequencyseen, .box = CriterionBox::Frequency,
          .grid = &Grids::frequencyGrid},
         // 9 watched spotter
@@ -140,7 +139,7 @@ const SpotClassifier::Step *steps(size_t *count)
         // 11 alert calls
         {.test = [](Ctx &x) { return DXAlertcallspotted(x.c, x.s.call()); }, .page = Page::AlertCalls,
          .acts = {A::Colour, A::Forward, A::Append, A::Tune, A::Count, A::LogCheck, A::Sound, A::Notify}, .tuneOption = 2,
-         .sound = 12, .soundSwitch = &Settings::flagsoundalertcallseen, .flag = &CriteriaMet::alertCall,
+         .sound = Sound::AlertCall, .soundSwitch = &Settings::flagsoundalertcallseen, .flag = &CriteriaMet::alertCall,
          .box = CriterionBox::AlertCall, .grid = &Grids::alertCallGrid, .notable = Notable::AlertCall},
         // 12 the operator spotted, or spotting when so chosen
         {.test = [](Ctx &x) { return isSpottedMe(x.c, x.s); }, .page = Page::Spottedme,
@@ -148,7 +147,7 @@ const SpotClassifier::Step *steps(size_t *count)
          .notable = Notable::OwnCall},
         // 13 DX prefix
         {.test = [](Ctx &x) { return hasDxPrefix(x.c, x.s.call()); }, .page = Page::DXpx,
-         .acts = {A::Forward, A::Colour, A::Append, A::Tune, A::Count, A::Sound}, .tuneOption = 6, .sound = 15,
+         .acts = {A::Forward, A::Colour, A::Append, A::Tune, A::Count, A::Sound}, .tuneOption = 6, .sound = Sound::DxPrefix,
          .soundSwitch = &Settings::flagsoundDXpxseen, .flag = &CriteriaMet::dxPrefix, .box = CriterionBox::DxPrefix,
          .grid = &Grids::dxPrefixGrid},
         // 14 microwaves
@@ -156,13 +155,13 @@ const SpotClassifier::Step *steps(size_t *count)
          .acts = {A::Forward, A::Append, A::Count}, .grid = &Grids::microwaveGrid},
         // 15 spotter prefix
         {.test = [](Ctx &x) { return hasSpotterPrefix(x.c, x.s.spotter()); }, .page = Page::Prefix,
-         .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Colour, A::Sound}, .tuneOption = 7, .sound = 28,
+         .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Colour, A::Sound}, .tuneOption = 7, .sound = Sound::SpotterPrefix,
          .soundSwitch = &Settings::flagsoundspotterpxseen, .flag = &CriteriaMet::spotterPrefix,
          .box = CriterionBox::SpotterPrefix, .grid = &Grids::spotterPrefixGrid},
         // 16 look-for text in the whole line
         {.test = [](Ctx &x) { return holdsLookFor(x.c, x.line); }, .page = Page::LookFor,
          .acts = {A::Colour, A::Forward, A::Append, A::Tune, A::Count, A::Sound, A::Notify}, .tuneOption = 5,
-         .sound = 26, .soundSwitch = &Settings::flagsoundlookfortextseen, .flag = &CriteriaMet::lookFor,
+         .sound = Sound::LookFor, .soundSwitch = &Settings::flagsoundlookfortextseen, .flag = &CriteriaMet::lookFor,
          .box = CriterionBox::LookFor, .grid = &Grids::lookForGrid, .notable = Notable::LookFor},
         // 17 comment watch
         {.test = [](Ctx &x) { return commentWatched(x.c, x.s.comment()); }, .page = Page::Terminal,
@@ -174,7 +173,7 @@ const SpotClassifier::Step *steps(size_t *count)
          .page = Page::Terminal, .acts = {A::NotifyNeed}},
         // 18 combination of the ticked criteria
         {.test = [](Ctx &x) { return combinationHolds(x.c.combination, x.met); }, .page = Page::Combo,
-         .acts = {A::Forward, A::Append, A::Count, A::Sound, A::Tune}, .tuneOption = 9, .sound = 5,
+         .acts = {A::Forward, A::Append, A::Count, A::Sound, A::Tune}, .tuneOption = 9, .sound = Sound::Combination,
          .soundSwitch = &Settings::flagsoundcomboseen, .grid = &Grids::combinationGrid},
         // 19 tuning by mode or band
         {.test = always, .page = Page::Terminal, .acts = {A::TuneByMode}},

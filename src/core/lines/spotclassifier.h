@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/tabset.h"
+#include "config/sound.h"
 #include "criteria/spottests.h"
 
 #include <QObject>
@@ -52,7 +53,7 @@ Q_SIGNALS:
     void tuneAsked(const QString &frequency);
     // The automatic log check of a spot's call.
     void logCheckAsked(const QString &call, const QString &frequency);
-    void soundAsked(int soundCode);
+    void soundAsked(kyv::Sound sound);
     // A new row worth a desktop notification.
     void notable(kyv::Notable why, const kyv::Spot &spot);
     // A spot's comment holds the watched text ("KYVLog,4,W,...").

@@ -105,7 +105,7 @@ QString SessionClock::timeSinceAlert()
 void SessionClock::watchdogContinue(const QString &text)
 {
     if (m_settings.Flag_sound && m_settings.Flag_Disconnetoverride)
-        Q_EMIT soundAsked(1);
+        Q_EMIT soundAsked(Sound::Disconnected);
     if (m_settings.Flag_debug && m_switches.timeBetweenAlerts)
         m_debug.note(5, QStringLiteral("Telnet"), m_status.clockText + QStringLiteral(" Disconnect override at ") + text);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/sound.h"
+
 #include <QObject>
 #include <QTimer>
 
@@ -45,7 +47,7 @@ Q_SIGNALS:
     // Once a second, after the clock texts are new: the event timers count down from here.
     void secondPassed(const QString &hhmm);
     void ticked();
-    void soundAsked(int soundCode);
+    void soundAsked(kyv::Sound sound);
 
 private:
     void watchdogContinue(const QString &text);

@@ -21,7 +21,7 @@ struct Fixture : test::SoundCore
     }
     QString eventSound() const
     {
-        return QFileInfo(QString(core.settings().SoundFiles[EventTimers::eventSound]).replace(u'\\', u'/')).fileName();
+        return QFileInfo(QString(core.settings().soundFile(EventTimers::eventSound)).replace(u'\\', u'/')).fileName();
     }
 };
 } // namespace
@@ -192,7 +192,7 @@ private Q_SLOTS:
         QVERIFY(f.player.played.isEmpty());
         QVERIFY(!f.t.countdownArmed);
         f.core.settings().Flag_sound = true;
-        f.core.settings().SoundFiles[EventTimers::eventSound] = QStringLiteral("sounds\\gone.mp3");
+        f.core.settings().soundFile(EventTimers::eventSound) = QStringLiteral("sounds\\gone.mp3");
         f.t.setCountdownArmed(true);
         f.seconds(1);
         QVERIFY(!f.t.countdownArmed);

@@ -43,9 +43,9 @@ private Q_SLOTS:
     {
         Fixture f;
         f.core.settings().Flag_sound = false;
-        f.core.sounds().playSound(12);
-        f.core.sounds().playSound(3); // its file is missing
-        f.core.sounds().playEvent(3);
+        f.core.sounds().playSound(Sound::AlertCall);
+        f.core.sounds().playSound(Sound::Qtc); // its file is missing
+        f.core.sounds().playEvent(Sound::Qtc);
         QVERIFY(f.player.played.isEmpty());
         QVERIFY(f.prompt.calls.isEmpty());
     }
@@ -55,9 +55,9 @@ private Q_SLOTS:
     void codesPlayTheirFiles()
     {
         Fixture f;
-        f.core.sounds().playSound(12);
+        f.core.sounds().playSound(Sound::AlertCall);
         f.player.end();
-        f.core.sounds().playSound(7);
+        f.core.sounds().playSound(Sound::Dx);
         QCOMPARE(f.player.played, (QStringList{"dx.mp3", "dx.mp3"}));
         QCOMPARE(f.core.sounds().resolve(QStringLiteral("sounds\\dx.mp3")), f.dir.filePath(QStringLiteral("sounds/dx.mp3")));
     }
@@ -80,9 +80,9 @@ private Q_SLOTS:
         Fixture f;
         QSignalSpy failed(&f.core.sounds(), &SoundEvents::soundFailed);
         if (how == 0)
-            f.core.sounds().playSound(3);
+            f.core.sounds().playSound(Sound::Qtc);
         else if (how == 1)
-            f.core.sounds().playEvent(3);
+            f.core.sounds().playEvent(Sound::Qtc);
         else
             f.core.sounds().playFile(QStringLiteral("sounds\\qtc.mp3"));
         QCOMPARE(f.prompt.errors.size(), 1);
@@ -99,9 +99,9 @@ private Q_SLOTS:
     void burstPlaysOneAtATime()
     {
         Fixture f;
-        f.core.sounds().playSound(12);
-        f.core.sounds().playSound(15);
-        f.core.sounds().playSound(26);
+        f.core.sounds().playSound(Sound::AlertCall);
+        f.core.sounds().playSound(Sound::DxPrefix);
+        f.core.sounds().playSound(Sound::LookFor);
         QCOMPARE(f.player.played, QStringList{"dx.mp3"});
         f.player.end();
         QCOMPARE(f.player.played, (QStringList{"dx.mp3", "alert.mp3"}));
@@ -115,7 +115,7 @@ private Q_SLOTS:
         f.player.fails = true;
         f.player.cause = QStringLiteral("no audio device");
         QSignalSpy failed(&f.core.sounds(), &SoundEvents::soundFailed);
-        f.core.sounds().playSound(12);
+        f.core.sounds().playSound(Sound::AlertCall);
         QVERIFY(!f.core.settings().Flag_sound);
         QCOMPARE(f.prompt.errors.size(), 1);
         QCOMPARE(f.prompt.errors[0].Question, QStringLiteral("Sound card problem"));
@@ -123,7 +123,7 @@ private Q_SLOTS:
                                                            "check the sound device, then switch them on again with the Sound button."));
         QCOMPARE(failed.size(), 1);
         QCOMPARE(failed[0][0].toString(), QStringLiteral("no audio device"));
-        f.core.sounds().playSound(12);
+        f.core.sounds().playSound(Sound::AlertCall);
         QCOMPARE(f.prompt.errors.size(), 1);
     }
 
@@ -140,7 +140,7 @@ private Q_SLOTS:
         QCOMPARE(f.core.sounds().resolve(QStringLiteral("sounds\\20M.mp3")), shipped.filePath(QStringLiteral("sounds/20M.mp3")));
         QCOMPARE(f.core.sounds().resolve(QStringLiteral("\\sounds\\dx.mp3")), f.dir.filePath(QStringLiteral("sounds/dx.mp3")));
         QCOMPARE(f.core.sounds().resolve(QStringLiteral("sounds\\none.mp3")), f.dir.filePath(QStringLiteral("sounds/none.mp3")));
-        f.core.sounds().playSound(37); // "20M"
+        f.core.sounds().playSound(Sound::Band20m); // "20M"
         QCOMPARE(f.player.played, QStringList{"20M.mp3"});
         QVERIFY(f.prompt.calls.isEmpty());
     }
@@ -150,8 +150,8 @@ private Q_SLOTS:
     {
         Fixture f;
         QSignalSpy switched(&f.core.sounds(), &SoundEvents::soundSwitched);
-        f.core.sounds().playSound(12);
-        f.core.sounds().playSound(15);
+        f.core.sounds().playSound(Sound::AlertCall);
+        f.core.sounds().playSound(Sound::DxPrefix);
         QVERIFY(!f.core.sounds().waiting().isEmpty());
         f.core.sounds().toggleSound();
         QVERIFY(!f.core.settings().Flag_sound);
@@ -161,7 +161,7 @@ private Q_SLOTS:
         f.core.sounds().toggleSound();
         QVERIFY(f.core.settings().Flag_sound);
         f.player.fails = true;
-        f.core.sounds().playSound(12);
+        f.core.sounds().playSound(Sound::AlertCall);
         QCOMPARE(switched.count(), 3);
         QCOMPARE(switched.at(0).at(0).toBool(), false);
         QCOMPARE(switched.at(1).at(0).toBool(), true);
@@ -177,7 +177,7 @@ private Q_SLOTS:
         f.core.settings().flagsoundalertcallseen = true;
         f.core.intake().takeBytes(test::spotLine("G0TST", "14025.0", "K1ABC", ""));
         QCOMPARE(f.player.played, QStringList{"dx.mp3"});
-        f.core.settings().SoundFiles[12] = QStringLiteral("sounds\\gone.mp3");
+        f.core.settings().soundFile(Sound::AlertCall) = QStringLiteral("sounds\\gone.mp3");
         f.core.intake().takeBytes(test::spotLine("G0TST", "14026.0", "K1ABC", ""));
         QVERIFY(f.prompt.calls.isEmpty());
         QCOMPARE(f.prompt.notices.size(), 1);

@@ -240,7 +240,7 @@ private Q_SLOTS:
         f.core.setFileChooser(chooser);
         SettingsEditor &e = f.core.settingsEditor();
         const auto &alarm = *std::find_if(SettingsEditor::sounds().begin(), SettingsEditor::sounds().end(),
-                                          [](const auto &r) { return r.slot == 11; });
+                                          [](const auto &r) { return r.sound == Sound::Event; });
         const QString before = f.core.settings().SoundFiles[11];
         QVERIFY(!e.chooseSoundFile(alarm));
         QCOMPARE(f.core.settings().SoundFiles[11], before);

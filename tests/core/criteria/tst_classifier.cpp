@@ -229,7 +229,7 @@ private Q_SLOTS:
         QObject::connect(&core.classifier, &SpotClassifier::commentSeen, [&](const QString &call, const QString &band, const QString &comment) {
             done << QStringLiteral("comment %1 %2 %3").arg(call, band, comment);
         });
-        QObject::connect(&core.classifier, &SpotClassifier::soundAsked, [&](int code) { done << QStringLiteral("sound %1").arg(code); });
+        QObject::connect(&core.classifier, &SpotClassifier::soundAsked, [&](Sound code) { done << QStringLiteral("sound %1").arg(int(code)); });
         QStringList landed;
         for (int page = int(Page::DigitalMode); page < pageCount; ++page) {
             if (SpotGrid *grid = core.grids.gridOfPage(Page(page)))

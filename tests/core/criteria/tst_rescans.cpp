@@ -29,7 +29,7 @@ struct Fixture : CoreFixture
         QObject::connect(&core.router(), &LineRouter::logCheckAsked, sendCalltoLogSeen);
         QObject::connect(&core.classifier(), &SpotClassifier::logCheckAsked, sendCalltoLogSeen);
         QObject::connect(&core.classifier(), &SpotClassifier::commentSeen, [this](const QString &, const QString &, const QString &) { live << "comment"; });
-        const auto playsoundSeen = [this](int) { live << QStringLiteral("sound"); };
+        const auto playsoundSeen = [this](Sound) { live << QStringLiteral("sound"); };
         QObject::connect(&core.classifier(), &SpotClassifier::soundAsked, playsoundSeen);
         QObject::connect(&core.intake(), &LineIntake::soundAsked, playsoundSeen);
     }

@@ -296,7 +296,7 @@ private Q_SLOTS:
         QStringList blocks;
         QList<int> sounds;
         QObject::connect(&f.core.intake(), &LineIntake::blockReceived, [&](const QString &b) { blocks << b; });
-        QObject::connect(&f.core.intake(), &LineIntake::soundAsked, [&](int code) { sounds << code; });
+        QObject::connect(&f.core.intake(), &LineIntake::soundAsked, [&](Sound code) { sounds << int(code); });
         f.feed("  login: ");
         f.feed(QByteArray(81, 'a') + "\r\n");
         QCOMPARE(blocks, (QStringList{"login:", QString(81, u'a')}));

@@ -840,7 +840,7 @@ private Q_SLOTS:
         f.core.settings().dxtimeoutminutes = 2;
         f.core.settings().flag_DXClusterAutoconnect = false;
         QList<int> sounds;
-        QObject::connect(&f.core.clockTicker(), &SessionClock::soundAsked, [&](int code) { sounds << code; });
+        QObject::connect(&f.core.clockTicker(), &SessionClock::soundAsked, [&](Sound code) { sounds << int(code); });
         f.core.settings().Flag_sound = true;
         f.node.fallSilent(true);
         for (int s = 0; s < 119; ++s)
