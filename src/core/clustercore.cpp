@@ -114,7 +114,7 @@ void ClusterCore::wireSpotPath()
                      [countActivity](int r) { countActivity(r, r); });
     QObject::connect(&m_clockTicker, &SessionClock::secondPassed, &m_link, [this] {
         if (m_session.connected)
-            m_link.showLinkState(QStringLiteral("KYVCluster"), 3);
+            m_link.showLinkState(QStringLiteral("KYVCluster"), LinkState::Active);
     });
 
     // Handed over whether or not sending is on: rigctld tunes from what is handed over.

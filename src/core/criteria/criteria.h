@@ -24,6 +24,25 @@ struct Combination
 };
 
 // Everything a spot is tested against: the texts and lists of the criterion boxes, the watched
+// The auto-QSY choices: which spots tune the radio. The settings keep the number.
+enum class AutoTune : int {
+    None = -1,
+    EverySpot = 0,
+    DigitalMode = 1,
+    AlertCall = 2,
+    WatchedBand1 = 3,
+    WatchedBand2 = 4,
+    LookFor = 5,
+    DxPrefix = 6,
+    SpotterPrefix = 7,
+    SpotterCall = 8,
+    Combination = 9,
+    Frequency = 10,
+    LowMode = 11,  // the spot's mode is the one below the bands' limits (CW)
+    HighMode = 12, // the one above (SSB)
+    CurrentBand = 13,
+};
+
 // bands, the combination panel and the options that steer the tests.
 struct Criteria
 {
@@ -66,7 +85,8 @@ struct Criteria
     bool filtered2Clear = false; // Filtered-2 "Clear"
 
     Combination combination;
-    int autotuneoption = 0;
+    int autotuneoption = 0; // an AutoTune, as stored
+    AutoTune autoTune() const { return AutoTune(autotuneoption); }
     QString currentband1;
     bool Flag_history = true;
     bool flag_Autoqsy_tab = false; // applying a criterion brings its page to the front

@@ -118,7 +118,7 @@ void LineRouter::spotPath(const QString &linestring, quint32 feedFlags)
     }
     // A repeat merges into its row: what a spot sets off happens once for the row.
     const bool fresh = m_grids.addSpot(m_grids.allGrid, row, spot);
-    if (fresh && m_criteria.autotuneoption == 0)
+    if (fresh && m_criteria.autoTune() == AutoTune::EverySpot)
         Q_EMIT tuneAsked(spot.frequencyText());
     m_tabs.incrtabcount(Page::All);
     if (fresh && m_settings.flagautologcheck)

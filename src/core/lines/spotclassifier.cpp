@@ -67,7 +67,6 @@ enum class Act : quint8 {
 };
 
 using Test = bool (*)(SpotClassifier::Context &);
-constexpr int noOption = -1;
 
 } // namespace
 
@@ -76,7 +75,7 @@ struct SpotClassifier::Step
     Test test;
     Page page;
     std::array<Act, 10> acts;
-    int tuneOption = noOption;
+    AutoTune tune = AutoTune::None;
     Sound sound = Sound::Connected; // played by a step whose acts name it
     bool Settings::*soundSwitch = nullptr;
     bool CriteriaMet::*flag = nullptr;
@@ -109,28 +108,28 @@ const SpotClassifier::Step *steps(size_t *count)
         {.test = always, .page = Page::Terminal, .acts = {A::ActivityLists}},
         // 4, 5 watched bands
         {.test = [](Ctx &x) { return onWatchedBand(x.c.DX_Filterfreq1, x.s.bandKey()); }, .page = Page::Filtered1,
-         .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Sound}, .tuneOption = 3, .sound = Sound::WatchedBand1,
+         .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Sound}, .tune = AutoTune::WatchedBand1, .sound = Sound::WatchedBand1,
          .soundSwitch = &Settings::flagsoundband1seen, .flag = &CriteriaMet::watchedBand1,
          .grid = &Grids::filtered1Grid},
         {.test = [](Ctx &x) { return onWatchedBand(x.c.DX_Filterfreq2, x.s.bandKey()); }, .page = Page::Filtered2,
-         .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Sound}, .tuneOption = 4, .sound = Sound::WatchedBand2,
+         .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Sound}, .tune = AutoTune::WatchedBand2, .sound = Sound::WatchedBand2,
          .soundSwitch = &Settings::flagsoundband2seen, .flag = &CriteriaMet::watchedBand2,
          .grid = &Grids::filtered2Grid},
         // 6 "All": appended and counted already
         {.test = always, .page = Page::All, .acts = {A::ForwardAll}},
         // 7 digital mode, by the band table or by its name in the line
         {.test = [](Ctx &x) { return x.byBand() || namesDigitalMode(x.line, x.bands.Str_Digital_mode); },
-         .page = Page::DigitalMode, .acts = {A::Forward, A::Append, A::Count, A::Sound, A::Tune}, .tuneOption = 1,
+         .page = Page::DigitalMode, .acts = {A::Forward, A::Append, A::Count, A::Sound, A::Tune}, .tune = AutoTune::DigitalMode,
          .sound = Sound::DigitalMode, .soundSwitch = &Settings::flagsounddigitalmodeseen, .flag = &CriteriaMet::digitalMode,
          .flagTest = [](Ctx &x) { return x.byBand(); }, .grid = &Grids::digitalModeGrid},
         // 8 watched frequency
         {.test = [](Ctx &x) { return watchesFrequency(x.c, x.s.frequencyText()); }, .page = Page::Frequency,
-         .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Colour, A::Sound}, .tuneOption = 10, .sound = Sound::Frequency,
+         .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Colour, A::Sound}, .tune = AutoTune::Frequency, .sound = Sound::Frequency,
          .soundSwitch = &Settings::flagsoundfrequencyseen, .box = CriterionBox::Frequency,
          .grid = &Grids::frequencyGrid},
         // 9 watched spotter
         {.test = [](Ctx &x) { return isSpotterCall(x.c, x.s.spotter()); }, .page = Page::Spotter,
-         .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Colour}, .tuneOption = 8,
+         .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Colour}, .tune = AutoTune::SpotterCall,
          .flag = &CriteriaMet::spotterCall, .box = CriterionBox::SpotterCall,
          .grid = &Grids::spotterCallGrid},
         // 10 self spot
@@ -138,7 +137,7 @@ const SpotClassifier::Step *steps(size_t *count)
          .acts = {A::Forward, A::Append, A::Count}, .grid = &Grids::selfSpotGrid},
         // 11 alert calls
         {.test = [](Ctx &x) { return DXAlertcallspotted(x.c, x.s.call()); }, .page = Page::AlertCalls,
-         .acts = {A::Colour, A::Forward, A::Append, A::Tune, A::Count, A::LogCheck, A::Sound, A::Notify}, .tuneOption = 2,
+         .acts = {A::Colour, A::Forward, A::Append, A::Tune, A::Count, A::LogCheck, A::Sound, A::Notify}, .tune = AutoTune::AlertCall,
          .sound = Sound::AlertCall, .soundSwitch = &Settings::flagsoundalertcallseen, .flag = &CriteriaMet::alertCall,
          .box = CriterionBox::AlertCall, .grid = &Grids::alertCallGrid, .notable = Notable::AlertCall},
         // 12 the operator spotted, or spotting when so chosen
@@ -147,7 +146,7 @@ const SpotClassifier::Step *steps(size_t *count)
          .notable = Notable::OwnCall},
         // 13 DX prefix
         {.test = [](Ctx &x) { return hasDxPrefix(x.c, x.s.call()); }, .page = Page::DXpx,
-         .acts = {A::Forward, A::Colour, A::Append, A::Tune, A::Count, A::Sound}, .tuneOption = 6, .sound = Sound::DxPrefix,
+         .acts = {A::Forward, A::Colour, A::Append, A::Tune, A::Count, A::Sound}, .tune = AutoTune::DxPrefix, .sound = Sound::DxPrefix,
          .soundSwitch = &Settings::flagsoundDXpxseen, .flag = &CriteriaMet::dxPrefix, .box = CriterionBox::DxPrefix,
          .grid = &Grids::dxPrefixGrid},
         // 14 microwaves
@@ -155,12 +154,12 @@ const SpotClassifier::Step *steps(size_t *count)
          .acts = {A::Forward, A::Append, A::Count}, .grid = &Grids::microwaveGrid},
         // 15 spotter prefix
         {.test = [](Ctx &x) { return hasSpotterPrefix(x.c, x.s.spotter()); }, .page = Page::Prefix,
-         .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Colour, A::Sound}, .tuneOption = 7, .sound = Sound::SpotterPrefix,
+         .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Colour, A::Sound}, .tune = AutoTune::SpotterPrefix, .sound = Sound::SpotterPrefix,
          .soundSwitch = &Settings::flagsoundspotterpxseen, .flag = &CriteriaMet::spotterPrefix,
          .box = CriterionBox::SpotterPrefix, .grid = &Grids::spotterPrefixGrid},
         // 16 look-for text in the whole line
         {.test = [](Ctx &x) { return holdsLookFor(x.c, x.line); }, .page = Page::LookFor,
-         .acts = {A::Colour, A::Forward, A::Append, A::Tune, A::Count, A::Sound, A::Notify}, .tuneOption = 5,
+         .acts = {A::Colour, A::Forward, A::Append, A::Tune, A::Count, A::Sound, A::Notify}, .tune = AutoTune::LookFor,
          .sound = Sound::LookFor, .soundSwitch = &Settings::flagsoundlookfortextseen, .flag = &CriteriaMet::lookFor,
          .box = CriterionBox::LookFor, .grid = &Grids::lookForGrid, .notable = Notable::LookFor},
         // 17 comment watch
@@ -173,7 +172,7 @@ const SpotClassifier::Step *steps(size_t *count)
          .page = Page::Terminal, .acts = {A::NotifyNeed}},
         // 18 combination of the ticked criteria
         {.test = [](Ctx &x) { return combinationHolds(x.c.combination, x.met); }, .page = Page::Combo,
-         .acts = {A::Forward, A::Append, A::Count, A::Sound, A::Tune}, .tuneOption = 9, .sound = Sound::Combination,
+         .acts = {A::Forward, A::Append, A::Count, A::Sound, A::Tune}, .tune = AutoTune::Combination, .sound = Sound::Combination,
          .soundSwitch = &Settings::flagsoundcomboseen, .grid = &Grids::combinationGrid},
         // 19 tuning by mode or band
         {.test = always, .page = Page::Terminal, .acts = {A::TuneByMode}},
@@ -224,8 +223,8 @@ void SpotClassifier::hit(const Step &step, Context &x)
     // A repeat of a row on the step's grid (on "All" for the steps without one), or a spot filled
     // in from the node's list: the row is updated and counted, nothing more.
     const bool repeat = x.s.isBackfilled() || (step.grid ? m_grids.isRepeat(m_grids.*step.grid, x.s) : !x.freshOnAll);
-    const auto tune = [&](int option) {
-        if (!repeat && m_criteria.autotuneoption == option)
+    const auto tune = [&](AutoTune option) {
+        if (!repeat && m_criteria.autoTune() == option)
             Q_EMIT tuneAsked(x.s.frequencyText());
     };
     for (const Act act : step.acts) {
@@ -245,7 +244,7 @@ void SpotClassifier::hit(const Step &step, Context &x)
             m_grids.addSpot(m_grids.*step.grid, x.row, x.s);
             break;
         case Act::Tune:
-            tune(step.tuneOption);
+            tune(step.tune);
             break;
         case Act::Count:
             m_tabs.incrtabcount(step.page);
@@ -283,12 +282,12 @@ void SpotClassifier::hit(const Step &step, Context &x)
                 Q_EMIT notable(x.mark() == NeedMark::New ? Notable::NewEntity : Notable::NewBand, x.s);
             break;
         case Act::TuneByMode: {
-            const int option = m_criteria.autotuneoption;
+            const AutoTune option = m_criteria.autoTune();
             bool met = false;
             // The spot's own mode against the modes below and above the limit (CW, SSB).
-            if (option == 11 || option == 12)
-                met = sameModeFamily(x.s.mode(), option == 11 ? m_bands.ModeLow : m_bands.ModeHigh);
-            else if (option == 13) {
+            if (option == AutoTune::LowMode || option == AutoTune::HighMode)
+                met = sameModeFamily(x.s.mode(), option == AutoTune::LowMode ? m_bands.ModeLow : m_bands.ModeHigh);
+            else if (option == AutoTune::CurrentBand) {
                 // A spot off every band has no band name: no current band is no band at all.
                 met = !m_criteria.currentband1.isEmpty() && x.s.bandName() == m_criteria.currentband1;
             }

@@ -97,13 +97,16 @@ bool LinkInterpreter::interpretMessage(const QString &line)
         const QString &state = status->state;
         if (state.size() >= 5 && state.startsWith(u"HELLO")) {
             synclanlink(sender);
-            showLinkState(sender, 2);
+            showLinkState(sender, LinkState::Alive);
             return true;
         }
         if (sender == u"KYVRadio")
-            showLinkState(sender, state == u"ON" ? 3 : state == u"SCANNING" ? 1 : state == u"QSY" ? 2 : 0);
+            showLinkState(sender, state == u"ON"         ? LinkState::Active
+                                      : state == u"SCANNING" ? LinkState::Waiting
+                                      : state == u"QSY"      ? LinkState::Alive
+                                                             : LinkState::Off);
         else
-            showLinkState(sender, state == u"OFF" ? 0 : state == u"ON" ? 2 : 1);
+            showLinkState(sender, state == u"OFF" ? LinkState::Off : state == u"ON" ? LinkState::Alive : LinkState::Waiting);
     } else if (const auto *nodeLine = std::get_if<NodeLineMessage>(&message.body)) {
         if (!m_settings.flag_allowDXlinkAlert) {
             m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("DX Alert Not enabled"),
@@ -166,7 +169,7 @@ void LinkInterpreter::synclanlink(const QString &source)
     } else if (source == u"KYVRadio") {
         m_sender.sendTo(m_settings.portradio, LinkMessages::helloAnswer(Program::Radio));
     }
-    showLinkState(source, 2);
+    showLinkState(source, LinkState::Alive);
 }
 
 void LinkInterpreter::announceAlive()
@@ -177,7 +180,7 @@ void LinkInterpreter::announceAlive()
     m_sender.sendTo(m_settings.portLink, LinkMessages::hello(Program::Link));
 }
 
-void LinkInterpreter::showLinkState(const QString &source, int State)
+void LinkInterpreter::showLinkState(const QString &source, LinkState state)
 {
     const auto found = std::find_if(std::begin(kBoxes), std::end(kBoxes),
                                     [&](const BoxOf &b) { return source == QStringView(b.program); });
@@ -185,25 +188,23 @@ void LinkInterpreter::showLinkState(const QString &source, int State)
         return;
     const Box b = found->box;
     Colour colour = m_boxes[b].colour;
-    switch (State) {
-    case 0: colour = clRed; break;
-    case 1: colour = clYellow; break;
-    case 2: colour = clLime; break;
-    case 3:
+    switch (state) {
+    case LinkState::Off: colour = clRed; break;
+    case LinkState::Waiting: colour = clYellow; break;
+    case LinkState::Alive: colour = clLime; break;
+    case LinkState::Active:
         if (b == ClusterBox || b == ContestBox)
             colour = clGreen;
         else if (b == RadioBox)
             colour = clAqua;
         break;
-    default: break;
+    case LinkState::Unheard: break;
     }
     if (colour != m_boxes[b].colour) {
         m_boxes[b].colour = colour;
         Q_EMIT boxChanged(b);
     }
-    int *states[BoxCount] = {&lanlinkclusterstate, &lanlinklogstate, &lanlinklinkstate, &lanlinkradiostate,
-                             &lanlinkconteststate};
-    *states[b] = State;
+    m_states[size_t(b)] = state;
 }
 
 void LinkInterpreter::sendTabList()

@@ -19,6 +19,15 @@ struct ControlState;
 struct SessionState;
 struct Settings;
 
+// What a sibling last said of itself, as its box of the "LanLink status" panel shows it.
+enum class LinkState : qint8 {
+    Unheard = -1,
+    Off = 0,     // red
+    Waiting = 1, // yellow: anything but on or off, or scanning
+    Alive = 2,   // lime: a hello, or on
+    Active = 3,  // the cluster connected, the radio on, the contest program working
+};
+
 // One box of the "LanLink status" panel.
 struct LanLinkBox
 {
@@ -49,7 +58,7 @@ public:
     bool interpretMessage(const QString &line);
     void synclanlink(const QString &source);
     void announceAlive();
-    void showLinkState(const QString &source, int State);
+    void showLinkState(const QString &source, LinkState state);
     void sendTabList();
 
     const LanLinkBox &box(Box b) const { return m_boxes[size_t(b)]; }
@@ -60,11 +69,7 @@ public:
     // The page whose spots go to the contest program (0 and 1 both mean "All"), -1 for none.
     int contestFilterTab() const { return m_contestFilterTab; }
     void setContestFilterTab(int page);
-    int lanlinkclusterstate = -1;
-    int lanlinklogstate = -1;
-    int lanlinklinkstate = -1;
-    int lanlinkconteststate = -1;
-    int lanlinkradiostate = -1;
+    LinkState state(Box b) const { return m_states[size_t(b)]; }
 
 Q_SIGNALS:
     // A sibling's line for the node, to be sent as if typed.
@@ -81,6 +86,8 @@ Q_SIGNALS:
     void contestFilterTabChosen(int page);
 
 private:
+    std::array<LinkState, BoxCount> m_states{LinkState::Unheard, LinkState::Unheard, LinkState::Unheard,
+                                             LinkState::Unheard, LinkState::Unheard};
     void interpretDatagram(const QByteArray &datagram);
     bool receiveFailed(const QString &message);
 

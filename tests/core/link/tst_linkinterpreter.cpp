@@ -105,17 +105,17 @@ private Q_SLOTS:
         f.core.session().connected = true;
         f.interpret("KYVLog,KYVCluster,0,HELLO");
         QCOMPARE(f.sent(1), QStringList{"KYVLog,0,CON"});
-        QCOMPARE(f.core.link().lanlinklogstate, 2);
+        QCOMPARE(f.core.link().state(LinkInterpreter::LogBox), LinkState::Alive);
     }
 
-    void clusterBoxTakesState3AsGreen()
+    void clusterBoxTakesActiveAsGreen()
     {
         LinkFixture f;
-        f.core.link().showLinkState(QStringLiteral("KYVCluster"), 3);
-        f.core.link().showLinkState(QStringLiteral("KYVLog"), 3);
+        f.core.link().showLinkState(QStringLiteral("KYVCluster"), LinkState::Active);
+        f.core.link().showLinkState(QStringLiteral("KYVLog"), LinkState::Active);
         QCOMPARE(boxColours(f.core.link()), QStringLiteral("grrrr"));
-        QCOMPARE(f.core.link().lanlinklogstate, 3);
-        QCOMPARE(f.core.link().lanlinkclusterstate, 3);
+        QCOMPARE(f.core.link().state(LinkInterpreter::LogBox), LinkState::Active);
+        QCOMPARE(f.core.link().state(LinkInterpreter::ClusterBox), LinkState::Active);
     }
 
     void allowedCommandGoesToTheNode()
@@ -304,7 +304,7 @@ private Q_SLOTS:
         QVERIFY(f.prompt.calls.isEmpty());
         QCOMPARE(f.prompt.notices.size(), 12);
         QCOMPARE(f.prompt.notices[0].Question, QStringLiteral("KYV Cluster error"));
-        QCOMPARE(f.core.link().lanlinklinkstate, 2);
+        QCOMPARE(f.core.link().state(LinkInterpreter::LinkBox), LinkState::Alive);
         QCOMPARE(f.sent(6), QStringList(6, QStringLiteral("KYVLink,0,ON")));
     }
 
@@ -336,7 +336,7 @@ private Q_SLOTS:
         f.peer.sendTo(f.core.listener().port(), big);
         QTRY_COMPARE(f.core.debug().lines().size(), 1);
         QCOMPARE(f.core.debug().lines()[0].size(), QStringLiteral("UDP in  :  Mtype 0: ").size() + 2047);
-        QCOMPARE(f.core.link().lanlinklinkstate, 1);
+        QCOMPARE(f.core.link().state(LinkInterpreter::LinkBox), LinkState::Waiting);
 
         // Another program on the port makes the listener fail to open.
         LinkFixture g;

@@ -82,7 +82,7 @@ private Q_SLOTS:
         f.core.link().announceAlive();
         QVERIFY(call.elapsed() < 100);
         f.peer.sendTo(f.core.listener().port(), "KYVRadio,KYVCluster,0,HELLO\r\n");
-        QTRY_COMPARE_WITH_TIMEOUT(f.core.link().lanlinkradiostate, 2, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.core.link().state(LinkInterpreter::RadioBox), LinkState::Alive, 2000);
         f.core.sender().sendTo(f.peer.port(), radioTune(QStringLiteral("7074.0")));
         QCOMPARE(f.sent(6), (QStringList{"KYVLog,0,HELLO", "KYVContest,0,HELLO", "KYVRadio,0,HELLO", "KYVLink,0,HELLO",
                                          "KYVRadio,0,ON", "KYVRadio,F,7074.0"}));
