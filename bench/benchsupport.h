@@ -28,7 +28,11 @@ class FixedClock final : public Clock
 {
 public:
     QDateTime currentUtc() const override { return QDateTime(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC); }
-    quint32 tickCount() const override { return 0; }
+    // The sender's spacing runs on real time.
+    quint32 tickCount() const override { return m_running.tickCount(); }
+
+private:
+    SystemClock m_running;
 };
 
 // Spot lines in the node's columns, with calls, spotters, frequencies and comments drawn from

@@ -4,6 +4,7 @@
 #include "spot/clock.h"
 
 #include <functional>
+#include <optional>
 #include <QList>
 
 namespace kyv::test {
@@ -12,9 +13,13 @@ class FakeClock final : public Clock
 {
 public:
     QDateTime now = QDateTime(QDate(2026, 12, 15), QTime(10, 36), Qt::UTC);
-    quint32 ticks = 0;
+    // Real milliseconds since the clock was made, until a test sets the ticks and moves them.
+    std::optional<quint32> ticks;
     QDateTime currentUtc() const override { return now; }
-    quint32 tickCount() const override { return ticks; }
+    quint32 tickCount() const override { return ticks ? *ticks : m_running.tickCount(); }
+
+private:
+    SystemClock m_running;
 };
 
 struct PromptCall

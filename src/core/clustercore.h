@@ -259,7 +259,7 @@ private:
     LineIntake m_intake{m_router, m_debug, m_settings, m_switches, m_received};
 
     SessionState m_session;
-    UdpSender m_sender{m_settings, m_debug, m_received};
+    UdpSender m_sender{m_settings, m_debug, m_received, m_clock};
     LinkInterpreter m_link{m_sender, m_settings, m_controls, m_session, m_tabs, m_debug, m_received};
     UdpListener m_listener{m_link, m_debug};
     RigControl m_rig{m_settings, m_bands, m_debug};

@@ -5,6 +5,7 @@
 #include "config/settings.h"
 #include "diag/debuglog.h"
 #include "diag/prompt.h"
+#include "spot/clock.h"
 
 #include <QUdpSocket>
 
@@ -32,22 +33,28 @@ bool readPort(const QString &text, quint16 *port)
 }
 } // namespace
 
-UdpSender::UdpSender(Settings &settings, DebugLog &debug, Prompt &prompt, QObject *parent)
+UdpSender::UdpSender(Settings &settings, DebugLog &debug, Prompt &prompt, const Clock &clock, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_debug(debug)
     , m_prompt(prompt)
     , m_socket(new QUdpSocket(this))
+    , m_clock(clock)
 {
+    m_timer.setObjectName(QStringLiteral("spacing"));
     m_timer.setSingleShot(true);
     // A coarse timer may fire a little early; the spacing is a promise to the siblings.
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &UdpSender::sendNext);
     connect(m_socket, &QUdpSocket::errorOccurred, this, &UdpSender::sendingFailed);
-    m_age.start();
 }
 
 UdpSender::~UdpSender() = default;
+
+qint64 UdpSender::sinceLast() const
+{
+    return m_lastSent ? qint64(quint32(m_clock.tickCount() - *m_lastSent)) : spacingMs;
+}
 
 void UdpSender::sendTo(const QString &portstring, const QString &MessageText, Traffic traffic)
 {
@@ -62,7 +69,7 @@ void UdpSender::sendTo(const QString &portstring, const QString &MessageText, Tr
     if (m_socket->state() != QAbstractSocket::BoundState)
         m_socket->bind(QHostAddress::LocalHost, 0); // never listens beyond this machine
     Outgoing message{portstring, port, QStringLiteral("KYVCluster,") + MessageText, staleKeyOf(portstring, MessageText),
-                     m_age.elapsed()};
+                     m_clock.tickCount()};
     const auto waiting = message.staleKey.isEmpty() ? m_waitingLatest.end() : m_waitingLatest.find(message.staleKey);
     if (waiting != m_waitingLatest.end()) {
         if (traffic == Traffic::Spot) {
@@ -134,9 +141,10 @@ void UdpSender::dropAll()
 void UdpSender::dropStaleSpots()
 {
     // The lane is in the order of queueing, so the stale ones are at its front.
-    const qint64 now = m_age.elapsed();
+    // Tick differences stay right across the counter's wrap.
+    const quint32 now = m_clock.tickCount();
     qint64 dropped = 0;
-    while (!m_spots.empty() && now - m_spots.front().queuedAt >= m_staleMs) {
+    while (!m_spots.empty() && qint64(quint32(now - m_spots.front().queuedAt)) >= m_staleMs) {
         m_spots.pop_front();
         ++dropped;
     }
@@ -152,15 +160,14 @@ void UdpSender::scheduleNext()
 {
     if (isIdle() || m_timer.isActive())
         return;
-    const qint64 waited = m_sinceLast.isValid() ? m_sinceLast.elapsed() : spacingMs;
-    m_timer.start(int(qMax<qint64>(0, spacingMs - waited)));
+    m_timer.start(int(qMax<qint64>(0, spacingMs - sinceLast())));
 }
 
 void UdpSender::sendNext()
 {
     if (isIdle())
         return;
-    if (m_sinceLast.isValid() && m_sinceLast.elapsed() < spacingMs) {
+    if (sinceLast() < spacingMs) {
         scheduleNext();
         return;
     }
@@ -186,7 +193,7 @@ void UdpSender::sendNext()
         message = std::move(m_spots.front());
         m_spots.pop_front();
     }
-    m_sinceLast.start();
+    m_lastSent = m_clock.tickCount();
     const QByteArray bytes = message.text.toLatin1() + "\r\n";
     if (m_socket->writeDatagram(bytes, QHostAddress::LocalHost, message.portNumber) < 0) {
         sendingFailed();

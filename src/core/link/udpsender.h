@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QTimer>
 
 #include <list>
+#include <optional>
 
 class QUdpSocket;
 
 namespace kyv {
 
+class Clock;
 class DebugLog;
 class Prompt;
 struct Settings;
@@ -37,7 +38,8 @@ public:
     // A per-spot forward that has waited this long no longer tells anything.
     static constexpr qint64 staleSpotMs = 30000;
 
-    UdpSender(Settings &settings, DebugLog &debug, Prompt &prompt, QObject *parent = nullptr);
+    // clock: its tick count measures the spacing and a forward's wait.
+    UdpSender(Settings &settings, DebugLog &debug, Prompt &prompt, const Clock &clock, QObject *parent = nullptr);
     ~UdpSender() override;
 
     // Sends "KYVCluster," + MessageText + CR LF to 127.0.0.1:portstring.
@@ -67,7 +69,7 @@ private:
         quint16 portNumber;
         QString text;     // "KYVCluster," + body
         QString staleKey; // set when a newer message of the same kind replaces it
-        qint64 queuedAt = 0;
+        quint32 queuedAt = 0; // the clock's ticks
         bool first = false;
     };
     using Queue = std::list<Outgoing>;
@@ -78,6 +80,8 @@ private:
     void scheduleNext();
     void sendNext();
     void sendingFailed();
+    // Milliseconds since the last datagram left; spacingMs when none has.
+    qint64 sinceLast() const;
 
     Settings &m_settings;
     DebugLog &m_debug;
@@ -87,9 +91,9 @@ private:
     Queue m_latest;                                  // tuning, look-ups, current calls caused by spots
     Queue m_spots;                                   // per-spot forwards
     QHash<QString, Queue::iterator> m_waitingLatest; // by stale key
-    QTimer m_timer;
-    QElapsedTimer m_sinceLast;
-    QElapsedTimer m_age;
+    const Clock &m_clock;
+    QTimer m_timer{this}; // named "spacing": the next datagram's turn
+    std::optional<quint32> m_lastSent; // the clock's ticks
     qint64 m_staleMs = staleSpotMs;
     qint64 m_staleDropped = 0;
 };

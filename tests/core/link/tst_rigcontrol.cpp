@@ -198,10 +198,9 @@ private Q_SLOTS:
         f.core.rig().tune(QStringLiteral("3550.0"));
         QVERIFY(f.settled());
         rigctld.stop();
-        QElapsedTimer t;
-        t.start();
         f.core.rig().tune(QStringLiteral("10120.0"));
-        QVERIFY(t.elapsed() < 100);
+        // Returned before the refused connection was even seen: nothing waits on rigctld.
+        QVERIFY(state.isEmpty() || state.last().first().toBool());
         QTRY_VERIFY_WITH_TIMEOUT(!state.isEmpty() && !state.last().first().toBool(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(f.core.rig().retryDelay() >= 2 * RigControl::firstRetryMs, 5000);
         QVERIFY(f.core.debug().lines().join(u'\n').contains(u"Rig     : "));

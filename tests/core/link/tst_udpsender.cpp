@@ -71,24 +71,39 @@ private Q_SLOTS:
                                                  "Ignore Call,Combination,,To,WCY-WWV,My Call,Micro,\r\n"));
     }
 
-    // Sends return at once; datagrams leave in call order, 250 ms apart, also one made while
-    // answering a hello that came in during the burst.
+    // Sends return at once; datagrams leave in call order, 250 ms apart by the clock, also one
+    // made while answering a hello that came in during the burst.
     void burstLeavesInOrderAndSpaced()
     {
         LinkFixture f;
+        f.clock.ticks = 0xFFFFFF00u; // the counter wraps during the burst
         QVERIFY(f.core.listener().open(QStringLiteral("0")));
-        QElapsedTimer call;
-        call.start();
+        auto *spacing = f.core.sender().findChild<QTimer *>(QStringLiteral("spacing"));
+        QVERIFY(spacing);
         f.core.link().announceAlive();
-        QVERIFY(call.elapsed() < 100);
+        // Returned with all four queued, none sent yet.
+        QCOMPARE(f.core.sender().pending(), size_t(4));
+        QVERIFY(f.peer.datagrams.isEmpty());
         f.peer.sendTo(f.core.listener().port(), "KYVRadio,KYVCluster,0,HELLO\r\n");
         QTRY_COMPARE_WITH_TIMEOUT(f.core.link().state(LinkInterpreter::RadioBox), LinkState::Alive, 2000);
         f.core.sender().sendTo(f.peer.port(), radioTune(QStringLiteral("7074.0")));
+        // The first goes at once; each of the others only when its 250 ms have passed.
+        QTRY_COMPARE(f.peer.datagrams.size(), 1);
+        for (int sent = 1; sent < 6; ++sent) {
+            QTRY_VERIFY(spacing->isActive());
+            QCOMPARE(spacing->interval(), UdpSender::spacingMs);
+            *f.clock.ticks += UdpSender::spacingMs - 1;
+            spacing->start(0); // a timer that fires a little early: it waits the rest
+            QTRY_COMPARE(spacing->interval(), 1);
+            QVERIFY(spacing->isActive());
+            QVERIFY(f.peer.caughtUp());
+            QCOMPARE(f.peer.datagrams.size(), sent);
+            *f.clock.ticks += 1;
+            spacing->start(0);
+            QTRY_COMPARE(f.peer.datagrams.size(), sent + 1);
+        }
         QCOMPARE(f.sent(6), (QStringList{"KYVLog,0,HELLO", "KYVContest,0,HELLO", "KYVRadio,0,HELLO", "KYVLink,0,HELLO",
                                          "KYVRadio,0,ON", "KYVRadio,F,7074.0"}));
-        for (qsizetype i = 1; i < f.peer.arrivals.size(); ++i)
-            QVERIFY2(f.peer.arrivals[i] - f.peer.arrivals[i - 1] >= UdpSender::spacingMs - 15,
-                     qPrintable(QStringLiteral("gap %1 ms").arg(f.peer.arrivals[i] - f.peer.arrivals[i - 1])));
     }
 
     void sendSwitchOffSendsNothing()
