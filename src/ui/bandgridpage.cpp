@@ -36,10 +36,10 @@ BandGridPage::BandGridPage(SettingsParts &parts, QWidget *parent)
     auto *flags = new QGroupBox(QStringLiteral("Band flag settings                    Digital mode settings  "));
     auto *flagsLayout = new QVBoxLayout(flags);
     m_file = new QLabel;
-    m_file->setObjectName(QStringLiteral("Label8"));
+    m_file->setObjectName(QStringLiteral("bandFile"));
     flagsLayout->addWidget(m_file);
     m_grid = new QTableWidget(0, 4);
-    m_grid->setObjectName(QStringLiteral("StringGrid1"));
+    m_grid->setObjectName(QStringLiteral("bandGrid"));
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 4);
@@ -56,7 +56,7 @@ BandGridPage::BandGridPage(SettingsParts &parts, QWidget *parent)
     auto *bandRow = new QHBoxLayout;
     bandRow->addWidget(new QLabel(QStringLiteral("Current band")));
     m_currentBand = new QComboBox;
-    m_currentBand->setObjectName(QStringLiteral("ComboBoxBand"));
+    m_currentBand->setObjectName(QStringLiteral("currentBand"));
     m_currentBand->setEditable(true);
     m_currentBand->addItems(SettingsEditor::bandChoices());
     connect(m_currentBand, &QComboBox::currentTextChanged, this,
@@ -70,7 +70,7 @@ BandGridPage::BandGridPage(SettingsParts &parts, QWidget *parent)
     layout->addWidget(flags, 1);
 
     auto *options = new QGroupBox(QStringLiteral("Auto QSY options"));
-    options->setObjectName(QStringLiteral("RadioGroup2"));
+    options->setObjectName(QStringLiteral("autoQsyOptions"));
     options->setToolTip(QStringLiteral("Sets call/look for text filter for autotune"));
     auto *optionsLayout = new QVBoxLayout(options);
     m_autoQsy = new QButtonGroup(options);

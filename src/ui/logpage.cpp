@@ -23,7 +23,7 @@ QWidget *buildLogPage(SettingsPageContext &c)
     page->setObjectName(QStringLiteral("TabSheetLog"));
     auto *layout = new QVBoxLayout(page);
     auto *box = new QGroupBox(QStringLiteral("Your log"));
-    box->setObjectName(QStringLiteral("GroupBoxLog"));
+    box->setObjectName(QStringLiteral("logGroup"));
     layout->addWidget(box);
     layout->addStretch(1);
     auto *form = new QFormLayout(box);
@@ -80,7 +80,7 @@ QWidget *buildNotifyPage(SettingsPageContext &c)
     page->setObjectName(QStringLiteral("TabSheetNotify"));
     auto *layout = new QVBoxLayout(page);
     auto *box = new QGroupBox(QStringLiteral("Desktop notifications"));
-    box->setObjectName(QStringLiteral("GroupBoxNotify"));
+    box->setObjectName(QStringLiteral("notifyGroup"));
     layout->addWidget(box);
     layout->addStretch(1);
     auto *form = new QFormLayout(box);

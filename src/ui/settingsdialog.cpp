@@ -139,7 +139,7 @@ void SettingsDialog::setdf()
 {
     m_pages->setCurrentIndex(0);
     showSettings();
-    if (auto *band = findChild<QSpinBox *>(QStringLiteral("SpinEdit2"))) {
+    if (auto *band = findChild<QSpinBox *>(QStringLiteral("frequencyBandwidth"))) {
         m_asked = band;
         band->setFocus();
         band->selectAll();
@@ -150,7 +150,7 @@ void SettingsDialog::setUp()
 {
     m_pages->setCurrentIndex(0);
     showSettings();
-    if (auto *call = findChild<QLineEdit *>(QStringLiteral("Edit6"))) {
+    if (auto *call = findChild<QLineEdit *>(QStringLiteral("myCall"))) {
         m_asked = call;
         call->setFocus();
         call->selectAll();
@@ -183,7 +183,7 @@ void SettingsDialog::showValues()
             box->setTitle(it.value());
         else if (auto *colour = qobject_cast<ColourBox *>(control))
             colour->setText(it.value());
-        else if (auto *soundGroup = findChild<QGroupBox *>(QStringLiteral("Group") + it.key()))
+        else if (auto *soundGroup = findChild<QGroupBox *>(it.key() + QStringLiteral("Group")))
             soundGroup->setTitle(it.value());
     }
     m_bandPage->refresh();

@@ -32,44 +32,46 @@ namespace kyv {
 
 namespace {
 // Where each switch of the parts's table sits on the "Settings" page, with its hint.
+using SwitchSetting = SettingsEditor::SwitchSetting;
+using ColourSetting = SettingsEditor::ColourSetting;
 struct Placement
 {
     const char *group;
-    const char *objectName;
+    SwitchSetting setting;
     const char *hint;
 };
 const Placement kPlacements[] = {
-    {"DXCluster", "CheckBox2", "Connects automatically to DXCluster"},
-    {"Sounds", "CheckBox1", ""},
-    {"Sounds", "CheckBox10", ""},
-    {"Sounds", "CheckBox11", ""},
-    {"Sounds", "CheckBox12", ""},
-    {"Sounds", "CheckBox13", ""},
-    {"Sounds", "CheckBox17", ""},
-    {"Sounds", "CheckBox8", ""},
-    {"Sounds", "CheckBox9", ""},
-    {"Sounds", "CheckBox18", ""},
-    {"Sounds", "CheckBox19", ""},
-    {"Sounds", "Disconnectoverride", ""},
-    {"DX Activity", "CheckBox5", ""},
-    {"DX Activity", "CheckBox3", ""},
-    {"Controls", "CheckBox22", "Allows KYV Link to send a DX Alert"},
-    {"Controls", "CheckBox7", ""},
-    {"Controls", "CheckBox4", "Shows spots of non calls as  crossed out text"},
-    {"Controls", "CheckBox21", ""},
-    {"Controls", "CheckBox6", ""},
-    {"Controls", "CheckBox16", ""},
-    {"Controls", "cbModesubmode", ""},
-    {"Controls", "CheckBoxtoandfromme", ""},
-    {"Controls", "CheckBoxHistory", "Scans from start when changing tab value"},
-    {"Controls", "CheckBox20", ""},
-    {"Controls", "CheckBox25", "Saves data in all tabs when program exits"},
-    {"DX Cluster timeout override", "CheckBox14", ""},
-    {"Look for text", "CheckBox15", ""},
-    {"TEXT in DX call", "CheckBox24", ""},
-    {"UDP ports (change with care, close and reopen program)", "CheckBox26", "Enable to communicate with other KYV packages"},
-    {"Spots", "MergeRepeats", "A call heard again on its band and frequency updates its row"},
-    {"Spots", "Backfill", "Asks the node for its latest spots after each login"},
+    {"DXCluster", SwitchSetting::AutoConnect, "Connects automatically to DXCluster"},
+    {"Sounds", SwitchSetting::SoundsEnabled, ""},
+    {"Sounds", SwitchSetting::AlertCallSound, ""},
+    {"Sounds", SwitchSetting::DigitalModeSound, ""},
+    {"Sounds", SwitchSetting::WatchedBand1Sound, ""},
+    {"Sounds", SwitchSetting::WatchedBand2Sound, ""},
+    {"Sounds", SwitchSetting::DxPrefixSound, ""},
+    {"Sounds", SwitchSetting::LookForSound, ""},
+    {"Sounds", SwitchSetting::SpotterPrefixSound, ""},
+    {"Sounds", SwitchSetting::CombinationSound, ""},
+    {"Sounds", SwitchSetting::FrequencySound, ""},
+    {"Sounds", SwitchSetting::DisconnectOverride, ""},
+    {"DX Activity", SwitchSetting::SidePanelVisible, ""},
+    {"DX Activity", SwitchSetting::SidePanelRight, ""},
+    {"Controls", SwitchSetting::AllowLinkToDx, "Allows KYV Link to send a DX Alert"},
+    {"Controls", SwitchSetting::AutoLogCheck, ""},
+    {"Controls", SwitchSetting::IgnoreCall, "Shows spots of non calls as  crossed out text"},
+    {"Controls", SwitchSetting::Debug, ""},
+    {"Controls", SwitchSetting::DigitalMode, ""},
+    {"Controls", SwitchSetting::SpotCounters, ""},
+    {"Controls", SwitchSetting::ModeSubmode, ""},
+    {"Controls", SwitchSetting::ToAndFromMe, ""},
+    {"Controls", SwitchSetting::HistoryOnTabChange, "Scans from start when changing tab value"},
+    {"Controls", SwitchSetting::AutoQsyToAlert, ""},
+    {"Controls", SwitchSetting::AutosaveAll, "Saves data in all tabs when program exits"},
+    {"DX Cluster timeout override", SwitchSetting::TimeoutOverride, ""},
+    {"Look for text", SwitchSetting::LookForCase, ""},
+    {"TEXT in DX call", SwitchSetting::MaritimeMobile, ""},
+    {"UDP ports (change with care, close and reopen program)", SwitchSetting::SendEnabled, "Enable to communicate with other KYV packages"},
+    {"Spots", SwitchSetting::MergeRepeats, "A call heard again on its band and frequency updates its row"},
+    {"Spots", SwitchSetting::Backfill, "Asks the node for its latest spots after each login"},
 };
 
 QWidget *newPage(const char *objectName)
@@ -111,13 +113,13 @@ void addSwitches(SettingsPageContext &c, QGroupBox &box, const char *groupName)
         if (qstrcmp(p.group, groupName) != 0)
             continue;
         const auto rows = SettingsEditor::switches();
-        const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto &r) { return qstrcmp(r.objectName, p.objectName) == 0; });
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto &r) { return r.key == p.setting; });
         auto *check = new QCheckBox(QString::fromLatin1(row->caption));
-        check->setObjectName(QString::fromLatin1(p.objectName));
+        check->setObjectName(QString::fromLatin1(row->objectName));
         check->setToolTip(QString::fromLatin1(p.hint));
-        const char *name = row->objectName;
-        QObject::connect(check, &QCheckBox::clicked, &box, [&parts = c.parts, name](bool on) { parts.settingsEditor.setSwitch(name, on); });
-        c.showers << [check, &parts = c.parts, name] { check->setChecked(parts.settingsEditor.switchState(name)); };
+        const SwitchSetting which = p.setting;
+        QObject::connect(check, &QCheckBox::clicked, &box, [&parts = c.parts, which](bool on) { parts.settingsEditor.setSwitch(which, on); });
+        c.showers << [check, &parts = c.parts, which] { check->setChecked(parts.settingsEditor.switchState(which)); };
         box.layout()->addWidget(check);
     }
 }
@@ -150,16 +152,16 @@ QWidget *buildSettingsPage(SettingsPageContext &c)
 
     QGroupBox *station = group(*page, QStringLiteral("My station"));
     station->layout()->addWidget(new QLabel(QStringLiteral("My call")));
-    auto *call = textBox(c, *station->layout(), "Edit6", [&parts] { return parts.settings.Mycall; },
+    auto *call = textBox(c, *station->layout(), "myCall", [&parts] { return parts.settings.Mycall; },
                          [&e](const QString &t) { e.setMycall(t); });
     QObject::connect(call, &QLineEdit::textEdited, call, [call](const QString &t) {
         if (t != t.toUpper())
             call->setText(t.toUpper());
     });
     station->layout()->addWidget(new QLabel(QStringLiteral("My grid")));
-    textBox(c, *station->layout(), "Edit7", [&parts] { return parts.settings.Mygrid; }, [&e](const QString &t) { e.setMygrid(t); });
+    textBox(c, *station->layout(), "myGrid", [&parts] { return parts.settings.Mygrid; }, [&e](const QString &t) { e.setMygrid(t); });
     QGroupBox *cluster = group(*page, QStringLiteral("DXCluster"));
-    auto *connectText = textBox(c, *cluster->layout(), "Edit3", [&parts] { return parts.settings.DXclusterconnectedtxt; },
+    auto *connectText = textBox(c, *cluster->layout(), "connectedText", [&parts] { return parts.settings.DXclusterconnectedtxt; },
                                 [&e](const QString &t) { e.setConnectText(t); });
     connectText->setToolTip(QStringLiteral("Text at login"));
     connectText->setMaxLength(20);
@@ -186,7 +188,7 @@ QWidget *buildSettingsPage(SettingsPageContext &c)
     QGroupBox *controls = group(*page, QStringLiteral("Controls"));
     addSwitches(c, *controls, "Controls");
 
-    auto *fonts = group(*page, QStringLiteral("Fonts"), QStringLiteral("RadioGroup1"));
+    auto *fonts = group(*page, QStringLiteral("Fonts"), QStringLiteral("fontChoice"));
     fonts->setToolTip(QStringLiteral("Click to change font"));
     auto *fontChoice = new QButtonGroup(fonts);
     for (const char *item : {"Grids", "Memos"}) {
@@ -210,10 +212,10 @@ QWidget *buildSettingsPage(SettingsPageContext &c)
     QGroupBox *timeout = group(*page, QStringLiteral("DX Cluster timeout override"));
     timeout->setToolTip(QStringLiteral("Reconnects after DXCluster time out"));
     addSwitches(c, *timeout, "DX Cluster timeout override");
-    spinBox(c, *timeout->layout(), "SpinEdit1", 1, 100, [&parts] { return parts.settings.dxtimeoutminutes; },
+    spinBox(c, *timeout->layout(), "timeoutMinutes", 1, 100, [&parts] { return parts.settings.dxtimeoutminutes; },
             [&e](int v) { e.setDxtimeoutminutes(v); });
     timeout->layout()->addWidget(new QLabel(QStringLiteral("Minutes")));
-    QGroupBox *lookFor = group(*page, QStringLiteral("Look for text"), QStringLiteral("GroupBoxLookfor"));
+    QGroupBox *lookFor = group(*page, QStringLiteral("Look for text"), QStringLiteral("lookForGroup"));
     lookFor->setToolTip(QStringLiteral("Makes look for text case sensistive"));
     addSwitches(c, *lookFor, "Look for text");
     QGroupBox *comments = group(*page, QStringLiteral("Search comments for"));
@@ -233,10 +235,10 @@ QWidget *buildSettingsPage(SettingsPageContext &c)
     commentBox->installEventFilter(&c.dialog);
     QGroupBox *mm = group(*page, QStringLiteral("TEXT in DX call"));
     addSwitches(c, *mm, "TEXT in DX call");
-    textBox(c, *mm->layout(), "Edit1", [&parts] { return parts.criteria.mmtext; }, [&e](const QString &t) { e.setMmtext(t); });
+    textBox(c, *mm->layout(), "maritimeMobileText", [&parts] { return parts.criteria.mmtext; }, [&e](const QString &t) { e.setMmtext(t); });
     for (const bool high : {false, true}) {
         QGroupBox *micro = group(*page, high ? QStringLiteral("Microwave High") : QStringLiteral("Microwave Low"));
-        auto *box = textBox(c, *micro->layout(), high ? "Edit49" : "Edit48",
+        auto *box = textBox(c, *micro->layout(), high ? "microwaveHigh" : "microwaveLow",
                             [&parts, high] { return QString::number(high ? parts.bands.Microwave_freqH : parts.bands.Microwave_freqL, 'g', 15); },
                             {});
         QObject::connect(box, &QLineEdit::textEdited, box, [box, &parts, high](const QString &t) {
@@ -247,10 +249,10 @@ QWidget *buildSettingsPage(SettingsPageContext &c)
         micro->layout()->addWidget(new QLabel(QStringLiteral("kHz")));
     }
     QGroupBox *band = group(*page, QStringLiteral("FreqBand (kHz)"));
-    spinBox(c, *band->layout(), "SpinEdit2", -1000, 100000, [&parts] { return parts.criteria.freqbandwidth; },
+    spinBox(c, *band->layout(), "frequencyBandwidth", -1000, 100000, [&parts] { return parts.criteria.freqbandwidth; },
             [&e](int v) { e.setFreqbandwidth(v); });
     QGroupBox *hosts = group(*page, QStringLiteral("DXCluster Host file"));
-    auto *hostsBox = textBox(c, *hosts->layout(), "Edit2", [&parts] { return parts.settings.Hostsini; },
+    auto *hostsBox = textBox(c, *hosts->layout(), "hostsFile", [&parts] { return parts.settings.Hostsini; },
                              [&e](const QString &t) { e.setHostsini(t); });
     hostsBox->installEventFilter(&c.dialog);
     hostsBox->setProperty("choosesHostsFile", true);
@@ -283,7 +285,7 @@ QWidget *buildColoursPage(SettingsPageContext &c)
     // Columns in the parts table's order: backgrounds, the DX alert line, incoming lines, and
     // the calls by the operator's log.
     const auto rows = SettingsEditor::colours();
-    const auto needs = std::find_if(rows.begin(), rows.end(), [](const auto &r) { return qstrcmp(r.objectName, "NeedNew") == 0; });
+    const auto needs = std::find_if(rows.begin(), rows.end(), [](const auto &r) { return r.key == ColourSetting::NeedNew; });
     const int firsts[] = {0, 8, 15, int(needs - rows.begin())};
     const char *titles[] = {"Backgrounds", "DX alert line", "Incoming lines", "Need marks"};
     for (int col = 0; col < 4; ++col) {
@@ -293,11 +295,11 @@ QWidget *buildColoursPage(SettingsPageContext &c)
         for (int i = firsts[col]; i < end; ++i) {
             const auto &row = rows[size_t(i)];
             auto *box = new ColourBox(QString::fromLatin1(row.objectName), QString::fromLatin1(row.caption));
-            const char *name = row.objectName;
-            if (qstrcmp(name, "Edit27") == 0)
+            const ColourSetting name = row.key;
+            if (name == ColourSetting::SearchFound)
                 box->setToolTip(QStringLiteral("Colour of call font when found in search"));
             QObject::connect(box, &ColourBox::clicked, box, [&parts, &dialog = c.dialog, box, name] {
-                if (qstrcmp(name, "Edit20") == 0) {
+                if (name == ColourSetting::DxSpotters) {
                     parts.settingsEditor.tellSpottersHaveNoColour();
                     return;
                 }
@@ -308,7 +310,7 @@ QWidget *buildColoursPage(SettingsPageContext &c)
                 box->showColour(parts.settingsEditor.colour(name));
             });
             c.showers << [&parts, box, name] { box->showColour(parts.settingsEditor.colour(name)); };
-            if (qstrcmp(name, "Edit35") == 0) {
+            if (name == ColourSetting::Timer) {
                 auto *timers = new QGroupBox(QStringLiteral("Events/timers"));
                 (new QVBoxLayout(timers))->addWidget(box);
                 stack->addWidget(timers);
@@ -350,15 +352,15 @@ QWidget *buildColoursPage(SettingsPageContext &c)
     ports->setToolTip(QStringLiteral("Change (at your own risk), close and reopen software to take into effect"));
     new QVBoxLayout(ports);
     addSwitches(c, *ports, "UDP ports (change with care, close and reopen program)");
-    if (auto *send = ports->findChild<QCheckBox *>(QStringLiteral("CheckBox26"))) {
+    if (auto *send = ports->findChild<QCheckBox *>(QStringLiteral("sendEnabled"))) {
         QFont bold = send->font();
         bold.setBold(true);
         send->setFont(bold);
     }
     for (const auto &row : SettingsEditor::ports()) {
         ports->layout()->addWidget(new QLabel(QString::fromLatin1(row.group)));
-        const char *name = row.objectName;
-        auto *box = textBox(c, *ports->layout(), name, [&parts, name] { return parts.settingsEditor.port(name); }, {});
+        const SettingsEditor::PortSetting name = row.key;
+        auto *box = textBox(c, *ports->layout(), row.objectName, [&parts, name] { return parts.settingsEditor.port(name); }, {});
         const auto colour = [&parts, box] {
             applyViewColours(*box, SettingsEditor::portTooShort(box->text()) ? parts.settings.clError : clWindow, clWindowText);
         };
@@ -382,7 +384,7 @@ QWidget *buildSoundsPage(SettingsPageContext &c)
     int n = 0;
     for (const auto &row : SettingsEditor::sounds()) {
         auto *box = new QGroupBox(QString::fromLatin1(row.group));
-        box->setObjectName(QStringLiteral("Group") + QString::fromLatin1(row.objectName));
+        box->setObjectName(QString::fromLatin1(row.objectName) + QStringLiteral("Group"));
         auto *layout = new QVBoxLayout(box);
         const Sound sound = row.sound;
         auto *edit = textBox(c, *layout, row.objectName, [&parts, sound] { return parts.settings.soundFile(sound); },

@@ -66,7 +66,7 @@ QWidget *buildSpotsPage(SettingsPageContext &c)
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(spotsGroup(c));
     auto *box = new QGroupBox(QStringLiteral("Second feed"));
-    box->setObjectName(QStringLiteral("GroupBoxSecondFeed"));
+    box->setObjectName(QStringLiteral("secondFeedGroup"));
     layout->addWidget(box);
     layout->addStretch(1);
     auto *form = new QFormLayout(box);

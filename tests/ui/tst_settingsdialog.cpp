@@ -48,11 +48,11 @@ private Q_SLOTS:
         f.dialog.showSettings();
         QCOMPARE(f.dialog.windowTitle(), QStringLiteral("CALLSIGN's KYV Cluster Settings v  6.3.3"));
         QCOMPARE(f.find<QTabWidget>("TabbedNotebook1")->currentIndex(), 1);
-        QVERIFY(f.find<QCheckBox>("CheckBox2")->isChecked());
-        QVERIFY(!f.find<QCheckBox>("Disconnectoverride")->isChecked());
-        QCOMPARE(f.find<QCheckBox>("CheckBox8")->text(), QStringLiteral("CQ spotted"));
-        QCOMPARE(f.find<QGroupBox>("GroupEdit5")->title(), QStringLiteral("CQ spotted"));
-        QCOMPARE(f.find<QSpinBox>("SpinEdit2")->value(), 5);
+        QVERIFY(f.find<QCheckBox>("autoConnect")->isChecked());
+        QVERIFY(!f.find<QCheckBox>("disconnectOverride")->isChecked());
+        QCOMPARE(f.find<QCheckBox>("lookForSound")->text(), QStringLiteral("CQ spotted"));
+        QCOMPARE(f.find<QGroupBox>("lookForSoundFileGroup")->title(), QStringLiteral("CQ spotted"));
+        QCOMPARE(f.find<QSpinBox>("frequencyBandwidth")->value(), 5);
         f.find<QPushButton>("SpeedButton1")->click();
         QVERIFY(!f.dialog.isVisible());
         QVERIFY(f.core.settings() == settings);
@@ -64,11 +64,11 @@ private Q_SLOTS:
         Fixture f;
         f.core.settings().clError = clRed;
         f.dialog.showSettings();
-        f.find<QCheckBox>("CheckBox25")->click();
+        f.find<QCheckBox>("autosaveAll")->click();
         QVERIFY(f.core.settings().flagautosaveall);
         QVERIFY(!f.core.settings().flag_DXClusterAutoconnect);
 
-        QLineEdit *wsjt = f.find<QLineEdit>("Edit70");
+        QLineEdit *wsjt = f.find<QLineEdit>("wsjtPort");
         wsjt->clear();
         QTest::keyClicks(wsjt, QStringLiteral("223"));
         QCOMPARE(f.core.settings().Portwsjt, QStringLiteral("223"));
@@ -76,17 +76,17 @@ private Q_SLOTS:
         QTest::keyClicks(wsjt, QStringLiteral("7"));
         QCOMPARE(wsjt->palette().color(QPalette::Base), f.dialog.palette().color(QPalette::Base));
 
-        QLineEdit *call = f.find<QLineEdit>("Edit6");
+        QLineEdit *call = f.find<QLineEdit>("myCall");
         call->clear();
         QTest::keyClicks(call, QStringLiteral("N0CALL-7"));
         QCOMPARE(f.core.tabs().tabbednotebooktabstrings[int(Page::Spottedme)], QStringLiteral("N0CALL"));
 
-        QSpinBox *band = f.find<QSpinBox>("SpinEdit2");
+        QSpinBox *band = f.find<QSpinBox>("frequencyBandwidth");
         band->setValue(-3);
         QCOMPARE(band->value(), 0);
         QCOMPARE(f.core.criteria().freqbandwidth, 0);
 
-        QLineEdit *low = f.find<QLineEdit>("Edit48");
+        QLineEdit *low = f.find<QLineEdit>("microwaveLow");
         low->clear();
         QTest::keyClicks(low, QStringLiteral("12x"));
         QCOMPARE(f.core.bands().Microwave_freqL, 12.0);
@@ -101,10 +101,10 @@ private Q_SLOTS:
         f.core.settings().mergeRepeats = true;
         f.core.settings().backfill = true;
         f.dialog.showSettings();
-        f.find<QCheckBox>("MergeRepeats")->click();
+        f.find<QCheckBox>("mergeRepeats")->click();
         QVERIFY(!f.core.settings().mergeRepeats);
         QVERIFY(!f.core.grids().keepRules().merge);
-        f.find<QCheckBox>("Backfill")->click();
+        f.find<QCheckBox>("backfill")->click();
         QVERIFY(!f.core.settings().backfill);
 
         f.find<QSpinBox>("KeepRows")->setValue(1500);
@@ -180,7 +180,7 @@ private Q_SLOTS:
         QVERIFY(f.prompt.calls.isEmpty());
 
         // The marks' colours stand together under their own title.
-        auto *marks = f.find<QWidget>("NeedNew")->parentWidget();
+        auto *marks = f.find<QWidget>("needNewColour")->parentWidget();
         QCOMPARE(qobject_cast<QGroupBox *>(marks)->title(), QStringLiteral("Need marks"));
         QCOMPARE(marks->findChildren<ColourBox *>().size(), 5);
 
@@ -208,7 +208,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.dialog.showSettings();
-        auto *grid = f.find<QTableWidget>("StringGrid1");
+        auto *grid = f.find<QTableWidget>("bandGrid");
         QCOMPARE(grid->rowCount(), 15);
         QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("144.200"));
         int row40 = -1;
@@ -221,7 +221,7 @@ private Q_SLOTS:
         QCOMPARE(f.core.criteria().currentband1, QStringLiteral("40"));
         QCOMPARE(grid->item(row40, 2)->background().color(), QColor(Qt::yellow));
         QCOMPARE(grid->item(row40 - 1, 2)->background().color(), f.dialog.palette().color(QPalette::Base));
-        const QList<QRadioButton *> items = f.find<QGroupBox>("RadioGroup2")->findChildren<QRadioButton *>();
+        const QList<QRadioButton *> items = f.find<QGroupBox>("autoQsyOptions")->findChildren<QRadioButton *>();
         QCOMPARE(items.size(), 14);
         QCOMPARE(items[13]->text(), QStringLiteral("40M"));
         items[5]->click();
@@ -233,15 +233,15 @@ private Q_SLOTS:
     {
         Fixture f;
         f.dialog.showSettings();
-        auto *band1 = f.find<QCheckBox>("CheckBox12");
+        auto *band1 = f.find<QCheckBox>("watchedBand1Sound");
         QVERIFY(!band1->isChecked());
         f.core.criteriaEditor().selectBand(1, 9);
         QCOMPARE(band1->text(), QStringLiteral("20M spotted"));
         f.core.criteriaEditor().setBandSound(1, true);
         QVERIFY(band1->isChecked());
-        QTest::keyClicks(f.find<QLineEdit>("Edit6"), QStringLiteral("7"));
+        QTest::keyClicks(f.find<QLineEdit>("myCall"), QStringLiteral("7"));
         QCOMPARE(f.dialog.windowTitle(), QStringLiteral("CALLSIGN7's KYV Cluster Settings v  6.3.3"));
-        QCOMPARE(f.find<QCheckBox>("CheckBoxtoandfromme")->text(), QStringLiteral("To and from CALLSIGN7"));
+        QCOMPARE(f.find<QCheckBox>("toAndFromMe")->text(), QStringLiteral("To and from CALLSIGN7"));
     }
 
     // A watched comment seen colours "Search comments for"; "WWFF Alert " or a click on the box
@@ -271,12 +271,12 @@ private Q_SLOTS:
         f.dialog.setdf();
         QVERIFY(f.dialog.isVisible());
         QCOMPARE(f.find<QTabWidget>("TabbedNotebook1")->currentIndex(), 0);
-        QCOMPARE(f.dialog.focusWidget(), f.find<QSpinBox>("SpinEdit2"));
+        QCOMPARE(f.dialog.focusWidget(), f.find<QSpinBox>("frequencyBandwidth"));
         // The first run's set-up starts at the callsign.
         f.find<QTabWidget>("TabbedNotebook1")->setCurrentIndex(2);
         f.dialog.setUp();
         QCOMPARE(f.find<QTabWidget>("TabbedNotebook1")->currentIndex(), 0);
-        QCOMPARE(f.dialog.focusWidget(), f.find<QLineEdit>("Edit6"));
+        QCOMPARE(f.dialog.focusWidget(), f.find<QLineEdit>("myCall"));
     }
 };
 

@@ -335,12 +335,12 @@ private Q_SLOTS:
         const int last = all->model()->rowCount() - 1;
         const QModelIndex call = all->model()->index(last, int(GridColumn::Call));
         const QColor yellow = toQColor(clYellow, QPalette());
-        f.core.settingsEditor().setColour("ClusterIn", clYellow);
+        f.core.settingsEditor().setColour(SettingsEditor::ColourSetting::Incoming, clYellow);
         QCOMPARE(all->palette().color(QPalette::Base), yellow);
         QCOMPARE(call.data(Qt::BackgroundRole).value<QColor>(), yellow);
         QVERIFY(terminal->palette().color(QPalette::Base) != yellow);
 
-        f.core.settingsEditor().setColour("ClusterIn", clWindow);
+        f.core.settingsEditor().setColour(SettingsEditor::ColourSetting::Incoming, clWindow);
         const QPalette light = QApplication::palette();
         QPalette dark = light;
         dark.setColor(QPalette::Base, QColor(28, 28, 28));
@@ -358,7 +358,7 @@ private Q_SLOTS:
         const QColor caption = all->model()->headerData(int(GridColumn::Call), Qt::Horizontal, Qt::ForegroundRole).value<QColor>();
         QVERIFY(contrastRatio(caption, all->model()->headerData(0, Qt::Horizontal, Qt::BackgroundRole).value<QColor>()) >= 4.5);
         // A pale cell colour set by the operator keeps dark text on a dark desktop.
-        f.core.settingsEditor().setColour("Edit10", 0x00C0FFFF);
+        f.core.settingsEditor().setColour(SettingsEditor::ColourSetting::DxCall, 0x00C0FFFF);
         QVERIFY(contrastRatio(call.data(Qt::ForegroundRole).value<QColor>(), call.data(Qt::BackgroundRole).value<QColor>()) >= 4.5);
     }
 

@@ -206,7 +206,7 @@ private Q_SLOTS:
         QTest::mouseClick(df, Qt::LeftButton);
         auto *dialog = f.window.findChild<QDialog *>(QStringLiteral("FormSettings"));
         QVERIFY(dialog && dialog->isVisible());
-        auto *band = dialog->findChild<QSpinBox *>(QStringLiteral("SpinEdit2"));
+        auto *band = dialog->findChild<QSpinBox *>(QStringLiteral("frequencyBandwidth"));
         QCOMPARE(band->value(), 5);
         band->setValue(12);
         QCOMPARE(f.core.criteria().freqbandwidth, 12);

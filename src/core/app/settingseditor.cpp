@@ -30,11 +30,11 @@
 namespace kyv {
 
 namespace {
-template<typename Row>
-const Row *findRow(std::span<const Row> rows, const char *objectName)
+template<typename Row, typename Key>
+const Row *findRow(std::span<const Row> rows, Key key)
 {
     for (const Row &row : rows) {
-        if (qstrcmp(row.objectName, objectName) == 0)
+        if (row.key == key)
             return &row;
     }
     return nullptr;
@@ -64,27 +64,27 @@ QHash<QString, QString> SettingsEditor::shownCaptions() const
         out.insert(QString::fromLatin1(box), text);
         out.insert(QString::fromLatin1(sound), text);
     };
-    out.insert(QStringLiteral("CheckBox6"), m_parts.bands.Str_Digital_mode);
-    both("CheckBox8", "Edit5", c.Lookfor_String + spotted);
-    both("CheckBox9", "Edit18", QStringLiteral("Spotted by ") + tab(Page::Prefix));
-    both("CheckBox10", "Edit4", tab(Page::AlertCalls) + spotted);
-    both("CheckBox11", "Edit22", tab(Page::DigitalMode) + spotted);
-    both("CheckBox12", "Edit23", tab(Page::Filtered1) + spotted);
-    both("CheckBox13", "Edit24", tab(Page::Filtered2) + spotted);
-    both("CheckBox17", "Edit31", tab(Page::DXpx) + spotted);
-    both("CheckBox19", "Edit33", tab(Page::Frequency) + spotted);
-    out.insert(QStringLiteral("GroupBoxLookfor"), c.Lookfor_String);
-    out.insert(QStringLiteral("CheckBoxtoandfromme"), QStringLiteral("To and from ") + m_parts.settings.Mycall);
-    out.insert(QStringLiteral("Alertcall1"), tab(Page::AlertCalls));
-    out.insert(QStringLiteral("Lookfor1"), c.Lookfor_String);
-    out.insert(QStringLiteral("Edit14"), c.DXAlertcall.isEmpty() ? QStringLiteral("Alert Call") : c.DXAlertcall);
-    out.insert(QStringLiteral("Edit15"), tab(Page::IgnoreDXSpotter));
-    out.insert(QStringLiteral("Edit16"), tab(Page::WWV));
-    out.insert(QStringLiteral("Edit17"), tab(Page::SelfSpot));
-    out.insert(QStringLiteral("Edit19"), tab(Page::Spotter));
-    out.insert(QStringLiteral("Edit28"), tab(Page::Prefix));
-    out.insert(QStringLiteral("Edit30"), tab(Page::DXpx));
-    out.insert(QStringLiteral("Edit25"), m_parts.bands.Str_Digital_mode);
+    out.insert(QStringLiteral("digitalMode"), m_parts.bands.Str_Digital_mode);
+    both("lookForSound", "lookForSoundFile", c.Lookfor_String + spotted);
+    both("spotterPrefixSound", "spotterPrefixSoundFile", QStringLiteral("Spotted by ") + tab(Page::Prefix));
+    both("alertCallSound", "alertCallSoundFile", tab(Page::AlertCalls) + spotted);
+    both("digitalModeSound", "digitalModeSoundFile", tab(Page::DigitalMode) + spotted);
+    both("watchedBand1Sound", "watchedBand1SoundFile", tab(Page::Filtered1) + spotted);
+    both("watchedBand2Sound", "watchedBand2SoundFile", tab(Page::Filtered2) + spotted);
+    both("dxPrefixSound", "dxPrefixSoundFile", tab(Page::DXpx) + spotted);
+    both("frequencySound", "frequencySoundFile", tab(Page::Frequency) + spotted);
+    out.insert(QStringLiteral("lookForGroup"), c.Lookfor_String);
+    out.insert(QStringLiteral("toAndFromMe"), QStringLiteral("To and from ") + m_parts.settings.Mycall);
+    out.insert(QStringLiteral("alertCallBoxColour"), tab(Page::AlertCalls));
+    out.insert(QStringLiteral("lookForColour"), c.Lookfor_String);
+    out.insert(QStringLiteral("alertCallColour"), c.DXAlertcall.isEmpty() ? QStringLiteral("Alert Call") : c.DXAlertcall);
+    out.insert(QStringLiteral("ignoredSpotterColour"), tab(Page::IgnoreDXSpotter));
+    out.insert(QStringLiteral("propagationColour"), tab(Page::WWV));
+    out.insert(QStringLiteral("selfSpotColour"), tab(Page::SelfSpot));
+    out.insert(QStringLiteral("spotterCallColour"), tab(Page::Spotter));
+    out.insert(QStringLiteral("spotterPrefixColour"), tab(Page::Prefix));
+    out.insert(QStringLiteral("dxPrefixColour"), tab(Page::DXpx));
+    out.insert(QStringLiteral("digitalModeColour"), m_parts.bands.Str_Digital_mode);
     return out;
 }
 
@@ -98,18 +98,18 @@ QStringList SettingsEditor::autoQsyItems() const
             c.currentband1 + u'M'};
 }
 
-bool SettingsEditor::switchState(const char *objectName) const
+bool SettingsEditor::switchState(SwitchSetting which) const
 {
-    const SwitchRow *row = findRow<SwitchRow>(switches(), objectName);
+    const SwitchRow *row = findRow(switches(), which);
     return row && row->flag(m_parts);
 }
 
-void SettingsEditor::setSwitch(const char *objectName, bool on)
+void SettingsEditor::setSwitch(SwitchSetting which, bool on)
 {
-    const SwitchRow *row = findRow<SwitchRow>(switches(), objectName);
+    const SwitchRow *row = findRow(switches(), which);
     if (!row)
         return;
-    if (qstrcmp(objectName, "CheckBox1") == 0) {
+    if (which == SwitchSetting::SoundsEnabled) {
         // The sound button shows the change through the sounds' own signal.
         m_parts.sounds.setSoundOn(on);
         return;
@@ -125,21 +125,21 @@ void SettingsEditor::setSwitch(const char *objectName, bool on)
     default:
         break;
     }
-    if (qstrcmp(objectName, "CheckBox22") == 0)
+    if (which == SwitchSetting::AllowLinkToDx)
         m_parts.sender.sendTo(m_parts.settings.portLink, LinkMessages::linkAllowSpots(on));
     Q_EMIT changed(row->effect);
 }
 
-Colour SettingsEditor::colour(const char *objectName) const
+Colour SettingsEditor::colour(ColourSetting which) const
 {
-    const ColourRow *row = findRow<ColourRow>(colours(), objectName);
+    const ColourRow *row = findRow(colours(), which);
     return row ? row->colour(m_parts) : clWindow;
 }
 
-void SettingsEditor::setColour(const char *objectName, Colour colour)
+void SettingsEditor::setColour(ColourSetting which, Colour colour)
 {
-    const ColourRow *row = findRow<ColourRow>(colours(), objectName);
-    if (!row || qstrcmp(objectName, "Edit20") == 0)
+    const ColourRow *row = findRow(colours(), which);
+    if (!row || which == ColourSetting::DxSpotters)
         return;
     row->colour(m_parts) = colour;
     Q_EMIT changed(row->resync ? Effect::Colours : Effect::None);
@@ -197,15 +197,15 @@ void SettingsEditor::setBandColour(int slot, Colour colour)
     Q_EMIT changed(Effect::None);
 }
 
-QString SettingsEditor::port(const char *objectName) const
+QString SettingsEditor::port(PortSetting which) const
 {
-    const TextRow *row = findRow<TextRow>(ports(), objectName);
+    const PortRow *row = findRow(ports(), which);
     return row ? row->text(m_parts) : QString();
 }
 
-void SettingsEditor::setPort(const char *objectName, const QString &text)
+void SettingsEditor::setPort(PortSetting which, const QString &text)
 {
-    if (const TextRow *row = findRow<TextRow>(ports(), objectName))
+    if (const PortRow *row = findRow(ports(), which))
         row->text(m_parts) = text;
 }
 
@@ -367,12 +367,12 @@ void SettingsEditor::syncDigitalModeTabs()
 
 void SettingsEditor::toggleDebug()
 {
-    setSwitch("CheckBox21", !switchState("CheckBox21"));
+    setSwitch(SwitchSetting::Debug, !switchState(SwitchSetting::Debug));
 }
 
 void SettingsEditor::toggleSpotCounters()
 {
-    setSwitch("CheckBox16", !switchState("CheckBox16"));
+    setSwitch(SwitchSetting::SpotCounters, !switchState(SwitchSetting::SpotCounters));
 }
 
 void SettingsEditor::setColumnShown(int index, bool shown)

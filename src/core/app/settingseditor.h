@@ -92,8 +92,75 @@ public:
     // The band map shown or not, and its band ("20"; empty: the current band).
     void setBandMap(bool visible, const QString &band);
 
+    // The dialog's switches, colours and ports, by what they set.
+    enum class SwitchSetting {
+        SoundsEnabled,
+        AlertCallSound,
+        DigitalModeSound,
+        WatchedBand1Sound,
+        WatchedBand2Sound,
+        DxPrefixSound,
+        LookForSound,
+        SpotterPrefixSound,
+        CombinationSound,
+        FrequencySound,
+        DisconnectOverride,
+        AutoConnect,
+        SidePanelVisible,
+        SidePanelRight,
+        AllowLinkToDx,
+        AutoLogCheck,
+        IgnoreCall,
+        Debug,
+        DigitalMode,
+        SpotCounters,
+        ModeSubmode,
+        ToAndFromMe,
+        HistoryOnTabChange,
+        AutoQsyToAlert,
+        AutosaveAll,
+        TimeoutOverride,
+        LookForCase,
+        MaritimeMobile,
+        SendEnabled,
+        MergeRepeats,
+        Backfill,
+    };
+    enum class ColourSetting {
+        Incoming,
+        DigitalMode,
+        AlertCallBox,
+        LookFor,
+        Outgoing,
+        Error,
+        CallsSpotted,
+        DxSpotters,
+        DxDe,
+        Frequency,
+        DxCall,
+        Comments,
+        Time,
+        Grid,
+        Timer,
+        AlertCall,
+        SelfSpot,
+        SpotterCall,
+        DxPrefix,
+        SpotterPrefix,
+        IgnoredSpotter,
+        Propagation,
+        SearchFound,
+        NeedNew,
+        NeedBand,
+        NeedMode,
+        NeedUnconfirmed,
+        NeedDupe,
+    };
+    enum class PortSetting { Log, Cluster, Radio, Link, Psk, Editor, Wsjt, Contest };
+
     struct SwitchRow
     {
+        SwitchSetting key;
         const char *objectName;
         const char *caption; // as designed; some are rewritten at each showing
         bool &(*flag)(const Parts &);
@@ -101,13 +168,15 @@ public:
     };
     struct ColourRow
     {
+        ColourSetting key;
         const char *objectName;
         const char *caption;
         Colour &(*colour)(const Parts &);
         bool resync; // the main window's colours follow at once
     };
-    struct TextRow
+    struct PortRow
     {
+        PortSetting key;
         const char *objectName;
         const char *group;
         QString &(*text)(const Parts &);
@@ -128,7 +197,7 @@ public:
 
     static std::span<const SwitchRow> switches();
     static std::span<const ColourRow> colours();
-    static std::span<const TextRow> ports();
+    static std::span<const PortRow> ports();
     static std::span<const SoundRow> sounds();
     static std::span<const BandColourRow> bandColours();
     static constexpr const char *fileFilters =
@@ -144,10 +213,10 @@ public:
     // The 14 items of "Auto QSY options".
     QStringList autoQsyItems() const;
 
-    bool switchState(const char *objectName) const;
-    void setSwitch(const char *objectName, bool on);
-    Colour colour(const char *objectName) const;
-    void setColour(const char *objectName, Colour colour);
+    bool switchState(SwitchSetting which) const;
+    void setSwitch(SwitchSetting which, bool on);
+    Colour colour(ColourSetting which) const;
+    void setColour(ColourSetting which, Colour colour);
     // "DX spotters" has no colour of its own yet: it says so.
     void tellSpottersHaveNoColour();
     // The sixteen band colours at random, once the operator agrees.
@@ -161,8 +230,8 @@ public:
     void setBandColour(int slot, Colour colour);
 
     // A port box: its text is taken whatever it is; under 4 characters it shows the error colour.
-    QString port(const char *objectName) const;
-    void setPort(const char *objectName, const QString &text);
+    QString port(PortSetting which) const;
+    void setPort(PortSetting which, const QString &text);
     static bool portTooShort(const QString &text) { return text.size() < 4; }
     // The sound file of a slot: typed, or chosen through the file chooser (false on Cancel).
     void setSoundFile(Sound sound, const QString &file);

@@ -116,7 +116,7 @@ bool StationSetup::apply(const QString &call, const QString &locator, const QStr
     m_cluster.hostBoxEnter();
     // Setting up a node to connect to now means connecting to it at each start.
     if (connect)
-        m_editor.setSwitch("CheckBox2", true);
+        m_editor.setSwitch(SettingsEditor::SwitchSetting::AutoConnect, true);
     // Kept at once: a first start that ends badly does not ask again.
     m_operations.saveSettings(error);
     if (connect)

@@ -38,6 +38,21 @@ QHash<QString, QString> iniValues(const QString &text)
 }
 } // namespace
 
+namespace {
+using SwitchSetting = SettingsEditor::SwitchSetting;
+using ColourSetting = SettingsEditor::ColourSetting;
+
+// The switch whose dialog box has this name.
+SwitchSetting switchNamed(const QByteArray &objectName)
+{
+    const auto rows = SettingsEditor::switches();
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto &r) { return objectName == r.objectName; });
+    if (row == rows.end())
+        qFatal("no switch named %s", objectName.constData());
+    return row->key;
+}
+} // namespace
+
 class TestSettingsEditor : public QObject
 {
     Q_OBJECT
@@ -51,17 +66,17 @@ private Q_SLOTS:
         SettingsEditor &e = f.core.settingsEditor();
         QCOMPARE(e.caption(), QStringLiteral("CALLSIGN's KYV Cluster Settings v  6.3.3"));
         const QHash<QString, QString> captions = e.shownCaptions();
-        QCOMPARE(captions.value("CheckBox8"), QStringLiteral("CQ spotted"));
-        QCOMPARE(captions.value("Edit5"), QStringLiteral("CQ spotted"));
-        QCOMPARE(captions.value("CheckBoxtoandfromme"), QStringLiteral("To and from CALLSIGN"));
-        QCOMPARE(captions.value("Edit14"), QStringLiteral("N0CALL"));
+        QCOMPARE(captions.value("lookForSound"), QStringLiteral("CQ spotted"));
+        QCOMPARE(captions.value("lookForSoundFile"), QStringLiteral("CQ spotted"));
+        QCOMPARE(captions.value("toAndFromMe"), QStringLiteral("To and from CALLSIGN"));
+        QCOMPARE(captions.value("alertCallColour"), QStringLiteral("N0CALL"));
         f.core.criteria().currentband1 = QStringLiteral("40");
         const QStringList items = e.autoQsyItems();
         QCOMPARE(items.size(), 14);
         QCOMPARE(items[0], QStringLiteral("All"));
         QCOMPARE(items[13], QStringLiteral("40M"));
         for (const auto &row : SettingsEditor::switches())
-            e.switchState(row.objectName);
+            e.switchState(row.key);
         f.core.criteria().currentband1.clear();
         QVERIFY(f.core.settings() == settings);
         QVERIFY(f.core.criteria() == criteria);
@@ -74,37 +89,37 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QString>("key");
         const std::pair<const char *, const char *> rows[] = {
-            {"CheckBox1", "Sounds/Active"},
-            {"CheckBox10", "Sounds/Alert call seen"},
-            {"CheckBox11", "Sounds/Digital mode seen"},
-            {"CheckBox12", "Sounds/Filtered-1 seen"},
-            {"CheckBox13", "Sounds/Filtered-2 seen"},
-            {"CheckBox17", "Sounds/DX px seen"},
-            {"CheckBox8", "Sounds/Look for text seen"},
-            {"CheckBox9", "Sounds/Spotter PX call seen"},
-            {"CheckBox18", "Sounds/combo seen"},
-            {"CheckBox19", "Sounds/frequency seen"},
-            {"Disconnectoverride", "DXCluster/Disc override"},
-            {"CheckBox2", "DXCluster/Auto Connect"},
-            {"CheckBox5", "Calls spotted/Visible"},
-            {"CheckBox3", "Calls spotted/Right"},
-            {"CheckBox22", ""},
-            {"CheckBox7", "DXCluster/Auto log check"},
-            {"CheckBox4", "DXCluster/Ignore spot"},
-            {"CheckBox21", "Station/Debug"},
-            {"CheckBox6", ""},
-            {"CheckBox16", "DXCluster/Count spots"},
-            {"cbModesubmode", ""},
-            {"CheckBoxtoandfromme", ""},
-            {"CheckBoxHistory", ""},
-            {"CheckBox20", ""},
-            {"CheckBox25", "Pages/Autosave all"},
-            {"CheckBox14", "DX Cluster/timeout overide"},
-            {"CheckBox15", "DX Alert line/Look for text case"},
-            {"CheckBox24", ""},
-            {"CheckBox26", "UDP/Send enabled"},
-            {"MergeRepeats", "Spots/Merge repeats"},
-            {"Backfill", "Spots/Backfill"},
+            {"soundsEnabled", "Sounds/Active"},
+            {"alertCallSound", "Sounds/Alert call seen"},
+            {"digitalModeSound", "Sounds/Digital mode seen"},
+            {"watchedBand1Sound", "Sounds/Filtered-1 seen"},
+            {"watchedBand2Sound", "Sounds/Filtered-2 seen"},
+            {"dxPrefixSound", "Sounds/DX px seen"},
+            {"lookForSound", "Sounds/Look for text seen"},
+            {"spotterPrefixSound", "Sounds/Spotter PX call seen"},
+            {"combinationSound", "Sounds/combo seen"},
+            {"frequencySound", "Sounds/frequency seen"},
+            {"disconnectOverride", "DXCluster/Disc override"},
+            {"autoConnect", "DXCluster/Auto Connect"},
+            {"sidePanelVisible", "Calls spotted/Visible"},
+            {"sidePanelRight", "Calls spotted/Right"},
+            {"allowLinkToDx", ""},
+            {"autoLogCheck", "DXCluster/Auto log check"},
+            {"ignoreCall", "DXCluster/Ignore spot"},
+            {"debug", "Station/Debug"},
+            {"digitalMode", ""},
+            {"spotCounters", "DXCluster/Count spots"},
+            {"modeSubmode", ""},
+            {"toAndFromMe", ""},
+            {"historyOnTabChange", ""},
+            {"autoQsyToAlert", ""},
+            {"autosaveAll", "Pages/Autosave all"},
+            {"timeoutOverride", "DX Cluster/timeout overide"},
+            {"lookForCase", "DX Alert line/Look for text case"},
+            {"maritimeMobile", ""},
+            {"sendEnabled", "UDP/Send enabled"},
+            {"mergeRepeats", "Spots/Merge repeats"},
+            {"backfill", "Spots/Backfill"},
         };
         QCOMPARE(qsizetype(std::size(rows)), qsizetype(SettingsEditor::switches().size()));
         for (const auto &[name, key] : rows)
@@ -128,9 +143,10 @@ private Q_SLOTS:
         const Settings settings = f.core.settings();
         const Criteria criteria = f.core.criteria();
         const bool digital = f.core.bands().Flag_digitalmode;
-        const bool was = e.switchState(name.constData());
-        e.setSwitch(name.constData(), !was);
-        QCOMPARE(e.switchState(name.constData()), !was);
+        const SwitchSetting which = switchNamed(name);
+        const bool was = e.switchState(which);
+        e.setSwitch(which, !was);
+        QCOMPARE(e.switchState(which), !was);
         written(after);
         QStringList changed;
         for (auto it = after.cbegin(); it != after.cend(); ++it) {
@@ -138,7 +154,7 @@ private Q_SLOTS:
                 changed << it.key();
         }
         QCOMPARE(changed, key.isEmpty() ? QStringList() : QStringList{key});
-        e.setSwitch(name.constData(), was);
+        e.setSwitch(which, was);
         QVERIFY(f.core.settings() == settings);
         QVERIFY(f.core.criteria() == criteria);
         QCOMPARE(f.core.bands().Flag_digitalmode, digital);
@@ -152,13 +168,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("on");
         QTest::addColumn<QByteArray>("seen");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("Allow Link>DX on") << QByteArray("CheckBox22") << true << QByteArray("link") << "KYVLink,2,X,OK";
-        QTest::newRow("Allow Link>DX off") << QByteArray("CheckBox22") << false << QByteArray("link") << "KYVLink,2,X,NO";
-        QTest::newRow("digital mode off") << QByteArray("CheckBox6") << false << QByteArray("digital page")
+        QTest::newRow("Allow Link>DX on") << QByteArray("allowLinkToDx") << true << QByteArray("link") << "KYVLink,2,X,OK";
+        QTest::newRow("Allow Link>DX off") << QByteArray("allowLinkToDx") << false << QByteArray("link") << "KYVLink,2,X,NO";
+        QTest::newRow("digital mode off") << QByteArray("digitalMode") << false << QByteArray("digital page")
                                           << "Digital mode";
-        QTest::newRow("digital mode on") << QByteArray("CheckBox6") << true << QByteArray("digital page") << "FT8";
-        QTest::newRow("debug") << QByteArray("CheckBox21") << true << QByteArray("effects") << "Debug";
-        QTest::newRow("sounds") << QByteArray("CheckBox1") << true << QByteArray("sound flag") << "1";
+        QTest::newRow("digital mode on") << QByteArray("digitalMode") << true << QByteArray("digital page") << "FT8";
+        QTest::newRow("debug") << QByteArray("debug") << true << QByteArray("effects") << "Debug";
+        QTest::newRow("sounds") << QByteArray("soundsEnabled") << true << QByteArray("sound flag") << "1";
     }
     void switchesWithEffects()
     {
@@ -169,7 +185,7 @@ private Q_SLOTS:
         test::LinkFixture f;
         SettingsEditor &e = f.core.settingsEditor();
         QSignalSpy changed(&e, &SettingsEditor::changed);
-        e.setSwitch(name.constData(), on);
+        e.setSwitch(switchNamed(name), on);
         QString actual;
         if (seen == "link") {
             actual = f.sent(1).value(0);
@@ -215,7 +231,7 @@ private Q_SLOTS:
             e.setConnectText(QString(30, u'x'));
             actual = QString::number(st.DXclusterconnectedtxt.size());
         } else if (edit == "Port") {
-            e.setPort("Edit70", QStringLiteral("223"));
+            e.setPort(SettingsEditor::PortSetting::Wsjt, QStringLiteral("223"));
             actual = st.Portwsjt;
         } else if (edit.startsWith("Checkcommentstext")) {
             e.setCheckcommentstext(QStringLiteral("POTA"));
@@ -278,13 +294,13 @@ private Q_SLOTS:
         test::LinkFixture f;
         SettingsEditor &e = f.core.settingsEditor();
         QSignalSpy changed(&e, &SettingsEditor::changed);
-        e.setColour("ClusterIn", clYellow);
+        e.setColour(ColourSetting::Incoming, clYellow);
         QCOMPARE(f.core.settings().CLInWindow, clYellow);
         QCOMPARE(changed.takeLast().at(0).value<Effect>(), Effect::Colours);
-        e.setColour("Edit27", clRed);
+        e.setColour(ColourSetting::SearchFound, clRed);
         QCOMPARE(f.core.settings().clsearch, clRed);
         QCOMPARE(changed.takeLast().at(0).value<Effect>(), Effect::None);
-        e.setColour("Edit20", clRed);
+        e.setColour(ColourSetting::DxSpotters, clRed);
         QCOMPARE(f.core.settings().CLcallsspotted, clWindow);
         e.tellSpottersHaveNoColour();
         QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("Function not ready"));
