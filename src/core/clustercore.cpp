@@ -3,10 +3,7 @@
 #include "base/version.h"
 #include "config/inifile.h"
 #include "config/listfile.h"
-#include "criteria/cellrenderer.h"
-#include "grids/rowneed.h"
 #include "link/linkmessages.h"
-#include "spot/spotgeography.h"
 #include "spot/spottext.h"
 
 #include <QDir>
@@ -34,150 +31,89 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
         {Page::To, "To"},                 {Page::WWV, "WCY-WWV"},
         {Page::Spottedme, "My Call"}};
     for (const auto &[page, caption] : first)
-        m_tabs.setBaseCaption(page, QString::fromLatin1(caption));
-
-    wireSpotPath();
+        tabs().setBaseCaption(page, QString::fromLatin1(caption));
+    wire();
     applyKeepLimits();
-    for (int p = int(Page::All); p < pageCount; ++p) {
-        const Page page = Page(p);
-        if (SpotGrid *grid = m_grids.gridOfPage(page)) {
-            grid->setCallTip([this](const SpotRow &row) {
-                return describe(row.cell(int(GridColumn::Call)), row.cell(int(GridColumn::Grid)));
-            });
-            grid->setPlaceOf([this](const SpotRow &row) {
-                const auto w = whereaboutsOf(m_countries, m_settings.Mygrid, row.cell(int(GridColumn::Call)),
-                                             row.cell(int(GridColumn::Grid)));
-                if (!w)
-                    return SpotPlace{};
-                const auto number = [](int n) { return n < 0 ? QString() : QString::number(n); };
-                return SpotPlace{w->country, w->continent, QString::number(w->cqZone), number(w->distanceKm),
-                                 number(w->bearing)};
-            });
-            grid->setNeedOf([this](const SpotRow &row) { return needOfRow(m_worked, row); });
-            QObject::connect(&m_logFile, &LogFile::loaded, grid, &SpotGrid::marksChanged);
-            grid->setLook([this, page](const SpotRow &row, int column, int rowNumber) {
-                const NeedMark need = looksByNeed(column) ? needOfRow(m_worked, row) : NeedMark::None;
-                return Stringriddrawcell(row, column, rowNumber, page, m_criteria, m_settings, m_bands, need);
-            });
-        }
-    }
-    // Every radio message also tunes the radio through rigctld when that is set up.
-    QObject::connect(&m_sender, &UdpSender::messageGiven, &m_rig, [this](const QString &port, const QString &text) {
-        static const QString tune = LinkMessages::radioTune(QString());
-        if (port == m_settings.portradio && text.startsWith(tune))
-            m_rig.tune(text.mid(tune.size()));
-    });
-    QObject::connect(&m_criteriaEditor, &CriteriaEditor::tabListChanged, &m_link, &LinkInterpreter::sendTabList);
-    QObject::connect(&m_announcer, &DxAnnouncer::frequencyCriterionAsked, &m_criteriaEditor, [this] {
-        const QString frequency = m_criteria.frequencyText; // a copy: choosing rewrites it
-        m_criteriaEditor.choose(CriterionBox::Frequency, frequency);
-    });
-    // After the block being handled: the login's line follows the prompt that brought it.
-    QObject::connect(&m_cluster, &ClusterSession::stateLine, &m_terminalText, &TextView::append, Qt::QueuedConnection);
 }
 
-void ClusterCore::wireSpotPath()
+void ClusterCore::wire()
 {
-    QObject::connect(&m_telnet, &TelnetClient::dataAvailable, &m_intake, &LineIntake::takeBytes);
-    QObject::connect(&m_telnet, &TelnetClient::sessionClosed, &m_intake, &LineIntake::endOfStream);
-    QObject::connect(&m_router, &LineRouter::lineReceived, &m_clockTicker, &SessionClock::lineReceived);
-    QObject::connect(&m_clockTicker, &SessionClock::secondStarted, &m_cluster, &ClusterSession::tick);
-    QObject::connect(&m_feedTelnet, &TelnetClient::dataAvailable, &m_feedIntake, &LineIntake::takeBytes);
-    QObject::connect(&m_feedTelnet, &TelnetClient::sessionClosed, &m_feedIntake, &LineIntake::endOfStream);
-    QObject::connect(&m_clockTicker, &SessionClock::secondStarted, &m_feed, &FeedSession::tick);
-    QObject::connect(&m_clockTicker, &SessionClock::secondPassed, &m_timers, &EventTimers::everySecond);
+    SpotClassifier &classifier = m_spotPath.classifier();
+    LineRouter &router = m_spotPath.router();
+    SessionClock &ticker = m_sessions.clockTicker();
+    LinkInterpreter &link = m_stationLink.link();
+    UdpSender &sender = m_stationLink.sender();
+    RigControl &rig = m_stationLink.rig();
+
+    QObject::connect(&router, &LineRouter::lineReceived, &ticker, &SessionClock::lineReceived);
+    QObject::connect(&ticker, &SessionClock::secondPassed, &timers(), &EventTimers::everySecond);
     // Ages turn and old rows fade in step with the clock; what old rows leave free goes back.
-    QObject::connect(&m_clockTicker, &SessionClock::secondPassed, &m_clockTicker, [this] {
-        m_grids.setNow(m_spot.utcSeconds());
+    QObject::connect(&ticker, &SessionClock::secondPassed, &ticker, [this] {
+        grids().setNow(m_spot.utcSeconds());
         m_heap.tick(m_spot.utcSeconds());
     });
     // The band map marks the radio's frequency while it shows.
-    QObject::connect(&m_clockTicker, &SessionClock::secondPassed, &m_rig, [this] {
+    QObject::connect(&ticker, &SessionClock::secondPassed, &rig, [this] {
         if (m_settings.bandMapVisible)
-            m_rig.readFrequency();
+            m_stationLink.rig().readFrequency();
     });
-    QObject::connect(&m_rig, &RigControl::frequencyRead, &m_bandMap, &BandMapSource::setRadio);
-    // Every spot that lands on "All", new or merged, counts for the band activity.
-    const auto countActivity = [this](int first, int last) {
-        const SpotGrid &all = m_grids.allGrid;
-        for (int r = first; r <= last; ++r) {
-            const SpotRow &row = all.row(r);
-            bool ok = false;
-            const double khz = row.khz(&ok);
-            if (ok)
-                m_activity.count(khz, row.cell(int(GridColumn::WhoHeardIt)), all.heardAt(r));
-        }
-    };
-    QObject::connect(&m_grids.allGrid, &QAbstractItemModel::rowsInserted, &m_grids.allGrid,
-                     [countActivity](const QModelIndex &, int first, int last) { countActivity(first, last); });
-    QObject::connect(&m_grids.allGrid, &SpotGrid::rowRewritten, &m_grids.allGrid,
-                     [countActivity](int r) { countActivity(r, r); });
-    QObject::connect(&m_clockTicker, &SessionClock::secondPassed, &m_link, [this] {
+    QObject::connect(&rig, &RigControl::frequencyRead, &bandMapSource(), &BandMapSource::setRadio);
+    QObject::connect(&ticker, &SessionClock::secondPassed, &link, [this] {
         if (m_session.connected)
-            m_link.showLinkState(QStringLiteral("KYVCluster"), LinkState::Active);
+            m_stationLink.link().showLinkState(QStringLiteral("KYVCluster"), LinkState::Active);
     });
 
-    // Handed over whether or not sending is on: rigctld tunes from what is handed over.
-    const auto tune = [this](const QString &frequency) {
-        m_sender.sendTo(m_settings.portradio, LinkMessages::radioTune(frequency), Traffic::Spot);
-    };
-    QObject::connect(&m_router, &LineRouter::tuneAsked, &m_sender, tune);
-    QObject::connect(&m_classifier, &SpotClassifier::tuneAsked, &m_sender, tune);
+    const auto tune = [this](const QString &frequency) { m_stationLink.tune(frequency); };
+    QObject::connect(&router, &LineRouter::tuneAsked, &sender, tune);
+    QObject::connect(&classifier, &SpotClassifier::tuneAsked, &sender, tune);
     const auto logCheck = [this](const QString &call, const QString &frequency) {
-        m_logActions.sendCallToLog(call, frequency, false);
+        logActions().sendCallToLog(call, frequency, false);
     };
-    QObject::connect(&m_router, &LineRouter::logCheckAsked, &m_sender, logCheck);
-    QObject::connect(&m_classifier, &SpotClassifier::logCheckAsked, &m_sender, logCheck);
-    QObject::connect(&m_classifier, &SpotClassifier::classified, &m_sender,
-                     [this](const Spot &spot) { m_logActions.spotHeard(spot.frequencyText()); });
-    m_classifier.followPage(m_link.contestFilterTab());
-    QObject::connect(&m_link, &LinkInterpreter::contestFilterTabChosen, &m_classifier, &SpotClassifier::followPage);
-    QObject::connect(&m_classifier, &SpotClassifier::hitForwarded, &m_sender, [this](Page, const Spot &hit) {
-        m_sender.sendTo(m_settings.Portcontest, LinkMessages::contestForward(hit.call(), hit.frequencyText()),
-                                Traffic::Spot);
+    QObject::connect(&router, &LineRouter::logCheckAsked, &sender, logCheck);
+    QObject::connect(&classifier, &SpotClassifier::logCheckAsked, &sender, logCheck);
+    QObject::connect(&classifier, &SpotClassifier::classified, &sender,
+                     [this](const Spot &spot) { logActions().spotHeard(spot.frequencyText()); });
+    classifier.followPage(link.contestFilterTab());
+    QObject::connect(&link, &LinkInterpreter::contestFilterTabChosen, &classifier, &SpotClassifier::followPage);
+    QObject::connect(&classifier, &SpotClassifier::hitForwarded, &sender, [this](Page, const Spot &hit) {
+        m_stationLink.sender().sendTo(m_settings.Portcontest,
+                                      LinkMessages::contestForward(hit.call(), hit.frequencyText()), Traffic::Spot);
     });
-    QObject::connect(&m_classifier, &SpotClassifier::commentSeen, &m_sender,
+    QObject::connect(&classifier, &SpotClassifier::commentSeen, &sender,
                      [this](const QString &call, const QString &band, const QString &comment) {
-                         m_sender.sendTo(m_settings.portLog, LinkMessages::logCommentSeen(call, band, comment),
-                                               Traffic::Spot);
+                         m_stationLink.sender().sendTo(m_settings.portLog,
+                                                       LinkMessages::logCommentSeen(call, band, comment), Traffic::Spot);
                      });
-    QObject::connect(&m_classifier, &SpotClassifier::notable, &m_notifications, &Notifications::spotNoted);
-    QObject::connect(&m_timers, &EventTimers::ended, &m_notifications, &Notifications::timerEnded);
-    QObject::connect(&m_intake, &LineIntake::soundAsked, &m_sounds, &SoundEvents::playSound);
-    QObject::connect(&m_classifier, &SpotClassifier::soundAsked, &m_sounds, &SoundEvents::playSound);
-    QObject::connect(&m_clockTicker, &SessionClock::soundAsked, &m_sounds, &SoundEvents::playSound);
+    QObject::connect(&classifier, &SpotClassifier::notable, &notifications(), &Notifications::spotNoted);
+    QObject::connect(&intake(), &LineIntake::soundAsked, &sounds(), &SoundEvents::playSound);
+    QObject::connect(&classifier, &SpotClassifier::soundAsked, &sounds(), &SoundEvents::playSound);
+    QObject::connect(&ticker, &SessionClock::soundAsked, &sounds(), &SoundEvents::playSound);
 
-    // Spots missed while away: the node lists them after each login.
-    QObject::connect(&m_cluster, &ClusterSession::loginSettled, &m_cluster, [this] {
-        if (!m_settings.backfill)
-            return;
-        const QString count = QString::number(
-            qBound(Settings::backfillCountBounds.low, m_settings.backfillCount, Settings::backfillCountBounds.high));
-        // Each node program lists its spots in its own command; a skimmer feed keeps none.
-        const NodeKindRow *row = nodeKindRow(m_cluster.nodeKind());
-        if (row && !row->showSpots)
-            return;
-        m_cluster.sendToNode(row ? QString::fromLatin1(row->showSpots).arg(count) : QStringLiteral("SH/DX ") + count,
-                                   true);
+    QObject::connect(&link, &LinkInterpreter::nodeLineAsked, &cluster(),
+                     [this](const QString &line) { cluster().sendToNode(line, true); });
+    QObject::connect(&link, &LinkInterpreter::loggedContactArrived, &announcer(), &DxAnnouncer::loggedContactAlert);
+    QObject::connect(&link, &LinkInterpreter::spotSendAsked, &announcer(), &DxAnnouncer::Send);
+    QObject::connect(&criteriaEditor(), &CriteriaEditor::tabListChanged, &link, &LinkInterpreter::sendTabList);
+    QObject::connect(&announcer(), &DxAnnouncer::frequencyCriterionAsked, &criteriaEditor(), [this] {
+        const QString frequency = m_criteria.frequencyText; // a copy: choosing rewrites it
+        criteriaEditor().choose(CriterionBox::Frequency, frequency);
     });
-    QObject::connect(&m_link, &LinkInterpreter::nodeLineAsked, &m_cluster,
-                     [this](const QString &line) { m_cluster.sendToNode(line, true); });
-    QObject::connect(&m_link, &LinkInterpreter::loggedContactArrived, &m_announcer, &DxAnnouncer::loggedContactAlert);
-    QObject::connect(&m_link, &LinkInterpreter::spotSendAsked, &m_announcer, &DxAnnouncer::Send);
+    // After the block being handled: the login's line follows the prompt that brought it.
+    QObject::connect(&cluster(), &ClusterSession::stateLine, &terminalText(), &TextView::append, Qt::QueuedConnection);
 }
 
 void ClusterCore::setFileChooser(FileChooser &chooser)
 {
     m_chooser = &chooser;
-    m_pages.setFileChooser(chooser);
-    m_playback.setFileChooser(chooser);
+    pages().setFileChooser(chooser);
+    playback().setFileChooser(chooser);
 }
 
 void ClusterCore::takeOverCriteria()
 {
     // Nobody may be there at start: a missing sound is a notice, and the start goes on.
     ReceivingPrompt::Scope unattended(m_received);
-    CriteriaEditor &e = m_criteriaEditor;
+    CriteriaEditor &e = criteriaEditor();
     const Criteria &c = m_criteria;
     e.selectBand(1, c.filtered1BandItem);
     e.selectBand(2, c.filtered2BandItem);
@@ -192,23 +128,17 @@ void ClusterCore::takeOverCriteria()
 
 void ClusterCore::takeOverAlertCall()
 {
-    m_criteriaEditor.apply(CriterionBox::AlertCall, m_criteria.DXAlertcall);
+    criteriaEditor().apply(CriterionBox::AlertCall, m_criteria.DXAlertcall);
 }
 
 bool ClusterCore::openListener()
 {
-    return m_listener.open(m_settings.PortCluster);
+    return m_stationLink.openListener();
 }
 
 void ClusterCore::sendClosingNotices()
 {
-    using LinkMessages::Program;
-    // What the spots asked for no longer matters; the goodbyes must go out before the end.
-    m_sender.dropSpotTraffic();
-    m_sender.sendTo(m_settings.portLog, LinkMessages::closing(Program::Log), Traffic::First);
-    m_sender.sendTo(m_settings.portradio, LinkMessages::closing(Program::Radio), Traffic::First);
-    m_sender.sendTo(m_settings.portLink, LinkMessages::closing(Program::Link), Traffic::First);
-    m_sender.sendTo(m_settings.Portcontest, LinkMessages::closing(Program::Contest), Traffic::First);
+    m_stationLink.sendClosingNotices();
 }
 
 QString ClusterCore::filePath(const QString &name) const
@@ -235,10 +165,10 @@ void ClusterCore::resetSettings()
     m_bands.Microwave_freqL = 144000;
     m_bands.Microwave_freqH = 999000000;
     m_criteria.myrootcall = m_settings.Mycall;
-    m_logActions.forget();
+    logActions().forget();
     m_spot.Filedatestring.clear();
     m_spot.resetRunningTime();
-    m_tabs.resetBaseCaptions({{1, QStringLiteral("All")}, {2, QStringLiteral("Digital mode")},
+    tabs().resetBaseCaptions({{1, QStringLiteral("All")}, {2, QStringLiteral("Digital mode")},
                             {3, QStringLiteral("Alert call")}, {6, QStringLiteral("Look for")},
                             {8, QStringLiteral("Self spot")}, {9, QStringLiteral("Spotter Px")},
                             {10, QStringLiteral("Spotter call")}, {11, QStringLiteral("Ignore call")},
@@ -247,10 +177,7 @@ void ClusterCore::resetSettings()
 
 void ClusterCore::applyKeepLimits()
 {
-    m_grids.applyColumns();
-    // The text pages keep as many lines as a grid keeps rows.
-    for (TextView *view : {&m_terminalText, &m_wwvText, &m_toMeText})
-        view->setLimit(m_grids.keepRules().keepRows);
+    m_spotPath.applyKeepLimits();
 }
 
 bool ClusterCore::loadSettings(QString *error)
@@ -258,7 +185,7 @@ bool ClusterCore::loadSettings(QString *error)
     IniFile ini(settingsFilePath());
     if (!ini.load(error))
         return false;
-    m_settingsFile.loadSettings(ini);
+    settingsFile().loadSettings(ini);
     applyKeepLimits();
     return true;
 }
@@ -269,7 +196,7 @@ bool ClusterCore::saveSettings(QString *error)
     IniFile ini(settingsFilePath());
     if (!ini.load(error))
         return false;
-    m_settingsFile.saveSettings(ini);
+    settingsFile().saveSettings(ini);
     for (const QString &key : ini.cleanedKeys())
         m_debug.note(6, QStringLiteral("Settings"), QStringLiteral("Control characters left out of ") + key);
     return ini.save(error);
@@ -296,40 +223,33 @@ void ClusterCore::applyStartCaptions()
     };
     m_criteria.myrootcall = Miscrootcall(m_settings.Mycall);
     m_bands.Str_Digital_mode = orElse(m_bands.Default_Digital_Mode.left(12), "Digital mode");
-    m_tabs.setBaseCaption(Page::Spottedme, m_criteria.myrootcall);
-    m_tabs.setBaseCaption(Page::AlertCalls, m_criteria.DXAlertcall);
-    m_tabs.setBaseCaption(Page::LookFor, orElse(m_criteria.Lookfor_String, "Look for"));
-    m_tabs.setBaseCaption(Page::Prefix, orElse(m_criteria.SpotterPrefix, "Spotter Px"));
-    m_tabs.setBaseCaption(Page::Spotter, orElse(m_criteria.Spotter_Call, "Spotter call"));
-    m_tabs.setBaseCaption(Page::IgnoreDXSpotter, orElse(m_criteria.ignoredSpotterText, "Ignore DX spotter"));
-    m_tabs.setBaseCaption(Page::DXpx, orElse(m_criteria.DXpx, "DX Px"));
-    m_tabs.setBaseCaption(Page::DigitalMode, m_bands.Str_Digital_mode);
-    m_tabs.setBaseCaption(Page::Combo, QStringLiteral("Combo"));
-    m_tabs.setBaseCaption(Page::Frequency, orElse(m_criteria.frequencyText, "Frequency"));
-    m_criteriaEditor.showRestoredCaptions();
+    tabs().setBaseCaption(Page::Spottedme, m_criteria.myrootcall);
+    tabs().setBaseCaption(Page::AlertCalls, m_criteria.DXAlertcall);
+    tabs().setBaseCaption(Page::LookFor, orElse(m_criteria.Lookfor_String, "Look for"));
+    tabs().setBaseCaption(Page::Prefix, orElse(m_criteria.SpotterPrefix, "Spotter Px"));
+    tabs().setBaseCaption(Page::Spotter, orElse(m_criteria.Spotter_Call, "Spotter call"));
+    tabs().setBaseCaption(Page::IgnoreDXSpotter, orElse(m_criteria.ignoredSpotterText, "Ignore DX spotter"));
+    tabs().setBaseCaption(Page::DXpx, orElse(m_criteria.DXpx, "DX Px"));
+    tabs().setBaseCaption(Page::DigitalMode, m_bands.Str_Digital_mode);
+    tabs().setBaseCaption(Page::Combo, QStringLiteral("Combo"));
+    tabs().setBaseCaption(Page::Frequency, orElse(m_criteria.frequencyText, "Frequency"));
+    criteriaEditor().showRestoredCaptions();
 }
 
 QString ClusterCore::describe(const QString &call, const QString &grid) const
 {
-    return describeSpot(m_countries, m_settings.Mygrid, call, grid);
+    return m_spotPath.describe(call, grid);
 }
 
 void ClusterCore::tuneToSpot(const QString &call, const QString &frequency)
 {
-    m_sender.sendTo(m_settings.portradio, LinkMessages::radioTune(frequency), Traffic::Spot);
-    m_announcer.takeSpot(call, frequency);
+    m_stationLink.tune(frequency);
+    announcer().takeSpot(call, frequency);
 }
 
 void ClusterCore::loadCountries()
 {
-    QString error;
-    if (!m_countries.load(m_settings.ctyFile, &error)) {
-        m_countries = CountryFile{};
-        m_debug.note(6, QStringLiteral("Country"), error);
-    }
-    // The log's marks are by country: read it again with the countries.
-    m_logFile.setSource(m_settings.adifFile, m_settings.logWatch);
-    m_activity.forgetSpotters();
+    m_spotPath.loadCountries();
 }
 
 QString ClusterCore::windowCaption() const

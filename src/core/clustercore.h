@@ -1,52 +1,23 @@
 #pragma once
 
-#include "alerts/dxannouncer.h"
+#include "alerts/alerts.h"
 #include "app/coreoperations.h"
-#include "alerts/eventtimers.h"
-#include "alerts/notifications.h"
-#include "lines/bandactivity.h"
-#include "lines/bandmapsource.h"
-#include "alerts/soundevents.h"
+#include "app/heapkeeper.h"
 #include "app/lifecycle.h"
-#include "app/settingseditor.h"
-#include "app/stationsetup.h"
-#include "app/windowcommands.h"
+#include "app/pagesandsettings.h"
+#include "base/sessionstate.h"
 #include "config/bandparameters.h"
 #include "config/controlstate.h"
 #include "config/settings.h"
-#include "app/settingsfile.h"
 #include "criteria/criteria.h"
-#include "criteria/criteriaeditor.h"
-#include "criteria/criterionmarks.h"
-#include "criteria/rescans.h"
 #include "diag/debuglog.h"
 #include "diag/receivingprompt.h"
-#include "grids/grids.h"
-#include "lines/activitylist.h"
-#include "lines/feedlines.h"
-#include "lines/lineintake.h"
-#include "lines/linerouter.h"
-#include "lines/spotclassifier.h"
-#include "base/tabset.h"
-#include "app/heapkeeper.h"
-#include "config/logfile.h"
-#include "lines/textview.h"
-#include "link/linkinterpreter.h"
-#include "link/logactions.h"
-#include "link/rigcontrol.h"
-#include "link/udplistener.h"
-#include "link/udpsender.h"
+#include "lines/spotpath.h"
+#include "link/stationlink.h"
 #include "pages/filechooser.h"
-#include "pages/pagefiles.h"
-#include "pages/playback.h"
-#include "session/clustersession.h"
-#include "session/feedsession.h"
-#include "session/sessionclock.h"
-#include "base/sessionstate.h"
-#include "session/telnetclient.h"
+#include "session/nodesessions.h"
 #include "session/statusclock.h"
 #include "spot/bands.h"
-#include "spot/countryfile.h"
 #include "spot/spotstate.h"
 
 namespace kyv {
@@ -62,6 +33,18 @@ public:
     ClusterCore(Prompt &prompt, Clock &clock, const QString &folder = QString());
     ClusterCore(const ClusterCore &) = delete;
     ClusterCore &operator=(const ClusterCore &) = delete;
+
+    // The subsystems, each owning its parts and their wiring.
+    SpotPath &spotPath() { return m_spotPath; }
+    const SpotPath &spotPath() const { return m_spotPath; }
+    StationLink &stationLink() { return m_stationLink; }
+    const StationLink &stationLink() const { return m_stationLink; }
+    NodeSessions &sessions() { return m_sessions; }
+    const NodeSessions &sessions() const { return m_sessions; }
+    Alerts &alerts() { return m_alerts; }
+    const Alerts &alerts() const { return m_alerts; }
+    PagesAndSettings &pagesAndSettings() { return m_pagesAndSettings; }
+    const PagesAndSettings &pagesAndSettings() const { return m_pagesAndSettings; }
 
     // The parts of the program, for the windows that show them and the tests.
     Prompt &prompt() const { return m_prompt; }
@@ -85,91 +68,104 @@ public:
     const Bands &bands() const { return m_bands; }
     BandParameters &bandParameters() { return m_bandParameters; }
     const BandParameters &bandParameters() const { return m_bandParameters; }
-    SettingsFile &settingsFile() { return m_settingsFile; }
-    const SettingsFile &settingsFile() const { return m_settingsFile; }
-    Grids &grids() { return m_grids; }
-    const Grids &grids() const { return m_grids; }
-    TabSet &tabs() { return m_tabs; }
-    const TabSet &tabs() const { return m_tabs; }
-    IntakeSwitches &switches() { return m_switches; }
-    const IntakeSwitches &switches() const { return m_switches; }
-    TextView &terminalText() { return m_terminalText; }
-    const TextView &terminalText() const { return m_terminalText; }
-    TextView &toMeText() { return m_toMeText; }
-    const TextView &toMeText() const { return m_toMeText; }
-    TextView &wwvText() { return m_wwvText; }
-    const TextView &wwvText() const { return m_wwvText; }
-    ActivityList &callsSpotted() { return m_callsSpotted; }
-    const ActivityList &callsSpotted() const { return m_callsSpotted; }
-    ActivityList &dxSpotters() { return m_dxSpotters; }
-    const ActivityList &dxSpotters() const { return m_dxSpotters; }
-    CriterionMarks &marks() { return m_marks; }
-    const CriterionMarks &marks() const { return m_marks; }
-    Rescans &rescans() { return m_rescans; }
-    const Rescans &rescans() const { return m_rescans; }
-    SoundEvents &sounds() { return m_sounds; }
-    const SoundEvents &sounds() const { return m_sounds; }
-    CriteriaEditor &criteriaEditor() { return m_criteriaEditor; }
-    const CriteriaEditor &criteriaEditor() const { return m_criteriaEditor; }
-    SpotClassifier &classifier() { return m_classifier; }
-    const SpotClassifier &classifier() const { return m_classifier; }
-    LineRouter &router() { return m_router; }
-    const LineRouter &router() const { return m_router; }
-    LineIntake &intake() { return m_intake; }
-    const LineIntake &intake() const { return m_intake; }
     SessionState &session() { return m_session; }
     const SessionState &session() const { return m_session; }
-    UdpSender &sender() { return m_sender; }
-    const UdpSender &sender() const { return m_sender; }
-    LinkInterpreter &link() { return m_link; }
-    const LinkInterpreter &link() const { return m_link; }
-    UdpListener &listener() { return m_listener; }
-    const UdpListener &listener() const { return m_listener; }
-    RigControl &rig() { return m_rig; }
-    const RigControl &rig() const { return m_rig; }
-    CountryFile &countries() { return m_countries; }
-    const CountryFile &countries() const { return m_countries; }
-    const WorkedLog &worked() const { return m_worked; }
-    LogFile &logFile() { return m_logFile; }
-    LogActions &logActions() { return m_logActions; }
-    const LogActions &logActions() const { return m_logActions; }
-    TelnetClient &telnet() { return m_telnet; }
-    const TelnetClient &telnet() const { return m_telnet; }
-    ClusterSession &cluster() { return m_cluster; }
-    FeedSession &feed() { return m_feed; }
-    const FeedSession &feed() const { return m_feed; }
-    TelnetClient &feedTelnet() { return m_feedTelnet; }
-    LineIntake &feedIntake() { return m_feedIntake; }
-    const ClusterSession &cluster() const { return m_cluster; }
-    EventTimers &timers() { return m_timers; }
-    const EventTimers &timers() const { return m_timers; }
-    Notifications &notifications() { return m_notifications; }
-    BandMapSource &bandMapSource() { return m_bandMap; }
-    const BandActivity &activity() const { return m_activity; }
+    HeapKeeper &heap() { return m_heap; }
+    const HeapKeeper &heap() const { return m_heap; }
+
+    Grids &grids() { return m_spotPath.grids(); }
+    const Grids &grids() const { return m_spotPath.grids(); }
+    TabSet &tabs() { return m_spotPath.tabs(); }
+    const TabSet &tabs() const { return m_spotPath.tabs(); }
+    IntakeSwitches &switches() { return m_spotPath.switches(); }
+    const IntakeSwitches &switches() const { return m_spotPath.switches(); }
+    TextView &terminalText() { return m_spotPath.terminalText(); }
+    const TextView &terminalText() const { return m_spotPath.terminalText(); }
+    TextView &toMeText() { return m_spotPath.toMeText(); }
+    const TextView &toMeText() const { return m_spotPath.toMeText(); }
+    TextView &wwvText() { return m_spotPath.wwvText(); }
+    const TextView &wwvText() const { return m_spotPath.wwvText(); }
+    ActivityList &callsSpotted() { return m_spotPath.callsSpotted(); }
+    const ActivityList &callsSpotted() const { return m_spotPath.callsSpotted(); }
+    ActivityList &dxSpotters() { return m_spotPath.dxSpotters(); }
+    const ActivityList &dxSpotters() const { return m_spotPath.dxSpotters(); }
+    CountryFile &countries() { return m_spotPath.countries(); }
+    const CountryFile &countries() const { return m_spotPath.countries(); }
+    const WorkedLog &worked() const { return m_spotPath.worked(); }
+    LogFile &logFile() { return m_spotPath.logFile(); }
+    const LogFile &logFile() const { return m_spotPath.logFile(); }
+    CriterionMarks &marks() { return m_spotPath.marks(); }
+    const CriterionMarks &marks() const { return m_spotPath.marks(); }
+    Rescans &rescans() { return m_spotPath.rescans(); }
+    const Rescans &rescans() const { return m_spotPath.rescans(); }
+    CriteriaEditor &criteriaEditor() { return m_spotPath.criteriaEditor(); }
+    const CriteriaEditor &criteriaEditor() const { return m_spotPath.criteriaEditor(); }
+    SpotClassifier &classifier() { return m_spotPath.classifier(); }
+    const SpotClassifier &classifier() const { return m_spotPath.classifier(); }
+    LineRouter &router() { return m_spotPath.router(); }
+    const LineRouter &router() const { return m_spotPath.router(); }
+    LineIntake &intake() { return m_spotPath.intake(); }
+    const LineIntake &intake() const { return m_spotPath.intake(); }
+    LineIntake &feedIntake() { return m_spotPath.feedIntake(); }
+    const LineIntake &feedIntake() const { return m_spotPath.feedIntake(); }
+    BandMapSource &bandMapSource() { return m_spotPath.bandMap(); }
+    const BandMapSource &bandMapSource() const { return m_spotPath.bandMap(); }
+    const BandActivity &activity() const { return m_spotPath.activity(); }
+
+    UdpSender &sender() { return m_stationLink.sender(); }
+    const UdpSender &sender() const { return m_stationLink.sender(); }
+    LinkInterpreter &link() { return m_stationLink.link(); }
+    const LinkInterpreter &link() const { return m_stationLink.link(); }
+    UdpListener &listener() { return m_stationLink.listener(); }
+    const UdpListener &listener() const { return m_stationLink.listener(); }
+    RigControl &rig() { return m_stationLink.rig(); }
+    const RigControl &rig() const { return m_stationLink.rig(); }
+    LogActions &logActions() { return m_stationLink.logActions(); }
+    const LogActions &logActions() const { return m_stationLink.logActions(); }
+
+    TelnetClient &telnet() { return m_sessions.telnet(); }
+    const TelnetClient &telnet() const { return m_sessions.telnet(); }
+    ClusterSession &cluster() { return m_sessions.cluster(); }
+    const ClusterSession &cluster() const { return m_sessions.cluster(); }
+    TelnetClient &feedTelnet() { return m_sessions.feedTelnet(); }
+    const TelnetClient &feedTelnet() const { return m_sessions.feedTelnet(); }
+    FeedSession &feed() { return m_sessions.feed(); }
+    const FeedSession &feed() const { return m_sessions.feed(); }
+    SessionClock &clockTicker() { return m_sessions.clockTicker(); }
+    const SessionClock &clockTicker() const { return m_sessions.clockTicker(); }
+
+    SoundEvents &sounds() { return m_alerts.sounds(); }
+    const SoundEvents &sounds() const { return m_alerts.sounds(); }
+    EventTimers &timers() { return m_alerts.timers(); }
+    const EventTimers &timers() const { return m_alerts.timers(); }
+    Notifications &notifications() { return m_alerts.notifications(); }
+    const Notifications &notifications() const { return m_alerts.notifications(); }
+    DxAnnouncer &announcer() { return m_alerts.announcer(); }
+    const DxAnnouncer &announcer() const { return m_alerts.announcer(); }
+
+    SettingsFile &settingsFile() { return m_pagesAndSettings.settingsFile(); }
+    const SettingsFile &settingsFile() const { return m_pagesAndSettings.settingsFile(); }
+    PageFiles &pages() { return m_pagesAndSettings.pages(); }
+    const PageFiles &pages() const { return m_pagesAndSettings.pages(); }
+    Playback &playback() { return m_pagesAndSettings.playback(); }
+    const Playback &playback() const { return m_pagesAndSettings.playback(); }
+    WindowCommands &commands() { return m_pagesAndSettings.commands(); }
+    const WindowCommands &commands() const { return m_pagesAndSettings.commands(); }
+    SettingsEditor &settingsEditor() { return m_pagesAndSettings.settingsEditor(); }
+    const SettingsEditor &settingsEditor() const { return m_pagesAndSettings.settingsEditor(); }
+    StationSetup &stationSetup() { return m_pagesAndSettings.stationSetup(); }
+    const StationSetup &stationSetup() const { return m_pagesAndSettings.stationSetup(); }
+    Lifecycle &lifecycle() { return m_lifecycle; }
+    const Lifecycle &lifecycle() const { return m_lifecycle; }
+
     // A call chosen on the band map: the radio tuned to it, as the auto-QSY tunes, and the DX
     // alert panel filled with it.
     void tuneToSpot(const QString &call, const QString &frequency);
-    SessionClock &clockTicker() { return m_clockTicker; }
-    HeapKeeper &heap() { return m_heap; }
-    const SessionClock &clockTicker() const { return m_clockTicker; }
-    DxAnnouncer &announcer() { return m_announcer; }
-    const DxAnnouncer &announcer() const { return m_announcer; }
-    PageFiles &pages() { return m_pages; }
-    const PageFiles &pages() const { return m_pages; }
-    Playback &playback() { return m_playback; }
-    const Playback &playback() const { return m_playback; }
-    WindowCommands &commands() { return m_commands; }
-    const WindowCommands &commands() const { return m_commands; }
-    Lifecycle &lifecycle() { return m_lifecycle; }
-    const Lifecycle &lifecycle() const { return m_lifecycle; }
-    SettingsEditor &settingsEditor() { return m_settingsEditor; }
-    const SettingsEditor &settingsEditor() const { return m_settingsEditor; }
-    StationSetup &stationSetup() { return m_stationSetup; }
     // Where the program's own sounds and manual are installed.
     void setShippedFolder(const QString &folder)
     {
-        m_sounds.setShippedFolder(folder);
-        m_commands.setShippedFolder(folder);
+        sounds().setShippedFolder(folder);
+        commands().setShippedFolder(folder);
     }
 
     // Where a spotted station is (country, continent, zone, distance and bearing), for tooltips.
@@ -215,8 +211,8 @@ public:
     QString windowCaption() const;
 
 private:
-    // The signals along the spot path and the station link, each to the part that answers it.
-    void wireSpotPath();
+    // The signals between the subsystems, each to the part that answers it.
+    void wire();
 
     Prompt &m_prompt;
     Clock &m_clock;
@@ -232,60 +228,21 @@ private:
     SpotState m_spot{m_clock};
     Bands m_bands{m_received, m_settings.clError};
     BandParameters m_bandParameters{m_bands, m_settings, m_debug, m_received};
-    SettingsFile m_settingsFile{{m_settings, m_controls, m_criteria, m_bands, m_bandParameters}};
-    Grids m_grids{m_received, m_settings};
     HeapKeeper m_heap = HeapKeeper::ofThisProcess();
-    TabSet m_tabs{m_settings.flagcountspots};
-    IntakeSwitches m_switches;
-
-    TextView m_terminalText{QStringLiteral("incoming2")};
-    TextView m_toMeText{QStringLiteral("memoTo")};
-    TextView m_wwvText{QStringLiteral("MemoWWV")};
-    ActivityList m_callsSpotted{QStringLiteral("ListBox1")}; // "Calls spotted"
-    ActivityList m_dxSpotters{QStringLiteral("ListBox2")}; // "DX spotters"
-
-    CountryFile m_countries;
-    WorkedLog m_worked{m_countries};
-    LogFile m_logFile{m_worked, m_countries, m_debug};
-    CriterionMarks m_marks;
-    Rescans m_rescans{m_grids, m_tabs, m_criteria, m_bands, m_worked};
-    // Sounds played for hits are asked about through `received`: never modal.
-    SoundEvents m_sounds{m_settings, m_received, m_folder};
-    CriteriaEditor m_criteriaEditor{m_criteria, m_marks, m_rescans, m_grids, m_tabs, m_settings, m_received,
-                                  [this](const QString &file) { return m_sounds.exists(file); }};
-    SpotClassifier m_classifier{m_grids, m_tabs, m_callsSpotted, m_dxSpotters, m_criteria, m_marks, m_bands, m_settings,
-                                m_worked};
-    LineRouter m_router{{m_terminalText, m_wwvText, m_toMeText}, m_spot, m_bands, m_grids, m_tabs, m_classifier, m_debug, m_settings, m_criteria, m_switches};
-    LineIntake m_intake{m_router, m_debug, m_settings, m_switches, m_received};
-
     SessionState m_session;
-    UdpSender m_sender{m_settings, m_debug, m_received, m_clock};
-    LinkInterpreter m_link{m_sender, m_settings, m_controls, m_session, m_tabs, m_debug, m_received};
-    UdpListener m_listener{m_link, m_debug};
-    RigControl m_rig{m_settings, m_bands, m_debug};
-    LogActions m_logActions{m_sender, m_grids, m_callsSpotted, m_settings, m_controls, m_criteria, m_marks, m_received};
 
-    TelnetClient m_telnet;
-    ClusterSession m_cluster{m_telnet, m_settings, m_controls, m_session, m_statusClock, m_tabs, m_sender, m_debug, m_received, m_folder};
-    // The second feed: its own connection and intake, its spots on the same path.
-    TelnetClient m_feedTelnet;
-    FeedLines m_feedLines{m_router, m_debug};
-    LineIntake m_feedIntake{m_feedLines, m_debug, m_settings, m_switches, m_received};
-    FeedSession m_feed{m_feedTelnet, m_settings, m_controls, m_debug};
-    EventTimers m_timers{m_sounds, m_settings, m_controls};
-    Notifications m_notifications{m_settings, m_clock, m_debug};
-    BandMapSource m_bandMap{m_grids, m_criteria, m_settings, m_bands, m_worked};
-    BandActivity m_activity{m_countries};
-    SessionClock m_clockTicker{m_clock, m_statusClock, m_spot, m_session, m_cluster, m_settings, m_switches, m_debug};
-    DxAnnouncer m_announcer{m_controls, m_settings, m_session, m_cluster, m_debug, m_received};
-    PageFiles m_pages{{m_terminalText, m_toMeText, m_wwvText, m_callsSpotted, m_dxSpotters}, m_grids, m_tabs, m_cluster, m_spot, m_settings, m_prompt, m_folder};
-    Playback m_playback{m_intake, m_cluster, m_controls, m_folder};
-    WindowCommands m_commands{{m_terminalText, m_toMeText, m_wwvText, m_callsSpotted, m_dxSpotters}, m_grids, m_tabs, m_cluster, m_settings, m_prompt};
-    Lifecycle m_lifecycle{{*this, m_controls, m_settings, m_session, m_announcer, m_timers, m_cluster, m_feed, m_playback, m_listener, m_sender, m_link,
-                         m_clockTicker, m_tabs, m_pages, m_debug, m_prompt}};
-    SettingsEditor m_settingsEditor{{*this, m_settings, m_controls, m_criteria, m_bands, m_tabs, m_grids, m_marks, m_criteriaEditor, m_rescans,
-                                   m_bandParameters, m_sounds, m_sender, m_prompt, m_clock, m_feed, m_logFile}};
-    StationSetup m_stationSetup{m_settingsEditor, m_cluster, *this};
+    SpotPath m_spotPath{{m_settings, m_criteria, m_bands, m_spot, m_debug, m_received,
+                         [this](const QString &file) { return m_alerts.sounds().exists(file); }}};
+    StationLink m_stationLink{{m_settings, m_controls, m_criteria, m_bands, m_clock, m_session, m_spotPath.tabs(),
+                               m_spotPath.grids(), m_spotPath.callsSpotted(), m_spotPath.marks(), m_debug, m_received}};
+    NodeSessions m_sessions{{m_settings, m_controls, m_session, m_statusClock, m_clock, m_spot, m_spotPath.tabs(),
+                             m_spotPath.switches(), m_stationLink.sender(), m_debug, m_received, m_spotPath.intake(),
+                             m_spotPath.feedIntake(), m_folder}};
+    Alerts m_alerts{{m_settings, m_controls, m_session, m_sessions.cluster(), m_clock, m_debug, m_received, m_folder}};
+    PagesAndSettings m_pagesAndSettings{{*this, m_settings, m_controls, m_criteria, m_bands, m_bandParameters, m_spotPath,
+                                         m_stationLink, m_sessions, m_alerts, m_spot, m_prompt, m_clock, m_folder}};
+    Lifecycle m_lifecycle{{*this, m_controls, m_settings, m_session, announcer(), timers(), cluster(), feed(), playback(),
+                           listener(), sender(), link(), clockTicker(), tabs(), pages(), m_debug, m_prompt}};
 
     NoFileChooser m_noChooser;
     FileChooser *m_chooser = &m_noChooser;

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "dxannouncer.h"
+#include "eventtimers.h"
+#include "notifications.h"
+#include "soundevents.h"
+
+namespace kyv {
+
+class ClusterSession;
+class Clock;
+class DebugLog;
+class ReceivingPrompt;
+struct ControlState;
+struct SessionState;
+struct Settings;
+
+// What tells the operator: sounds, the events-and-timers window, desktop notifications, and the
+// spots sent to the node from the DX alert panel.
+class Alerts
+{
+public:
+    struct Needs
+    {
+        Settings &settings;
+        ControlState &controls;
+        const SessionState &session;
+        ClusterSession &cluster;
+        const Clock &clock;
+        DebugLog &debug;
+        ReceivingPrompt &received;
+        const QString &folder;
+    };
+
+    explicit Alerts(Needs needs);
+    Alerts(const Alerts &) = delete;
+    Alerts &operator=(const Alerts &) = delete;
+
+    SoundEvents &sounds() { return m_sounds; }
+    const SoundEvents &sounds() const { return m_sounds; }
+    EventTimers &timers() { return m_timers; }
+    const EventTimers &timers() const { return m_timers; }
+    Notifications &notifications() { return m_notifications; }
+    const Notifications &notifications() const { return m_notifications; }
+    DxAnnouncer &announcer() { return m_announcer; }
+    const DxAnnouncer &announcer() const { return m_announcer; }
+
+private:
+    // Sounds played for hits are asked about through `received`: never modal.
+    SoundEvents m_sounds;
+    EventTimers m_timers;
+    Notifications m_notifications;
+    DxAnnouncer m_announcer;
+};
+
+} // namespace kyv

@@ -1,0 +1,31 @@
+#include "pagesandsettings.h"
+
+#include "alerts/alerts.h"
+#include "lines/spotpath.h"
+#include "link/stationlink.h"
+#include "session/nodesessions.h"
+
+namespace kyv {
+
+namespace {
+PageViews viewsOf(SpotPath &path)
+{
+    return {path.terminalText(), path.toMeText(), path.wwvText(), path.callsSpotted(), path.dxSpotters()};
+}
+} // namespace
+
+PagesAndSettings::PagesAndSettings(Needs n)
+    : m_settingsFile({n.settings, n.controls, n.criteria, n.bands, n.bandParameters})
+    , m_pages(viewsOf(n.spotPath), n.spotPath.grids(), n.spotPath.tabs(), n.sessions.cluster(), n.spotClock, n.settings,
+              n.prompt, n.folder)
+    , m_playback(n.spotPath.intake(), n.sessions.cluster(), n.controls, n.folder)
+    , m_commands(viewsOf(n.spotPath), n.spotPath.grids(), n.spotPath.tabs(), n.sessions.cluster(), n.settings, n.prompt)
+    , m_settingsEditor({n.operations, n.settings, n.controls, n.criteria, n.bands, n.spotPath.tabs(),
+                        n.spotPath.grids(), n.spotPath.marks(), n.spotPath.criteriaEditor(), n.spotPath.rescans(),
+                        n.bandParameters, n.alerts.sounds(), n.stationLink.sender(), n.prompt, n.clock,
+                        n.sessions.feed(), n.spotPath.logFile()})
+    , m_stationSetup(m_settingsEditor, n.sessions.cluster(), n.operations)
+{
+}
+
+} // namespace kyv

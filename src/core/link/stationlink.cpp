@@ -1,0 +1,48 @@
+#include "stationlink.h"
+
+#include "diag/receivingprompt.h"
+
+#include "config/settings.h"
+#include "linkmessages.h"
+
+namespace kyv {
+
+StationLink::StationLink(Needs n)
+    : m_settings(n.settings)
+    , m_sender(n.settings, n.debug, n.received, n.clock)
+    , m_link(m_sender, n.settings, n.controls, n.session, n.tabs, n.debug, n.received)
+    , m_listener(m_link, n.debug)
+    , m_rig(n.settings, n.bands, n.debug)
+    , m_logActions(m_sender, n.grids, n.callsSpotted, n.settings, n.controls, n.criteria, n.marks, n.received)
+{
+    // Every radio message also tunes the radio through rigctld when that is set up.
+    QObject::connect(&m_sender, &UdpSender::messageGiven, &m_rig, [this](const QString &port, const QString &text) {
+        static const QString tuneText = LinkMessages::radioTune(QString());
+        if (port == m_settings.portradio && text.startsWith(tuneText))
+            m_rig.tune(text.mid(tuneText.size()));
+    });
+}
+
+void StationLink::tune(const QString &frequency)
+{
+    // Handed over whether or not sending is on: rigctld tunes from what is handed over.
+    m_sender.sendTo(m_settings.portradio, LinkMessages::radioTune(frequency), Traffic::Spot);
+}
+
+bool StationLink::openListener()
+{
+    return m_listener.open(m_settings.PortCluster);
+}
+
+void StationLink::sendClosingNotices()
+{
+    using LinkMessages::Program;
+    // What the spots asked for no longer matters; the goodbyes must go out before the end.
+    m_sender.dropSpotTraffic();
+    m_sender.sendTo(m_settings.portLog, LinkMessages::closing(Program::Log), Traffic::First);
+    m_sender.sendTo(m_settings.portradio, LinkMessages::closing(Program::Radio), Traffic::First);
+    m_sender.sendTo(m_settings.portLink, LinkMessages::closing(Program::Link), Traffic::First);
+    m_sender.sendTo(m_settings.Portcontest, LinkMessages::closing(Program::Contest), Traffic::First);
+}
+
+} // namespace kyv

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "clustersession.h"
+#include "feedsession.h"
+#include "sessionclock.h"
+#include "telnetclient.h"
+
+namespace kyv {
+
+class Clock;
+class DebugLog;
+class LineIntake;
+class ReceivingPrompt;
+class SpotState;
+class StatusClock;
+class TabSet;
+class UdpSender;
+struct ControlState;
+struct IntakeSwitches;
+struct SessionState;
+struct Settings;
+
+// The sessions with the nodes: the main node's, logged in and kept alive, and the second feed's,
+// each handing its bytes to its intake; the one-second clock that paces them. It owns its parts
+// and wires them.
+class NodeSessions
+{
+public:
+    struct Needs
+    {
+        Settings &settings;
+        ControlState &controls;
+        SessionState &session;
+        StatusClock &status;
+        const Clock &clock;
+        SpotState &spotClock;
+        TabSet &tabs;
+        const IntakeSwitches &switches;
+        UdpSender &sender;
+        DebugLog &debug;
+        ReceivingPrompt &received;
+        LineIntake &intake;
+        LineIntake &feedIntake;
+        const QString &folder;
+    };
+
+    explicit NodeSessions(Needs needs);
+    NodeSessions(const NodeSessions &) = delete;
+    NodeSessions &operator=(const NodeSessions &) = delete;
+
+    TelnetClient &telnet() { return m_telnet; }
+    const TelnetClient &telnet() const { return m_telnet; }
+    ClusterSession &cluster() { return m_cluster; }
+    const ClusterSession &cluster() const { return m_cluster; }
+    TelnetClient &feedTelnet() { return m_feedTelnet; }
+    const TelnetClient &feedTelnet() const { return m_feedTelnet; }
+    FeedSession &feed() { return m_feed; }
+    const FeedSession &feed() const { return m_feed; }
+    SessionClock &clockTicker() { return m_clockTicker; }
+    const SessionClock &clockTicker() const { return m_clockTicker; }
+
+private:
+    // After each login the node lists the spots missed while away, in its own command.
+    void askForMissedSpots();
+
+    Settings &m_settings;
+    TelnetClient m_telnet;
+    ClusterSession m_cluster;
+    TelnetClient m_feedTelnet;
+    FeedSession m_feed;
+    SessionClock m_clockTicker;
+};
+
+} // namespace kyv
