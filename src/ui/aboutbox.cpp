@@ -50,7 +50,7 @@ AboutBox::AboutBox(WindowPlace &place, QWidget *parent)
     hints->setWordWrap(true);
     hints->setMinimumHeight(hints->fontMetrics().lineSpacing() * 2 + 4);
     m_ok = new QPushButton(QStringLiteral("OK"));
-    m_ok->setObjectName(QStringLiteral("OKButton"));
+    m_ok->setObjectName(QStringLiteral("aboutOk"));
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     right->addWidget(release);

@@ -17,12 +17,12 @@ ActivityPanel::ActivityPanel(ActivityList &calls, ActivityList &spotters, PageFi
     : QGroupBox(QStringLiteral("DX activity"), parent)
     , m_ticker(ticker)
 {
-    setObjectName(QStringLiteral("GroupBox18"));
+    setObjectName(QStringLiteral("activityPanel"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    addList(QStringLiteral("Calls spotted"), QStringLiteral("GroupBox10"), QStringLiteral("Label2"), calls,
+    addList(QStringLiteral("Calls spotted"), QStringLiteral("callsSpottedGroup"), QStringLiteral("callsSpottedCount"), calls,
             [&pages] { pages.saveCallsSpotted(); });
-    addList(QStringLiteral("DX spotters"), QStringLiteral("GroupBoxspotters"), QStringLiteral("Label3"), spotters,
+    addList(QStringLiteral("DX spotters"), QStringLiteral("dxSpottersGroup"), QStringLiteral("dxSpottersCount"), spotters,
             [&pages] { pages.saveDxSpotters(); });
     setMinimumWidth(140);
     setMaximumWidth(260);

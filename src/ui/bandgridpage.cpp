@@ -31,7 +31,7 @@ BandGridPage::BandGridPage(SettingsParts &parts, QWidget *parent)
     : QWidget(parent)
     , m_parts(parts)
 {
-    setObjectName(QStringLiteral("TabSheetDigitalmode"));
+    setObjectName(QStringLiteral("bandsPage"));
     auto *layout = new QHBoxLayout(this);
     auto *flags = new QGroupBox(QStringLiteral("Band flag settings                    Digital mode settings  "));
     auto *flagsLayout = new QVBoxLayout(flags);
@@ -63,7 +63,7 @@ BandGridPage::BandGridPage(SettingsParts &parts, QWidget *parent)
             [this](const QString &band) { m_parts.settingsEditor.setCurrentBand(band); });
     bandRow->addWidget(m_currentBand);
     auto *load = new QPushButton(QStringLiteral("Load band flags"));
-    load->setObjectName(QStringLiteral("SpeedButton6"));
+    load->setObjectName(QStringLiteral("loadBandFlags"));
     connect(load, &QPushButton::clicked, this, [this] { m_parts.settingsEditor.LoadBandFlags(); });
     bandRow->addWidget(load);
     flagsLayout->addLayout(bandRow);
@@ -99,7 +99,7 @@ BandGridPage::BandGridPage(SettingsParts &parts, QWidget *parent)
         m_bandColours << box;
     }
     auto *randomize = new QPushButton(QStringLiteral("Randomize"));
-    randomize->setObjectName(QStringLiteral("SpeedButton4"));
+    randomize->setObjectName(QStringLiteral("randomizeColours"));
     randomize->setToolTip(QStringLiteral("Random colour mix"));
     connect(randomize, &QPushButton::clicked, this, [this] {
         if (m_parts.settingsEditor.Randomize(QPalette()))

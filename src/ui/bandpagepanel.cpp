@@ -22,8 +22,8 @@ struct PanelNames
     const char *reset;
     const char *clear;
 };
-constexpr PanelNames kNames[] = {{"RadioGroup1", "CheckBox4", "CheckBox6", "CheckBox16"},
-                                 {"RadioGroup2", "CheckBox5", "CheckBox7", "CheckBox17"}};
+constexpr PanelNames kNames[] = {{"band1Selector", "band1Sound", "band1Reset", "band1Clear"},
+                                 {"band2Selector", "band2Sound", "band2Reset", "band2Clear"}};
 } // namespace
 
 BandPagePanel::BandPagePanel(CriteriaEditor &editor, const Criteria &criteria, const Settings &settings,

@@ -11,12 +11,10 @@
 namespace kyv {
 
 namespace {
-bool ticked(const Combination &t, int checkBox)
-{
-    const bool boxes[8] = {t.digitalMode,  t.alertCall,  t.filtered1, t.filtered2,
-                           t.lookFor, t.dxPrefix, t.spotterCall, t.spotterPrefix};
-    return boxes[checkBox - 8];
-}
+// The boxes' names, in the order of the ticks.
+constexpr const char *kNames[comboTickCount] = {"comboDigitalMode", "comboAlertCall",   "comboWatchedBand1",
+                                                "comboWatchedBand2", "comboLookFor",    "comboDxPrefix",
+                                                "comboSpotterCall",  "comboSpotterPrefix"};
 } // namespace
 
 CombinationPanel::CombinationPanel(CriteriaEditor &editor, const Criteria &criteria, QWidget *parent)
@@ -30,26 +28,28 @@ CombinationPanel::CombinationPanel(CriteriaEditor &editor, const Criteria &crite
     group->setToolTip(QStringLiteral("A spot lands on this page when it meets every criterion ticked here"));
     auto *groupLayout = new QVBoxLayout(group);
     // In the order of the search: alert call first, digital mode last.
-    for (int checkBox : {9, 10, 11, 12, 13, 14, 15, 8}) {
+    using T = ComboTick;
+    for (ComboTick tick : {T::AlertCall, T::WatchedBand1, T::WatchedBand2, T::LookFor, T::DxPrefix, T::SpotterCall,
+                           T::SpotterPrefix, T::DigitalMode}) {
         auto *box = new QCheckBox;
-        box->setObjectName(QStringLiteral("CheckBox%1").arg(checkBox));
-        connect(box, &QCheckBox::clicked, this, [&editor, checkBox](bool on) { editor.tickCombination(checkBox, on); });
-        m_boxes[size_t(checkBox - 8)] = box;
+        box->setObjectName(QString::fromLatin1(kNames[size_t(tick)]));
+        connect(box, &QCheckBox::clicked, this, [&editor, tick](bool on) { editor.tickCombination(tick, on); });
+        m_boxes[size_t(tick)] = box;
         groupLayout->addWidget(box);
     }
     m_needed = new QCheckBox(QStringLiteral("Needed"));
-    m_needed->setObjectName(QStringLiteral("CheckBoxNeeded"));
+    m_needed->setObjectName(QStringLiteral("comboNeeded"));
     m_needed->setToolTip(QStringLiteral("Spots your own log marks NEW, BAND, MODE or UNCNF"));
     connect(m_needed, &QCheckBox::clicked, this, [&editor](bool on) { editor.tickNeeded(on); });
     groupLayout->addWidget(m_needed);
     layout->addWidget(group);
     auto *rescan = new QPushButton(QStringLiteral("Rescan"));
-    rescan->setObjectName(QStringLiteral("SpeedButton5"));
+    rescan->setObjectName(QStringLiteral("comboRescan"));
     rescan->setToolTip(QStringLiteral("Searches the spots in \"All\" again with the ticked criteria"));
     connect(rescan, &QPushButton::clicked, this, [&editor] { editor.rescanCombination(); });
     layout->addWidget(rescan);
     auto *clearAll = new QPushButton(QStringLiteral("Clear all"));
-    clearAll->setObjectName(QStringLiteral("SpeedButton4"));
+    clearAll->setObjectName(QStringLiteral("comboClear"));
     clearAll->setToolTip(QStringLiteral("Unticks every criterion"));
     connect(clearAll, &QPushButton::clicked, this, [&editor] { editor.clearCombination(); });
     layout->addWidget(clearAll);
@@ -61,10 +61,10 @@ CombinationPanel::CombinationPanel(CriteriaEditor &editor, const Criteria &crite
 
 void CombinationPanel::refresh()
 {
-    for (int checkBox = 8; checkBox <= 15; ++checkBox) {
-        QCheckBox *box = m_boxes[size_t(checkBox - 8)];
-        box->setText(m_editor.combinationCaption(checkBox));
-        box->setChecked(ticked(m_criteria.combination, checkBox));
+    for (int i = 0; i < comboTickCount; ++i) {
+        QCheckBox *box = m_boxes[size_t(i)];
+        box->setText(m_editor.combinationCaption(ComboTick(i)));
+        box->setChecked(m_criteria.combination.ticked(ComboTick(i)));
     }
     m_needed->setChecked(m_criteria.combination.needed);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "criteria/criteria.h"
+
 #include <QWidget>
 
 #include <array>
@@ -25,7 +27,7 @@ public:
 private:
     CriteriaEditor &m_editor;
     const Criteria &m_criteria;
-    std::array<QCheckBox *, 8> m_boxes{}; // digitalMode .. spotterPrefix
+    std::array<QCheckBox *, comboTickCount> m_boxes{}; // by ComboTick
     QCheckBox *m_needed = nullptr;
 };
 

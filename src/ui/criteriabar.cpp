@@ -32,16 +32,16 @@ struct BoxKind
 };
 
 const BoxKind kBoxes[] = {
-    {CriterionBox::AlertCall, "ComboBoxalertcall", true, true, "Alert calls",
+    {CriterionBox::AlertCall, "alertCallBox", true, true, "Alert calls",
      "Alert when this call is seen in a line"},
-    {CriterionBox::LookFor, "ComboBox1", true, false, "Look for", "Alert when this text is seen in a line"},
-    {CriterionBox::DxPrefix, "Edit3", false, true, "DX Px", "Filters alerts/spots from this prefix"},
-    {CriterionBox::SpotterPrefix, "Edit1", false, true, "Spotter Px", "Filters alerts/spots from this prefix"},
-    {CriterionBox::SpotterCall, "Editspotter_call", false, true, "Spotter Call",
+    {CriterionBox::LookFor, "lookForBox", true, false, "Look for", "Alert when this text is seen in a line"},
+    {CriterionBox::DxPrefix, "dxPrefixBox", false, true, "DX Px", "Filters alerts/spots from this prefix"},
+    {CriterionBox::SpotterPrefix, "spotterPrefixBox", false, true, "Spotter Px", "Filters alerts/spots from this prefix"},
+    {CriterionBox::SpotterCall, "spotterCallBox", false, true, "Spotter Call",
      "Filters spots/alerts from this callsign"},
-    {CriterionBox::IgnoredSpotter, "ComboBoxignoreDXspotter", true, true, "Ignore DX Spotter",
+    {CriterionBox::IgnoredSpotter, "ignoredSpotterBox", true, true, "Ignore DX Spotter",
      "Ignore spots/alerts from this call"},
-    {CriterionBox::Frequency, "comboboxfrequency", true, false, "Frequency (kHz)",
+    {CriterionBox::Frequency, "frequencyBox", true, false, "Frequency (kHz)",
      "Filters spots on this frequency (exact match)"},
 };
 
@@ -117,7 +117,7 @@ CriteriaBar::CriteriaBar(Parts parts, QWidget *parent)
             width->setText(QStringLiteral("+dF"));
             width->setAutoRaise(true);
             width->setCursor(Qt::PointingHandCursor);
-            width->setObjectName(QStringLiteral("Label4"));
+            width->setObjectName(QStringLiteral("frequencyWidth"));
             width->setToolTip(QStringLiteral("Width of the window above the watched frequency, in kHz: click to set"));
             connect(width, &QToolButton::clicked, this, &CriteriaBar::setdf);
             groupLayout->addWidget(width);

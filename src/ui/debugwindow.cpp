@@ -38,21 +38,21 @@ struct Switch
 
 // Each switch's box shows the core's flag; a click runs the core's reaction.
 const Switch kSwitches[] = {
-    {Row::Top, "CheckBox1", "Debug/test", "Must be checked for test data to be shown",
+    {Row::Top, "debugTest", "Debug/test", "Must be checked for test data to be shown",
      [](const DebugWindow::Parts &c) { return c.settings.Flag_debug; },
      [](DebugWindow::Parts &c, bool on) {
          if (c.settings.Flag_debug != on)
              c.settingsEditor.toggleDebug();
      }},
-    {Row::Top, "CheckBox4", "Telnet", "", [](const DebugWindow::Parts &c) { return c.debug.showTelnet; },
+    {Row::Top, "showTelnet", "Telnet", "", [](const DebugWindow::Parts &c) { return c.debug.showTelnet; },
      [](DebugWindow::Parts &c, bool on) { c.debug.showTelnet = on; }},
-    {Row::Types, "CheckBox2", "Radio interface", "", [](const DebugWindow::Parts &c) { return c.settings.debugradiointerface; },
+    {Row::Types, "showRadioInterface", "Radio interface", "", [](const DebugWindow::Parts &c) { return c.settings.debugradiointerface; },
      [](DebugWindow::Parts &c, bool on) { c.settings.debugradiointerface = on; }},
-    {Row::Types, "CheckBox7telnet", "Telnet: Cluster", "", [](const DebugWindow::Parts &c) { return c.debug.showTelnetCluster; },
+    {Row::Types, "showTelnetCluster", "Telnet: Cluster", "", [](const DebugWindow::Parts &c) { return c.debug.showTelnetCluster; },
      [](DebugWindow::Parts &c, bool on) { c.debug.showTelnetCluster = on; }},
-    {Row::Types, "CheckBox5in", "UDP in", "", [](const DebugWindow::Parts &c) { return c.debug.showUdpIn; },
+    {Row::Types, "showUdpIn", "UDP in", "", [](const DebugWindow::Parts &c) { return c.debug.showUdpIn; },
      [](DebugWindow::Parts &c, bool on) { c.debug.showUdpIn = on; }},
-    {Row::Types, "CheckBox9", "UDP  ", "", [](const DebugWindow::Parts &c) { return c.debug.showUdpOut; },
+    {Row::Types, "showUdpOut", "UDP  ", "", [](const DebugWindow::Parts &c) { return c.debug.showUdpOut; },
      [](DebugWindow::Parts &c, bool on) { c.debug.showUdpOut = on; }},
     {Row::Sources, "all1", "All", "", [](const DebugWindow::Parts &c) { return c.debug.allPrograms; },
      [](DebugWindow::Parts &c, bool on) { c.debug.setAllPrograms(on); }},

@@ -56,21 +56,21 @@ DxAlertPanel::DxAlertPanel(Parts parts, QWidget *parent)
     : QGroupBox(QStringLiteral("DX alert panel"), parent)
     , m_parts(parts)
 {
-    setObjectName(QStringLiteral("paneldxalert"));
-    m_call = box(QStringLiteral("ComboBoxcall"), 8);
+    setObjectName(QStringLiteral("alertPanel"));
+    m_call = box(QStringLiteral("alertPanelCall"), 8);
     m_call->setToolTip(QStringLiteral("The call to announce"));
-    m_frequency = box(QStringLiteral("ComboBoxfrequency1"), 8);
+    m_frequency = box(QStringLiteral("alertPanelFrequency"), 8);
     m_frequency->setToolTip(QStringLiteral("Its frequency in kHz; Enter watches it on the Frequency page"));
-    m_comments = box(QStringLiteral("ComboBoxcomments"), 12);
+    m_comments = box(QStringLiteral("alertPanelComment"), 12);
     m_comments->setToolTip(QStringLiteral("Comments for DXCluster"));
     m_comments->lineEdit()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_comments->lineEdit(), &QWidget::customContextMenuRequested, this, &DxAlertPanel::commentsMenu);
 
     auto *send = new QPushButton(QStringLiteral("Send"));
-    send->setObjectName(QStringLiteral("SpeedButton1"));
+    send->setObjectName(QStringLiteral("alertPanelSend"));
     m_send = send;
     auto *clear = new QPushButton(QStringLiteral("Clear"));
-    clear->setObjectName(QStringLiteral("SpeedButton2"));
+    clear->setObjectName(QStringLiteral("alertPanelClear"));
     clear->setToolTip(QStringLiteral("Empties the call, frequency and comment"));
     auto *actions = new QWidget;
     auto *actionLayout = new QHBoxLayout(actions);
@@ -79,16 +79,16 @@ DxAlertPanel::DxAlertPanel(Parts parts, QWidget *parent)
     actionLayout->addWidget(clear);
 
     m_autoAlert = new QCheckBox(QStringLiteral("Auto alert"));
-    m_autoAlert->setObjectName(QStringLiteral("CheckBox3"));
+    m_autoAlert->setObjectName(QStringLiteral("autoAlert"));
     m_autoAlert->setToolTip(QStringLiteral("Spots when WSJT-X logs contact, reset by closing window, or log is edited"));
     m_clearAfterSend = new QCheckBox(QStringLiteral("Clear after send"));
-    m_clearAfterSend->setObjectName(QStringLiteral("CheckBox1"));
+    m_clearAfterSend->setObjectName(QStringLiteral("clearAfterSend"));
     m_clearAfterSend->setToolTip(QStringLiteral("Empties the panel once the spot is sent"));
     m_addTu = new QCheckBox(QStringLiteral("Add TU"));
-    m_addTu->setObjectName(QStringLiteral("CheckBoxTU"));
+    m_addTu->setObjectName(QStringLiteral("addTu"));
     m_addTu->setToolTip(QStringLiteral("Adds TU at end of auto message"));
     m_options = new QWidget;
-    m_options->setObjectName(QStringLiteral("GroupBox9"));
+    m_options->setObjectName(QStringLiteral("alertPanelOptions"));
     m_options->setToolTip(QStringLiteral("Options"));
     // Two by two: in one row the options alone would push a window on a 1024-pixel screen past it.
     auto *optionLayout = new QGridLayout(m_options);

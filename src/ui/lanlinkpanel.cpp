@@ -11,7 +11,7 @@
 namespace kyv {
 
 namespace {
-constexpr const char *kNames[] = {"Editkyvcluster", "Editkyvlog", "Editkyvlink", "Editkyvradio", "EditKYVContest"};
+constexpr const char *kNames[] = {"lanLinkCluster", "lanLinkLog", "lanLinkLink", "lanLinkRadio", "lanLinkContest"};
 constexpr const char *kTips[] = {"KYV Cluster", "KYV Log", "KYV Link", "KYV Radio", "KYV Contest"};
 } // namespace
 
@@ -29,7 +29,7 @@ LanLinkPanel::LanLinkPanel(const LinkInterpreter &link, const RigControl &rig, Q
     for (int b = 0; b <= LinkInterpreter::BoxCount; ++b) {
         auto *edit = new QLineEdit;
         const bool rigBox = b == LinkInterpreter::BoxCount;
-        edit->setObjectName(rigBox ? QStringLiteral("EditHamlib") : QString::fromLatin1(kNames[b]));
+        edit->setObjectName(rigBox ? QStringLiteral("lanLinkHamlib") : QString::fromLatin1(kNames[b]));
         edit->setToolTip(rigBox ? QStringLiteral("Hamlib rigctld ([Rig] in the settings file)") : QString::fromLatin1(kTips[b]));
         edit->setAlignment(Qt::AlignCenter);
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(u'W') * 2 + 10);

@@ -20,7 +20,7 @@ namespace kyv {
 QWidget *buildLogPage(SettingsPageContext &c)
 {
     auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("TabSheetLog"));
+    page->setObjectName(QStringLiteral("logPage"));
     auto *layout = new QVBoxLayout(page);
     auto *box = new QGroupBox(QStringLiteral("Your log"));
     box->setObjectName(QStringLiteral("logGroup"));
@@ -77,7 +77,7 @@ QWidget *buildLogPage(SettingsPageContext &c)
 QWidget *buildNotifyPage(SettingsPageContext &c)
 {
     auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("TabSheetNotify"));
+    page->setObjectName(QStringLiteral("notifyPage"));
     auto *layout = new QVBoxLayout(page);
     auto *box = new QGroupBox(QStringLiteral("Desktop notifications"));
     box->setObjectName(QStringLiteral("notifyGroup"));

@@ -91,7 +91,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     });
 
     m_outgoing = new QGroupBox(QStringLiteral("Outgoing"));
-    m_outgoing->setObjectName(QStringLiteral("GroupBox7"));
+    m_outgoing->setObjectName(QStringLiteral("outgoingGroup"));
     auto *outgoingBox = new OutgoingBox(core.cluster(), core.pages());
     m_sentView = outgoingBox->history();
     m_lineEditor = outgoingBox->editor();
@@ -115,7 +115,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     leftLayout->addWidget(m_outgoing);
 
     m_splitter = new QSplitter(Qt::Horizontal);
-    m_splitter->setObjectName(QStringLiteral("Splitter2"));
+    m_splitter->setObjectName(QStringLiteral("splitter"));
     m_splitter->addWidget(left);
     m_activity = new ActivityPanel(core.callsSpotted(), core.dxSpotters(), core.pages(), *m_ticker);
     m_listViews = m_activity->views();

@@ -16,12 +16,12 @@ OutgoingBox::OutgoingBox(ClusterSession &cluster, PageFiles &pages, QWidget *par
     , m_cluster(cluster)
 {
     m_history = new QPlainTextEdit;
-    m_history->setObjectName(QStringLiteral("Memo1"));
+    m_history->setObjectName(QStringLiteral("outgoingHistory"));
     m_history->setReadOnly(true);
     m_history->setFocusPolicy(Qt::ClickFocus);
     addClearSaveMenu(*m_history, [&cluster] { cluster.clearEcho(); }, [&pages] { pages.saveSentLines(); });
     m_edit = new QLineEdit;
-    m_edit->setObjectName(QStringLiteral("Memo1Edit"));
+    m_edit->setObjectName(QStringLiteral("outgoingLine"));
     m_edit->setPlaceholderText(QStringLiteral("Type a line for the node, Enter sends it; Up and Down recall"));
     m_edit->setToolTip(QStringLiteral("A line for the node: Enter sends it, Up and Down recall earlier ones (Ctrl+L comes here)"));
     m_edit->installEventFilter(this);

@@ -26,7 +26,7 @@ PageTabs::PageTabs(const Parts &parts, RefreshTicker &ticker, QWidget *parent)
     , m_parts(parts)
     , m_ticker(ticker)
 {
-    setObjectName(QStringLiteral("TabbedNotebook1"));
+    setObjectName(QStringLiteral("pageTabs"));
     setUsesScrollButtons(true);
     // Opaque: a new count in a caption repaints the bar, not the window behind it.
     tabBar()->setAutoFillBackground(true);
@@ -80,14 +80,14 @@ QWidget *PageTabs::withPanel(SpotGridView *grid, Page page)
         return grid;
     }
     auto *sheet = new QWidget;
-    sheet->setObjectName(QStringLiteral("TabSheet%1").arg(int(page)));
+    sheet->setObjectName(QStringLiteral("page%1").arg(int(page)));
     auto *layout = new QHBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(grid, 1);
     // On a low window the panel scrolls rather than holding the whole window up.
     auto *scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("PanelScroll%1").arg(int(page)));
+    scroll->setObjectName(QStringLiteral("pageScroll%1").arg(int(page)));
     scroll->setWidget(panel);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -66,7 +66,7 @@ SessionBar::SessionBar(Parts parts, QWidget *parent)
 {
     setObjectName(QStringLiteral("SessionBar"));
     m_host = new QComboBox;
-    m_host->setObjectName(QStringLiteral("ComboBoxHost"));
+    m_host->setObjectName(QStringLiteral("hostBox"));
     m_host->setEditable(true);
     m_host->setInsertPolicy(QComboBox::NoInsert);
     m_host->setMaxVisibleItems(16);
@@ -86,7 +86,7 @@ SessionBar::SessionBar(Parts parts, QWidget *parent)
     connect(m_host->lineEdit(), &QLineEdit::returnPressed, this, keepHost);
     connect(m_host, &QComboBox::activated, this, keepHost);
     m_port = new QLineEdit;
-    m_port->setObjectName(QStringLiteral("Portedit"));
+    m_port->setObjectName(QStringLiteral("portBox"));
     m_port->setReadOnly(true);
     m_port->setToolTip(QStringLiteral("The port of the host chosen (TELNET: 23)"));
     m_port->setFixedWidth(m_port->fontMetrics().horizontalAdvance(QStringLiteral("TELNET0")) + 12);
@@ -100,18 +100,18 @@ SessionBar::SessionBar(Parts parts, QWidget *parent)
     m_showDx = button(QString(), QStringLiteral("tbshdx"));
     m_showUsers = button(QString(), QStringLiteral("tbshowu"));
     m_custom = new QComboBox;
-    m_custom->setObjectName(QStringLiteral("Cbcustomcmd"));
+    m_custom->setObjectName(QStringLiteral("customCommand"));
     m_custom->setEditable(true);
     m_custom->setInsertPolicy(QComboBox::NoInsert);
     m_custom->setMinimumContentsLength(6);
     m_custom->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_custom->setToolTip(QStringLiteral("Command you use often, double click to transmit"));
-    m_logOff = button(QStringLiteral("Log off"), QStringLiteral("SpeedButton3"));
+    m_logOff = button(QStringLiteral("Log off"), QStringLiteral("logOffButton"));
     m_logOff->setToolTip(QStringLiteral("Sends Bye to the node, which then ends the session"));
-    auto *settings = button(QStringLiteral("Settings"), QStringLiteral("SpeedButton6"));
+    auto *settings = button(QStringLiteral("Settings"), QStringLiteral("settingsButton"));
     settings->setToolTip(QStringLiteral("Every option of the program (Ctrl+,)"));
     connect(settings, &QPushButton::clicked, this, &SessionBar::settingsWanted);
-    m_sound = button(QStringLiteral("Sound"), QStringLiteral("Button1"));
+    m_sound = button(QStringLiteral("Sound"), QStringLiteral("soundButton"));
     m_sound->setToolTip(QStringLiteral("Turns sound on and off"));
     m_sound->setCheckable(true);
     connect(m_sound, &QPushButton::clicked, this, [this] { m_parts.sounds.toggleSound(); });

@@ -61,7 +61,7 @@ SettingsDialog::SettingsDialog(SettingsParts parts, QWidget *parent)
     new PlaceKeeper(*this, m_parts.place);
     auto *layout = new QVBoxLayout(this);
     m_pages = new QTabWidget;
-    m_pages->setObjectName(QStringLiteral("TabbedNotebook1"));
+    m_pages->setObjectName(QStringLiteral("settingsPages"));
     SettingsPageContext context{m_parts, *this, m_showers};
     // On a small screen a page scrolls; elsewhere it opens whole.
     const auto addPage = [this](QWidget *page, const QString &caption) {
@@ -88,15 +88,15 @@ SettingsDialog::SettingsDialog(SettingsParts parts, QWidget *parent)
         void (*clicked)(SettingsDialog &, SettingsParts &);
     };
     static const Button buttons[] = {
-        {"SpeedButton1", "Close", [](SettingsDialog &d, SettingsParts &) { d.hide(); }},
-        {"SpeedButton7", "Load",
+        {"settingsClose", "Close", [](SettingsDialog &d, SettingsParts &) { d.hide(); }},
+        {"settingsLoad", "Load",
          [](SettingsDialog &d, SettingsParts &c) {
              QString error;
              if (!c.settingsEditor.Load(&error))
                  c.prompt.showError(QStringLiteral("KYV Cluster error"), error, c.settings.clError);
              d.raise();
          }},
-        {"SpeedButton3", "Save",
+        {"settingsSave", "Save",
          [](SettingsDialog &, SettingsParts &c) {
              QString error;
              if (!c.settingsEditor.Save(&error))

@@ -147,7 +147,7 @@ QWidget *buildSettingsPage(SettingsPageContext &c)
 {
     SettingsParts &parts = c.parts;
     SettingsEditor &e = parts.settingsEditor;
-    QWidget *page = newPage("TabSheetSettings");
+    QWidget *page = newPage("settingsPage");
     auto *grid = new QGridLayout(page);
 
     QGroupBox *station = group(*page, QStringLiteral("My station"));
@@ -278,7 +278,7 @@ QWidget *buildSettingsPage(SettingsPageContext &c)
 QWidget *buildColoursPage(SettingsPageContext &c)
 {
     SettingsParts &parts = c.parts;
-    QWidget *page = newPage("TabSheetColours");
+    QWidget *page = newPage("coloursPage");
     auto *layout = new QHBoxLayout(page);
     auto *colours = new QGroupBox(QStringLiteral("Colours"));
     auto *columns = new QHBoxLayout(colours);
@@ -377,7 +377,7 @@ QWidget *buildColoursPage(SettingsPageContext &c)
 QWidget *buildSoundsPage(SettingsPageContext &c)
 {
     SettingsParts &parts = c.parts;
-    QWidget *page = newPage("TabSheetSounds");
+    QWidget *page = newPage("soundsPage");
     auto *outer = new QVBoxLayout(page);
     auto *files = new QGroupBox(QStringLiteral("Sound files"));
     auto *grid = new QGridLayout(files);

@@ -62,7 +62,7 @@ QGroupBox *spotsGroup(SettingsPageContext &c)
 QWidget *buildSpotsPage(SettingsPageContext &c)
 {
     auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("TabSheetSpots"));
+    page->setObjectName(QStringLiteral("spotsPage"));
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(spotsGroup(c));
     auto *box = new QGroupBox(QStringLiteral("Second feed"));

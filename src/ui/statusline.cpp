@@ -24,20 +24,20 @@ StatusLine::StatusLine(Parts parts, QStatusBar &bar)
     , m_parts(parts)
 {
     m_clockLabel = new SteadyLabel(QStringLiteral("UTC"));
-    m_clockLabel->setObjectName(QStringLiteral("Labelsbtime"));
+    m_clockLabel->setObjectName(QStringLiteral("utcClock"));
     m_clockLabel->setToolTip(QStringLiteral("Click to turn bold on and off"));
     m_clockLabel->installEventFilter(this);
     m_uptimeLabel = new SteadyLabel;
-    m_uptimeLabel->setObjectName(QStringLiteral("Labeluptime"));
+    m_uptimeLabel->setObjectName(QStringLiteral("uptime"));
     m_infoLabel = new SteadyLabel;
-    m_infoLabel->setObjectName(QStringLiteral("InfoLabel"));
+    m_infoLabel->setObjectName(QStringLiteral("sessionInfo"));
     m_infoLabel->setToolTip(QStringLiteral("Click to reset"));
     m_infoLabel->installEventFilter(this);
     bar.addWidget(m_clockLabel);
     bar.addWidget(m_uptimeLabel);
     bar.addWidget(m_infoLabel);
     m_timers = new QLabel(QStringLiteral("Timers-alarm"));
-    m_timers->setObjectName(QStringLiteral("Labeltimersalarm"));
+    m_timers->setObjectName(QStringLiteral("timersAlarm"));
     m_timers->setToolTip(QStringLiteral("Enabled when timers or alarms set"));
     m_timers->installEventFilter(this);
     bar.addWidget(m_timers);
@@ -70,7 +70,7 @@ StatusLine::StatusLine(Parts parts, QStatusBar &bar)
     });
     // The selected row's place takes the room left and gives way first; the whole text is its hint.
     m_spot = new QLabel;
-    m_spot->setObjectName(QStringLiteral("LabelSpotInfo"));
+    m_spot->setObjectName(QStringLiteral("spotInfo"));
     m_spot->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_spot->setMinimumWidth(0);
     bar.addWidget(m_spot, 1);

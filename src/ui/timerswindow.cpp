@@ -30,8 +30,8 @@ struct SpinRow
 };
 // In the order of EventTimers::Spin.
 const SpinRow kSpins[] = {
-    {0, "SpinEdit1", "Hours"}, {0, "SpinEdit2", "Minutes"}, {0, "SpinEdit3", "Seconds"},
-    {1, "SpinEdit4", "Hours"}, {1, "SpinEdit5", "Minutes"},
+    {0, "countdownHours", "Hours"}, {0, "countdownMinutes", "Minutes"}, {0, "countdownSeconds", "Seconds"},
+    {1, "alarmHour", "Hours"}, {1, "alarmMinute", "Minutes"},
 };
 
 struct Group
@@ -42,8 +42,8 @@ struct Group
     const char *eventsName;
 };
 const Group kGroups[] = {
-    {"Count down ", "Sounds alarm when countdown = 0", "CheckBox_timer", "RadioGroup1"},
-    {"UTC Time", "Sounds alarm when UTC time reached", "CheckBox_Alarmclock", "RadioGroup2"},
+    {"Count down ", "Sounds alarm when countdown = 0", "countdownEnabled", "countdownEvents"},
+    {"UTC Time", "Sounds alarm when UTC time reached", "alarmEnabled", "alarmEvents"},
 };
 
 struct Button
@@ -54,7 +54,7 @@ struct Button
     void (*clicked)(TimersWindow &, EventTimers &);
 };
 const Button kButtons[] = {
-    {"BitBtn1", "&Close", "", [](TimersWindow &w, EventTimers &) { w.hide(); }},
+    {"timersClose", "&Close", "", [](TimersWindow &w, EventTimers &) { w.hide(); }},
     {"BitBtn3", "Clear", "Clear and reset timers", [](TimersWindow &, EventTimers &t) { t.clearReminders(); }},
     {"BitBtn2", "Cancel", "Cancel event", [](TimersWindow &, EventTimers &t) { t.cancelReminders(); }},
 };
@@ -75,7 +75,7 @@ TimersWindow::TimersWindow(EventTimers &timers, const Settings &settings, Window
         groups->addWidget(buildGroup(g));
     layout->addLayout(groups);
     m_stayOnTop = new QCheckBox(QStringLiteral("Stay on Top"));
-    m_stayOnTop->setObjectName(QStringLiteral("CBstayontop"));
+    m_stayOnTop->setObjectName(QStringLiteral("timersStayOnTop"));
     connect(m_stayOnTop, &QCheckBox::clicked, this, [this](bool on) {
         m_timers.stayOnTop = on;
         setWindowFlag(Qt::WindowStaysOnTopHint, on);

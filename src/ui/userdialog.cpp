@@ -26,14 +26,14 @@ UserDialog::UserDialog(QWidget *parent)
     picture->setMinimumHeight(40);
 
     m_field = new QLineEdit;
-    m_field->setObjectName(QStringLiteral("EdUsername"));
+    m_field->setObjectName(QStringLiteral("promptField"));
     QFont bold = m_field->font();
     bold.setBold(true);
     m_field->setFont(bold);
     m_field->setMinimumWidth(320);
 
     m_message = new QLabel;
-    m_message->setObjectName(QStringLiteral("LabelMessage"));
+    m_message->setObjectName(QStringLiteral("promptMessage"));
     m_message->setWordWrap(true);
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_message->setMinimumWidth(320);
@@ -42,10 +42,10 @@ UserDialog::UserDialog(QWidget *parent)
 
     auto *buttons = new QDialogButtonBox;
     m_ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    m_ok->setObjectName(QStringLiteral("Btnok"));
+    m_ok->setObjectName(QStringLiteral("promptOk"));
     m_ok->setDefault(true);
     m_cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    m_cancel->setObjectName(QStringLiteral("BitBtn1"));
+    m_cancel->setObjectName(QStringLiteral("promptCancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

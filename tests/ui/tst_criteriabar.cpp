@@ -44,11 +44,11 @@ private Q_SLOTS:
     void boxesShowTheCriteria()
     {
         Fixture f;
-        auto *alerts = f.box<QComboBox>("ComboBoxalertcall");
-        auto *lookFor = f.box<QComboBox>("ComboBox1");
-        QVERIFY(alerts && lookFor && f.box<QLineEdit>("Edit3") && f.box<QLineEdit>("Edit1")
-                && f.box<QLineEdit>("Editspotter_call") && f.box<QComboBox>("ComboBoxignoreDXspotter")
-                && f.box<QComboBox>("comboboxfrequency"));
+        auto *alerts = f.box<QComboBox>("alertCallBox");
+        auto *lookFor = f.box<QComboBox>("lookForBox");
+        QVERIFY(alerts && lookFor && f.box<QLineEdit>("dxPrefixBox") && f.box<QLineEdit>("spotterPrefixBox")
+                && f.box<QLineEdit>("spotterCallBox") && f.box<QComboBox>("ignoredSpotterBox")
+                && f.box<QComboBox>("frequencyBox"));
         QCOMPARE(alerts->currentText(), QStringLiteral("N0CALL"));
         QCOMPARE(lookFor->currentText(), QStringLiteral("CQ"));
     }
@@ -57,7 +57,7 @@ private Q_SLOTS:
     void typedPrefixAppliedByEnter()
     {
         Fixture f;
-        auto *px = f.box<QLineEdit>("Edit3");
+        auto *px = f.box<QLineEdit>("dxPrefixBox");
         px->setFocus();
         QTest::keyClicks(px, QStringLiteral("k1"));
         QCOMPARE(px->text(), QStringLiteral("K1"));
@@ -85,7 +85,7 @@ private Q_SLOTS:
         f.core.criteria().alertCalls.setItems({QStringLiteral("K1ABC"), QStringLiteral("W1AW")});
         f.core.criteriaEditor().textChanged(CriterionBox::AlertCall, QStringLiteral("K1ABC"));
         f.core.criteriaEditor().apply(CriterionBox::AlertCall, QStringLiteral("K1ABC"));
-        auto *alerts = f.box<QComboBox>("ComboBoxalertcall");
+        auto *alerts = f.box<QComboBox>("alertCallBox");
         f.bar.refresh();
         f.feed(spotLine("G0TST", "14026.0", "W1AW", ""));
         QTRY_COMPARE(f.base(alerts->lineEdit()), QColor(Qt::green));
@@ -120,8 +120,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("page");
-        QTest::newRow("Alert calls") << "ComboBoxalertcall" << "cx2aq" << int(Page::AlertCalls);
-        QTest::newRow("Look for") << "ComboBox1" << "CX2AQ" << int(Page::LookFor);
+        QTest::newRow("Alert calls") << "alertCallBox" << "cx2aq" << int(Page::AlertCalls);
+        QTest::newRow("Look for") << "lookForBox" << "CX2AQ" << int(Page::LookFor);
     }
     void typedTextAndEnterApplyInListBoxes()
     {
@@ -151,7 +151,7 @@ private Q_SLOTS:
         Fixture f;
         f.core.criteria().alertCalls.setItems({QStringLiteral("JA1XYZ"), QStringLiteral("K1ABC")});
         f.bar.refresh();
-        auto *alerts = f.box<QComboBox>("ComboBoxalertcall");
+        auto *alerts = f.box<QComboBox>("alertCallBox");
         QCOMPARE(alerts->count(), 2);
         alerts->setFocus();
         QTest::keyClick(alerts, Qt::Key_Down, Qt::AltModifier);
@@ -169,7 +169,7 @@ private Q_SLOTS:
         Fixture f;
         f.core.settings().cllookfortext = clLime;
         f.core.settings().clError = clRed;
-        auto *lookFor = f.box<QComboBox>("ComboBox1");
+        auto *lookFor = f.box<QComboBox>("lookForBox");
         const QColor window = f.base(lookFor->lineEdit());
         f.feed(spotLine("G0TST", "21025.0", "W1AW", "CQ"));
         QCOMPARE(f.base(lookFor->lineEdit()), QColor(Qt::green));
@@ -177,7 +177,7 @@ private Q_SLOTS:
         QApplication::sendEvent(lookFor, &enter);
         QCOMPARE(f.base(lookFor->lineEdit()), window);
 
-        auto *freq = f.box<QComboBox>("comboboxfrequency");
+        auto *freq = f.box<QComboBox>("frequencyBox");
         freq->setFocus();
         QTest::keyClicks(freq, QStringLiteral("14o74"));
         QCOMPARE(f.base(freq->lineEdit()), QColor(Qt::red));
@@ -200,7 +200,7 @@ private Q_SLOTS:
             if (b->text() == u"20M")
                 m20 = b;
         QVERIFY(m20);
-        auto *clear = panel.findChild<QCheckBox *>(QStringLiteral("CheckBox16"));
+        auto *clear = panel.findChild<QCheckBox *>(QStringLiteral("band1Clear"));
         QVERIFY(clear);
         clear->click();
         QVERIFY(f.core.criteria().filtered1Clear);
@@ -217,10 +217,10 @@ private Q_SLOTS:
         Fixture f;
         CombinationPanel panel(f.core.criteriaEditor(), f.core.criteria());
         panel.show();
-        auto *band1 = panel.findChild<QCheckBox *>(QStringLiteral("CheckBox10"));
-        auto *band2 = panel.findChild<QCheckBox *>(QStringLiteral("CheckBox11"));
-        auto *px = panel.findChild<QCheckBox *>(QStringLiteral("CheckBox13"));
-        auto *rescan = panel.findChild<QPushButton *>(QStringLiteral("SpeedButton5"));
+        auto *band1 = panel.findChild<QCheckBox *>(QStringLiteral("comboWatchedBand1"));
+        auto *band2 = panel.findChild<QCheckBox *>(QStringLiteral("comboWatchedBand2"));
+        auto *px = panel.findChild<QCheckBox *>(QStringLiteral("comboDxPrefix"));
+        auto *rescan = panel.findChild<QPushButton *>(QStringLiteral("comboRescan"));
         QVERIFY(band1 && band2 && px && rescan);
         QCOMPARE(px->text(), QStringLiteral("DX px"));
         band1->click();
@@ -234,14 +234,14 @@ private Q_SLOTS:
         rescan->click();
         QCOMPARE(f.core.grids().combinationGrid.rowCount(), 3);
 
-        auto *needed = panel.findChild<QCheckBox *>(QStringLiteral("CheckBoxNeeded"));
+        auto *needed = panel.findChild<QCheckBox *>(QStringLiteral("comboNeeded"));
         QVERIFY(needed);
         needed->click();
         QVERIFY(f.core.criteria().combination.needed);
 
         // "Clear all" unticks every box.
         band1->click();
-        auto *clearAll = panel.findChild<QPushButton *>(QStringLiteral("SpeedButton4"));
+        auto *clearAll = panel.findChild<QPushButton *>(QStringLiteral("comboClear"));
         QVERIFY(clearAll);
         clearAll->click();
         QVERIFY(!band1->isChecked() && !px->isChecked() && !needed->isChecked());

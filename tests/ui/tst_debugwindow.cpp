@@ -39,7 +39,7 @@ private Q_SLOTS:
         f.core.settings().Flag_debug = true;
         f.window.show();
         QCOMPARE(f.window.windowTitle(), QStringLiteral("KYVCluster : Test and debugging ") + programVersion());
-        QVERIFY(f.box("CheckBox1")->isChecked());
+        QVERIFY(f.box("debugTest")->isChecked());
         f.box("all1")->click();
         QCOMPARE(f.sources(), (QList<bool>{true, true, true, true, true, false}));
         f.box("radio1")->click();
@@ -47,9 +47,9 @@ private Q_SLOTS:
         QVERIFY(f.core.debug().logProgram && !f.core.debug().radioProgram);
         f.box("None1")->click();
         QCOMPARE(f.sources(), (QList<bool>{false, false, false, false, false, true}));
-        f.box("CheckBox9")->click();
+        f.box("showUdpOut")->click();
         QVERIFY(f.core.debug().showUdpOut);
-        f.box("CheckBox1")->click();
+        f.box("debugTest")->click();
         QVERIFY(!f.core.settings().Flag_debug);
     }
 
@@ -59,7 +59,7 @@ private Q_SLOTS:
         Fixture f;
         f.core.settings().Flag_debug = true;
         f.core.debug().showUdpOut = true;
-        auto *view = f.window.findChild<TextLinesView *>(QStringLiteral("Memo11"));
+        auto *view = f.window.findChild<TextLinesView *>(QStringLiteral("debugLines"));
         QVERIFY(view);
         f.core.debug().note(6, QStringLiteral("Telnet"), QStringLiteral("Connected"));
         f.window.show();

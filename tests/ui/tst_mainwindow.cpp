@@ -45,7 +45,7 @@ private Q_SLOTS:
             QVERIFY2(answered(*sender, signal), signal.methodSignature().constData());
         // Enter in the DX alert panel's frequency box reaches the criteria.
         f.core.criteriaEditor().textChanged(CriterionBox::Frequency, QStringLiteral("14074.5"));
-        auto *frequency = f.window.findChild<QComboBox *>(QStringLiteral("ComboBoxfrequency1"));
+        auto *frequency = f.window.findChild<QComboBox *>(QStringLiteral("alertPanelFrequency"));
         QVERIFY(frequency);
         QTest::keyClick(frequency->lineEdit(), Qt::Key_Return);
         QCOMPARE(f.core.criteria().DXFreqstr, QStringLiteral("14074.5"));
@@ -152,8 +152,8 @@ private Q_SLOTS:
         QString asked;
         QTimer::singleShot(0, [&] {
             QTRY_VERIFY(f.prompt.isVisible());
-            asked = f.prompt.findChild<QLabel *>(QStringLiteral("LabelMessage"))->text();
-            const auto *button = f.prompt.findChild<QPushButton *>(QLatin1String(endProgram ? "Btnok" : "BitBtn1"));
+            asked = f.prompt.findChild<QLabel *>(QStringLiteral("promptMessage"))->text();
+            const auto *button = f.prompt.findChild<QPushButton *>(QLatin1String(endProgram ? "promptOk" : "promptCancel"));
             QCOMPARE(button->text(), QLatin1String(endProgram ? "Quit" : "Run without the station link"));
             QTest::mouseClick(const_cast<QPushButton *>(button), Qt::LeftButton);
         });
@@ -241,7 +241,7 @@ private Q_SLOTS:
         QTRY_COMPARE(node.userCount(), 1);
         QCOMPARE(f.core.settings().Mygrid, QStringLiteral("JO01"));
         QCOMPARE(f.window.windowTitle(), QStringLiteral("G0TST's KYV Cluster v  6.3.3"));
-        QCOMPARE(f.window.findChild<QComboBox *>(QStringLiteral("ComboBoxHost"))->currentText(), host->currentText());
+        QCOMPARE(f.window.findChild<QComboBox *>(QStringLiteral("hostBox"))->currentText(), host->currentText());
     }
 
     // A reminder going off and a sound that did not play are said in the status bar until
@@ -266,7 +266,7 @@ private Q_SLOTS:
         f.window.findChild<QAction *>(QStringLiteral("Settings1"))->trigger();
         auto *dialog = f.window.findChild<QDialog *>(QStringLiteral("FormSettings"));
         QVERIFY(dialog && QTest::qWaitForWindowExposed(dialog));
-        auto *pages = dialog->findChild<QTabWidget *>(QStringLiteral("TabbedNotebook1"));
+        auto *pages = dialog->findChild<QTabWidget *>(QStringLiteral("settingsPages"));
         for (int i = 0; i < pages->count(); ++i) {
             if (pages->tabText(i) == u"Spots")
                 pages->setCurrentIndex(i);
@@ -299,7 +299,7 @@ private Q_SLOTS:
         QTest::mouseClick(f.window.findChild<QPushButton *>(QStringLiteral("TBconnect")), Qt::LeftButton);
         auto *status = f.window.findChild<QLabel *>(QStringLiteral("SessionStatus"));
         QTRY_VERIFY(status->text().endsWith(QStringLiteral(" asks for your password: type it in the outgoing line")));
-        auto *edit = f.window.findChild<QLineEdit *>(QStringLiteral("Memo1Edit"));
+        auto *edit = f.window.findChild<QLineEdit *>(QStringLiteral("outgoingLine"));
         QTRY_COMPARE(QApplication::focusWidget(), edit);
         QCOMPARE(edit->echoMode(), QLineEdit::Password);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("s3cret"));
@@ -309,7 +309,7 @@ private Q_SLOTS:
         QTRY_COMPARE(status->text(), QStringLiteral("Logged in to 127.0.0.1:%1 (DXSpider) as G0TST").arg(node.port()));
         QTest::keyClick(edit, Qt::Key_Up);
         QCOMPARE(edit->text(), QString());
-        QVERIFY(!f.window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText().contains(u"s3cret"));
+        QVERIFY(!f.window.findChild<QPlainTextEdit *>(QStringLiteral("outgoingHistory"))->toPlainText().contains(u"s3cret"));
     }
 
     void quietFailuresShowInTheStatusBar()
@@ -372,12 +372,12 @@ private Q_SLOTS:
         WindowFixture f;
         QVERIFY(f.writeSettings("[DXCluster]\nDX Alert=1\n[Station]\nMycall=G0TST\n"));
         QVERIFY(f.showExposed());
-        QVERIFY(f.window.findChild<QWidget *>(QStringLiteral("paneldxalert"))->isVisible());
+        QVERIFY(f.window.findChild<QWidget *>(QStringLiteral("alertPanel"))->isVisible());
         const int free = f.window.screen()->availableGeometry().width() - 8;
         QVERIFY2(f.window.minimumSizeHint().width() <= free, qPrintable(QString::number(f.window.minimumSizeHint().width())));
         // A 1024×600 screen, the panel shown: the grid keeps the room for rows to read.
         f.window.resize(1024, 600);
-        auto *all = f.window.findChild<QTableView *>(QStringLiteral("StringGridall"));
+        auto *all = f.window.findChild<QTableView *>(QStringLiteral("allGrid"));
         QVERIFY(all);
         f.window.findChild<QTabWidget *>()->setCurrentWidget(all);
         QTRY_VERIFY(all->isVisible());

@@ -47,13 +47,13 @@ private Q_SLOTS:
         const Criteria criteria = f.core.criteria();
         f.dialog.showSettings();
         QCOMPARE(f.dialog.windowTitle(), QStringLiteral("CALLSIGN's KYV Cluster Settings v  6.3.3"));
-        QCOMPARE(f.find<QTabWidget>("TabbedNotebook1")->currentIndex(), 1);
+        QCOMPARE(f.find<QTabWidget>("settingsPages")->currentIndex(), 1);
         QVERIFY(f.find<QCheckBox>("autoConnect")->isChecked());
         QVERIFY(!f.find<QCheckBox>("disconnectOverride")->isChecked());
         QCOMPARE(f.find<QCheckBox>("lookForSound")->text(), QStringLiteral("CQ spotted"));
         QCOMPARE(f.find<QGroupBox>("lookForSoundFileGroup")->title(), QStringLiteral("CQ spotted"));
         QCOMPARE(f.find<QSpinBox>("frequencyBandwidth")->value(), 5);
-        f.find<QPushButton>("SpeedButton1")->click();
+        f.find<QPushButton>("settingsClose")->click();
         QVERIFY(!f.dialog.isVisible());
         QVERIFY(f.core.settings() == settings);
         QVERIFY(f.core.criteria() == criteria);
@@ -199,7 +199,7 @@ private Q_SLOTS:
         const QSize room = f.dialog.screen()->availableGeometry().size();
         QVERIFY2(f.dialog.height() <= room.height() && f.dialog.width() <= room.width(),
                  qPrintable(QStringLiteral("%1x%2").arg(f.dialog.width()).arg(f.dialog.height())));
-        auto *close = f.find<QPushButton>("SpeedButton1");
+        auto *close = f.find<QPushButton>("settingsClose");
         QVERIFY(close->mapTo(&f.dialog, QPoint(0, close->height())).y() <= f.dialog.height());
     }
 
@@ -270,12 +270,12 @@ private Q_SLOTS:
         Fixture f;
         f.dialog.setdf();
         QVERIFY(f.dialog.isVisible());
-        QCOMPARE(f.find<QTabWidget>("TabbedNotebook1")->currentIndex(), 0);
+        QCOMPARE(f.find<QTabWidget>("settingsPages")->currentIndex(), 0);
         QCOMPARE(f.dialog.focusWidget(), f.find<QSpinBox>("frequencyBandwidth"));
         // The first run's set-up starts at the callsign.
-        f.find<QTabWidget>("TabbedNotebook1")->setCurrentIndex(2);
+        f.find<QTabWidget>("settingsPages")->setCurrentIndex(2);
         f.dialog.setUp();
-        QCOMPARE(f.find<QTabWidget>("TabbedNotebook1")->currentIndex(), 0);
+        QCOMPARE(f.find<QTabWidget>("settingsPages")->currentIndex(), 0);
         QCOMPARE(f.dialog.focusWidget(), f.find<QLineEdit>("myCall"));
     }
 };

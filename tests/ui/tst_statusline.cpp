@@ -39,7 +39,7 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 of %2 px").arg(status->width()).arg(status->sizeHint().width())));
         QVERIFY(status->geometry().right() < window.width());
         QCOMPARE(window.width(), 640);
-        auto *spot = window.findChild<QLabel *>(QStringLiteral("LabelSpotInfo"));
+        auto *spot = window.findChild<QLabel *>(QStringLiteral("spotInfo"));
         QVERIFY(spot->toolTip().startsWith(u"Saint Vincent"));
     }
 };

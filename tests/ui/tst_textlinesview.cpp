@@ -21,7 +21,7 @@ namespace {
 // A view of its own lines, shown.
 struct ShownView
 {
-    TextView source{QStringLiteral("incoming2")};
+    TextView source{QStringLiteral("terminal")};
     RefreshTicker ticker;
     TextLinesView view{source, ticker};
 
@@ -42,7 +42,7 @@ private Q_SLOTS:
     // selected, the text it had.
     void oldLinesLeaveAndTheViewKeepsItsText()
     {
-        TextView source(QStringLiteral("incoming2"));
+        TextView source(QStringLiteral("terminal"));
         source.setLimit(640);
         RefreshTicker ticker;
         TextLinesView view(source, ticker, [] { return false; });
@@ -79,7 +79,7 @@ private Q_SLOTS:
     void streamingLinesPaintAsAFullRepaint()
     {
         QFETCH(int, extraPixels);
-        TextView source(QStringLiteral("incoming2"));
+        TextView source(QStringLiteral("terminal"));
         RefreshTicker ticker;
         TextLinesView view(source, ticker);
         view.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

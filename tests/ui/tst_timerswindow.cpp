@@ -31,14 +31,14 @@ private Q_SLOTS:
     {
         Fixture f;
         QCOMPARE(f.window.windowTitle(), QStringLiteral("Events and timers v 0.3.2"));
-        QSpinBox *seconds = f.spin("SpinEdit3");
-        QVERIFY(seconds && f.box("CheckBox_timer"));
+        QSpinBox *seconds = f.spin("countdownSeconds");
+        QVERIFY(seconds && f.box("countdownEnabled"));
         QCOMPARE(seconds->maximum(), 59);
-        QCOMPARE(f.spin("SpinEdit1")->maximum(), 24);
-        QCOMPARE(f.spin("SpinEdit4")->maximum(), 23);
+        QCOMPARE(f.spin("countdownHours")->maximum(), 24);
+        QCOMPARE(f.spin("alarmHour")->maximum(), 23);
         seconds->setValue(5);
         QCOMPARE(f.core.timers().Count_down_seconds, 5);
-        f.box("CheckBox_timer")->click();
+        f.box("countdownEnabled")->click();
         QCOMPARE(seconds->palette().color(QPalette::Base), QColor(Qt::yellow));
         f.core.timers().everySecond(QStringLiteral("1200"));
         QCOMPARE(seconds->value(), 4);
@@ -48,26 +48,26 @@ private Q_SLOTS:
             f.core.timers().everySecond(QStringLiteral("1200"));
         QCOMPARE(f.player.played.size(), 1);
         QCOMPARE(seconds->value(), 5);
-        QVERIFY(!f.box("CheckBox_timer")->isChecked());
+        QVERIFY(!f.box("countdownEnabled")->isChecked());
         QCOMPARE(seconds->palette().color(QPalette::Base), f.window.palette().color(QPalette::Base));
     }
 
     void buttonsClearCancelAndClose()
     {
         Fixture f;
-        f.spin("SpinEdit4")->setValue(9);
-        f.spin("SpinEdit5")->setValue(5);
+        f.spin("alarmHour")->setValue(9);
+        f.spin("alarmMinute")->setValue(5);
         QCOMPARE(f.core.timers().alarmtime_string, QStringLiteral("0905"));
-        f.box("CheckBox_Alarmclock")->click();
+        f.box("alarmEnabled")->click();
         f.window.findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
-        QVERIFY(!f.box("CheckBox_Alarmclock")->isChecked());
-        QCOMPARE(f.spin("SpinEdit4")->value(), 9);
-        f.box("CheckBox_Alarmclock")->click();
+        QVERIFY(!f.box("alarmEnabled")->isChecked());
+        QCOMPARE(f.spin("alarmHour")->value(), 9);
+        f.box("alarmEnabled")->click();
         f.window.findChild<QPushButton *>(QStringLiteral("BitBtn3"))->click();
         QVERIFY(!f.core.timers().alarmArmed);
-        QCOMPARE(f.spin("SpinEdit4")->value(), 0);
+        QCOMPARE(f.spin("alarmHour")->value(), 0);
         QCOMPARE(f.core.timers().alarmtime_string, QStringLiteral("0000"));
-        f.window.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+        f.window.findChild<QPushButton *>(QStringLiteral("timersClose"))->click();
         QVERIFY(!f.window.isVisible());
     }
 };

@@ -32,8 +32,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("result");
-        QTest::newRow("OK button") << "Btnok" << true;
-        QTest::newRow("Cancel button") << "BitBtn1" << false;
+        QTest::newRow("OK button") << "promptOk" << true;
+        QTest::newRow("Cancel button") << "promptCancel" << false;
         QTest::newRow("Enter") << "enter" << true;
         QTest::newRow("Esc") << "escape" << false;
     }
@@ -44,7 +44,7 @@ private Q_SLOTS:
         WindowPlace place{40, 30, 0, 0};
         UserDialog dialog;
         dialog.setPlace(&place);
-        auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("EdUsername"));
+        auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("promptField"));
         QVERIFY(field);
         whenOpen(dialog, [&] {
             QCOMPARE(dialog.windowTitle(), QStringLiteral("Enter callsign?"));
@@ -121,8 +121,8 @@ private Q_SLOTS:
         QFETCH(QString, body);
         QFETCH(QString, field);
         UserDialog dialog;
-        auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("EdUsername"));
-        auto *message = dialog.findChild<QLabel *>(QStringLiteral("LabelMessage"));
+        auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("promptField"));
+        auto *message = dialog.findChild<QLabel *>(QStringLiteral("promptMessage"));
         QVERIFY(edit && message);
         whenOpen(dialog, [&] {
             QCOMPARE(dialog.windowTitle(), caption);
@@ -133,7 +133,7 @@ private Q_SLOTS:
                 QCOMPARE(edit->text(), field);
             const QWidget *coloured = input ? static_cast<QWidget *>(edit) : message;
             QCOMPARE(coloured->palette().color(input ? QPalette::Base : QPalette::Window), QColor(0xff, 0x00, 0x00));
-            QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->isVisible());
+            QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("promptCancel"))->isVisible());
             dialog.accept();
         });
         QVERIFY(dialog.askQuestion(caption, text, input, 0x0000FF));
@@ -143,8 +143,8 @@ private Q_SLOTS:
     void errorsAndChoices()
     {
         UserDialog dialog;
-        auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("Btnok"));
-        auto *cancel = dialog.findChild<QPushButton *>(QStringLiteral("BitBtn1"));
+        auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("promptOk"));
+        auto *cancel = dialog.findChild<QPushButton *>(QStringLiteral("promptCancel"));
         whenOpen(dialog, [&] {
             QVERIFY(ok->isVisible() && !cancel->isVisible());
             QCOMPARE(ok->text(), QStringLiteral("OK"));
@@ -217,7 +217,7 @@ private Q_SLOTS:
     {
         WindowPlace place;
         AboutBox about(place);
-        auto *ok = about.findChild<QPushButton *>(QStringLiteral("OKButton"));
+        auto *ok = about.findChild<QPushButton *>(QStringLiteral("aboutOk"));
         QVERIFY(ok);
         about.show();
         QVERIFY(!ok->isVisible());

@@ -47,7 +47,7 @@ private Q_SLOTS:
     {
         WindowFixture f;
         QVERIFY(f.showExposed());
-        auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("StringGridall"));
+        auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("allGrid"));
         auto *ticker = f.window.findChild<RefreshTicker *>();
         QVERIFY(all && ticker);
         f.window.tabs()->setCurrentWidget(all);
@@ -97,8 +97,8 @@ private Q_SLOTS:
         f.core.intake().takeBytes("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
         f.core.grids().addRow(f.core.grids().lookForGrid, f.core.grids().allGrid.row(1));
         f.core.intake().takeBytes("DX de G0TST:      7025.0  K1ABC        cq                             1039Z\r\n");
-        auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("StringGridall"));
-        auto *lookFor = f.window.findChild<SpotGridView *>(QStringLiteral("StringGridlookfor"));
+        auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("allGrid"));
+        auto *lookFor = f.window.findChild<SpotGridView *>(QStringLiteral("lookForGrid"));
         QVERIFY(all && lookFor);
         const auto click = [&f](SpotGridView *view, int row) {
             f.window.tabs()->setCurrentWidget(view);
@@ -121,7 +121,7 @@ private Q_SLOTS:
         WindowFixture f;
         QVERIFY(f.showExposed());
         f.core.intake().takeBytes("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
-        auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("StringGridall"));
+        auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("allGrid"));
         f.window.tabs()->setCurrentWidget(all);
         const QRect spotter = all->visualRect(all->model()->index(1, int(GridColumn::WhoHeardIt)));
         QTimer::singleShot(0, this, [] {
@@ -137,7 +137,7 @@ private Q_SLOTS:
         QApplication::sendEvent(all->viewport(), &click);
         QTRY_COMPARE(f.core.criteria().Spotter_Call, QStringLiteral("G0TST"));
         QCOMPARE(f.core.grids().spotterCallGrid.rowCount(), 3);
-        auto *box = f.window.findChild<QLineEdit *>(QStringLiteral("Editspotter_call"));
+        auto *box = f.window.findChild<QLineEdit *>(QStringLiteral("spotterCallBox"));
         QVERIFY(box);
         QCOMPARE(box->text(), QStringLiteral("G0TST"));
     }
@@ -165,7 +165,7 @@ private Q_SLOTS:
             tabs->setCurrentIndex(page);
             QVERIFY2(debugHidden(view), qPrintable(view->objectName()));
         }
-        auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("StringGridall"));
+        auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("allGrid"));
         f.window.tabs()->setCurrentWidget(all);
         f.core.grids().sortGrid(&f.core.grids().allGrid, 3);
         QVERIFY(debugHidden(all));
@@ -180,7 +180,7 @@ private Q_SLOTS:
         WindowFixture f;
         QVERIFY(f.writeSettings("[DXCluster]\nGrid Font.name=DejaVu Sans Mono\nGrid Font.height=-11\nGrid Font.size=14\n"));
         QVERIFY(f.showExposed());
-        auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("StringGridall"));
+        auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("allGrid"));
         QVERIFY(all);
         QCOMPARE(all->font().pointSize(), 14);
     }
@@ -197,7 +197,7 @@ private Q_SLOTS:
             "DX de G0TST:      7025.0  JA1XYZ       cq                             1039Z\r\n"
             "DX de G0TST:     14031.0  K1ABC        cq                             1039Z\r\n");
         Q_EMIT f.core.notifications().rowWanted(Page::AlertCalls, QStringLiteral("JA1XYZ"));
-        auto *tabs = f.window.findChild<QTabWidget *>(QStringLiteral("TabbedNotebook1"));
+        auto *tabs = f.window.findChild<QTabWidget *>(QStringLiteral("pageTabs"));
         QVERIFY(tabs);
         QCOMPARE(tabs->currentIndex(), int(Page::AlertCalls));
         const auto *view = qobject_cast<const SpotGridView *>(
@@ -285,7 +285,7 @@ private Q_SLOTS:
         WindowFixture f;
         QVERIFY(f.showExposed());
         f.core.intake().takeBytes("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
-        auto *calls = f.window.findChild<QAbstractItemView *>(QStringLiteral("ListBox1"));
+        auto *calls = f.window.findChild<QAbstractItemView *>(QStringLiteral("callsSpotted"));
         QVERIFY(calls);
         QVERIFY(f.core.logActions().pickedCall().isEmpty());
         const QRect cell = calls->visualRect(calls->model()->index(0, 0));
@@ -300,7 +300,7 @@ private Q_SLOTS:
         WindowFixture f;
         QVERIFY(f.writeSettings("[Band map]\nVisible=1\nBand=40\n"));
         QVERIFY(f.showExposed());
-        auto *panel = f.window.findChild<QWidget *>(QStringLiteral("paneldxalert"));
+        auto *panel = f.window.findChild<QWidget *>(QStringLiteral("alertPanel"));
         QVERIFY(panel && !panel->isVisible());
         f.core.intake().takeBytes("DX de G0TST:      7025.0  K1ABC        cq                             1038Z\r\n");
         auto *map = f.window.findChild<BandMapView *>();
@@ -316,7 +316,7 @@ private Q_SLOTS:
         QVERIFY(!at.isNull());
         QTest::mouseClick(map, Qt::LeftButton, {}, at);
         QTRY_VERIFY(panel->isVisible());
-        auto *call = panel->findChild<QComboBox *>(QStringLiteral("ComboBoxcall"));
+        auto *call = panel->findChild<QComboBox *>(QStringLiteral("alertPanelCall"));
         QVERIFY(call);
         QCOMPARE(call->currentText(), QStringLiteral("K1ABC"));
         QVERIFY(!f.core.controls().alertPanelShown);
@@ -329,8 +329,8 @@ private Q_SLOTS:
         WindowFixture f;
         QVERIFY(f.showExposed());
         f.core.intake().takeBytes("DX de G0TST:     14074.0  K1ABC        FT8                            1038Z\r\n");
-        auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("StringGridall"));
-        auto *terminal = f.window.findChild<TextLinesView *>(QStringLiteral("incoming2"));
+        auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("allGrid"));
+        auto *terminal = f.window.findChild<TextLinesView *>(QStringLiteral("terminal"));
         QVERIFY(all && terminal);
         const int last = all->model()->rowCount() - 1;
         const QModelIndex call = all->model()->index(last, int(GridColumn::Call));
@@ -385,7 +385,7 @@ private Q_SLOTS:
         auto *view = qobject_cast<SpotGridView *>(f.window.tabs()->currentWidget());
         QVERIFY(view);
         view->setCurrentIndex(view->model()->index(1, int(GridColumn::Comments)));
-        auto *label = f.window.findChild<QLabel *>(QStringLiteral("LabelSpotInfo"));
+        auto *label = f.window.findChild<QLabel *>(QStringLiteral("spotInfo"));
         QVERIFY(label);
         QCOMPARE(label->text(), call.data(Qt::ToolTipRole).toString());
     }

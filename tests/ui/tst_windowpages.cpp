@@ -15,16 +15,16 @@ private Q_SLOTS:
         ClusterCore &core = f.core;
         MainWindow &window = f.window;
 
-        auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("TabbedNotebook1"));
+        auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("pageTabs"));
         QVERIFY(tabs);
         QCOMPARE(tabs->count(), 18);
         QCOMPARE(tabs->tabText(0), QStringLiteral("Terminal"));
         QCOMPARE(tabs->tabText(17), QStringLiteral("Micro"));
-        QCOMPARE(tabs->widget(1)->objectName(), QStringLiteral("StringGridall"));
-        QCOMPARE(tabs->widget(10)->objectName(), QStringLiteral("stringgridspottercall"));
-        QCOMPARE(tabs->widget(15)->objectName(), QStringLiteral("MemoWWV"));
-        QCOMPARE(tabs->widget(14)->objectName(), QStringLiteral("memoTo"));
-        QVERIFY(window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1")));
+        QCOMPARE(tabs->widget(1)->objectName(), QStringLiteral("allGrid"));
+        QCOMPARE(tabs->widget(10)->objectName(), QStringLiteral("spotterCallGrid"));
+        QCOMPARE(tabs->widget(15)->objectName(), QStringLiteral("propagation"));
+        QCOMPARE(tabs->widget(14)->objectName(), QStringLiteral("toMe"));
+        QVERIFY(window.findChild<QPlainTextEdit *>(QStringLiteral("outgoingHistory")));
 
         core.intake().takeBytes(
             "DX de G0TST:     14025.0  JA1XYZ       cq test tnx                    1038Z JO62\a\a\r\n"
@@ -32,12 +32,12 @@ private Q_SLOTS:
             "To ALL de DL5ML: hello\r\n"
             "DX de DL0TST:     7074.0  K1ABC        FT8                            1039Z\r\n");
 
-        auto *terminal = window.findChild<TextLinesView *>(QStringLiteral("incoming2"));
-        auto *wwv = window.findChild<TextLinesView *>(QStringLiteral("MemoWWV"));
-        auto *calls = window.findChild<QAbstractItemView *>(QStringLiteral("ListBox1"));
-        auto *spotters = window.findChild<QAbstractItemView *>(QStringLiteral("ListBox2"));
-        auto *callsCount = window.findChild<QLabel *>(QStringLiteral("Label2"));
-        auto *all = window.findChild<QTableView *>(QStringLiteral("StringGridall"));
+        auto *terminal = window.findChild<TextLinesView *>(QStringLiteral("terminal"));
+        auto *wwv = window.findChild<TextLinesView *>(QStringLiteral("propagation"));
+        auto *calls = window.findChild<QAbstractItemView *>(QStringLiteral("callsSpotted"));
+        auto *spotters = window.findChild<QAbstractItemView *>(QStringLiteral("dxSpotters"));
+        auto *callsCount = window.findChild<QLabel *>(QStringLiteral("callsSpottedCount"));
+        auto *all = window.findChild<QTableView *>(QStringLiteral("allGrid"));
         QVERIFY(terminal && wwv && calls && spotters && callsCount && all);
         QCOMPARE(terminal->lineCount(), 4);
         wwv->selectAll();
@@ -63,7 +63,7 @@ private Q_SLOTS:
     {
         WindowFixture f;
         QVERIFY(f.showExposed());
-        auto *terminal = f.window.findChild<TextLinesView *>(QStringLiteral("incoming2"));
+        auto *terminal = f.window.findChild<TextLinesView *>(QStringLiteral("terminal"));
         QVERIFY(terminal);
         QByteArray lines;
         for (int i = 0; i < 300; ++i)
@@ -90,7 +90,7 @@ private Q_SLOTS:
         QVERIFY(f.showExposed());
         ClusterCore &core = f.core;
         MainWindow &window = f.window;
-        auto *terminal = window.findChild<TextLinesView *>(QStringLiteral("incoming2"));
+        auto *terminal = window.findChild<TextLinesView *>(QStringLiteral("terminal"));
         QVERIFY(terminal);
         QByteArray lines;
         for (int i = 0; i < 500; ++i)
@@ -122,8 +122,8 @@ private Q_SLOTS:
     {
         WindowFixture f;
         QVERIFY(f.showExposed());
-        auto *terminal = f.window.findChild<TextLinesView *>(QStringLiteral("incoming2"));
-        auto *wwv = f.window.findChild<TextLinesView *>(QStringLiteral("MemoWWV"));
+        auto *terminal = f.window.findChild<TextLinesView *>(QStringLiteral("terminal"));
+        auto *wwv = f.window.findChild<TextLinesView *>(QStringLiteral("propagation"));
         QVERIFY(terminal && wwv);
         QByteArray lines;
         for (int i = 0; i < 300; ++i)
@@ -167,7 +167,7 @@ private Q_SLOTS:
         QVERIFY(f.showExposed());
         QTabWidget *tabs = f.window.tabs();
         tabs->setCurrentIndex(5);
-        auto *edit = f.window.findChild<QLineEdit *>(QStringLiteral("Memo1Edit"));
+        auto *edit = f.window.findChild<QLineEdit *>(QStringLiteral("outgoingLine"));
         QVERIFY(edit);
         edit->setFocus();
         f.core.tabs().autoSwitchReset = f.core.tabs().autoSwitchTabs = true;
@@ -210,14 +210,14 @@ private Q_SLOTS:
             auto *menu = qobject_cast<QMenu *>(o);
             return menu && menu->menuAction()->isVisible();
         }));
-        auto *terminal = f.window.findChild<TextLinesView *>(QStringLiteral("incoming2"));
+        auto *terminal = f.window.findChild<TextLinesView *>(QStringLiteral("terminal"));
         QVERIFY(terminal);
         terminal->setFocus();
         QTest::keyClick(terminal, key.key(), key.keyboardModifiers());
         if (action == u"Gotooutgoing1") {
-            QCOMPARE(QApplication::focusWidget(), f.window.findChild<QLineEdit *>(QStringLiteral("Memo1Edit")));
+            QCOMPARE(QApplication::focusWidget(), f.window.findChild<QLineEdit *>(QStringLiteral("outgoingLine")));
         } else if (action == u"Gotoalertcalls1") {
-            auto *box = f.window.findChild<QComboBox *>(QStringLiteral("ComboBoxalertcall"));
+            auto *box = f.window.findChild<QComboBox *>(QStringLiteral("alertCallBox"));
             QVERIFY(box);
             QVERIFY(box->hasFocus());
         } else if (action == u"Settings1") {
@@ -262,7 +262,7 @@ private Q_SLOTS:
         NodeWindow n;
         QVERIFY(n.start());
         WindowFixture &f = n.f;
-        auto *custom = f.window.findChild<QComboBox *>(QStringLiteral("Cbcustomcmd"));
+        auto *custom = f.window.findChild<QComboBox *>(QStringLiteral("customCommand"));
         QVERIFY(custom);
         QCOMPARE(custom->toolTip(), QStringLiteral("Available once logged in to the cluster"));
         f.core.settings().flag_DXClusterAutoconnect = true;
@@ -284,7 +284,7 @@ private Q_SLOTS:
         line->setFocus();
         line->selectAll();
         QTest::keyClicks(line, QStringLiteral("SH/U"));
-        f.window.findChild<QLineEdit *>(QStringLiteral("Memo1Edit"))->setFocus();
+        f.window.findChild<QLineEdit *>(QStringLiteral("outgoingLine"))->setFocus();
         // "SH/DX" marks how far the node has read.
         const auto marked = [&](int marks) {
             f.core.cluster().showDx();

@@ -26,8 +26,8 @@ private Q_SLOTS:
         WindowFixture f;
         QVERIFY(f.writeSettings("[Calls spotted]\n" + settings));
         QVERIFY(f.showExposed());
-        auto *splitter = f.window.findChild<QSplitter *>(QStringLiteral("Splitter2"));
-        auto *panel = f.window.findChild<QWidget *>(QStringLiteral("GroupBox18"));
+        auto *splitter = f.window.findChild<QSplitter *>(QStringLiteral("splitter"));
+        auto *panel = f.window.findChild<QWidget *>(QStringLiteral("activityPanel"));
         QVERIFY(splitter && panel);
         QCOMPARE(splitter->indexOf(panel), place);
         QCOMPARE(panel->isVisible(), shown);
@@ -39,7 +39,7 @@ private Q_SLOTS:
         WindowFixture f;
         QVERIFY(f.showExposed());
         f.window.activateWindow();
-        auto *typing = f.window.findChild<QLineEdit *>(QStringLiteral("Memo1Edit"));
+        auto *typing = f.window.findChild<QLineEdit *>(QStringLiteral("outgoingLine"));
         QVERIFY(typing);
         typing->setFocus();
         QTRY_VERIFY(typing->hasFocus());
@@ -63,17 +63,17 @@ private Q_SLOTS:
             auto *box = f.window.findChild<QCheckBox *>(QString::fromLatin1(name));
             return box ? box->text() : QStringLiteral("(missing)");
         };
-        QCOMPARE((QStringList{text("CheckBox13"), text("CheckBox15"), text("CheckBox14"), text("CheckBox8")}),
+        QCOMPARE((QStringList{text("comboDxPrefix"), text("comboSpotterPrefix"), text("comboSpotterCall"), text("comboDigitalMode")}),
                  (QStringList{"JA", "DL", "G0ABC", "FT8"}));
 
         QVERIFY(f.writeSettings("[Station]\nMycall=G0TST\n[DXCluster]\nDX px=VK\nLook for text=IOTA\n"));
         QVERIFY(f.core.settingsEditor().Load());
-        auto *px = f.window.findChild<QLineEdit *>(QStringLiteral("Edit3"));
-        auto *lookFor = f.window.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+        auto *px = f.window.findChild<QLineEdit *>(QStringLiteral("dxPrefixBox"));
+        auto *lookFor = f.window.findChild<QComboBox *>(QStringLiteral("lookForBox"));
         QVERIFY(px && lookFor);
         QCOMPARE(px->text(), QStringLiteral("VK"));
         QCOMPARE(lookFor->currentText(), QStringLiteral("IOTA"));
-        QCOMPARE(text("CheckBox13"), QStringLiteral("VK"));
+        QCOMPARE(text("comboDxPrefix"), QStringLiteral("VK"));
         QTRY_COMPARE(f.window.tabs()->tabText(int(Page::LookFor)), QStringLiteral("IOTA"));
         QTRY_COMPARE(f.window.tabs()->tabText(int(Page::DXpx)), QStringLiteral("VK"));
 
@@ -85,7 +85,7 @@ private Q_SLOTS:
     {
         WindowFixture f;
         QVERIFY(f.showExposed());
-        auto *log = f.window.findChild<QLineEdit *>(QStringLiteral("Editkyvlog"));
+        auto *log = f.window.findChild<QLineEdit *>(QStringLiteral("lanLinkLog"));
         QVERIFY(log);
         QCOMPARE(log->text(), QStringLiteral("L"));
         QCOMPARE(log->palette().color(QPalette::Base), QColor(Qt::red));
@@ -93,7 +93,7 @@ private Q_SLOTS:
         QCOMPARE(log->palette().color(QPalette::Base), QColor(0, 255, 0));
         QTest::keyClicks(log, QStringLiteral("x"));
         QCOMPARE(log->text(), QStringLiteral("L"));
-        auto *rig = f.window.findChild<QLineEdit *>(QStringLiteral("EditHamlib"));
+        auto *rig = f.window.findChild<QLineEdit *>(QStringLiteral("lanLinkHamlib"));
         QVERIFY(rig);
         QCOMPARE(rig->text(), QStringLiteral("H"));
         QCOMPARE(rig->palette().color(QPalette::Base), QColor(Qt::red));
@@ -110,7 +110,7 @@ private Q_SLOTS:
         WindowFixture &f = n.f;
         auto *connectButton = f.window.findChild<QPushButton *>(QStringLiteral("TBconnect"));
         auto *disconnectButton = f.window.findChild<QPushButton *>(QStringLiteral("TBdisconnect"));
-        auto *logOff = f.window.findChild<QPushButton *>(QStringLiteral("SpeedButton3"));
+        auto *logOff = f.window.findChild<QPushButton *>(QStringLiteral("logOffButton"));
         auto *showDx = f.window.findChild<QPushButton *>(QStringLiteral("tbshdx"));
         QVERIFY(connectButton && disconnectButton && logOff && showDx);
         QVERIFY(connectButton->isVisible());
@@ -128,7 +128,7 @@ private Q_SLOTS:
         QTRY_COMPARE(status->text(), QStringLiteral("Logged in to 127.0.0.1:") + QString::number(node.port()) + " (DXSpider) as G0TST");
 
         // A typo corrected with Backspace reaches the node as the corrected line; Up recalls it.
-        auto *edit = f.window.findChild<QLineEdit *>(QStringLiteral("Memo1Edit"));
+        auto *edit = f.window.findChild<QLineEdit *>(QStringLiteral("outgoingLine"));
         QVERIFY(edit);
         edit->setFocus();
         QTest::keyClicks(edit, QStringLiteral("sh/ux"));
@@ -143,7 +143,7 @@ private Q_SLOTS:
         QCOMPARE(edit->text(), QString());
         QTest::mouseClick(logOff, Qt::LeftButton);
         QTRY_VERIFY(connectButton->isVisible());
-        auto *info = f.window.findChild<QLabel *>(QStringLiteral("InfoLabel"));
+        auto *info = f.window.findChild<QLabel *>(QStringLiteral("sessionInfo"));
         QTRY_COMPARE(info->text(), QStringLiteral("Disconnected"));
         QVERIFY(info->font().bold());
 
@@ -166,7 +166,7 @@ private Q_SLOTS:
         WindowFixture f;
         QVERIFY(f.writeSettings("[Sounds]\n Active=1\n"));
         QVERIFY(f.showExposed());
-        auto *sound = f.window.findChild<QPushButton *>(QStringLiteral("Button1"));
+        auto *sound = f.window.findChild<QPushButton *>(QStringLiteral("soundButton"));
         QVERIFY(sound && sound->isVisible());
         QVERIFY(sound->isChecked());
         QTest::mouseClick(sound, Qt::LeftButton);
@@ -201,7 +201,7 @@ private Q_SLOTS:
     {
         WindowFixture f;
         QVERIFY(f.showExposed());
-        auto *df = f.window.findChild<QToolButton *>(QStringLiteral("Label4"));
+        auto *df = f.window.findChild<QToolButton *>(QStringLiteral("frequencyWidth"));
         QVERIFY(df);
         QTest::mouseClick(df, Qt::LeftButton);
         auto *dialog = f.window.findChild<QDialog *>(QStringLiteral("FormSettings"));

@@ -7,6 +7,19 @@
 
 namespace kyv {
 
+// The tick boxes of the combination panel, in the order the combination holds them.
+enum class ComboTick : quint8 {
+    DigitalMode,
+    AlertCall,
+    WatchedBand1,
+    WatchedBand2,
+    LookFor,
+    DxPrefix,
+    SpotterCall,
+    SpotterPrefix,
+};
+constexpr int comboTickCount = int(ComboTick::SpotterPrefix) + 1;
+
 // The combination panel: the criteria that take part in the combination search.
 struct Combination
 {
@@ -20,6 +33,13 @@ struct Combination
     bool spotterPrefix = false; // "Spotter px"
     bool needed = false;        // "Needed": marked NEW, BAND, MODE or UNCNF by the operator's log
 
+    bool &ticked(ComboTick tick)
+    {
+        bool *const boxes[comboTickCount] = {&digitalMode, &alertCall, &filtered1,   &filtered2,
+                                             &lookFor,     &dxPrefix,  &spotterCall, &spotterPrefix};
+        return *boxes[int(tick)];
+    }
+    bool ticked(ComboTick tick) const { return const_cast<Combination &>(*this).ticked(tick); }
     bool operator==(const Combination &) const = default;
 };
 

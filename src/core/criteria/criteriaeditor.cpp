@@ -20,7 +20,7 @@ const CriteriaEditor::BandItem CriteriaEditor::bandItems[15] = {
 };
 
 namespace {
-constexpr const char16_t *kComboCaptions[8] = {u"Digital mode", u"Alert call", u"Filtered-1",  u"Filtered-2",
+constexpr const char16_t *kComboCaptions[comboTickCount] = {u"Digital mode", u"Alert call", u"Filtered-1",  u"Filtered-2",
                                                u"Look for",     u"DX px",      u"Spotter call", u"Spotter px"};
 
 // Adds text to a list when it is not empty and not there yet; sorted or at the end.
@@ -49,26 +49,28 @@ CriteriaEditor::CriteriaEditor(Criteria &criteria, CriterionMarks &marks, Rescan
     , m_prompt(prompt)
     , m_soundFileExists(std::move(soundFileExists))
 {
-    for (int i = 0; i < 8; ++i)
-        m_captions[i] = QString::fromUtf16(kComboCaptions[i]);
+    for (int i = 0; i < comboTickCount; ++i)
+        m_captions[size_t(i)] = QString::fromUtf16(kComboCaptions[i]);
 }
 
-QString CriteriaEditor::combinationCaption(int checkBox) const
+QString CriteriaEditor::combinationCaption(ComboTick tick) const
 {
     // The digital mode's box goes by the page's name, which the digital mode's settings keep.
-    if (checkBox == 8)
+    if (tick == ComboTick::DigitalMode)
         return m_tabs.tabbednotebooktabstrings[size_t(Page::DigitalMode)];
-    return checkBox > 8 && checkBox <= 15 ? m_captions[checkBox - 8] : QString();
+    return m_captions[size_t(tick)];
 }
 
 void CriteriaEditor::showRestoredCaptions()
 {
     const Criteria &c = m_criteria;
-    const std::pair<int, const QString &> restored[] = {
-        {12, c.Lookfor_String}, {13, c.DXpx}, {14, c.Spotter_Call}, {15, c.SpotterPrefix}};
-    for (const auto &[checkBox, text] : restored) {
-        m_captions[checkBox - 8] = text.isEmpty() ? QString::fromUtf16(kComboCaptions[checkBox - 8]) : text;
-        Q_EMIT combinationCaptionChanged(checkBox);
+    const std::pair<ComboTick, const QString &> restored[] = {{ComboTick::LookFor, c.Lookfor_String},
+                                                              {ComboTick::DxPrefix, c.DXpx},
+                                                              {ComboTick::SpotterCall, c.Spotter_Call},
+                                                              {ComboTick::SpotterPrefix, c.SpotterPrefix}};
+    for (const auto &[tick, text] : restored) {
+        m_captions[size_t(tick)] = text.isEmpty() ? QString::fromUtf16(kComboCaptions[size_t(tick)]) : text;
+        Q_EMIT combinationCaptionChanged(tick);
     }
 }
 
@@ -95,9 +97,9 @@ void CriteriaEditor::textChanged(CriterionBox box, const QString &text)
         setCaption(row.page, c.*row.criterion, row.emptyCaption);
     if (box == CriterionBox::AlertCall || box == CriterionBox::IgnoredSpotter)
         m_tabs.zeroCount(row.page);
-    if (row.comboBox) {
-        m_captions[row.comboBox - 8] = trimmed;
-        Q_EMIT combinationCaptionChanged(row.comboBox);
+    if (row.comboTick) {
+        m_captions[size_t(*row.comboTick)] = trimmed;
+        Q_EMIT combinationCaptionChanged(*row.comboTick);
     }
     Q_EMIT changed();
 }
@@ -165,29 +167,27 @@ void CriteriaEditor::selectBand(int selector, int item)
     const Page page = first ? Page::Filtered1 : Page::Filtered2;
     const QString caption = QString::fromUtf16(band.caption);
     m_tabs.setBaseCaption(page, caption);
-    const int comboBox = first ? 10 : 11;
-    m_captions[comboBox - 8] = caption;
-    Q_EMIT combinationCaptionChanged(comboBox);
+    const ComboTick tick = first ? ComboTick::WatchedBand1 : ComboTick::WatchedBand2;
+    m_captions[size_t(tick)] = caption;
+    Q_EMIT combinationCaptionChanged(tick);
     m_rescans.reloadbandpage(first ? m_grids.filtered1Grid : m_grids.filtered2Grid, page,
                              first ? c.filtered1Reset : c.filtered2Reset, first ? c.filtered1Clear : c.filtered2Clear, keyText);
     Q_EMIT changed();
     Q_EMIT tabListChanged();
 }
 
-void CriteriaEditor::tickCombination(int checkBox, bool ticked)
+void CriteriaEditor::tickCombination(ComboTick tick, bool ticked)
 {
     Combination &t = m_criteria.combination;
-    bool *boxes[8] = {&t.digitalMode,  &t.alertCall,  &t.filtered1, &t.filtered2,
-                      &t.lookFor, &t.dxPrefix, &t.spotterCall, &t.spotterPrefix};
-    if (checkBox < 8 || checkBox > 15)
-        return;
-    *boxes[checkBox - 8] = ticked;
+    t.ticked(tick) = ticked;
     if (ticked) {
         // Filtered-1 and Filtered-2, Spotter call and Spotter px exclude each other.
-        static const std::pair<int, int> pairs[] = {{10, 11}, {11, 10}, {14, 15}, {15, 14}};
+        using T = ComboTick;
+        static const std::pair<T, T> pairs[] = {{T::WatchedBand1, T::WatchedBand2}, {T::WatchedBand2, T::WatchedBand1},
+                                                {T::SpotterCall, T::SpotterPrefix}, {T::SpotterPrefix, T::SpotterCall}};
         for (const auto &[box, other] : pairs) {
-            if (box == checkBox)
-                *boxes[other - 8] = false;
+            if (box == tick)
+                t.ticked(other) = false;
         }
     }
     Q_EMIT changed();
@@ -201,8 +201,8 @@ void CriteriaEditor::tickNeeded(bool ticked)
 
 void CriteriaEditor::clearCombination()
 {
-    for (int checkBox = 8; checkBox <= 15; ++checkBox)
-        tickCombination(checkBox, false);
+    for (int tick = 0; tick < comboTickCount; ++tick)
+        tickCombination(ComboTick(tick), false);
     tickNeeded(false);
 }
 

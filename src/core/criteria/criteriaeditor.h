@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/sound.h"
+#include "criteria.h"
 #include "criterionmarks.h"
 #include "base/tabset.h"
 
@@ -50,7 +51,7 @@ public:
     void selectBand(int selector, int item);
     // digitalMode .. spotterPrefix; "Filtered-1"/"Filtered-2" and "Spotter call"/"Spotter px" exclude
     // each other.
-    void tickCombination(int checkBox, bool ticked);
+    void tickCombination(ComboTick tick, bool ticked);
     // "Needed": the spots the operator's log marks NEW, BAND, MODE or UNCNF.
     void tickNeeded(bool ticked);
     void tabClicked(Page page);
@@ -74,7 +75,7 @@ public:
     void copyToAlertCall(const QString &GridCall);
 
     // The caption a combination box shows (digitalMode .. spotterPrefix).
-    QString combinationCaption(int checkBox) const;
+    QString combinationCaption(ComboTick tick) const;
     // The restored look-for text, DX prefix, spotter call and spotter prefix name their boxes.
     void showRestoredCaptions();
 
@@ -82,7 +83,7 @@ Q_SIGNALS:
     void changed();
     // A command put text into a box; the box shows it.
     void boxTextSet(kyv::CriterionBox box, const QString &text);
-    void combinationCaptionChanged(int checkBox);
+    void combinationCaptionChanged(kyv::ComboTick tick);
     // The contest program wants the tab captions again.
     void tabListChanged();
 
@@ -99,7 +100,7 @@ private:
     Settings &m_settings;
     Prompt &m_prompt;
     std::function<bool(const QString &)> m_soundFileExists;
-    QString m_captions[8];
+    std::array<QString, comboTickCount> m_captions;
 };
 
 } // namespace kyv

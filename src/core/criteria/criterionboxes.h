@@ -2,6 +2,7 @@
 
 #include "base/colour.h"
 #include "base/tabset.h"
+#include "criteria.h"
 #include "criterionmarks.h"
 #include "grids/spotrow.h"
 
@@ -26,7 +27,7 @@ struct CriterionBoxRow
     QString Criteria::*criterion; // what the spots are tested against
     Page page = Page::Terminal;   // Terminal: the box fills no page
     const char *emptyCaption = nullptr; // the page's caption while the criterion is empty
-    int comboBox = 0;                    // the combination check box it captions, or 0
+    std::optional<ComboTick> comboTick = std::nullopt; // the combination tick box it captions
     SpotGrid Grids::*grid = nullptr;
     GridColumn column = GridColumn::Call; // what a rebuild of the page matches
     bool wholeText = false;               // the whole cell, or its start

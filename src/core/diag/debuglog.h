@@ -50,7 +50,7 @@ private:
 
     DebugSources m_sources;
     const QString &m_systemtime;
-    BoundedLines m_lines{QStringLiteral("Memo11"), keptLines};
+    BoundedLines m_lines{QStringLiteral("debugLines"), keptLines};
 };
 
 } // namespace kyv

@@ -18,21 +18,21 @@ class Grids
 public:
     Grids(Prompt &prompt, const Settings &settings);
 
-    SpotGrid allGrid{QStringLiteral("StringGridall")};
-    SpotGrid digitalModeGrid{QStringLiteral("StringGriddigitalmode")};
-    SpotGrid alertCallGrid{QStringLiteral("StringGridalertcall")};
-    SpotGrid filtered1Grid{QStringLiteral("StringGridfiltered1")};
-    SpotGrid filtered2Grid{QStringLiteral("StringGridfiltered2")};
-    SpotGrid lookForGrid{QStringLiteral("StringGridlookfor")};
-    SpotGrid dxPrefixGrid{QStringLiteral("StringGriddxpx")};
-    SpotGrid selfSpotGrid{QStringLiteral("StringGridselfspot")};
-    SpotGrid spotterPrefixGrid{QStringLiteral("StringGridspotterprefix")};
-    SpotGrid spotterCallGrid{QStringLiteral("stringgridspottercall")};
-    SpotGrid ignoredSpotterGrid{QStringLiteral("StringGridignoredxspottercall")};
-    SpotGrid combinationGrid{QStringLiteral("StringGridcombo")};
-    SpotGrid frequencyGrid{QStringLiteral("StringGridfrequency")};
-    SpotGrid spottedMeGrid{QStringLiteral("StringGridspottedme")};
-    SpotGrid microwaveGrid{QStringLiteral("StringGridmicrowaves")};
+    SpotGrid allGrid{QStringLiteral("allGrid")};
+    SpotGrid digitalModeGrid{QStringLiteral("digitalModeGrid")};
+    SpotGrid alertCallGrid{QStringLiteral("alertCallGrid")};
+    SpotGrid filtered1Grid{QStringLiteral("filtered1Grid")};
+    SpotGrid filtered2Grid{QStringLiteral("filtered2Grid")};
+    SpotGrid lookForGrid{QStringLiteral("lookForGrid")};
+    SpotGrid dxPrefixGrid{QStringLiteral("dxPrefixGrid")};
+    SpotGrid selfSpotGrid{QStringLiteral("selfSpotGrid")};
+    SpotGrid spotterPrefixGrid{QStringLiteral("spotterPrefixGrid")};
+    SpotGrid spotterCallGrid{QStringLiteral("spotterCallGrid")};
+    SpotGrid ignoredSpotterGrid{QStringLiteral("ignoredSpotterGrid")};
+    SpotGrid combinationGrid{QStringLiteral("combinationGrid")};
+    SpotGrid frequencyGrid{QStringLiteral("frequencyGrid")};
+    SpotGrid spottedMeGrid{QStringLiteral("spottedMeGrid")};
+    SpotGrid microwaveGrid{QStringLiteral("microwaveGrid")};
 
     // The grid shown on a page of the tab set, or none for the text pages.
     SpotGrid *gridOfPage(Page page);

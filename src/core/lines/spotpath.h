@@ -108,11 +108,11 @@ private:
     Grids m_grids;
     TabSet m_tabs;
     IntakeSwitches m_switches;
-    TextView m_terminalText{QStringLiteral("incoming2")};
-    TextView m_toMeText{QStringLiteral("memoTo")};
-    TextView m_wwvText{QStringLiteral("MemoWWV")};
-    ActivityList m_callsSpotted{QStringLiteral("ListBox1")}; // "Calls spotted"
-    ActivityList m_dxSpotters{QStringLiteral("ListBox2")};   // "DX spotters"
+    TextView m_terminalText{QStringLiteral("terminal")};
+    TextView m_toMeText{QStringLiteral("toMe")};
+    TextView m_wwvText{QStringLiteral("propagation")};
+    ActivityList m_callsSpotted{QStringLiteral("callsSpotted")}; // "Calls spotted"
+    ActivityList m_dxSpotters{QStringLiteral("dxSpotters")};   // "DX spotters"
     CountryFile m_countries;
     WorkedLog m_worked{m_countries};
     LogFile m_logFile;

@@ -88,28 +88,28 @@ private Q_SLOTS:
                                      << QStringList{} << "" << QStringList{};
         QTest::newRow("empty ignore criterion takes a spot without spotter")
             << QStringList{"ignore=", "px=JA"} << QByteArray("DX de:           14025.0  JA1XYZ       cq\r\n")
-            << QStringList{"StringGridignoredxspottercall"} << "" << QStringList{};
+            << QStringList{"ignoredSpotterGrid"} << "" << QStringList{};
         QTest::newRow("ignored spotter goes nowhere else")
             << QStringList{"ignore=G0TST", "px=JA", "contest=11"} << spotLine("G0TST", "14025.0", "JA1XYZ", "cq")
-            << QStringList{"StringGridignoredxspottercall"} << "" << QStringList{"forward 11 JA1XYZ"};
+            << QStringList{"ignoredSpotterGrid"} << "" << QStringList{"forward 11 JA1XYZ"};
         QTest::newRow("no call, ignored when asked") << QStringList{"ignorecall", "px="}
                                                      << QByteArray("DX de G0TST:     14025.0\r\n") << QStringList{}
                                                      << "" << QStringList{};
         QTest::newRow("both bands on 40 m, one radio message")
             << QStringList{"band1=7", "band2=7", "tune=4"} << spotLine("G0TST", "7025.0", "K1ABC", "")
-            << QStringList{"StringGridfiltered1", "StringGridfiltered2"} << "band1,band2" << QStringList{"radio 7025.0"};
+            << QStringList{"filtered1Grid", "filtered2Grid"} << "band1,band2" << QStringList{"radio 7025.0"};
         QTest::newRow("digital mode by the band table")
             << QStringList{"digital=FT8", "tune=1"} << spotLine("G0TST", "1840.0", "K1ABC", "tnx")
-            << QStringList{"StringGriddigitalmode"} << "digital" << QStringList{"radio 1840.0"};
+            << QStringList{"digitalModeGrid"} << "digital" << QStringList{"radio 1840.0"};
         QTest::newRow("digital mode by its name in the line, flag stays off")
             << QStringList{"digital=FT8"} << spotLine("G0TST", "7030.0", "K1ABC", "ft8 loud")
-            << QStringList{"StringGriddigitalmode"} << "" << QStringList{};
+            << QStringList{"digitalModeGrid"} << "" << QStringList{};
         QTest::newRow("empty digital mode name is named nowhere")
             << QStringList{"digital="} << spotLine("G0TST", "7030.0", "K1ABC", "ft8") << QStringList{} << ""
             << QStringList{};
         QTest::newRow("watched frequency, window below it")
             << QStringList{"freq=14074", "tune=10"} << spotLine("G0TST", "14070.0", "K1ABC", "")
-            << QStringList{"StringGridfrequency"} << "" << QStringList{"radio 14070.0"};
+            << QStringList{"frequencyGrid"} << "" << QStringList{"radio 14070.0"};
         QTest::newRow("watched frequency, above it") << QStringList{"freq=14074"}
                                                      << spotLine("G0TST", "14080.0", "K1ABC", "") << QStringList{}
                                                      << "" << QStringList{};
@@ -117,46 +117,46 @@ private Q_SLOTS:
             QTest::addRow("watched 144 kHz is no prefix of %s", freq)
                 << QStringList{"freq=144"} << spotLine("G0TST", freq, "K1ABC", "") << QStringList{} << "" << QStringList{};
         QTest::newRow("watched 144 kHz is no prefix of 144300.0, a microwave spot")
-            << QStringList{"freq=144"} << spotLine("G0TST", "144300.0", "K1ABC", "") << QStringList{"StringGridmicrowaves"}
+            << QStringList{"freq=144"} << spotLine("G0TST", "144300.0", "K1ABC", "") << QStringList{"microwaveGrid"}
             << "" << QStringList{};
         QTest::newRow("watched frequency with decimals")
             << QStringList{"freq=14025.5"} << spotLine("G0TST", "14025.5", "K1ABC", "")
-            << QStringList{"StringGridfrequency"} << "" << QStringList{};
+            << QStringList{"frequencyGrid"} << "" << QStringList{};
         QTest::newRow("watched frequency that is no number is no watch")
             << QStringList{"freq=abc"} << spotLine("G0TST", "14070.0", "K1ABC", "") << QStringList{} << ""
             << QStringList{};
         QTest::newRow("spotter call and self spot")
             << QStringList{"spotter=K1ABC", "tune=8"} << spotLine("K1ABC", "14025.0", "K1ABC", "")
-            << QStringList{"stringgridspottercall", "StringGridselfspot"} << "spotter" << QStringList{"radio 14025.0"};
+            << QStringList{"spotterCallGrid", "selfSpotGrid"} << "spotter" << QStringList{"radio 14025.0"};
         QTest::newRow("/MM is an alert call with an empty list")
             << QStringList{"tune=2", "contest=3"} << spotLine("G0TST", "14025.0", "K1ABC/MM", "")
-            << QStringList{"StringGridalertcall"} << "alert"
+            << QStringList{"alertCallGrid"} << "alert"
             << QStringList{"forward 3 K1ABC/MM", "radio 14025.0"};
         QTest::newRow("/MM test switched off") << QStringList{"nomm"} << spotLine("G0TST", "14025.0", "K1ABC/MM", "")
                                                << QStringList{} << "" << QStringList{};
         // The log check runs for every spot, and again for an alert hit.
         QTest::newRow("alert list ignores letter case, log check, sound when on")
             << QStringList{"alerts=3B9FR/k1abc", "sounds", "logcheck"} << spotLine("G0TST", "14025.0", "K1ABC", "")
-            << QStringList{"StringGridalertcall"} << "alert" << QStringList{"log K1ABC", "log K1ABC", "sound 12"};
+            << QStringList{"alertCallGrid"} << "alert" << QStringList{"log K1ABC", "log K1ABC", "sound 12"};
         QTest::newRow("operator spotted, and spotting")
             << QStringList{"me=G0TST"} << spotLine("G0TST-2", "14025.0", "G0TST-1", "")
-            << QStringList{"StringGridspottedme"} << "" << QStringList{};
+            << QStringList{"spottedMeGrid"} << "" << QStringList{};
         QTest::newRow("microwaves") << QStringList{} << spotLine("G0TST", "10368100.0", "DL0TST", "")
-                                    << QStringList{"StringGridmicrowaves"} << "" << QStringList{};
+                                    << QStringList{"microwaveGrid"} << "" << QStringList{};
         QTest::newRow("spotter prefix is case-sensitive")
             << QStringList{"spotterpx=g0"} << spotLine("G0TST", "14025.0", "K1ABC", "") << QStringList{} << ""
             << QStringList{};
         QTest::newRow("spotter prefix") << QStringList{"spotterpx=G0"} << spotLine("G0TST", "14025.0", "K1ABC", "")
-                                        << QStringList{"StringGridspotterprefix"} << "spotterpx" << QStringList{};
+                                        << QStringList{"spotterPrefixGrid"} << "spotterpx" << QStringList{};
         QTest::newRow("look-for with case kept misses") << QStringList{"lookfor=cq"}
                                                         << spotLine("G0TST", "14025.0", "K1ABC", "CQ") << QStringList{}
                                                         << "" << QStringList{};
         QTest::newRow("look-for in any case, over the whole line")
             << QStringList{"lookfor=g0tst", "anycase"} << spotLine("G0TST", "14025.0", "K1ABC", "CQ")
-            << QStringList{"StringGridlookfor"} << "lookfor" << QStringList{};
+            << QStringList{"lookForGrid"} << "lookfor" << QStringList{};
         QTest::newRow("long look-for in any case")
             << QStringList{"lookfor=special event stn k1abc", "anycase"}
-            << spotLine("G0TST", "14025.0", "K1ABC", "Special Event STN K1ABC") << QStringList{"StringGridlookfor"}
+            << spotLine("G0TST", "14025.0", "K1ABC", "Special Event STN K1ABC") << QStringList{"lookForGrid"}
             << "lookfor" << QStringList{};
         QTest::newRow("long look-for differing past its 16th letter")
             << QStringList{"lookfor=special event stn k1abd", "anycase"}
@@ -167,19 +167,19 @@ private Q_SLOTS:
             << QStringList{"comment K1ABC 20 up 2"};
         QTest::newRow("combination with nothing ticked") << QStringList{"px=K"}
                                                          << spotLine("G0TST", "14025.0", "K1ABC", "") << QStringList{
-                                                                "StringGriddxpx"} << "px" << QStringList{};
+                                                                "dxPrefixGrid"} << "px" << QStringList{};
         QTest::newRow("combination: alert call lacking the prefix")
             << QStringList{"alerts=K1ABC", "px=DL", "combo-alert", "combo-px"}
-            << spotLine("G0TST", "14025.0", "K1ABC", "") << QStringList{"StringGridalertcall"} << "alert"
+            << spotLine("G0TST", "14025.0", "K1ABC", "") << QStringList{"alertCallGrid"} << "alert"
             << QStringList{};
         QTest::newRow("combination: alert call with the prefix, tuned once")
             << QStringList{"alerts=K1ABC", "px=K1", "combo-alert", "combo-px", "tune=9", "sounds"}
             << spotLine("G0TST", "14025.0", "K1ABC", "")
-            << QStringList{"StringGridalertcall", "StringGriddxpx", "StringGridcombo"} << "alert,px"
+            << QStringList{"alertCallGrid", "dxPrefixGrid", "combinationGrid"} << "alert,px"
             << QStringList{"sound 12", "sound 15", "radio 14025.0"};
         QTest::newRow("two criteria, one radio message, after the forward")
             << QStringList{"alerts=K1ABC", "px=K1", "tune=2", "contest=3"} << spotLine("G0TST", "14025.0", "K1ABC", "")
-            << QStringList{"StringGridalertcall", "StringGriddxpx"} << "alert,px"
+            << QStringList{"alertCallGrid", "dxPrefixGrid"} << "alert,px"
             << QStringList{"forward 3 K1ABC", "radio 14025.0"};
         QTest::newRow("contest program's choice 0 means All")
             << QStringList{"contest=0"} << spotLine("G0TST", "14025.0", "K1ABC", "") << QStringList{} << ""
@@ -192,7 +192,7 @@ private Q_SLOTS:
                                                     << QStringList{"radio 14025.0"};
         QTest::newRow("no current band tunes nothing, a microwave spot neither")
             << QStringList{"tune=13", "qsyband="} << spotLine("G0TST", "10368100.0", "K1ABC", "")
-            << QStringList{"StringGridmicrowaves"} << "" << QStringList{};
+            << QStringList{"microwaveGrid"} << "" << QStringList{};
     }
 
     void spotMeetsCriteria()

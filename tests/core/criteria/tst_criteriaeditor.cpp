@@ -41,7 +41,7 @@ private Q_SLOTS:
         f.editor.textChanged(CriterionBox::AlertCall, QStringLiteral(" K1ABC "));
         QCOMPARE(f.c.DXAlertcall, QStringLiteral("K1ABC"));
         QCOMPARE(f.caption(Page::AlertCalls), QStringLiteral("K1ABC"));
-        QCOMPARE(f.editor.combinationCaption(9), QStringLiteral("K1ABC"));
+        QCOMPARE(f.editor.combinationCaption(ComboTick::AlertCall), QStringLiteral("K1ABC"));
         f.editor.apply(CriterionBox::AlertCall, QStringLiteral(" K1ABC "));
         f.editor.apply(CriterionBox::AlertCall, QStringLiteral("K1ABC"));
         QCOMPARE(f.c.alertCalls.items(), QStringList{"K1ABC"});
@@ -90,14 +90,14 @@ private Q_SLOTS:
         f.editor.textChanged(CriterionBox::DxPrefix, QStringLiteral("K1"));
         f.editor.apply(CriterionBox::DxPrefix, QStringLiteral("K1"));
         QCOMPARE(f.rows(f.core.grids().dxPrefixGrid), 2);
-        QCOMPARE(f.editor.combinationCaption(13), QStringLiteral("K1"));
+        QCOMPARE(f.editor.combinationCaption(ComboTick::DxPrefix), QStringLiteral("K1"));
         f.c.Flag_history = false;
         f.editor.apply(CriterionBox::DxPrefix, QStringLiteral("K1"));
         QCOMPARE(f.rows(f.core.grids().dxPrefixGrid), 0);
         QCOMPARE(f.count(Page::DXpx), 0);
         // Emptying the prefix empties the combination box's caption too.
         f.editor.textChanged(CriterionBox::DxPrefix, QString());
-        QCOMPARE(f.editor.combinationCaption(13), QString());
+        QCOMPARE(f.editor.combinationCaption(ComboTick::DxPrefix), QString());
     }
 
     void typedFrequencyIsWholeUntilApplied()
@@ -124,15 +124,15 @@ private Q_SLOTS:
     void combinationPairsExcludeEachOther()
     {
         Fixture f;
-        f.editor.tickCombination(10, true);
-        f.editor.tickCombination(11, true);
+        f.editor.tickCombination(ComboTick::WatchedBand1, true);
+        f.editor.tickCombination(ComboTick::WatchedBand2, true);
         QVERIFY(!f.c.combination.filtered1);
         QVERIFY(f.c.combination.filtered2);
-        f.editor.tickCombination(15, true);
-        f.editor.tickCombination(14, true);
+        f.editor.tickCombination(ComboTick::SpotterPrefix, true);
+        f.editor.tickCombination(ComboTick::SpotterCall, true);
         QVERIFY(f.c.combination.spotterCall);
         QVERIFY(!f.c.combination.spotterPrefix);
-        f.editor.tickCombination(9, true);
+        f.editor.tickCombination(ComboTick::AlertCall, true);
         QVERIFY(f.c.combination.spotterCall && f.c.combination.filtered2);
     }
 
@@ -177,7 +177,7 @@ private Q_SLOTS:
         f.editor.selectBand(1, 9); // "20M"
         QCOMPARE(f.c.DX_Filterfreq1, 14);
         QCOMPARE(f.caption(Page::Filtered1), QStringLiteral("20M"));
-        QCOMPARE(f.editor.combinationCaption(10), QStringLiteral("20M"));
+        QCOMPARE(f.editor.combinationCaption(ComboTick::WatchedBand1), QStringLiteral("20M"));
         QCOMPARE(f.core.settings().SoundFiles[43], f.core.settings().SoundFiles[37]);
         QCOMPARE(f.rows(f.core.grids().filtered1Grid), 2);
         f.editor.selectBand(1, 9);

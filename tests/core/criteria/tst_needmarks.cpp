@@ -120,7 +120,7 @@ private Q_SLOTS:
         f.core.criteriaEditor().rescanCombination();
         QCOMPARE(f.marks(combo), needed);
         // With another box ticked, both must hold.
-        f.core.criteriaEditor().tickCombination(13, true);
+        f.core.criteriaEditor().tickCombination(ComboTick::DxPrefix, true);
         f.core.criteria().DXpx = QStringLiteral("KH6");
         f.core.criteriaEditor().rescanCombination();
         QCOMPARE(f.marks(combo), (QStringList{"KH6AA UNCNF", "KH6AA MODE"}));

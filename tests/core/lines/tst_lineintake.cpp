@@ -14,7 +14,7 @@ private Q_SLOTS:
     // that is not ASCII and with a line longer than a block.
     void terminalGivesBackEveryLineWhole()
     {
-        TextView view(QStringLiteral("incoming2"));
+        TextView view(QStringLiteral("terminal"));
         QStringList sent;
         for (int i = 0; i < 30000; ++i)
             sent << QStringLiteral("DX de S%1: 14025.0 K1ABC \u00e9\u20ac\U0001F4E1 %2").arg(i).arg(QString(i % 50, u'x'));

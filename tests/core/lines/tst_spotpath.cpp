@@ -112,13 +112,13 @@ private Q_SLOTS:
                 QObject::connect(grid, &QAbstractItemModel::rowsInserted, [&order, grid] { order << grid->name(); });
         }
         f.feed(spot("DL0TST", "7074.0", "K1ABC", "0005"));
-        QCOMPARE(order, (QStringList{"StringGridalertcall", "StringGridall", "StringGridcombo", "StringGriddigitalmode",
-                                     "StringGriddxpx", "StringGridfiltered1", "StringGridfiltered2", "StringGridfrequency",
-                                     "StringGridignoredxspottercall", "StringGridlookfor", "StringGridselfspot",
-                                     "StringGridspottedme", "stringgridspottercall", "StringGridspotterprefix",
-                                     "StringGridmicrowaves", "StringGridall",
+        QCOMPARE(order, (QStringList{"alertCallGrid", "allGrid", "combinationGrid", "digitalModeGrid",
+                                     "dxPrefixGrid", "filtered1Grid", "filtered2Grid", "frequencyGrid",
+                                     "ignoredSpotterGrid", "lookForGrid", "selfSpotGrid",
+                                     "spottedMeGrid", "spotterCallGrid", "spotterPrefixGrid",
+                                     "microwaveGrid", "allGrid",
                                      // 7074.0 kHz lies in the FT8 sub-band of 40 m
-                                     "StringGriddigitalmode"}));
+                                     "digitalModeGrid"}));
         // The date line follows the spot line that turned the day.
         QCOMPARE(f.terminal().mid(1), (QStringList{spot("DL0TST", "7074.0", "K1ABC", "0005").chopped(4), "Date is now 2026-12-16"}));
         for (SpotGrid *grid : f.core.grids().dateRowOrder()) {
