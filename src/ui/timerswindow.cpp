@@ -55,8 +55,8 @@ struct Button
 };
 const Button kButtons[] = {
     {"timersClose", "&Close", "", [](TimersWindow &w, EventTimers &) { w.hide(); }},
-    {"BitBtn3", "Clear", "Clear and reset timers", [](TimersWindow &, EventTimers &t) { t.clearReminders(); }},
-    {"BitBtn2", "Cancel", "Cancel event", [](TimersWindow &, EventTimers &t) { t.cancelReminders(); }},
+    {"timersClear", "Clear", "Clear and reset timers", [](TimersWindow &, EventTimers &t) { t.clearReminders(); }},
+    {"timersCancel", "Cancel", "Cancel event", [](TimersWindow &, EventTimers &t) { t.cancelReminders(); }},
 };
 } // namespace
 

@@ -59,11 +59,11 @@ private Q_SLOTS:
         f.spin("alarmMinute")->setValue(5);
         QCOMPARE(f.core.timers().alarmtime_string, QStringLiteral("0905"));
         f.box("alarmEnabled")->click();
-        f.window.findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
+        f.window.findChild<QPushButton *>(QStringLiteral("timersCancel"))->click();
         QVERIFY(!f.box("alarmEnabled")->isChecked());
         QCOMPARE(f.spin("alarmHour")->value(), 9);
         f.box("alarmEnabled")->click();
-        f.window.findChild<QPushButton *>(QStringLiteral("BitBtn3"))->click();
+        f.window.findChild<QPushButton *>(QStringLiteral("timersClear"))->click();
         QVERIFY(!f.core.timers().alarmArmed);
         QCOMPARE(f.spin("alarmHour")->value(), 0);
         QCOMPARE(f.core.timers().alarmtime_string, QStringLiteral("0000"));
