@@ -98,6 +98,7 @@ void ClusterCore::wire()
         const QString frequency = m_criteria.frequencyText; // a copy: choosing rewrites it
         criteriaEditor().choose(CriterionBox::Frequency, frequency);
     });
+    QObject::connect(&cluster(), &ClusterSession::terminalWanted, &tabs(), [this] { tabs().showPage(Page::Terminal); });
     // After the block being handled: the login's line follows the prompt that brought it.
     QObject::connect(&cluster(), &ClusterSession::stateLine, &terminalText(), &TextView::append, Qt::QueuedConnection);
 }

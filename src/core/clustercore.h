@@ -235,8 +235,7 @@ private:
                          [this](const QString &file) { return m_alerts.sounds().exists(file); }}};
     StationLink m_stationLink{{m_settings, m_controls, m_criteria, m_bands, m_clock, m_session, m_spotPath.tabs(),
                                m_spotPath.grids(), m_spotPath.callsSpotted(), m_spotPath.marks(), m_debug, m_received}};
-    NodeSessions m_sessions{{m_settings, m_controls, m_session, m_statusClock, m_clock, m_spot, m_spotPath.tabs(),
-                             m_spotPath.switches(), m_stationLink.sender(), m_debug, m_received, m_spotPath.intake(),
+    NodeSessions m_sessions{{m_settings, m_controls, m_session, m_statusClock, m_clock, m_spot, m_spotPath.switches(), m_stationLink.sender(), m_debug, m_received, m_spotPath.intake(),
                              m_spotPath.feedIntake(), m_folder}};
     Alerts m_alerts{{m_settings, m_controls, m_session, m_sessions.cluster(), m_clock, m_debug, m_received, m_folder}};
     PagesAndSettings m_pagesAndSettings{{*this, m_settings, m_controls, m_criteria, m_bands, m_bandParameters, m_spotPath,

@@ -23,7 +23,7 @@ namespace kyv {
 using LinkMessages::Program;
 
 ClusterSession::ClusterSession(TelnetClient &telnet, Settings &settings, ControlState &controls, SessionState &session,
-                               StatusClock &clock, TabSet &tabs, UdpSender &sender, DebugLog &debug, Prompt &prompt,
+                               StatusClock &clock, UdpSender &sender, DebugLog &debug, Prompt &prompt,
                                const QString &folder, QObject *parent)
     : QObject(parent)
     , m_telnet(telnet)
@@ -31,7 +31,6 @@ ClusterSession::ClusterSession(TelnetClient &telnet, Settings &settings, Control
     , m_controls(controls)
     , m_session(session)
     , m_clock(clock)
-    , m_tabs(tabs)
     , m_sender(sender)
     , m_debug(debug)
     , m_prompt(prompt)
@@ -113,7 +112,7 @@ void ClusterSession::dial()
     m_telnet.connectToHost(address.name, address.service);
     m_closing = false;
     Q_EMIT focusTaken();
-    m_tabs.showPage(Page::Terminal);
+    Q_EMIT terminalWanted();
     m_sender.sendTo(m_settings.portLog, LinkMessages::connecting(Program::Log));
     m_sender.sendTo(m_settings.Portcontest, LinkMessages::connecting(Program::Contest));
     Q_EMIT toolbarChanged();
@@ -391,7 +390,7 @@ void ClusterSession::Disconnect(bool logOff)
     } else {
         closeQuietly();
     }
-    m_tabs.showPage(Page::Terminal);
+    Q_EMIT terminalWanted();
     m_dxTimeoutOverrides = 0;
     m_sender.sendTo(m_settings.portLog, LinkMessages::disconnecting(Program::Log));
     m_sender.sendTo(m_settings.Portcontest, LinkMessages::disconnecting(Program::Contest));
@@ -416,27 +415,27 @@ void ClusterSession::Login()
         m_loginCall = oneLine(m_settings.Mycall);
         setStatus(loggedInText(), true);
     }
-    m_tabs.showPage(Page::Terminal);
+    Q_EMIT terminalWanted();
     Q_EMIT toolbarChanged();
 }
 
 void ClusterSession::showDx()
 {
     sendToNode(m_settings.commandstringshdx, true);
-    m_tabs.showPage(Page::Terminal);
+    Q_EMIT terminalWanted();
 }
 
 void ClusterSession::showUsers()
 {
     sendToNode(m_settings.commandstringshusrs, true);
-    m_tabs.showPage(Page::Terminal);
+    Q_EMIT terminalWanted();
 }
 
 void ClusterSession::customCommand()
 {
     const QString command = m_settings.Commandstringcustom;
     sendToNode(command, true);
-    m_tabs.showPage(Page::Terminal);
+    Q_EMIT terminalWanted();
     if (!command.isEmpty() && !customCommands.contains(command)) {
         customCommands.append(command);
         customCommands.sort();

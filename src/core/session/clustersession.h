@@ -10,7 +10,6 @@ namespace kyv {
 
 class DebugLog;
 class Prompt;
-class TabSet;
 class TelnetClient;
 class UdpSender;
 struct ControlState;
@@ -31,7 +30,7 @@ public:
     static constexpr int hostTextLimit = 30;
 
     ClusterSession(TelnetClient &telnet, Settings &settings, ControlState &controls, SessionState &session,
-                   StatusClock &clock, TabSet &tabs, UdpSender &sender, DebugLog &debug, Prompt &prompt,
+                   StatusClock &clock, UdpSender &sender, DebugLog &debug, Prompt &prompt,
                    const QString &folder, QObject *parent = nullptr);
 
     // The back-off of automatic retries, in seconds: then every last one.
@@ -111,6 +110,9 @@ public:
     static QStringList loginCommandList(const QString &text);
 
 Q_SIGNALS:
+    // The node's dialogue is what the operator looks at now: connecting, logging in or off, a
+    // command sent.
+    void terminalWanted();
     void toolbarChanged();
     void echoChanged();
     void statusChanged();
@@ -146,7 +148,6 @@ private:
     ControlState &m_controls;
     SessionState &m_session;
     StatusClock &m_clock;
-    TabSet &m_tabs;
     UdpSender &m_sender;
     DebugLog &m_debug;
     Prompt &m_prompt;

@@ -13,7 +13,6 @@ class LineIntake;
 class ReceivingPrompt;
 class SpotState;
 class StatusClock;
-class TabSet;
 class UdpSender;
 struct ControlState;
 struct IntakeSwitches;
@@ -34,7 +33,6 @@ public:
         StatusClock &status;
         const Clock &clock;
         SpotState &spotClock;
-        TabSet &tabs;
         const IntakeSwitches &switches;
         UdpSender &sender;
         DebugLog &debug;
