@@ -12,12 +12,12 @@ class DebugLog;
 class LineIntake;
 class ReceivingPrompt;
 class SpotState;
-class StatusClock;
 class UdpSender;
 struct ControlState;
 struct IntakeSwitches;
 struct SessionState;
 struct Settings;
+struct StatusClock;
 
 // The sessions with the nodes: the main node's, logged in and kept alive, and the second feed's,
 // each handing its bytes to its intake; the one-second clock that paces them. It owns its parts
