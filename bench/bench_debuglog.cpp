@@ -45,7 +45,7 @@ int main(int argc, char **argv)
     bench::SilentPrompt prompt;
     bench::FixedClock clock;
     ClusterCore core(prompt, clock, dir.path());
-    core.settings().Flag_debug = true;
+    core.settings().debugOn = true;
     core.debug().showUdpOut = true;
     RefreshTicker ticker;
     DebugWindow window({core.debug(), core.settings(), core.settingsEditor(), core.pages(), core.link(), core.controls().debugWindowPlace}, ticker);

@@ -170,7 +170,7 @@ int main(int argc, char *argv[])
             return 1;
         UserDialog dialog;
         ClusterCore core(dialog, clock, folder.path());
-        core.settings().PortCluster = QStringLiteral("0");
+        core.settings().clusterPort = QStringLiteral("0");
         bench::setCriteria(core);
         MainWindow window(core, dialog);
         window.show();

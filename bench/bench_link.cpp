@@ -57,9 +57,9 @@ int queueFigures()
         while (sibling.hasPendingDatagrams())
             received << QString::fromLatin1(sibling.receiveDatagram().data().mid(11).chopped(2));
     });
-    core.settings().PortCluster = QStringLiteral("0");
-    core.settings().FlagUDPOK = true;
-    core.settings().portLog = core.settings().portradio = core.settings().portLink = core.settings().Portcontest =
+    core.settings().clusterPort = QStringLiteral("0");
+    core.settings().sendEnabled = true;
+    core.settings().logPort = core.settings().radioPort = core.settings().linkPort = core.settings().contestPort =
         QString::number(sibling.localPort());
     if (!core.openListener()) {
         std::printf("listener did not open\n");
@@ -69,7 +69,7 @@ int queueFigures()
     const auto spots = [&core](int first, int count) {
         core.intake().takeBytes(spotBlock(first, count));
         for (int i = first; i < first + count; ++i)
-            core.sender().sendTo(core.settings().Portcontest,
+            core.sender().sendTo(core.settings().contestPort,
                                        LinkMessages::contestForward(QStringLiteral("K%1AA").arg(i), QStringLiteral("14025.0")),
                                        Traffic::Spot);
     };
@@ -85,11 +85,11 @@ int queueFigures()
     core.sender().dropSpotTraffic();
     waitFor([&] { return core.sender().isIdle(); }, 5000);
     for (int i = 0; i < 10000; ++i)
-        core.sender().sendTo(core.settings().Portcontest,
+        core.sender().sendTo(core.settings().contestPort,
                                    LinkMessages::contestForward(QStringLiteral("B%1").arg(i), QStringLiteral("7074.0")),
                                    Traffic::Spot);
     const size_t backlog = core.sender().pending();
-    core.sender().sendTo(core.settings().portradio, LinkMessages::radioTune(QStringLiteral("7012.5")), Traffic::Spot);
+    core.sender().sendTo(core.settings().radioPort, LinkMessages::radioTune(QStringLiteral("7012.5")), Traffic::Spot);
     const qint64 tuned = waitFor([&] { return received.contains(QStringLiteral("KYVRadio,F,7012.5")); }, 60000);
     std::printf("tune after backlog: %lld ms (%zu forwards waiting)\n", static_cast<long long>(tuned), backlog);
     core.sender().dropSpotTraffic();
@@ -116,7 +116,7 @@ int main(int argc, char *argv[])
     bench::SilentPrompt prompt;
     bench::FixedClock clock;
     ClusterCore core(prompt, clock, folder.path());
-    core.settings().PortCluster = QStringLiteral("0");
+    core.settings().clusterPort = QStringLiteral("0");
     if (!core.openListener()) {
         std::printf("listener did not open\n");
         return 1;

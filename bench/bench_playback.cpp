@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
     bench::FixedClock clock;
     UserDialog dialog;
     ClusterCore core(dialog, clock, folder.path());
-    core.settings().PortCluster = QStringLiteral("0");
+    core.settings().clusterPort = QStringLiteral("0");
     core.criteria().autotuneoption = -1;
     MainWindow window(core, dialog);
     window.show();

@@ -22,35 +22,35 @@ bool mayCarryLocator(const QByteArray &datagram)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     ClusterCore &core = fuzz::FuzzCore::reused();
-    core.settings().FlagUDPOK = true;
+    core.settings().sendEnabled = true;
     // Nobody listens there; nothing leaves while the run has no event loop anyway.
-    core.settings().portLog = core.settings().portradio = core.settings().portLink = core.settings().Portcontest =
+    core.settings().logPort = core.settings().radioPort = core.settings().linkPort = core.settings().contestPort =
         QStringLiteral("9");
-    core.settings().flag_allowDXlinkAlert = (size % 2) == 1;
+    core.settings().allowLinkToDx = (size % 2) == 1;
     // The program starts each input alike: the file it would write then is known after the first.
     // Each input's save writes over that file, as a save writes over the file it read: only a
     // line that changed is written again.
     static QString written[2];
     static IniFile files[2];
-    const int variant = core.settings().flag_allowDXlinkAlert ? 1 : 0;
+    const int variant = core.settings().allowLinkToDx ? 1 : 0;
     QString &fileBefore = written[variant];
     IniFile &file = files[variant];
     if (fileBefore.isEmpty()) {
         fileBefore = fuzz::writtenSettings(core);
         file.loadText(fileBefore);
     }
-    const QString gridBefore = core.settings().Mygrid;
+    const QString gridBefore = core.settings().myGrid;
     for (const QByteArray &datagram : fuzz::split(data, size, fuzz::cutMarker)) {
         Settings before = core.settings();
         core.link().takeDatagram(datagram);
         FUZZ_REQUIRE(core.sender().pending() <= UdpSender::queueLimit);
-        for (QChar ch : std::as_const(core.settings().Mygrid))
+        for (QChar ch : std::as_const(core.settings().myGrid))
             FUZZ_REQUIRE(ch.unicode() >= 32 && ch.unicode() != 127);
         if (mayCarryLocator(datagram))
-            before.Mygrid = core.settings().Mygrid;
+            before.myGrid = core.settings().myGrid;
         FUZZ_REQUIRE(core.settings() == before);
     }
-    core.settings().Mygrid = gridBefore;
+    core.settings().myGrid = gridBefore;
     core.settingsFile().saveSettings(file);
     FUZZ_REQUIRE(file.text() == fileBefore);
     return 0;

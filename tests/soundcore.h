@@ -22,7 +22,7 @@ struct SoundCore
     {
         linkSounds(dir.path());
         core.sounds().setPlayer(player);
-        core.settings().Flag_sound = true;
+        core.settings().soundsOn = true;
         core.settings().mergeRepeats = false;
     }
 };

@@ -76,12 +76,12 @@ void ClusterCore::wire()
     classifier.followPage(link.contestFilterTab());
     QObject::connect(&link, &LinkInterpreter::contestFilterTabChosen, &classifier, &SpotClassifier::followPage);
     QObject::connect(&classifier, &SpotClassifier::hitForwarded, &sender, [this](Page, const Spot &hit) {
-        m_stationLink.sender().sendTo(m_settings.Portcontest,
+        m_stationLink.sender().sendTo(m_settings.contestPort,
                                       LinkMessages::contestForward(hit.call(), hit.frequencyText()), Traffic::Spot);
     });
     QObject::connect(&classifier, &SpotClassifier::commentSeen, &sender,
                      [this](const QString &call, const QString &band, const QString &comment) {
-                         m_stationLink.sender().sendTo(m_settings.portLog,
+                         m_stationLink.sender().sendTo(m_settings.logPort,
                                                        LinkMessages::logCommentSeen(call, band, comment), Traffic::Spot);
                      });
     QObject::connect(&classifier, &SpotClassifier::notable, &notifications(), &Notifications::spotNoted);
@@ -156,7 +156,7 @@ void ClusterCore::resetSettings()
 {
     // The host list's file stays: the list read from it is written back to it at close.
     Settings fresh;
-    fresh.Hostsini = std::move(m_settings.Hostsini);
+    fresh.hostsFile = std::move(m_settings.hostsFile);
     m_settings = std::move(fresh);
     m_criteria.resetOptions();
     m_bands.Default_Digital_Mode = QStringLiteral("FT8");
@@ -165,7 +165,7 @@ void ClusterCore::resetSettings()
     m_bands.bandstring.clear();
     m_bands.Microwave_freqL = 144000;
     m_bands.Microwave_freqH = 999000000;
-    m_criteria.myrootcall = m_settings.Mycall;
+    m_criteria.myrootcall = m_settings.myCall;
     logActions().forget();
     m_spot.Filedatestring.clear();
     m_spot.resetRunningTime();
@@ -205,15 +205,15 @@ bool ClusterCore::saveSettings(QString *error)
 
 void ClusterCore::loadLists()
 {
-    if (QFile::exists(filePath(m_settings.Hostsini)))
-        m_controls.hostList = readListFile(filePath(m_settings.Hostsini));
+    if (QFile::exists(filePath(m_settings.hostsFile)))
+        m_controls.hostList = readListFile(filePath(m_settings.hostsFile));
     if (QFile::exists(filePath(kAlertCallsFile)))
         m_criteria.alertCalls.setItems(readListFile(filePath(kAlertCallsFile)));
 }
 
 bool ClusterCore::saveLists(QString *error)
 {
-    return writeListFile(filePath(m_settings.Hostsini), m_controls.hostList, error)
+    return writeListFile(filePath(m_settings.hostsFile), m_controls.hostList, error)
         && writeListFile(filePath(kAlertCallsFile), m_criteria.alertCalls.items(), error);
 }
 
@@ -222,7 +222,7 @@ void ClusterCore::applyStartCaptions()
     const auto orElse = [](const QString &text, const char *fallback) {
         return text.isEmpty() ? QString::fromLatin1(fallback) : text;
     };
-    m_criteria.myrootcall = Miscrootcall(m_settings.Mycall);
+    m_criteria.myrootcall = Miscrootcall(m_settings.myCall);
     m_bands.Str_Digital_mode = orElse(m_bands.Default_Digital_Mode.left(12), "Digital mode");
     tabs().setBaseCaption(Page::Spottedme, m_criteria.myrootcall);
     tabs().setBaseCaption(Page::AlertCalls, m_criteria.DXAlertcall);
@@ -255,7 +255,7 @@ void ClusterCore::loadCountries()
 
 QString ClusterCore::windowCaption() const
 {
-    return m_settings.Mycall + QStringLiteral("'s KYV Cluster v  ") + programVersion();
+    return m_settings.myCall + QStringLiteral("'s KYV Cluster v  ") + programVersion();
 }
 
 } // namespace kyv

@@ -226,7 +226,7 @@ private:
     // What the subsystems ask through: never modal while received input is handled.
     ReceivingPrompt m_received{m_prompt, m_debug};
     SpotState m_spot{m_clock};
-    Bands m_bands{m_received, m_settings.clError};
+    Bands m_bands{m_received, m_settings.errorColour};
     BandParameters m_bandParameters{m_bands, m_settings, m_debug, m_received};
     HeapKeeper m_heap = HeapKeeper::ofThisProcess();
     SessionState m_session;

@@ -88,11 +88,11 @@ BandGridPage::BandGridPage(SettingsParts &parts, QWidget *parent)
         auto *box = new ColourBox(QString::fromLatin1(row.objectName), QString::fromLatin1(row.caption));
         const int slot = row.slot;
         connect(box, &ColourBox::clicked, this, [this, box, slot] {
-            const QColor chosen = QColorDialog::getColor(toQColor(m_parts.settings.bandfontcolor[size_t(slot)], QPalette()), this);
+            const QColor chosen = QColorDialog::getColor(toQColor(m_parts.settings.bandFontColours[size_t(slot)], QPalette()), this);
             if (!chosen.isValid())
                 return;
             m_parts.settingsEditor.setBandColour(slot, fromQColor(chosen));
-            box->showColour(m_parts.settings.bandfontcolor[size_t(slot)]);
+            box->showColour(m_parts.settings.bandFontColours[size_t(slot)]);
         });
         box->setProperty("slot", slot);
         coloursLayout->addWidget(box);
@@ -162,7 +162,7 @@ void BandGridPage::refresh()
         m_currentBand->setCurrentText(m_parts.criteria.currentband1);
     }
     for (ColourBox *box : std::as_const(m_bandColours))
-        box->showColour(m_parts.settings.bandfontcolor[size_t(box->property("slot").toInt())]);
+        box->showColour(m_parts.settings.bandFontColours[size_t(box->property("slot").toInt())]);
 }
 
 } // namespace kyv

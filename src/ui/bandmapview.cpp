@@ -162,7 +162,7 @@ void BandMapView::paintEvent(QPaintEvent *)
             continue;
         if (b.FT8_upper > b.ft8_lower) {
             const QRectF digital(0, yOf(b.ft8_lower * 1000), width(), yOf(b.FT8_upper * 1000) - yOf(b.ft8_lower * 1000));
-            p.fillRect(digital, toQColor(m_settings.ClDigitalmode, pal));
+            p.fillRect(digital, toQColor(m_settings.digitalModeColour, pal));
         }
         if (b.High_Freq_Limit > 0) {
             p.setPen(QPen(pal.color(QPalette::Mid), 1, Qt::DashLine));

@@ -77,7 +77,7 @@ void BandPagePanel::refresh()
     const bool first = m_selector == 1;
     if (QAbstractButton *chosen = m_bands->button(first ? c.filtered1BandItem : c.filtered2BandItem))
         chosen->setChecked(true);
-    m_sound->setChecked(first ? m_settings.flagsoundband1seen : m_settings.flagsoundband2seen);
+    m_sound->setChecked(first ? m_settings.watchedBand1Sound : m_settings.watchedBand2Sound);
     m_reset->setChecked(first ? c.filtered1Reset : c.filtered2Reset);
     m_clear->setChecked(first ? c.filtered1Clear : c.filtered2Clear);
 }

@@ -230,7 +230,7 @@ void CriteriaBar::showColour(CriterionBox id)
         Colour colour = m_parts.marks.colour(id);
         // A watched frequency the test cannot read is no watch: the box says so.
         if (id == CriterionBox::Frequency && !spottests::frequencyWatchValid(m_parts.criteria))
-            colour = m_parts.settings.clError == clWindow ? clRed : m_parts.settings.clError;
+            colour = m_parts.settings.errorColour == clWindow ? clRed : m_parts.settings.errorColour;
         applyViewColours(*box.lineEdit(), colour, clWindowText);
     }
 }

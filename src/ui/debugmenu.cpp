@@ -23,7 +23,7 @@ struct Item
 };
 
 const Item kItems[] = {
-    {nullptr, "On", "On1", [](const DebugMenu::Parts &c) { return c.settings.Flag_debug; }, [](DebugMenu::Parts &c, bool) { c.settingsEditor.toggleDebug(); }},
+    {nullptr, "On", "On1", [](const DebugMenu::Parts &c) { return c.settings.debugOn; }, [](DebugMenu::Parts &c, bool) { c.settingsEditor.toggleDebug(); }},
     {nullptr, "Auto event audio alarms", "Autoaudioeventalarms1",
      [](const DebugMenu::Parts &c) { return c.switches.autoAlarms; },
      [](DebugMenu::Parts &c, bool on) { c.switches.setAutoAlarms(on); }},

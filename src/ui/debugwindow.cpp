@@ -39,15 +39,15 @@ struct Switch
 // Each switch's box shows the core's flag; a click runs the core's reaction.
 const Switch kSwitches[] = {
     {Row::Top, "debugTest", "Debug/test", "Must be checked for test data to be shown",
-     [](const DebugWindow::Parts &c) { return c.settings.Flag_debug; },
+     [](const DebugWindow::Parts &c) { return c.settings.debugOn; },
      [](DebugWindow::Parts &c, bool on) {
-         if (c.settings.Flag_debug != on)
+         if (c.settings.debugOn != on)
              c.settingsEditor.toggleDebug();
      }},
     {Row::Top, "showTelnet", "Telnet", "", [](const DebugWindow::Parts &c) { return c.debug.showTelnet; },
      [](DebugWindow::Parts &c, bool on) { c.debug.showTelnet = on; }},
-    {Row::Types, "showRadioInterface", "Radio interface", "", [](const DebugWindow::Parts &c) { return c.settings.debugradiointerface; },
-     [](DebugWindow::Parts &c, bool on) { c.settings.debugradiointerface = on; }},
+    {Row::Types, "showRadioInterface", "Radio interface", "", [](const DebugWindow::Parts &c) { return c.settings.debugRadioInterface; },
+     [](DebugWindow::Parts &c, bool on) { c.settings.debugRadioInterface = on; }},
     {Row::Types, "showTelnetCluster", "Telnet: Cluster", "", [](const DebugWindow::Parts &c) { return c.debug.showTelnetCluster; },
      [](DebugWindow::Parts &c, bool on) { c.debug.showTelnetCluster = on; }},
     {Row::Types, "showUdpIn", "UDP in", "", [](const DebugWindow::Parts &c) { return c.debug.showUdpIn; },

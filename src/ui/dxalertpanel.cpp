@@ -166,7 +166,7 @@ void DxAlertPanel::refresh()
     m_send->setToolTip(m_parts.session.loggedIn ? QStringLiteral("Send the spot to the cluster")
                                                : QStringLiteral("Available once logged in to the cluster"));
     // Boxes in the inhibit colour while no session is open.
-    const Colour background = m_parts.session.connected ? clWindow : m_parts.settings.clinhibit;
+    const Colour background = m_parts.session.connected ? clWindow : m_parts.settings.inhibitColour;
     for (QComboBox *b : {m_call, m_frequency, m_comments})
         applyViewColours(*b, background, clWindowText);
     setVisible(m_parts.announcer.panelShown);

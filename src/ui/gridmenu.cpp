@@ -55,7 +55,7 @@ void GridMenu::open(const QPoint &pos)
     };
     QMenu menu;
     menu.setObjectName(QStringLiteral("PopupMenugrids"));
-    for (const GridMenuEntry &entry : gridMenuEntries(grids, m_parts.settings.Flag_debug)) {
+    for (const GridMenuEntry &entry : gridMenuEntries(grids, m_parts.settings.debugOn)) {
         if (!entry.shown)
             continue;
         QAction *action = menu.addAction(entry.caption, this, run.value(entry.objectName));

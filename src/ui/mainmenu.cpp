@@ -42,7 +42,7 @@ void saveAll(Context &c, bool)
 {
     QString error;
     if (!c.parts.pages.saveAll(&error))
-        c.parts.prompt.showError(QStringLiteral("KYV Cluster error"), error, c.parts.settings.clError);
+        c.parts.prompt.showError(QStringLiteral("KYV Cluster error"), error, c.parts.settings.errorColour);
 }
 
 const Item kItems[] = {
@@ -86,7 +86,7 @@ const Item kItems[] = {
     {"&Window/Tabs", "Reset all spot counters", "Resetallspotcounters1", nullptr, false, nullptr,
      [](Context &c, bool) { c.parts.tabs.resetAllCounts(); }},
     {"&Window/Tabs", "Spot counters", "Spotcounters1", nullptr, true,
-     [](const MainMenu::Parts &c) { return c.settings.flagcountspots; }, [](Context &c, bool) { c.parts.debug.settingsEditor.toggleSpotCounters(); }},
+     [](const MainMenu::Parts &c) { return c.settings.spotCounters; }, [](Context &c, bool) { c.parts.debug.settingsEditor.toggleSpotCounters(); }},
 };
 // The Internet menu: link numbers of [Internet] in the menu's order; -1 a separator, -2 and -3
 // the QRZ look-up and the QRZ home page.

@@ -266,7 +266,7 @@ void MainWindow::settingsLoaded()
     applyControls();
     m_bandMap->refresh();
     setWindowTitle(m_core.windowCaption());
-    m_menu->showDebugMenu(m_core.settings().Flag_debug);
+    m_menu->showDebugMenu(m_core.settings().debugOn);
     m_statusLine->refresh();
     m_dxAlertPanel->refresh();
     m_menu->refresh();
@@ -358,8 +358,8 @@ void MainWindow::showWindow(QWidget &window)
 
 void MainWindow::placeCallsSpotted()
 {
-    m_activity->setVisible(m_core.settings().Callspottedvisible);
-    const int at = m_core.settings().Callspottedright ? 1 : 0;
+    m_activity->setVisible(m_core.settings().sidePanelVisible);
+    const int at = m_core.settings().sidePanelRight ? 1 : 0;
     if (m_splitter->indexOf(m_activity) != at)
         m_splitter->insertWidget(at, m_activity);
     m_splitter->setStretchFactor(m_splitter->indexOf(m_activity), 0);
@@ -472,14 +472,14 @@ void MainWindow::syncColours()
     const Settings &s = m_core.settings();
     const Colour text = m_core.controls().terminalFont.color;
     // "All" colours the spot grids; the terminal is a text view like the others.
-    applyViewColours(*m_sentView, s.clOutWindow, text);
-    applyViewColours(*m_lineEditor, s.clOutWindow, text);
+    applyViewColours(*m_sentView, s.outgoingColour, text);
+    applyViewColours(*m_lineEditor, s.outgoingColour, text);
     for (TextLinesView *view : m_tabs->textViews())
-        applyViewColours(*view, s.clOutWindow, text);
+        applyViewColours(*view, s.outgoingColour, text);
     for (ActivityListView *view : std::as_const(m_listViews))
-        applyViewColours(*view, s.CLcallsspotted, clWindowText);
+        applyViewColours(*view, s.callsSpottedColour, clWindowText);
     for (SpotGridView *view : m_tabs->gridViews())
-        applyViewColours(*view, s.CLInWindow, m_core.controls().gridFont.color);
+        applyViewColours(*view, s.incomingColour, m_core.controls().gridFont.color);
     // The grids take their font here too: the cells resolve the window colours from the grid's
     // own palette.
     applyGridFont();

@@ -128,10 +128,10 @@ SessionBar::SessionBar(Parts parts, QWidget *parent)
     connect(m_showDx, &QPushButton::clicked, this, [this] { m_parts.cluster.showDx(); });
     connect(m_showUsers, &QPushButton::clicked, this, [this] { m_parts.cluster.showUsers(); });
     connect(m_custom, &QComboBox::currentTextChanged, this,
-            [this](const QString &text) { m_parts.settings.Commandstringcustom = text.toUpper(); });
+            [this](const QString &text) { m_parts.settings.customCommandText = text.toUpper(); });
     const auto sendCustom = [this] {
         m_parts.cluster.customCommand();
-        const QString text = m_parts.settings.Commandstringcustom;
+        const QString text = m_parts.settings.customCommandText;
         m_custom->blockSignals(true);
         m_custom->clear();
         m_custom->addItems(m_parts.cluster.customCommands);
@@ -175,17 +175,17 @@ void SessionBar::refresh()
     m_host->setCurrentText(host);
     m_host->blockSignals(false);
     m_port->setText(m_parts.cluster.portText);
-    m_showDx->setText(m_parts.settings.commandstringshdx);
-    m_showUsers->setText(m_parts.settings.commandstringshusrs);
-    if (m_custom->currentText() != m_parts.settings.Commandstringcustom)
-        m_custom->setCurrentText(m_parts.settings.Commandstringcustom);
+    m_showDx->setText(m_parts.settings.showDxCommand);
+    m_showUsers->setText(m_parts.settings.showUsersCommand);
+    if (m_custom->currentText() != m_parts.settings.customCommandText)
+        m_custom->setCurrentText(m_parts.settings.customCommandText);
     showSoundState();
     adjustToolbarButtons();
 }
 
 void SessionBar::showSoundState()
 {
-    const bool on = m_parts.settings.Flag_sound;
+    const bool on = m_parts.settings.soundsOn;
     m_sound->setChecked(on);
     m_sound->setIcon(soundIcon(on));
 }
@@ -248,7 +248,7 @@ void SessionBar::hostMenu(const QPoint &)
                                                           QStringLiteral("All files (*);;Hosts files (*.ini);;Text files (*.txt)"));
         QString error;
         if (!name.isEmpty() && !m_parts.cluster.saveHostsFile(name, &error))
-            m_parts.prompt.showError(QStringLiteral("KYV Cluster error"), error, m_parts.settings.clError);
+            m_parts.prompt.showError(QStringLiteral("KYV Cluster error"), error, m_parts.settings.errorColour);
     });
     menu.addAction(QStringLiteral("Select hosts file"), this, [this] {
         const QString name = QFileDialog::getOpenFileName(this, QStringLiteral("Select hosts file"), m_parts.cluster.hostsFilePath(),

@@ -93,14 +93,14 @@ SettingsDialog::SettingsDialog(SettingsParts parts, QWidget *parent)
          [](SettingsDialog &d, SettingsParts &c) {
              QString error;
              if (!c.settingsEditor.Load(&error))
-                 c.prompt.showError(QStringLiteral("KYV Cluster error"), error, c.settings.clError);
+                 c.prompt.showError(QStringLiteral("KYV Cluster error"), error, c.settings.errorColour);
              d.raise();
          }},
         {"settingsSave", "Save",
          [](SettingsDialog &, SettingsParts &c) {
              QString error;
              if (!c.settingsEditor.Save(&error))
-                 c.prompt.showError(QStringLiteral("KYV Cluster error"), error, c.settings.clError);
+                 c.prompt.showError(QStringLiteral("KYV Cluster error"), error, c.settings.errorColour);
          }},
     };
     auto *bar = new QHBoxLayout;
@@ -212,7 +212,7 @@ bool SettingsDialog::eventFilter(QObject *watched, QEvent *event)
     }
     if (edit->property("choosesHostsFile").toBool()) {
         if (m_parts.settingsEditor.chooseHostsFile())
-            edit->setText(m_parts.settings.Hostsini);
+            edit->setText(m_parts.settings.hostsFile);
         return true;
     }
     const QVariant soundRow = edit->property("soundRow");

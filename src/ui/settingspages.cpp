@@ -152,16 +152,16 @@ QWidget *buildSettingsPage(SettingsPageContext &c)
 
     QGroupBox *station = group(*page, QStringLiteral("My station"));
     station->layout()->addWidget(new QLabel(QStringLiteral("My call")));
-    auto *call = textBox(c, *station->layout(), "myCall", [&parts] { return parts.settings.Mycall; },
+    auto *call = textBox(c, *station->layout(), "myCall", [&parts] { return parts.settings.myCall; },
                          [&e](const QString &t) { e.setMycall(t); });
     QObject::connect(call, &QLineEdit::textEdited, call, [call](const QString &t) {
         if (t != t.toUpper())
             call->setText(t.toUpper());
     });
     station->layout()->addWidget(new QLabel(QStringLiteral("My grid")));
-    textBox(c, *station->layout(), "myGrid", [&parts] { return parts.settings.Mygrid; }, [&e](const QString &t) { e.setMygrid(t); });
+    textBox(c, *station->layout(), "myGrid", [&parts] { return parts.settings.myGrid; }, [&e](const QString &t) { e.setMygrid(t); });
     QGroupBox *cluster = group(*page, QStringLiteral("DXCluster"));
-    auto *connectText = textBox(c, *cluster->layout(), "connectedText", [&parts] { return parts.settings.DXclusterconnectedtxt; },
+    auto *connectText = textBox(c, *cluster->layout(), "connectedText", [&parts] { return parts.settings.connectedText; },
                                 [&e](const QString &t) { e.setConnectText(t); });
     connectText->setToolTip(QStringLiteral("Text at login"));
     connectText->setMaxLength(20);
@@ -212,7 +212,7 @@ QWidget *buildSettingsPage(SettingsPageContext &c)
     QGroupBox *timeout = group(*page, QStringLiteral("DX Cluster timeout override"));
     timeout->setToolTip(QStringLiteral("Reconnects after DXCluster time out"));
     addSwitches(c, *timeout, "DX Cluster timeout override");
-    spinBox(c, *timeout->layout(), "timeoutMinutes", 1, 100, [&parts] { return parts.settings.dxtimeoutminutes; },
+    spinBox(c, *timeout->layout(), "timeoutMinutes", 1, 100, [&parts] { return parts.settings.timeoutMinutes; },
             [&e](int v) { e.setDxtimeoutminutes(v); });
     timeout->layout()->addWidget(new QLabel(QStringLiteral("Minutes")));
     QGroupBox *lookFor = group(*page, QStringLiteral("Look for text"), QStringLiteral("lookForGroup"));
@@ -243,7 +243,7 @@ QWidget *buildSettingsPage(SettingsPageContext &c)
                             {});
         QObject::connect(box, &QLineEdit::textEdited, box, [box, &parts, high](const QString &t) {
             // A text that is no number keeps the setting and says so by its colour.
-            applyViewColours(*box, parts.settingsEditor.setMicrowave(high, t) ? clWindow : parts.settings.clError, clWindowText);
+            applyViewColours(*box, parts.settingsEditor.setMicrowave(high, t) ? clWindow : parts.settings.errorColour, clWindowText);
         });
         c.showers << [box] { applyViewColours(*box, clWindow, clWindowText); };
         micro->layout()->addWidget(new QLabel(QStringLiteral("kHz")));
@@ -252,7 +252,7 @@ QWidget *buildSettingsPage(SettingsPageContext &c)
     spinBox(c, *band->layout(), "frequencyBandwidth", -1000, 100000, [&parts] { return parts.criteria.freqbandwidth; },
             [&e](int v) { e.setFreqbandwidth(v); });
     QGroupBox *hosts = group(*page, QStringLiteral("DXCluster Host file"));
-    auto *hostsBox = textBox(c, *hosts->layout(), "hostsFile", [&parts] { return parts.settings.Hostsini; },
+    auto *hostsBox = textBox(c, *hosts->layout(), "hostsFile", [&parts] { return parts.settings.hostsFile; },
                              [&e](const QString &t) { e.setHostsini(t); });
     hostsBox->installEventFilter(&c.dialog);
     hostsBox->setProperty("choosesHostsFile", true);
@@ -362,7 +362,7 @@ QWidget *buildColoursPage(SettingsPageContext &c)
         const SettingsEditor::PortSetting name = row.key;
         auto *box = textBox(c, *ports->layout(), row.objectName, [&parts, name] { return parts.settingsEditor.port(name); }, {});
         const auto colour = [&parts, box] {
-            applyViewColours(*box, SettingsEditor::portTooShort(box->text()) ? parts.settings.clError : clWindow, clWindowText);
+            applyViewColours(*box, SettingsEditor::portTooShort(box->text()) ? parts.settings.errorColour : clWindow, clWindowText);
         };
         QObject::connect(box, &QLineEdit::textEdited, box, [&parts, name, colour](const QString &t) {
             parts.settingsEditor.setPort(name, t);

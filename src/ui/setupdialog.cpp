@@ -106,8 +106,8 @@ SetupDialog::SetupDialog(StationSetup &setup, const Settings &settings, const Co
 
 void SetupDialog::start()
 {
-    m_call->setText(Settings::isCallsignSet(m_settings.Mycall) ? m_settings.Mycall : QString());
-    m_locator->setText(Settings::isLocatorSet(m_settings.Mygrid) ? m_settings.Mygrid : QString());
+    m_call->setText(Settings::isCallsignSet(m_settings.myCall) ? m_settings.myCall : QString());
+    m_locator->setText(Settings::isLocatorSet(m_settings.myGrid) ? m_settings.myGrid : QString());
     m_node->setCurrentText(m_controls.chosenHost.isEmpty() ? m_node->itemText(0) : m_controls.chosenHost);
     check();
     // Nothing typed yet is no mistake.

@@ -109,7 +109,7 @@ QWidget *buildSpotsPage(SettingsPageContext &c)
             host->setText(s.secondFeedHost);
         if (login->text() != s.secondFeedLogin)
             login->setText(s.secondFeedLogin);
-        login->setPlaceholderText(s.Mycall.isEmpty() ? QStringLiteral("my call") : s.Mycall);
+        login->setPlaceholderText(s.myCall.isEmpty() ? QStringLiteral("my call") : s.myCall);
         if (commands->text() != s.secondFeedLoginCommands)
             commands->setText(s.secondFeedLoginCommands);
     };

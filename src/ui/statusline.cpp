@@ -98,7 +98,7 @@ void StatusLine::refresh()
 void StatusLine::showClock()
 {
     m_clockLabel->showText(m_parts.statusClock.clockText);
-    setBold(*m_clockLabel, m_parts.settings.flag_UTC_Font);
+    setBold(*m_clockLabel, m_parts.settings.utcBold);
     m_uptimeLabel->showText(m_parts.clockTicker.uptimeText);
     m_infoLabel->showText(m_parts.statusClock.InfoLabel);
     setBold(*m_infoLabel, !m_parts.session.connected && m_parts.statusClock.InfoLabel == u"Disconnected");

@@ -147,7 +147,7 @@ void TimersWindow::refresh()
         const QSignalBlocker quiet(spin);
         spin->setValue(t.value(Spin(i)));
         const bool armed = i < 3 ? t.countdownArmed : t.alarmArmed;
-        applyViewColours(*spin, armed ? m_settings.cltimer : clWindow, clWindowText);
+        applyViewColours(*spin, armed ? m_settings.timerColour : clWindow, clWindowText);
     }
     m_countdownOn->setChecked(t.countdownArmed);
     m_alarmOn->setChecked(t.alarmArmed);

@@ -81,7 +81,7 @@ private Q_SLOTS:
     {
         QFETCH(int, how);
         Fixture f;
-        f.core.settings().CLDXAlertcall = clLime;
+        f.core.settings().alertCallBoxColour = clLime;
         f.core.criteria().alertCalls.setItems({QStringLiteral("K1ABC"), QStringLiteral("W1AW")});
         f.core.criteriaEditor().textChanged(CriterionBox::AlertCall, QStringLiteral("K1ABC"));
         f.core.criteriaEditor().apply(CriterionBox::AlertCall, QStringLiteral("K1ABC"));
@@ -167,8 +167,8 @@ private Q_SLOTS:
     void colours()
     {
         Fixture f;
-        f.core.settings().cllookfortext = clLime;
-        f.core.settings().clError = clRed;
+        f.core.settings().lookForColour = clLime;
+        f.core.settings().errorColour = clRed;
         auto *lookFor = f.box<QComboBox>("lookForBox");
         const QColor window = f.base(lookFor->lineEdit());
         f.feed(spotLine("G0TST", "21025.0", "W1AW", "CQ"));

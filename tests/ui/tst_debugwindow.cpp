@@ -36,7 +36,7 @@ private Q_SLOTS:
     void switchesShowAndSetTheFilters()
     {
         Fixture f;
-        f.core.settings().Flag_debug = true;
+        f.core.settings().debugOn = true;
         f.window.show();
         QCOMPARE(f.window.windowTitle(), QStringLiteral("KYVCluster : Test and debugging ") + programVersion());
         QVERIFY(f.box("debugTest")->isChecked());
@@ -50,14 +50,14 @@ private Q_SLOTS:
         f.box("showUdpOut")->click();
         QVERIFY(f.core.debug().showUdpOut);
         f.box("debugTest")->click();
-        QVERIFY(!f.core.settings().Flag_debug);
+        QVERIFY(!f.core.settings().debugOn);
     }
 
     // The view follows the log while the window is hidden too; "Hide" leaves the logging on.
     void viewFollowsTheLog()
     {
         Fixture f;
-        f.core.settings().Flag_debug = true;
+        f.core.settings().debugOn = true;
         f.core.debug().showUdpOut = true;
         auto *view = f.window.findChild<TextLinesView *>(QStringLiteral("debugLines"));
         QVERIFY(view);

@@ -64,7 +64,7 @@ private Q_SLOTS:
         hosts.write("localhost:7300\r\n");
         hosts.close();
         QVERIFY(f.showExposed());
-        QCOMPARE(f.core.settings().Mycall, QStringLiteral("G0TST-2"));
+        QCOMPARE(f.core.settings().myCall, QStringLiteral("G0TST-2"));
         QCOMPARE(f.setUp.declined, 0);
         QCOMPARE(f.core.controls().hostList, QStringList{QStringLiteral("localhost:7300")});
         QTRY_COMPARE(f.window.tabs()->tabText(16), QStringLiteral("G0TST"));
@@ -73,7 +73,7 @@ private Q_SLOTS:
         QVERIFY(!f.window.aboutBox()->isVisible());
 
         // Cancel keeps the program running and writes nothing.
-        f.core.settings().portLog = QStringLiteral("7001");
+        f.core.settings().logPort = QStringLiteral("7001");
         QTimer::singleShot(0, [&] { QTRY_VERIFY(f.prompt.isVisible()); f.prompt.reject(); });
         QVERIFY(!f.window.close());
         QVERIFY(f.window.isVisible());
@@ -96,7 +96,7 @@ private Q_SLOTS:
     {
         WindowFixture f;
         QVERIFY(f.showExposed());
-        f.core.settings().Mycall = QStringLiteral("K1ABC");
+        f.core.settings().myCall = QStringLiteral("K1ABC");
         f.window.closeWithoutAsking();
         QVERIFY(!f.window.isVisible());
         QFile ini(f.core.settingsFilePath());
@@ -112,7 +112,7 @@ private Q_SLOTS:
         WindowFixture f;
         QVERIFY(f.writeSettings("[UDP]\nSend enabled=1\nPortLog=" + peer.port().toLatin1() + "\nPortradio="
                                 + peer.port().toLatin1() + "\nportLink=" + peer.port().toLatin1() + "\n"));
-        f.core.settings().Portcontest = peer.port();
+        f.core.settings().contestPort = peer.port();
         QVERIFY(f.showExposed());
         // The band selectors take over their bands first, each telling the contest program the tabs.
         QTRY_COMPARE_WITH_TIMEOUT(peer.bodies().size(), 6, 3000);
@@ -182,7 +182,7 @@ private Q_SLOTS:
         QUdpSocket taken;
         QVERIFY(taken.bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress));
         WindowFixture f;
-        f.core.settings().PortCluster = QString::number(taken.localPort());
+        f.core.settings().clusterPort = QString::number(taken.localPort());
         SignalCloser closer;
         QObject::connect(&closer, &SignalCloser::closeRequested, &f.window, &MainWindow::closeWithoutAsking);
         QSignalSpy finished(&f.window, &MainWindow::finished);
@@ -239,7 +239,7 @@ private Q_SLOTS:
         QVERIFY(!setup->isVisible());
         QTRY_VERIFY(f.core.session().loggedIn);
         QTRY_COMPARE(node.userCount(), 1);
-        QCOMPARE(f.core.settings().Mygrid, QStringLiteral("JO01"));
+        QCOMPARE(f.core.settings().myGrid, QStringLiteral("JO01"));
         QCOMPARE(f.window.windowTitle(), QStringLiteral("G0TST's KYV Cluster v  6.3.3"));
         QCOMPARE(f.window.findChild<QComboBox *>(QStringLiteral("hostBox"))->currentText(), host->currentText());
     }

@@ -41,8 +41,8 @@ private Q_SLOTS:
     void openingAndClosingChangesNothing()
     {
         Fixture f;
-        f.core.settings().flag_DXClusterAutoconnect = true;
-        f.core.settings().Flag_Disconnetoverride = false;
+        f.core.settings().autoConnect = true;
+        f.core.settings().disconnectOverride = false;
         const Settings settings = f.core.settings();
         const Criteria criteria = f.core.criteria();
         f.dialog.showSettings();
@@ -62,16 +62,16 @@ private Q_SLOTS:
     void controlsWriteTheirSettings()
     {
         Fixture f;
-        f.core.settings().clError = clRed;
+        f.core.settings().errorColour = clRed;
         f.dialog.showSettings();
         f.find<QCheckBox>("autosaveAll")->click();
-        QVERIFY(f.core.settings().flagautosaveall);
-        QVERIFY(!f.core.settings().flag_DXClusterAutoconnect);
+        QVERIFY(f.core.settings().autosaveAll);
+        QVERIFY(!f.core.settings().autoConnect);
 
         QLineEdit *wsjt = f.find<QLineEdit>("wsjtPort");
         wsjt->clear();
         QTest::keyClicks(wsjt, QStringLiteral("223"));
-        QCOMPARE(f.core.settings().Portwsjt, QStringLiteral("223"));
+        QCOMPARE(f.core.settings().wsjtPort, QStringLiteral("223"));
         QCOMPARE(wsjt->palette().color(QPalette::Base), QColor(Qt::red));
         QTest::keyClicks(wsjt, QStringLiteral("7"));
         QCOMPARE(wsjt->palette().color(QPalette::Base), f.dialog.palette().color(QPalette::Base));
@@ -249,7 +249,7 @@ private Q_SLOTS:
     void commentWatchMarksItsBox()
     {
         Fixture f;
-        f.core.settings().Clcallfound = clLime;
+        f.core.settings().callFoundColour = clLime;
         f.core.criteria().checkcommentstext = QStringLiteral("*");
         f.dialog.showSettings();
         auto *box = f.find<QLineEdit>("editcomments");

@@ -18,7 +18,7 @@ private Q_SLOTS:
     void sessionStateShowsWholeBesideALongCountry()
     {
         test::CoreFixture f;
-        f.core.settings().Mycall = QStringLiteral("DL1ABC");
+        f.core.settings().myCall = QStringLiteral("DL1ABC");
         f.core.cluster().setHostText(QStringLiteral("127.0.0.1:1"));
         QMainWindow window;
         StatusLine line({f.core.announcer(), f.core.clockTicker(), f.core.cluster(), f.core.feed(), f.core.controls(),

@@ -15,7 +15,7 @@ struct Fixture : test::SoundCore
 
     Fixture()
     {
-        core.settings().cltimer = clYellow;
+        core.settings().timerColour = clYellow;
         window.show();
     }
     QSpinBox *spin(const char *name) { return window.findChild<QSpinBox *>(QString::fromLatin1(name)); }

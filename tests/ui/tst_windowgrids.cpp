@@ -153,7 +153,7 @@ private Q_SLOTS:
         QCOMPARE(views.size(), 15);
         for (SpotGridView *view : views)
             view->grid().setDebugColumnWidths(true);
-        f.core.settings().Flag_debug = false;
+        f.core.settings().debugOn = false;
         const auto debugHidden = [](SpotGridView *view) {
             return view->isColumnHidden(int(GridColumn::MHz)) && view->isColumnHidden(int(GridColumn::Digital));
         };
@@ -421,9 +421,9 @@ private Q_SLOTS:
         action("DXfreq1")->trigger();
         QVERIFY(f.core.switches().DXfreq1);
 
-        QVERIFY(action("Spotcounters1")->isChecked() == f.core.settings().flagcountspots);
+        QVERIFY(action("Spotcounters1")->isChecked() == f.core.settings().spotCounters);
         action("Spotcounters1")->trigger();
-        QCOMPARE(action("Spotcounters1")->isChecked(), f.core.settings().flagcountspots);
+        QCOMPARE(action("Spotcounters1")->isChecked(), f.core.settings().spotCounters);
 
         f.window.tabs()->setCurrentIndex(int(Page::DigitalMode));
         auto *grid = qobject_cast<SpotGridView *>(f.window.tabs()->currentWidget());

@@ -265,7 +265,7 @@ private Q_SLOTS:
         auto *custom = f.window.findChild<QComboBox *>(QStringLiteral("customCommand"));
         QVERIFY(custom);
         QCOMPARE(custom->toolTip(), QStringLiteral("Available once logged in to the cluster"));
-        f.core.settings().flag_DXClusterAutoconnect = true;
+        f.core.settings().autoConnect = true;
         QTest::mouseClick(f.window.findChild<QPushButton *>(QStringLiteral("TBconnect")), Qt::LeftButton);
         QTRY_VERIFY(!f.core.terminalText().lines().filter(QStringLiteral("Hello G0TST")).isEmpty());
         QTRY_VERIFY(custom->isEnabled());

@@ -47,7 +47,7 @@ private Q_SLOTS:
         QVERIFY(!typing->hasFocus());
         typing->setFocus();
         f.core.controls().chosenHost = QStringLiteral("127.0.0.1:1");
-        f.core.settings().Mycall = QStringLiteral("G0TST");
+        f.core.settings().myCall = QStringLiteral("G0TST");
         f.core.cluster().Connect();
         QVERIFY(!typing->hasFocus());
     }
@@ -117,7 +117,7 @@ private Q_SLOTS:
         QVERIFY(!disconnectButton->isVisible());
         QVERIFY(!showDx->isEnabled());
         QCOMPARE(showDx->text(), QStringLiteral("SH/DX"));
-        f.core.settings().flag_DXClusterAutoconnect = true;
+        f.core.settings().autoConnect = true;
         QTest::mouseClick(connectButton, Qt::LeftButton);
         QTRY_VERIFY(disconnectButton->isVisible());
         QVERIFY(!connectButton->isVisible());
@@ -170,10 +170,10 @@ private Q_SLOTS:
         QVERIFY(sound && sound->isVisible());
         QVERIFY(sound->isChecked());
         QTest::mouseClick(sound, Qt::LeftButton);
-        QVERIFY(!f.core.settings().Flag_sound);
+        QVERIFY(!f.core.settings().soundsOn);
         QVERIFY(!sound->isChecked());
         QTest::mouseClick(sound, Qt::LeftButton);
-        QVERIFY(f.core.settings().Flag_sound);
+        QVERIFY(f.core.settings().soundsOn);
         f.core.sounds().setSoundOn(false);
         QVERIFY(!sound->isChecked());
 

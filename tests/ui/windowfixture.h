@@ -95,7 +95,7 @@ struct WindowFixture
     // Any free port: tests run side by side.
     WindowFixture()
     {
-        core.settings().PortCluster = QStringLiteral("0");
+        core.settings().clusterPort = QStringLiteral("0");
         test::linkSounds(dir.path());
     }
 

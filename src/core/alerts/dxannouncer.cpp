@@ -41,14 +41,14 @@ void DxAnnouncer::keep(QStringList &list, const QString &text, bool sorted)
 void DxAnnouncer::Send()
 {
     if (!m_session.connected) {
-        m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("Not connected"), m_settings.clError);
+        m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("Not connected"), m_settings.errorColour);
         return;
     }
     if (!m_session.loggedIn) {
         // At the login prompt the node would take the spot for a callsign.
         m_prompt.showError(QStringLiteral("KYV Cluster error"),
                            QStringLiteral("Not logged in yet: the spot is not sent"),
-                           m_settings.clError);
+                           m_settings.errorColour);
         return;
     }
     if (m_controls.alertPanelFrequency.isEmpty()) {

@@ -58,11 +58,11 @@ bool SoundEvents::exists(const QString &soundfile) const
 
 void SoundEvents::playSound(Sound sound)
 {
-    if (!m_settings.Flag_sound)
+    if (!m_settings.soundsOn)
         return;
     const QString &file = m_settings.soundFile(sound);
     if (!exists(file)) {
-        m_prompt.showError(QString(), file + QStringLiteral(" Does not exist"), m_settings.clError);
+        m_prompt.showError(QString(), file + QStringLiteral(" Does not exist"), m_settings.errorColour);
         Q_EMIT soundFailed(notFound(file));
         return;
     }
@@ -71,10 +71,10 @@ void SoundEvents::playSound(Sound sound)
 
 void SoundEvents::playFile(const QString &soundfile)
 {
-    if (!m_settings.Flag_sound)
+    if (!m_settings.soundsOn)
         return;
     if (!exists(soundfile)) {
-        m_prompt.showError(QStringLiteral("Sorry"), QStringLiteral("Sound file does not exist"), m_settings.clError);
+        m_prompt.showError(QStringLiteral("Sorry"), QStringLiteral("Sound file does not exist"), m_settings.errorColour);
         Q_EMIT soundFailed(notFound(soundfile));
         return;
     }
@@ -96,10 +96,10 @@ void SoundEvents::deviceFailed()
 {
     m_waiting.clear();
     // Said once: sounds stay off until the operator switches them on again.
-    if (!m_settings.Flag_sound)
+    if (!m_settings.soundsOn)
         return;
     setSoundOn(false);
-    m_prompt.showError(QStringLiteral("Sound card problem"), soundsOffText(m_player->problem()), m_settings.clError);
+    m_prompt.showError(QStringLiteral("Sound card problem"), soundsOffText(m_player->problem()), m_settings.errorColour);
     Q_EMIT soundFailed(m_player->problem());
 }
 
@@ -117,14 +117,14 @@ QString SoundEvents::notFound(const QString &soundfile)
 
 void SoundEvents::toggleSound()
 {
-    setSoundOn(!m_settings.Flag_sound);
+    setSoundOn(!m_settings.soundsOn);
 }
 
 void SoundEvents::setSoundOn(bool on)
 {
-    if (m_settings.Flag_sound == on)
+    if (m_settings.soundsOn == on)
         return;
-    m_settings.Flag_sound = on;
+    m_settings.soundsOn = on;
     if (!on)
         m_waiting.clear();
     Q_EMIT soundSwitched(on);
@@ -132,10 +132,10 @@ void SoundEvents::setSoundOn(bool on)
 
 void SoundEvents::playEvent(Sound sound)
 {
-    if (!m_settings.Flag_sound)
+    if (!m_settings.soundsOn)
         return;
     if (!exists(m_settings.soundFile(sound))) {
-        m_prompt.showError(QStringLiteral("Warning"), QStringLiteral("File does not exist"), m_settings.clError);
+        m_prompt.showError(QStringLiteral("Warning"), QStringLiteral("File does not exist"), m_settings.errorColour);
         Q_EMIT soundFailed(notFound(m_settings.soundFile(sound)));
         return;
     }

@@ -43,7 +43,7 @@ public:
     static QString soundsOffText(const QString &cause);
 
 Q_SIGNALS:
-    // Flag_sound changed, by the operator or because the sound device failed.
+    // soundsOn changed, by the operator or because the sound device failed.
     void soundSwitched(bool on);
     // A sound was asked for and did not play: "<file> not found", "no audio device".
     void soundFailed(const QString &cause);

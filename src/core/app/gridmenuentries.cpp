@@ -50,7 +50,7 @@ const Row kRows[] = {
 };
 } // namespace
 
-QList<GridMenuEntry> gridMenuEntries(const Grids &grids, bool Flag_debug)
+QList<GridMenuEntry> gridMenuEntries(const Grids &grids, bool debugOn)
 {
     const QString call = grids.GridCall.isEmpty() ? QStringLiteral("call") : grids.GridCall;
     const QString cut = grids.gridcomments.left(20).trimmed();
@@ -64,7 +64,7 @@ QList<GridMenuEntry> gridMenuEntries(const Grids &grids, bool Flag_debug)
         case Shown::Frequency: shown = kind == u"F"; break;
         case Shown::Comment: shown = kind == u"M"; break;
         case Shown::Always: shown = true; break;
-        case Shown::Debug: shown = Flag_debug; break;
+        case Shown::Debug: shown = debugOn; break;
         }
         const QString caption = row.caption ? row.caption(call, comment, grids.Gridfrequency)
                                             : QString::fromUtf8(row.designCaption);

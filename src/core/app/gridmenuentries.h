@@ -17,6 +17,6 @@ struct GridMenuEntry
 
 // The grids' pop-up menu for the last selected cell: which items show for the kind of column
 // (call, frequency, comment), and their captions naming the call, comment or frequency.
-QList<GridMenuEntry> gridMenuEntries(const Grids &grids, bool Flag_debug);
+QList<GridMenuEntry> gridMenuEntries(const Grids &grids, bool debugOn);
 
 } // namespace kyv

@@ -55,16 +55,16 @@ void Lifecycle::startUp()
     c.operations.loadLists();
     c.operations.takeOverAlertCall();
     // The connection opens asynchronously; its notices go before the hellos below.
-    if (c.settings.flag_DXClusterAutoconnect && !c.session.connected)
+    if (c.settings.autoConnect && !c.session.connected)
         c.cluster.connectAutomatically();
     c.feed.apply();
     c.operations.takeOverCriteria();
     if (!c.operations.openListener()) {
         const bool end = c.prompt.choose(kErrorCaption,
-                                         QStringLiteral("Initializing UDP port ") + c.settings.PortCluster
+                                         QStringLiteral("Initializing UDP port ") + c.settings.clusterPort
                                              + QStringLiteral(": ") + c.listener.failure(),
                                          QStringLiteral("Quit"), QStringLiteral("Run without the station link"),
-                                         c.settings.clError);
+                                         c.settings.errorColour);
         if (end && !m_abandoned) {
             // The operator chose to end the program: nothing is announced and nothing saved, and
             // what the start already queued (the connection's notices) does not hold the end up.
@@ -76,7 +76,7 @@ void Lifecycle::startUp()
         }
     }
     // The typed text of this question was never read: it asks without a field, and says why.
-    if (!m_abandoned && !Settings::isCallsignSet(c.settings.Mycall) && !Settings::isLocatorSet(c.settings.Mygrid)
+    if (!m_abandoned && !Settings::isCallsignSet(c.settings.myCall) && !Settings::isLocatorSet(c.settings.myGrid)
         && c.prompt.askQuestion(QStringLiteral("Set up now?"),
                                 QStringLiteral("Your callsign and locator are not set yet. Set up now?"), false, clWindow)
         && !m_abandoned)
@@ -126,7 +126,7 @@ void Lifecycle::shutDown(bool interactive)
     c.operations.sendClosingNotices();
     m_windows->takeControls();
     QString error;
-    if (c.settings.flagautosaveall && !c.pages.saveAll(&error))
+    if (c.settings.autosaveAll && !c.pages.saveAll(&error))
         report(QStringLiteral("Pages not saved: "), error, interactive);
     if (!c.operations.saveSettings(&error))
         report(QStringLiteral("Settings not saved: "), error, interactive);
@@ -140,7 +140,7 @@ void Lifecycle::report(const QString &what, const QString &reason, bool interact
     qWarning("kyvcluster: %s", qPrintable(what + reason));
     m_parts.debug.note(6, QStringLiteral("Program"), what + reason);
     if (interactive)
-        m_parts.prompt.showError(kErrorCaption, what + reason, m_parts.settings.clError);
+        m_parts.prompt.showError(kErrorCaption, what + reason, m_parts.settings.errorColour);
 }
 
 } // namespace kyv

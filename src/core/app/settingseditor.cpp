@@ -51,7 +51,7 @@ SettingsEditor::SettingsEditor(Parts parts, QObject *parent)
 
 QString SettingsEditor::caption() const
 {
-    return m_parts.settings.Mycall + QStringLiteral("'s KYV Cluster Settings v  ") + programVersion();
+    return m_parts.settings.myCall + QStringLiteral("'s KYV Cluster Settings v  ") + programVersion();
 }
 
 QHash<QString, QString> SettingsEditor::shownCaptions() const
@@ -74,7 +74,7 @@ QHash<QString, QString> SettingsEditor::shownCaptions() const
     both("dxPrefixSound", "dxPrefixSoundFile", tab(Page::DXpx) + spotted);
     both("frequencySound", "frequencySoundFile", tab(Page::Frequency) + spotted);
     out.insert(QStringLiteral("lookForGroup"), c.Lookfor_String);
-    out.insert(QStringLiteral("toAndFromMe"), QStringLiteral("To and from ") + m_parts.settings.Mycall);
+    out.insert(QStringLiteral("toAndFromMe"), QStringLiteral("To and from ") + m_parts.settings.myCall);
     out.insert(QStringLiteral("alertCallBoxColour"), tab(Page::AlertCalls));
     out.insert(QStringLiteral("lookForColour"), c.Lookfor_String);
     out.insert(QStringLiteral("alertCallColour"), c.DXAlertcall.isEmpty() ? QStringLiteral("Alert Call") : c.DXAlertcall);
@@ -126,7 +126,7 @@ void SettingsEditor::setSwitch(SwitchSetting which, bool on)
         break;
     }
     if (which == SwitchSetting::AllowLinkToDx)
-        m_parts.sender.sendTo(m_parts.settings.portLink, LinkMessages::linkAllowSpots(on));
+        m_parts.sender.sendTo(m_parts.settings.linkPort, LinkMessages::linkAllowSpots(on));
     Q_EMIT changed(row->effect);
 }
 
@@ -155,8 +155,8 @@ bool SettingsEditor::Randomize(const QPalette &palette)
     if (!m_parts.prompt.askQuestion(kProgramCaption, QStringLiteral("Are you sure?"), false, clWindow))
         return false;
     QRandomGenerator random(quint32(m_parts.clock.currentUtc().toMSecsSinceEpoch()));
-    const QColor background = toQColor(m_parts.settings.CLInWindow, palette);
-    for (size_t slot = 1; slot < m_parts.settings.bandfontcolor.size(); ++slot) {
+    const QColor background = toQColor(m_parts.settings.incomingColour, palette);
+    for (size_t slot = 1; slot < m_parts.settings.bandFontColours.size(); ++slot) {
         // About a fifth of all colours stand out from white or black: a few draws are enough.
         Colour colour = 0;
         for (int tries = 0; tries < 1000; ++tries) {
@@ -166,7 +166,7 @@ bool SettingsEditor::Randomize(const QPalette &palette)
         }
         if (contrastRatio(toQColor(colour, palette), background) < readableContrast)
             colour = fromQColor(readableOn(background, background));
-        m_parts.settings.bandfontcolor[slot] = colour;
+        m_parts.settings.bandFontColours[slot] = colour;
     }
     Q_EMIT changed(Effect::None);
     return true;
@@ -179,21 +179,21 @@ void SettingsEditor::applyScheme(Scheme scheme)
         const Settings defaults;
         for (const ColourScheme &row : colourSchemes())
             s.*row.field = defaults.*row.field;
-        s.bandfontcolor = defaults.bandfontcolor;
+        s.bandFontColours = defaults.bandFontColours;
     } else {
         const bool dark = scheme == Scheme::Dark;
         for (const ColourScheme &row : colourSchemes())
             s.*row.field = dark ? row.dark : row.light;
-        s.bandfontcolor = bandScheme(dark);
+        s.bandFontColours = bandScheme(dark);
     }
     Q_EMIT changed(Effect::Colours);
 }
 
 void SettingsEditor::setBandColour(int slot, Colour colour)
 {
-    if (slot < 1 || slot >= int(m_parts.settings.bandfontcolor.size()))
+    if (slot < 1 || slot >= int(m_parts.settings.bandFontColours.size()))
         return;
-    m_parts.settings.bandfontcolor[size_t(slot)] = colour;
+    m_parts.settings.bandFontColours[size_t(slot)] = colour;
     Q_EMIT changed(Effect::None);
 }
 
@@ -229,7 +229,7 @@ bool SettingsEditor::chooseSoundFile(const SoundRow &row)
 bool SettingsEditor::chooseHostsFile()
 {
     const QString chosen = m_parts.operations.fileChooser().openFileName(QStringLiteral("Select host file ?"),
-                                                             m_parts.operations.filePath(m_parts.settings.Hostsini),
+                                                             m_parts.operations.filePath(m_parts.settings.hostsFile),
                                                              QString::fromLatin1(fileFilters), QStringLiteral("INI files (*.ini)"));
     if (chosen.isEmpty())
         return false;
@@ -239,16 +239,16 @@ bool SettingsEditor::chooseHostsFile()
 
 void SettingsEditor::setMycall(const QString &call)
 {
-    m_parts.settings.Mycall = call.toUpper();
-    m_parts.criteria.myrootcall = Miscrootcall(m_parts.settings.Mycall);
+    m_parts.settings.myCall = call.toUpper();
+    m_parts.criteria.myrootcall = Miscrootcall(m_parts.settings.myCall);
     m_parts.tabs.setBaseCaption(int(Page::Spottedme), m_parts.criteria.myrootcall);
     Q_EMIT changed(Effect::Captions);
 }
 
-void SettingsEditor::setMygrid(const QString &grid) { m_parts.settings.Mygrid = grid; }
-void SettingsEditor::setConnectText(const QString &text) { m_parts.settings.DXclusterconnectedtxt = text.left(20); }
+void SettingsEditor::setMygrid(const QString &grid) { m_parts.settings.myGrid = grid; }
+void SettingsEditor::setConnectText(const QString &text) { m_parts.settings.connectedText = text.left(20); }
 void SettingsEditor::setMmtext(const QString &text) { m_parts.criteria.mmtext = text; }
-void SettingsEditor::setHostsini(const QString &file) { m_parts.settings.Hostsini = file; }
+void SettingsEditor::setHostsini(const QString &file) { m_parts.settings.hostsFile = file; }
 
 void SettingsEditor::setCheckcommentstext(const QString &text)
 {
@@ -271,7 +271,7 @@ bool SettingsEditor::setMicrowave(bool high, const QString &text)
     return true;
 }
 
-void SettingsEditor::setDxtimeoutminutes(int minutes) { m_parts.settings.dxtimeoutminutes = qBound(1, minutes, 100); }
+void SettingsEditor::setDxtimeoutminutes(int minutes) { m_parts.settings.timeoutMinutes = qBound(1, minutes, 100); }
 
 namespace {
 struct SpotNumberRow

@@ -40,11 +40,11 @@ void SettingsFile::loadSettings(const IniFile &ini)
             continue;
         case KeyCodec::CustomCommands: {
             Settings &st = m_parts.settings;
-            st.commandstringsh = ini.ReadString(section, key, st.commandstringsh);
-            const qsizetype comma = st.commandstringsh.indexOf(u',');
+            st.shownCommandsText = ini.ReadString(section, key, st.shownCommandsText);
+            const qsizetype comma = st.shownCommandsText.indexOf(u',');
             if (comma > 0) {
-                st.commandstringshdx = st.commandstringsh.left(comma);
-                st.commandstringshusrs = st.commandstringsh.mid(comma + 1);
+                st.showDxCommand = st.shownCommandsText.left(comma);
+                st.showUsersCommand = st.shownCommandsText.mid(comma + 1);
             }
             continue;
         }
@@ -94,7 +94,7 @@ void SettingsFile::saveSettings(IniFile &ini)
         const auto &[section, key] = namesOf(*k);
         if (k->codec == KeyCodec::CustomCommands) {
             const Settings &st = m_parts.settings;
-            ini.WriteString(section, key, st.commandstringshdx + u',' + st.commandstringshusrs);
+            ini.WriteString(section, key, st.showDxCommand + u',' + st.showUsersCommand);
             continue;
         }
         const KeyField field = k->field(m_parts);

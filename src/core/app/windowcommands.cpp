@@ -44,7 +44,7 @@ void WindowCommands::Clearall1()
     m_cluster.clearEcho();
     m_views.wwvText.clear();
     m_views.toMeText.clear();
-    m_grids.alertCallGrid.setUp(m_settings.Flag_debug);
+    m_grids.alertCallGrid.setUp(m_settings.debugOn);
     for (int page = 1; page < pageCount; ++page) {
         SpotGrid *grid = m_grids.gridOfPage(Page(page));
         if (grid && grid != &m_grids.alertCallGrid)
@@ -98,7 +98,7 @@ void WindowCommands::Find()
             start += text.size() + 1;
         }
     }
-    m_prompt.showError(QStringLiteral("Sorry"), texttofind + QStringLiteral(" not found!"), m_settings.clError);
+    m_prompt.showError(QStringLiteral("Sorry"), texttofind + QStringLiteral(" not found!"), m_settings.errorColour);
     it = 1;
 }
 
@@ -115,7 +115,7 @@ void WindowCommands::lookUpOnQrz()
     const QString call = m_grids.GridCall.trimmed();
     // A call of dots alone would still read as a folder step to a browser.
     if (call.isEmpty() || call.count(u'.') == call.size()) {
-        m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("No call selected"), m_settings.clError);
+        m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("No call selected"), m_settings.errorColour);
         return;
     }
     m_desktop->openUrl(qrzUrl(call));
@@ -125,7 +125,7 @@ void WindowCommands::openManual()
 {
     const QString path = QDir(m_shippedFolder).filePath(QString::fromLatin1(manualFile));
     if (!QFileInfo::exists(path)) {
-        m_prompt.showError(QStringLiteral("KYV Cluster Help"), path + QStringLiteral(" not found"), m_settings.clError);
+        m_prompt.showError(QStringLiteral("KYV Cluster Help"), path + QStringLiteral(" not found"), m_settings.errorColour);
         return;
     }
     Q_EMIT manualWanted(path);
@@ -148,7 +148,7 @@ void WindowCommands::openLink(int n)
     QByteArray address = target.toUtf8();
     // The call is one query value: it cannot add keys or a fragment.
     if (n == ft8AwardsLink)
-        address += QUrl::toPercentEncoding(m_settings.Mycall);
+        address += QUrl::toPercentEncoding(m_settings.myCall);
     m_desktop->openUrl(QUrl::fromEncoded(address, QUrl::TolerantMode));
 }
 

@@ -14,9 +14,9 @@ bool validPage(int page)
 }
 } // namespace
 
-TabSet::TabSet(const bool &flagcountspots, QObject *parent)
+TabSet::TabSet(const bool &spotCounters, QObject *parent)
     : QObject(parent)
-    , m_flagcountspots(flagcountspots)
+    , m_flagcountspots(spotCounters)
 {
     for (int p = 0; p < pageCount; ++p)
         tabbednotebooktabstrings[size_t(p)] = designCaption(p);

@@ -34,7 +34,7 @@ class TabSet : public QObject
 {
     Q_OBJECT
 public:
-    explicit TabSet(const bool &flagcountspots, QObject *parent = nullptr);
+    explicit TabSet(const bool &spotCounters, QObject *parent = nullptr);
 
     static QString designCaption(int page);
 

@@ -71,7 +71,7 @@ void BandParameters::loaddigitalmodestuff(const IniFile &ini)
             m_prompt.showError(QStringLiteral("KYV Cluster error"),
                                QStringLiteral("In ") + m_bands.Default_Digital_Mode + QStringLiteral(".ini Line ")
                                    + QString::number(n),
-                               m_settings.clError);
+                               m_settings.errorColour);
             return;
         }
     }

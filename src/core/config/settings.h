@@ -22,23 +22,23 @@ namespace kyv {
 struct Settings
 {
     // Main window
-    Colour CLInWindow = clWindow;
-    Colour clOutWindow = clWindow;
-    bool Flag_Disconnetoverride = true;
-    bool flag_UTC_Font = true;
-    bool Callspottedright = true;
-    bool Callspottedvisible = true;
+    Colour incomingColour = clWindow;
+    Colour outgoingColour = clWindow;
+    bool disconnectOverride = true;
+    bool utcBold = true;
+    bool sidePanelRight = true;
+    bool sidePanelVisible = true;
 
     // Cluster session
-    QString Hostsini = QStringLiteral("Hosts.ini");
-    bool flag_DXClusterAutoconnect = false;
-    QString DXclusterconnectedtxt = QStringLiteral("login:");
-    QString commandstringsh;
-    QString commandstringshdx = QStringLiteral("SH/DX");
-    QString commandstringshusrs = QStringLiteral("SH/U");
-    QString Commandstringcustom = QStringLiteral("SH/DX N0CALL");
-    QString Mycall = QString::fromLatin1(placeholderCall);
-    QString Mygrid = QString::fromLatin1(placeholderGrid);
+    QString hostsFile = QStringLiteral("Hosts.ini");
+    bool autoConnect = false;
+    QString connectedText = QStringLiteral("login:");
+    QString shownCommandsText;
+    QString showDxCommand = QStringLiteral("SH/DX");
+    QString showUsersCommand = QStringLiteral("SH/U");
+    QString customCommandText = QStringLiteral("SH/DX N0CALL");
+    QString myCall = QString::fromLatin1(placeholderCall);
+    QString myGrid = QString::fromLatin1(placeholderGrid);
     // The first run's placeholders, like an empty box, are nothing set: nobody logs in as "CALLSIGN".
     static constexpr const char *placeholderCall = "CALLSIGN";
     static constexpr const char *placeholderGrid = "GRID";
@@ -49,78 +49,78 @@ struct Settings
         const QString t = text.trimmed();
         return !t.isEmpty() && t.compare(QLatin1String(placeholder), Qt::CaseInsensitive) != 0;
     }
-    bool dxtimeoutoverride = false;
-    int dxtimeoutminutes = 10;
+    bool timeoutOverride = false;
+    int timeoutMinutes = 10;
 
     // Spot handling
-    bool flagautologcheck = true;
-    bool flagcountspots = true;
-    bool flagmodeorsubmode = true;
-    bool flag_allowDXlinkAlert = false;
-    bool flagautosaveall = false;
+    bool autoLogCheck = true;
+    bool spotCounters = true;
+    bool modeSubmode = true;
+    bool allowLinkToDx = false;
+    bool autosaveAll = false;
 
     // Sounds
-    bool Flag_sound = false;
-    std::array<QString, soundCount> SoundFiles = defaultSoundFiles();
-    QString &soundFile(Sound s) { return SoundFiles[size_t(s)]; }
-    const QString &soundFile(Sound s) const { return SoundFiles[size_t(s)]; }
-    bool flagsoundalertcallseen = false;
-    bool flagsoundspotterpxseen = false;
-    bool flagsounddigitalmodeseen = false;
-    bool flagsoundlookfortextseen = false;
-    bool flagsoundband1seen = false;
-    bool flagsoundband2seen = false;
-    bool flagsoundDXpxseen = false;
-    bool flagsoundcomboseen = false;
-    bool flagsoundfrequencyseen = false;
+    bool soundsOn = false;
+    std::array<QString, soundCount> soundFiles = defaultSoundFiles();
+    QString &soundFile(Sound s) { return soundFiles[size_t(s)]; }
+    const QString &soundFile(Sound s) const { return soundFiles[size_t(s)]; }
+    bool alertCallSound = false;
+    bool spotterPrefixSound = false;
+    bool digitalModeSound = false;
+    bool lookForSound = false;
+    bool watchedBand1Sound = false;
+    bool watchedBand2Sound = false;
+    bool dxPrefixSound = false;
+    bool combinationSound = false;
+    bool frequencySound = false;
 
     // Colours
-    Colour ClDigitalmode = clWindow;
-    Colour CLDXAlertcall = clWindow;
-    Colour clError = clWindow;
-    Colour CLcallsspotted = clWindow;
-    Colour clalert = clWindow;
-    Colour clignore = clWindow;
-    Colour cllookfortext = clWindow;
-    Colour ClSpotter_Call = clWindow;
-    Colour clspotter_px = clWindow;
-    Colour clWWV = clWindow;
-    Colour clSelfspot = clWindow;
-    Colour clsearch = clWindow;
-    Colour clDXpx = clWindow;
-    Colour cltimer = clWindow;
-    Colour clbeacon = clWindow;
-    Colour CLnewone = clWindow;
-    Colour ClDXAnnouncer = clWindow;
-    Colour clDXFrequency = clWindow;
-    Colour clDXCall = clWindow;
-    Colour clDXComment = clWindow;
-    Colour clDXTime = clWindow;
-    Colour clDXGrid = clWindow;
-    Colour Cldigitalmodelinecolor = clWindowText;
-    Colour clinhibit = clAqua;
-    Colour Clcallfound = clWindow;
+    Colour digitalModeColour = clWindow;
+    Colour alertCallBoxColour = clWindow;
+    Colour errorColour = clWindow;
+    Colour callsSpottedColour = clWindow;
+    Colour alertCallColour = clWindow;
+    Colour ignoredSpotterColour = clWindow;
+    Colour lookForColour = clWindow;
+    Colour spotterCallColour = clWindow;
+    Colour spotterPrefixColour = clWindow;
+    Colour propagationColour = clWindow;
+    Colour selfSpotColour = clWindow;
+    Colour searchFoundColour = clWindow;
+    Colour dxPrefixColour = clWindow;
+    Colour timerColour = clWindow;
+    Colour beaconColour = clWindow;
+    Colour newOneColour = clWindow;
+    Colour dxDeColour = clWindow;
+    Colour frequencyColour = clWindow;
+    Colour dxCallColour = clWindow;
+    Colour commentsColour = clWindow;
+    Colour timeColour = clWindow;
+    Colour gridColour = clWindow;
+    Colour digitalModeTextColour = clWindowText;
+    Colour inhibitColour = clAqua;
+    Colour callFoundColour = clWindow;
     // Band colours 1..17; index 0 is not used.
-    std::array<Colour, 18> bandfontcolor = filled(clWindow);
+    std::array<Colour, 18> bandFontColours = filled(clWindow);
 
     // Events and timers
-    int Autoqsymin = 1;
-    int Autoqsysecs = 0;
-    bool flag_Autoqsy_alarm = false;
+    int autoQsyMinutes = 1;
+    int autoQsySeconds = 0;
+    bool autoQsyAlarm = false;
     int countdownHours = 1;
     int countdownMinutes = 2;
     int countdownSeconds = 3;
 
     // Station link
-    QString PortCluster = QStringLiteral("8673");
-    QString PortEditor = QStringLiteral("8686");
-    QString Portwsjt = QStringLiteral("2237");
-    QString portLink = QStringLiteral("7373");
-    QString PortPSK = QStringLiteral("1964");
-    QString portLog = QStringLiteral("7386");
-    QString portradio = QStringLiteral("8888");
-    QString Portcontest = QStringLiteral("1946");
-    bool FlagUDPOK = false;
+    QString clusterPort = QStringLiteral("8673");
+    QString editorPort = QStringLiteral("8686");
+    QString wsjtPort = QStringLiteral("2237");
+    QString linkPort = QStringLiteral("7373");
+    QString pskPort = QStringLiteral("1964");
+    QString logPort = QStringLiteral("7386");
+    QString radioPort = QStringLiteral("8888");
+    QString contestPort = QStringLiteral("1946");
+    bool sendEnabled = false;
 
     // Internet menu: 0 is the maker's update page, 1..13 the menu items.
     std::array<MenuLink, 14> links = defaultLinks();
@@ -178,15 +178,15 @@ struct Settings
     static constexpr Bounds bandMapMinutesBounds{1, 24 * 60};
 
     // Diagnostics
-    bool Flag_debug = false;
-    bool debugradiointerface = false;
+    bool debugOn = false;
+    bool debugRadioInterface = false;
 
     static std::array<QString, soundCount> defaultSoundFiles();
     static std::array<MenuLink, 14> defaultLinks();
 
     DebugSources debugSources() const
     {
-        return {Flag_debug, debugradiointerface, portLink, portLog, Portcontest, portradio};
+        return {debugOn, debugRadioInterface, linkPort, logPort, contestPort, radioPort};
     }
 
     bool operator==(const Settings &) const = default;

@@ -33,7 +33,7 @@ CellLook Stringriddrawcell(const SpotRow &row, int ACol, int ARow, Page gridPage
 {
     if (ARow == 0)
         return {clSilver, false};
-    CellLook look{s.CLInWindow, false};
+    CellLook look{s.incomingColour, false};
     if (row.cellIsEmpty(int(GridColumn::WhoHeardIt)))
         return look;
     const auto cell = [&row](GridColumn column) { return row.cell(int(column)); };
@@ -42,17 +42,17 @@ CellLook Stringriddrawcell(const SpotRow &row, int ACol, int ARow, Page gridPage
     look.strikeOut = (isIgnoredSpotter(c, spotter) && gridPage != Page::IgnoreDXSpotter) || !containsDigit(call);
     const auto bandColour = [&] {
         const int slot = bandColourSlot(cell(GridColumn::MHz));
-        return slot ? s.bandfontcolor[size_t(slot)] : s.ClDigitalmode;
+        return slot ? s.bandFontColours[size_t(slot)] : s.digitalModeColour;
     };
     switch (GridColumn(ACol)) {
     case GridColumn::DXde:
-        look.background = s.ClDXAnnouncer;
+        look.background = s.dxDeColour;
         break;
     case GridColumn::WhoHeardIt:
-        look.background = spotter == c.Spotter_Call ? s.ClSpotter_Call
-            : hasSpotterPrefix(c, spotter)          ? s.clspotter_px
-            : spotter == call                       ? s.clSelfspot
-                                                    : s.ClDXAnnouncer;
+        look.background = spotter == c.Spotter_Call ? s.spotterCallColour
+            : hasSpotterPrefix(c, spotter)          ? s.spotterPrefixColour
+            : spotter == call                       ? s.selfSpotColour
+                                                    : s.dxDeColour;
         break;
     case GridColumn::MHz: {
         const QString mhz = cell(GridColumn::MHz);
@@ -63,30 +63,30 @@ CellLook Stringriddrawcell(const SpotRow &row, int ACol, int ARow, Page gridPage
     case GridColumn::Call:
         // Bold as well as coloured: set apart with any colours, the desktop's own among them.
         look.bold = isListedAlertCall(c, call);
-        look.background = look.bold ? s.CLDXAlertcall
+        look.background = look.bold ? s.alertCallBoxColour
             : need != NeedMark::None                 ? s.needColours[size_t(need) - 1]
-                                                     : s.clDXCall;
+                                                     : s.dxCallColour;
         break;
     case GridColumn::Need:
         if (need != NeedMark::None)
             look.background = s.needColours[size_t(need) - 1];
         break;
     case GridColumn::Comments:
-        look.background = commentHoldsLookFor(c, cell(GridColumn::Comments)) ? s.cllookfortext : s.clDXComment;
+        look.background = commentHoldsLookFor(c, cell(GridColumn::Comments)) ? s.lookForColour : s.commentsColour;
         break;
     case GridColumn::Frequency: {
         look.background = bandColour();
         const bool digital = cell(GridColumn::Digital) == u"D"
             || commentNamesDigitalMode(cell(GridColumn::Comments), bands.Str_Digital_mode);
         if (digital && gridPage != Page::DigitalMode)
-            look.background = s.ClDigitalmode;
+            look.background = s.digitalModeColour;
         break;
     }
     case GridColumn::Grid:
-        look.background = s.clDXGrid;
+        look.background = s.gridColour;
         break;
     case GridColumn::Time:
-        look.background = s.clDXTime;
+        look.background = s.timeColour;
         break;
     // The added columns stand on the grid's own ground.
     case GridColumn::Digital:

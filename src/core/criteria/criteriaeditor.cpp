@@ -163,7 +163,7 @@ void CriteriaEditor::selectBand(int selector, int item)
     // Said, and the band is watched all the same.
     if (!m_soundFileExists(sound))
         m_prompt.showError(QStringLiteral("KYV Cluster error"), sound + QStringLiteral(" not found!"),
-                           m_settings.clError);
+                           m_settings.errorColour);
     const Page page = first ? Page::Filtered1 : Page::Filtered2;
     const QString caption = QString::fromUtf16(band.caption);
     m_tabs.setBaseCaption(page, caption);
@@ -225,7 +225,7 @@ void CriteriaEditor::setBandPageBoxes(int selector, bool reset, bool clear)
 
 void CriteriaEditor::setBandSound(int selector, bool on)
 {
-    (selector == 1 ? m_settings.flagsoundband1seen : m_settings.flagsoundband2seen) = on;
+    (selector == 1 ? m_settings.watchedBand1Sound : m_settings.watchedBand2Sound) = on;
     Q_EMIT changed();
 }
 

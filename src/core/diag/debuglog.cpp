@@ -34,7 +34,7 @@ void DebugLog::note(int mtype, const QString &msource, const QString &linestring
             showLine(msource, text);
         return;
     case 9:
-        if (allPrograms || (linkProgram && msource == m_sources.portLink) || (logProgram && msource == m_sources.portLog)
+        if (allPrograms || (linkProgram && msource == m_sources.linkPort) || (logProgram && msource == m_sources.logPort)
             || (contestProgram && msource == m_sources.portContest) || (radioProgram && msource == m_sources.portRadio))
             showLine(QStringLiteral("UDP out"), text);
         return;

@@ -9,8 +9,8 @@ struct DebugSources
 {
     const bool &enabled;
     const bool &radioInterface;
-    const QString &portLink;
-    const QString &portLog;
+    const QString &linkPort;
+    const QString &logPort;
     const QString &portContest;
     const QString &portRadio;
 };

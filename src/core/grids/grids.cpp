@@ -63,7 +63,7 @@ std::array<SpotGrid *, 15> Grids::dateRowOrder()
 void Grids::setupAll()
 {
     for (SpotGrid *grid : dateRowOrder()) {
-        grid->setUp(m_settings.Flag_debug);
+        grid->setUp(m_settings.debugOn);
         grid->setOptionalColumns(m_settings.columnsShown);
     }
 }
@@ -140,7 +140,7 @@ void Grids::applyColumns()
 void Grids::sortGrid(SpotGrid *GenStrGrid, int ThatCol, Qt::SortOrder order)
 {
     if (!GenStrGrid) {
-        m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("No grid selected"), m_settings.clError);
+        m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("No grid selected"), m_settings.errorColour);
         return;
     }
     GenStrGrid->sortRows(ThatCol, order);
@@ -179,7 +179,7 @@ void Grids::syncShownGrid(Page shownPage)
     // Every grid page, not only the first few: a grid set up while Debug was on would
     // otherwise keep showing the debug columns after Debug is turned off.
     if (SpotGrid *grid = gridOfPage(shownPage))
-        grid->setDebugColumnWidths(m_settings.Flag_debug);
+        grid->setDebugColumnWidths(m_settings.debugOn);
 }
 
 } // namespace kyv

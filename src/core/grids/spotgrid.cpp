@@ -390,12 +390,12 @@ void SpotGrid::setNow(quint32 now)
     }
 }
 
-void SpotGrid::setUp(bool Flag_debug)
+void SpotGrid::setUp(bool debugOn)
 {
     const std::array<int, allColumnCount> base{40, 100, 90, 90, 220, 40, 40, 40, 0};
     for (int c = 0; c < gridColumnCount; ++c)
         m_widths[size_t(c)] = base[size_t(c)];
-    setDebugColumnWidths(Flag_debug);
+    setDebugColumnWidths(debugOn);
     clearRows();
 }
 
@@ -416,10 +416,10 @@ void SpotGrid::clearRows()
     endResetModel();
 }
 
-void SpotGrid::setDebugColumnWidths(bool Flag_debug)
+void SpotGrid::setDebugColumnWidths(bool debugOn)
 {
-    m_widths[size_t(GridColumn::MHz)] = Flag_debug ? 40 : 0;
-    m_widths[size_t(GridColumn::Digital)] = Flag_debug ? 20 : 0;
+    m_widths[size_t(GridColumn::MHz)] = debugOn ? 40 : 0;
+    m_widths[size_t(GridColumn::Digital)] = debugOn ? 20 : 0;
     Q_EMIT columnWidthsChanged();
 }
 

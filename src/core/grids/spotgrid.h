@@ -88,9 +88,9 @@ public:
     void setNow(quint32 now);
     static constexpr quint32 faintAfterSeconds = 30 * 60;
 
-    void setUp(bool Flag_debug);
+    void setUp(bool debugOn);
     void clearRows();
-    void setDebugColumnWidths(bool Flag_debug);
+    void setDebugColumnWidths(bool debugOn);
     // Which of the columns after the first nine are shown (and saved).
     void setOptionalColumns(const std::array<bool, optionalColumnCount> &shown);
     bool columnShown(int column) const { return m_widths[size_t(column)] > 0; }

@@ -216,11 +216,11 @@ void LineIntake::handleText(const QString &text)
 
 void LineIntake::blockChecks()
 {
-    if (m_settings.Flag_debug && m_switches.lineLengthTrace)
+    if (m_settings.debugOn && m_switches.lineLengthTrace)
         m_debug.note(5, QStringLiteral("DX"),
                              QString::number(DXAlertlinestring.size()) + u':' + DXAlertlinestring);
     Q_EMIT blockReceived(DXAlertlinestring);
-    if (DXAlertlinestring.size() > 80 && m_settings.Flag_sound && m_switches.lineLengthSound)
+    if (DXAlertlinestring.size() > 80 && m_settings.soundsOn && m_switches.lineLengthSound)
         Q_EMIT soundAsked(Sound::Event);
 }
 

@@ -87,7 +87,7 @@ bool LineRouter::isPropagationLine(QStringView line)
 bool LineRouter::isTalkToOperator(QStringView line) const
 {
     // DXSpider writes talk as "<Mycall> de <call>: text"; its prompt "<Mycall> de <node> >" is no talk.
-    const QString &me = m_settings.Mycall;
+    const QString &me = m_settings.myCall;
     if (me.isEmpty() || !line.startsWith(me) || !line.sliced(me.size()).startsWith(u" de "))
         return false;
     const QStringView rest = line.sliced(me.size() + 4);
@@ -121,9 +121,9 @@ void LineRouter::spotPath(const QString &linestring, quint32 feedFlags)
     if (fresh && m_criteria.autoTune() == AutoTune::EverySpot)
         Q_EMIT tuneAsked(spot.frequencyText());
     m_tabs.incrtabcount(Page::All);
-    if (fresh && m_settings.flagautologcheck)
+    if (fresh && m_settings.autoLogCheck)
         Q_EMIT logCheckAsked(spot.call(), spot.frequencyText());
-    if (m_switches.DXfreq1 && m_settings.Flag_debug) {
+    if (m_switches.DXfreq1 && m_settings.debugOn) {
         m_debug.note(5, QStringLiteral("Band"), QStringLiteral("DX freq string = ") + spot.frequencyText()
                                  + QStringLiteral(" > ") + QString::number(spot.bandKey(), 'g', 15));
     }

@@ -109,23 +109,23 @@ const SpotClassifier::Step *steps(size_t *count)
         // 4, 5 watched bands
         {.test = [](Ctx &x) { return onWatchedBand(x.c.DX_Filterfreq1, x.s.bandKey()); }, .page = Page::Filtered1,
          .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Sound}, .tune = AutoTune::WatchedBand1, .sound = Sound::WatchedBand1,
-         .soundSwitch = &Settings::flagsoundband1seen, .flag = &CriteriaMet::watchedBand1,
+         .soundSwitch = &Settings::watchedBand1Sound, .flag = &CriteriaMet::watchedBand1,
          .grid = &Grids::filtered1Grid},
         {.test = [](Ctx &x) { return onWatchedBand(x.c.DX_Filterfreq2, x.s.bandKey()); }, .page = Page::Filtered2,
          .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Sound}, .tune = AutoTune::WatchedBand2, .sound = Sound::WatchedBand2,
-         .soundSwitch = &Settings::flagsoundband2seen, .flag = &CriteriaMet::watchedBand2,
+         .soundSwitch = &Settings::watchedBand2Sound, .flag = &CriteriaMet::watchedBand2,
          .grid = &Grids::filtered2Grid},
         // 6 "All": appended and counted already
         {.test = always, .page = Page::All, .acts = {A::ForwardAll}},
         // 7 digital mode, by the band table or by its name in the line
         {.test = [](Ctx &x) { return x.byBand() || namesDigitalMode(x.line, x.bands.Str_Digital_mode); },
          .page = Page::DigitalMode, .acts = {A::Forward, A::Append, A::Count, A::Sound, A::Tune}, .tune = AutoTune::DigitalMode,
-         .sound = Sound::DigitalMode, .soundSwitch = &Settings::flagsounddigitalmodeseen, .flag = &CriteriaMet::digitalMode,
+         .sound = Sound::DigitalMode, .soundSwitch = &Settings::digitalModeSound, .flag = &CriteriaMet::digitalMode,
          .flagTest = [](Ctx &x) { return x.byBand(); }, .grid = &Grids::digitalModeGrid},
         // 8 watched frequency
         {.test = [](Ctx &x) { return watchesFrequency(x.c, x.s.frequencyText()); }, .page = Page::Frequency,
          .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Colour, A::Sound}, .tune = AutoTune::Frequency, .sound = Sound::Frequency,
-         .soundSwitch = &Settings::flagsoundfrequencyseen, .box = CriterionBox::Frequency,
+         .soundSwitch = &Settings::frequencySound, .box = CriterionBox::Frequency,
          .grid = &Grids::frequencyGrid},
         // 9 watched spotter
         {.test = [](Ctx &x) { return isSpotterCall(x.c, x.s.spotter()); }, .page = Page::Spotter,
@@ -138,7 +138,7 @@ const SpotClassifier::Step *steps(size_t *count)
         // 11 alert calls
         {.test = [](Ctx &x) { return DXAlertcallspotted(x.c, x.s.call()); }, .page = Page::AlertCalls,
          .acts = {A::Colour, A::Forward, A::Append, A::Tune, A::Count, A::LogCheck, A::Sound, A::Notify}, .tune = AutoTune::AlertCall,
-         .sound = Sound::AlertCall, .soundSwitch = &Settings::flagsoundalertcallseen, .flag = &CriteriaMet::alertCall,
+         .sound = Sound::AlertCall, .soundSwitch = &Settings::alertCallSound, .flag = &CriteriaMet::alertCall,
          .box = CriterionBox::AlertCall, .grid = &Grids::alertCallGrid, .notable = Notable::AlertCall},
         // 12 the operator spotted, or spotting when so chosen
         {.test = [](Ctx &x) { return isSpottedMe(x.c, x.s); }, .page = Page::Spottedme,
@@ -147,7 +147,7 @@ const SpotClassifier::Step *steps(size_t *count)
         // 13 DX prefix
         {.test = [](Ctx &x) { return hasDxPrefix(x.c, x.s.call()); }, .page = Page::DXpx,
          .acts = {A::Forward, A::Colour, A::Append, A::Tune, A::Count, A::Sound}, .tune = AutoTune::DxPrefix, .sound = Sound::DxPrefix,
-         .soundSwitch = &Settings::flagsoundDXpxseen, .flag = &CriteriaMet::dxPrefix, .box = CriterionBox::DxPrefix,
+         .soundSwitch = &Settings::dxPrefixSound, .flag = &CriteriaMet::dxPrefix, .box = CriterionBox::DxPrefix,
          .grid = &Grids::dxPrefixGrid},
         // 14 microwaves
         {.test = [](Ctx &x) { return isMicrowave(x.bands, x.s.khz()); }, .page = Page::Micro,
@@ -155,12 +155,12 @@ const SpotClassifier::Step *steps(size_t *count)
         // 15 spotter prefix
         {.test = [](Ctx &x) { return hasSpotterPrefix(x.c, x.s.spotter()); }, .page = Page::Prefix,
          .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Colour, A::Sound}, .tune = AutoTune::SpotterPrefix, .sound = Sound::SpotterPrefix,
-         .soundSwitch = &Settings::flagsoundspotterpxseen, .flag = &CriteriaMet::spotterPrefix,
+         .soundSwitch = &Settings::spotterPrefixSound, .flag = &CriteriaMet::spotterPrefix,
          .box = CriterionBox::SpotterPrefix, .grid = &Grids::spotterPrefixGrid},
         // 16 look-for text in the whole line
         {.test = [](Ctx &x) { return holdsLookFor(x.c, x.line); }, .page = Page::LookFor,
          .acts = {A::Colour, A::Forward, A::Append, A::Tune, A::Count, A::Sound, A::Notify}, .tune = AutoTune::LookFor,
-         .sound = Sound::LookFor, .soundSwitch = &Settings::flagsoundlookfortextseen, .flag = &CriteriaMet::lookFor,
+         .sound = Sound::LookFor, .soundSwitch = &Settings::lookForSound, .flag = &CriteriaMet::lookFor,
          .box = CriterionBox::LookFor, .grid = &Grids::lookForGrid, .notable = Notable::LookFor},
         // 17 comment watch
         {.test = [](Ctx &x) { return commentWatched(x.c, x.s.comment()); }, .page = Page::Terminal,
@@ -173,7 +173,7 @@ const SpotClassifier::Step *steps(size_t *count)
         // 18 combination of the ticked criteria
         {.test = [](Ctx &x) { return combinationHolds(x.c.combination, x.met); }, .page = Page::Combo,
          .acts = {A::Forward, A::Append, A::Count, A::Sound, A::Tune}, .tune = AutoTune::Combination, .sound = Sound::Combination,
-         .soundSwitch = &Settings::flagsoundcomboseen, .grid = &Grids::combinationGrid},
+         .soundSwitch = &Settings::combinationSound, .grid = &Grids::combinationGrid},
         // 19 tuning by mode or band
         {.test = always, .page = Page::Terminal, .acts = {A::TuneByMode}},
     };
@@ -257,7 +257,7 @@ void SpotClassifier::hit(const Step &step, Context &x)
             m_marks.setColour(step.box, m_settings.*criterionBox(step.box).hitColour);
             break;
         case Act::LogCheck:
-            if (!repeat && m_settings.flagautologcheck)
+            if (!repeat && m_settings.autoLogCheck)
                 Q_EMIT logCheckAsked(x.s.call(), x.s.frequencyText());
             break;
         case Act::ClearFlags:

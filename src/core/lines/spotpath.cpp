@@ -17,7 +17,7 @@ SpotPath::SpotPath(Needs n)
     , m_bands(n.bands)
     , m_debug(n.debug)
     , m_grids(n.received, n.settings)
-    , m_tabs(n.settings.flagcountspots)
+    , m_tabs(n.settings.spotCounters)
     , m_logFile(m_worked, m_countries, n.debug)
     , m_rescans(m_grids, m_tabs, n.criteria, n.bands, m_worked)
     , m_criteriaEditor(n.criteria, m_marks, m_rescans, m_grids, m_tabs, n.settings, n.received,
@@ -45,7 +45,7 @@ void SpotPath::wire()
             return describe(row.cell(int(GridColumn::Call)), row.cell(int(GridColumn::Grid)));
         });
         grid->setPlaceOf([this](const SpotRow &row) {
-            const auto w = whereaboutsOf(m_countries, m_settings.Mygrid, row.cell(int(GridColumn::Call)),
+            const auto w = whereaboutsOf(m_countries, m_settings.myGrid, row.cell(int(GridColumn::Call)),
                                          row.cell(int(GridColumn::Grid)));
             if (!w)
                 return SpotPlace{};
@@ -79,7 +79,7 @@ void SpotPath::wire()
 
 QString SpotPath::describe(const QString &call, const QString &grid) const
 {
-    return describeSpot(m_countries, m_settings.Mygrid, call, grid);
+    return describeSpot(m_countries, m_settings.myGrid, call, grid);
 }
 
 void SpotPath::applyKeepLimits()

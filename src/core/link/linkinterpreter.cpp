@@ -83,7 +83,7 @@ void LinkInterpreter::interpretDatagram(const QByteArray &datagram)
 bool LinkInterpreter::receiveFailed(const QString &message)
 {
     m_debug.note(6, QStringLiteral("UDP in"), message);
-    m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("UDP receive"), m_settings.clError);
+    m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("UDP receive"), m_settings.errorColour);
     return false;
 }
 
@@ -108,9 +108,9 @@ bool LinkInterpreter::interpretMessage(const QString &line)
         else
             showLinkState(sender, state == u"OFF" ? LinkState::Off : state == u"ON" ? LinkState::Alive : LinkState::Waiting);
     } else if (const auto *nodeLine = std::get_if<NodeLineMessage>(&message.body)) {
-        if (!m_settings.flag_allowDXlinkAlert) {
+        if (!m_settings.allowLinkToDx) {
             m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("DX Alert Not enabled"),
-                               m_settings.clError);
+                               m_settings.errorColour);
             return false;
         }
         Q_EMIT nodeLineAsked(nodeLine->line);
@@ -118,7 +118,7 @@ bool LinkInterpreter::interpretMessage(const QString &line)
         LoggedContact contact = logged->contact;
         // Only a locator: an empty or broken field must not blank the operator's own.
         if (locatorCentre(contact.ownGrid))
-            m_settings.Mygrid = contact.ownGrid;
+            m_settings.myGrid = contact.ownGrid;
         // The long form carries no comments: it takes those of the last short form, as the
         // siblings expect.
         if (message.type == MessageType::LoggedContact)
@@ -150,7 +150,7 @@ bool LinkInterpreter::interpretMessage(const QString &line)
             if (n < 0 || n >= int(m_tabs.tabbednotebooktabstrings.size()))
                 return true;
             setContestFilterTab(n);
-            m_sender.sendTo(m_settings.Portcontest,
+            m_sender.sendTo(m_settings.contestPort,
                             LinkMessages::contestFilterConfirm(n, m_tabs.tabbednotebooktabstrings[size_t(n)]));
         }
     }
@@ -160,24 +160,24 @@ bool LinkInterpreter::interpretMessage(const QString &line)
 void LinkInterpreter::synclanlink(const QString &source)
 {
     if (source == u"KYVLog") {
-        m_sender.sendTo(m_settings.portLog, m_session.connected ? LinkMessages::connecting(Program::Log)
+        m_sender.sendTo(m_settings.logPort, m_session.connected ? LinkMessages::connecting(Program::Log)
                                                                           : LinkMessages::disconnecting(Program::Log));
     } else if (source == u"KYVLink") {
-        m_sender.sendTo(m_settings.portLink, LinkMessages::helloAnswer(Program::Link));
+        m_sender.sendTo(m_settings.linkPort, LinkMessages::helloAnswer(Program::Link));
     } else if (source == u"KYVContest") {
-        m_sender.sendTo(m_settings.Portcontest, LinkMessages::helloAnswer(Program::Contest));
+        m_sender.sendTo(m_settings.contestPort, LinkMessages::helloAnswer(Program::Contest));
     } else if (source == u"KYVRadio") {
-        m_sender.sendTo(m_settings.portradio, LinkMessages::helloAnswer(Program::Radio));
+        m_sender.sendTo(m_settings.radioPort, LinkMessages::helloAnswer(Program::Radio));
     }
     showLinkState(source, LinkState::Alive);
 }
 
 void LinkInterpreter::announceAlive()
 {
-    m_sender.sendTo(m_settings.portLog, LinkMessages::hello(Program::Log));
-    m_sender.sendTo(m_settings.Portcontest, LinkMessages::hello(Program::Contest));
-    m_sender.sendTo(m_settings.portradio, LinkMessages::hello(Program::Radio));
-    m_sender.sendTo(m_settings.portLink, LinkMessages::hello(Program::Link));
+    m_sender.sendTo(m_settings.logPort, LinkMessages::hello(Program::Log));
+    m_sender.sendTo(m_settings.contestPort, LinkMessages::hello(Program::Contest));
+    m_sender.sendTo(m_settings.radioPort, LinkMessages::hello(Program::Radio));
+    m_sender.sendTo(m_settings.linkPort, LinkMessages::hello(Program::Link));
 }
 
 void LinkInterpreter::showLinkState(const QString &source, LinkState state)
@@ -212,7 +212,7 @@ void LinkInterpreter::sendTabList()
     QStringList captions;
     for (int page = 1; page < pageCount; ++page)
         captions << m_tabs.caption(page);
-    m_sender.sendTo(m_settings.Portcontest, LinkMessages::contestTabList(captions));
+    m_sender.sendTo(m_settings.contestPort, LinkMessages::contestTabList(captions));
 }
 
 void LinkInterpreter::setContestFilterTab(int page)

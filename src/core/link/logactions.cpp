@@ -42,18 +42,18 @@ void LogActions::sendCallToLog(QString call, const QString &frequency, bool byOp
         bool ok = false;
         const double value = call.toDouble(&ok);
         if (ok && (std::isnan(value) || value >= 2147483647.0)) {
-            m_prompt.showError(QStringLiteral("Sorry"), call + QStringLiteral(" is too high!"), m_settings.clError);
+            m_prompt.showError(QStringLiteral("Sorry"), call + QStringLiteral(" is too high!"), m_settings.errorColour);
         } else if (ok && byOperator) {
-            m_sender.sendTo(m_settings.portradio, LinkMessages::radioTune(frequency));
+            m_sender.sendTo(m_settings.radioPort, LinkMessages::radioTune(frequency));
         }
     }
     // Every spot comes here: with sending off, no message is even built.
-    if (!m_settings.FlagUDPOK)
+    if (!m_settings.sendEnabled)
         return;
     // The automatic check runs for every spot; the operator's own look-up goes ahead of that traffic.
     const Traffic traffic = byOperator ? Traffic::Normal : Traffic::Spot;
-    m_sender.sendTo(m_settings.portLink, LinkMessages::linkCallWithFrequency(call, frequency), traffic);
-    m_sender.sendTo(m_settings.portLog, byOperator ? LinkMessages::logLookupAsked(call) : LinkMessages::logLookup(call),
+    m_sender.sendTo(m_settings.linkPort, LinkMessages::linkCallWithFrequency(call, frequency), traffic);
+    m_sender.sendTo(m_settings.logPort, byOperator ? LinkMessages::logLookupAsked(call) : LinkMessages::logLookup(call),
                             traffic);
 }
 
@@ -68,18 +68,18 @@ void LogActions::checkInLog()
 void LogActions::commentToLog()
 {
     if (!m_grids.gridcomments.isEmpty())
-        m_sender.sendTo(m_settings.portLog, LinkMessages::logComment(m_grids.gridcomments));
+        m_sender.sendTo(m_settings.logPort, LinkMessages::logComment(m_grids.gridcomments));
 }
 
 void LogActions::callToLink()
 {
     if (!m_grids.GridCall.isEmpty())
-        m_sender.sendTo(m_settings.portLink, LinkMessages::linkCopyCall(m_grids.GridCall));
+        m_sender.sendTo(m_settings.linkPort, LinkMessages::linkCopyCall(m_grids.GridCall));
 }
 
 void LogActions::tuneRadio()
 {
-    m_sender.sendTo(m_settings.portradio, LinkMessages::radioTune(m_grids.Gridfrequency));
+    m_sender.sendTo(m_settings.radioPort, LinkMessages::radioTune(m_grids.Gridfrequency));
 }
 
 QString LogActions::prepareTerminalMenu(const QString &selection)
@@ -94,13 +94,13 @@ QString LogActions::prepareTerminalMenu(const QString &selection)
 void LogActions::terminalCallToLog()
 {
     if (!m_pickedCall.isEmpty())
-        m_sender.sendTo(m_settings.portLog, LinkMessages::logLookup(m_pickedCall));
+        m_sender.sendTo(m_settings.logPort, LinkMessages::logLookup(m_pickedCall));
 }
 
 void LogActions::commentBoxToLog()
 {
     if (!m_controls.alertPanelComment.isEmpty())
-        m_sender.sendTo(m_settings.portLog, LinkMessages::logComment(m_controls.alertPanelComment));
+        m_sender.sendTo(m_settings.logPort, LinkMessages::logComment(m_controls.alertPanelComment));
 }
 
 void LogActions::callSpottedClicked(int row)
@@ -108,7 +108,7 @@ void LogActions::callSpottedClicked(int row)
     if (row < 0 || row >= m_calls.rowCount())
         return;
     m_pickedCall = m_calls.data(m_calls.index(row)).toString();
-    m_sender.sendTo(m_settings.portLog, LinkMessages::logLookup(m_pickedCall));
+    m_sender.sendTo(m_settings.logPort, LinkMessages::logLookup(m_pickedCall));
     m_grids.allGrid.findcallingrid(m_pickedCall);
 }
 
@@ -116,7 +116,7 @@ void LogActions::toggleWwffAlert()
 {
     m_controls.wwffAlert = !m_controls.wwffAlert;
     m_marks.setColour(CriterionBox::CommentWords, clWindow);
-    m_sender.sendTo(m_settings.portLog, m_controls.wwffAlert ? LinkMessages::logWatchStart(m_criteria.checkcommentstext)
+    m_sender.sendTo(m_settings.logPort, m_controls.wwffAlert ? LinkMessages::logWatchStart(m_criteria.checkcommentstext)
                                                                       : LinkMessages::logWatchStop(m_criteria.checkcommentstext));
 }
 

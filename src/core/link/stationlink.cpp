@@ -18,7 +18,7 @@ StationLink::StationLink(Needs n)
     // Every radio message also tunes the radio through rigctld when that is set up.
     QObject::connect(&m_sender, &UdpSender::messageGiven, &m_rig, [this](const QString &port, const QString &text) {
         static const QString tuneText = LinkMessages::radioTune(QString());
-        if (port == m_settings.portradio && text.startsWith(tuneText))
+        if (port == m_settings.radioPort && text.startsWith(tuneText))
             m_rig.tune(text.mid(tuneText.size()));
     });
 }
@@ -26,12 +26,12 @@ StationLink::StationLink(Needs n)
 void StationLink::tune(const QString &frequency)
 {
     // Handed over whether or not sending is on: rigctld tunes from what is handed over.
-    m_sender.sendTo(m_settings.portradio, LinkMessages::radioTune(frequency), Traffic::Spot);
+    m_sender.sendTo(m_settings.radioPort, LinkMessages::radioTune(frequency), Traffic::Spot);
 }
 
 bool StationLink::openListener()
 {
-    return m_listener.open(m_settings.PortCluster);
+    return m_listener.open(m_settings.clusterPort);
 }
 
 void StationLink::sendClosingNotices()
@@ -39,10 +39,10 @@ void StationLink::sendClosingNotices()
     using LinkMessages::Program;
     // What the spots asked for no longer matters; the goodbyes must go out before the end.
     m_sender.dropSpotTraffic();
-    m_sender.sendTo(m_settings.portLog, LinkMessages::closing(Program::Log), Traffic::First);
-    m_sender.sendTo(m_settings.portradio, LinkMessages::closing(Program::Radio), Traffic::First);
-    m_sender.sendTo(m_settings.portLink, LinkMessages::closing(Program::Link), Traffic::First);
-    m_sender.sendTo(m_settings.Portcontest, LinkMessages::closing(Program::Contest), Traffic::First);
+    m_sender.sendTo(m_settings.logPort, LinkMessages::closing(Program::Log), Traffic::First);
+    m_sender.sendTo(m_settings.radioPort, LinkMessages::closing(Program::Radio), Traffic::First);
+    m_sender.sendTo(m_settings.linkPort, LinkMessages::closing(Program::Link), Traffic::First);
+    m_sender.sendTo(m_settings.contestPort, LinkMessages::closing(Program::Contest), Traffic::First);
 }
 
 } // namespace kyv

@@ -59,7 +59,7 @@ qint64 UdpSender::sinceLast() const
 void UdpSender::sendTo(const QString &portstring, const QString &MessageText, Traffic traffic)
 {
     Q_EMIT messageGiven(portstring, MessageText);
-    if (!m_settings.FlagUDPOK)
+    if (!m_settings.sendEnabled)
         return;
     quint16 port = 0;
     if (!readPort(portstring, &port)) {
@@ -171,7 +171,7 @@ void UdpSender::sendNext()
         scheduleNext();
         return;
     }
-    if (!m_settings.FlagUDPOK) {
+    if (!m_settings.sendEnabled) {
         // Sending was switched off by an error: what waits is dropped, as later sends are.
         dropAll();
         return;
@@ -208,13 +208,13 @@ void UdpSender::sendNext()
 
 void UdpSender::sendingFailed()
 {
-    m_debug.note(9, QStringLiteral("UDP"), QStringLiteral("Sending error from UDP ") + m_settings.PortCluster);
-    if (!m_settings.FlagUDPOK)
+    m_debug.note(9, QStringLiteral("UDP"), QStringLiteral("Sending error from UDP ") + m_settings.clusterPort);
+    if (!m_settings.sendEnabled)
         return;
     // Off before asking: sends made while the prompt is open are dropped, not prompted again.
-    m_settings.FlagUDPOK = false;
-    m_prompt.showError(QStringLiteral("UDP sending error"), QStringLiteral(" from UDP ") + m_settings.PortCluster,
-                       m_settings.clError);
+    m_settings.sendEnabled = false;
+    m_prompt.showError(QStringLiteral("UDP sending error"), QStringLiteral(" from UDP ") + m_settings.clusterPort,
+                       m_settings.errorColour);
 }
 
 } // namespace kyv

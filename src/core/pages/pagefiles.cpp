@@ -126,12 +126,12 @@ bool PageFiles::saveThroughDialog(const QString &proposed, bool askOverwrite, co
         return false;
     if (askOverwrite && QFileInfo::exists(chosen)
         && !m_prompt.askQuestion(QStringLiteral("Warning"), QFileInfo(chosen).fileName() + QStringLiteral(" will be overwritten"),
-                                 false, m_settings.clError))
+                                 false, m_settings.errorColour))
         return false;
     QString error;
     if (saveAtomically(chosen, content(), &error))
         return true;
-    m_prompt.showError(QStringLiteral("KYV Cluster error"), chosen + QStringLiteral(": ") + error, m_settings.clError);
+    m_prompt.showError(QStringLiteral("KYV Cluster error"), chosen + QStringLiteral(": ") + error, m_settings.errorColour);
     return false;
 }
 

@@ -53,11 +53,11 @@ QString ClusterSession::oneLine(const QString &text)
 
 void ClusterSession::Connect()
 {
-    if (!Settings::isCallsignSet(m_settings.Mycall)) {
+    if (!Settings::isCallsignSet(m_settings.myCall)) {
         if (m_prompt.askQuestion(QStringLiteral("Enter callsign?"), QString(), true, clWindow))
-            m_settings.Mycall = m_prompt.userName().toUpper();
+            m_settings.myCall = m_prompt.userName().toUpper();
         if (m_prompt.askQuestion(QStringLiteral("Enter Grid?"), QString(), true, clWindow))
-            m_settings.Mygrid = m_prompt.userName();
+            m_settings.myGrid = m_prompt.userName();
     }
     connectAutomatically();
 }
@@ -113,8 +113,8 @@ void ClusterSession::dial()
     m_closing = false;
     Q_EMIT focusTaken();
     Q_EMIT terminalWanted();
-    m_sender.sendTo(m_settings.portLog, LinkMessages::connecting(Program::Log));
-    m_sender.sendTo(m_settings.Portcontest, LinkMessages::connecting(Program::Contest));
+    m_sender.sendTo(m_settings.logPort, LinkMessages::connecting(Program::Log));
+    m_sender.sendTo(m_settings.contestPort, LinkMessages::connecting(Program::Contest));
     Q_EMIT toolbarChanged();
 }
 
@@ -133,8 +133,8 @@ void ClusterSession::sessionConnected(int error)
     m_clock.resetSinceLastAlert();
     m_debug.note(6, QStringLiteral("Telnet"), QStringLiteral("Connected"));
     setStatus(QStringLiteral("Connected to ") + m_target + QStringLiteral(", waiting for the login prompt"), true);
-    m_sender.sendTo(m_settings.portLog, LinkMessages::sessionUp(Program::Log));
-    m_sender.sendTo(m_settings.Portcontest, LinkMessages::sessionUp(Program::Contest));
+    m_sender.sendTo(m_settings.logPort, LinkMessages::sessionUp(Program::Log));
+    m_sender.sendTo(m_settings.contestPort, LinkMessages::sessionUp(Program::Contest));
     Q_EMIT toolbarChanged();
 }
 
@@ -148,7 +148,7 @@ void ClusterSession::nodeData(const QByteArray &block)
     if (m_phase != SessionPhase::LoggedIn || !m_settled) {
         const NodeKind kindBefore = m_dialogue.kind();
         const bool afterLogin = m_phase == SessionPhase::LoggedIn;
-        answer(m_dialogue.take(QString::fromLatin1(block), m_settings.DXclusterconnectedtxt));
+        answer(m_dialogue.take(QString::fromLatin1(block), m_settings.connectedText));
         if (afterLogin)
             m_afterLogin = m_dialogue.lastWords();
         // The greeting may name the node program after the login went.
@@ -165,7 +165,7 @@ void ClusterSession::answer(NodeAsks asks)
     case NodeAsks::Login:
         if (m_phase != SessionPhase::AwaitingLogin)
             return;
-        if (!Settings::isCallsignSet(m_settings.Mycall)) {
+        if (!Settings::isCallsignSet(m_settings.myCall)) {
             m_waitingForCall = true;
             setStatus(QStringLiteral("Connected to ") + m_target
                           + QStringLiteral(": no callsign set; type it, or set it in Settings and press Log in"),
@@ -272,7 +272,7 @@ void ClusterSession::closeQuietly()
 void ClusterSession::nodeFellSilent(int minutes)
 {
     ++m_dxTimeoutOverrides;
-    m_settings.flag_DXClusterAutoconnect = true;
+    m_settings.autoConnect = true;
     // A failure of this host: the session comes back on the back-off's schedule, on the next
     // host of the list after three in a row.
     if (m_phase != SessionPhase::LoggedIn && m_phase != SessionPhase::AwaitingLogin)
@@ -324,7 +324,7 @@ void ClusterSession::tick()
 {
     switch (m_phase) {
     case SessionPhase::AwaitingLogin:
-        answer(m_dialogue.tick(m_settings.DXclusterconnectedtxt));
+        answer(m_dialogue.tick(m_settings.connectedText));
         // Banner lines are no login: only the operator, asked for a callsign, may take longer.
         if (m_phase == SessionPhase::AwaitingLogin && ++m_connectedFor >= loginWaitSeconds && !m_waitingForCall) {
             closeQuietly();
@@ -335,7 +335,7 @@ void ClusterSession::tick()
     case SessionPhase::LoggedIn:
         ++m_loggedInFor;
         if (!m_settled)
-            answer(m_dialogue.tick(m_settings.DXclusterconnectedtxt));
+            answer(m_dialogue.tick(m_settings.connectedText));
         // A node that shows no prompt takes commands once it has been quiet a while; one that
         // asked a question waits for the operator's answer.
         if (m_phase == SessionPhase::LoggedIn && !m_settled && !m_awaitingPassword && !m_dialogue.waitsForAnswer()
@@ -344,7 +344,7 @@ void ClusterSession::tick()
         if (++m_connectedFor >= stayedUpSeconds && !m_silentHost)
             stayedUp();
         // The watchdog, when on, acts on silence; otherwise the operator is told of it.
-        if (++m_silentFor >= silenceToldMinutes * 60 && m_silentFor % 60 == 0 && !m_settings.dxtimeoutoverride)
+        if (++m_silentFor >= silenceToldMinutes * 60 && m_silentFor % 60 == 0 && !m_settings.timeoutOverride)
             setStatus(loggedInText() + QStringLiteral(": no line from the node for %1 min").arg(m_silentFor / 60), false);
         return;
     case SessionPhase::Retrying:
@@ -392,8 +392,8 @@ void ClusterSession::Disconnect(bool logOff)
     }
     Q_EMIT terminalWanted();
     m_dxTimeoutOverrides = 0;
-    m_sender.sendTo(m_settings.portLog, LinkMessages::disconnecting(Program::Log));
-    m_sender.sendTo(m_settings.Portcontest, LinkMessages::disconnecting(Program::Contest));
+    m_sender.sendTo(m_settings.logPort, LinkMessages::disconnecting(Program::Log));
+    m_sender.sendTo(m_settings.contestPort, LinkMessages::disconnecting(Program::Contest));
     setStatus(m_telnet.isConnected() ? QStringLiteral("Logging off from ") + m_target : QStringLiteral("Disconnected"),
               true);
     Q_EMIT toolbarChanged();
@@ -403,16 +403,16 @@ void ClusterSession::Login()
 {
     if (!m_telnet.isConnected())
         return;
-    if (!Settings::isCallsignSet(m_settings.Mycall)) {
+    if (!Settings::isCallsignSet(m_settings.myCall)) {
         m_prompt.showError(QStringLiteral("KYV Cluster error"),
-                           QStringLiteral("Set your callsign in Settings before logging in"), m_settings.clError);
+                           QStringLiteral("Set your callsign in Settings before logging in"), m_settings.errorColour);
         return;
     }
-    sendLine(m_settings.Mycall, true);
+    sendLine(m_settings.myCall, true);
     m_dialogue.answered();
     m_waitingForCall = false;
     if (transit(SessionEvent::LoginSent) && m_loggedInFor == 0) {
-        m_loginCall = oneLine(m_settings.Mycall);
+        m_loginCall = oneLine(m_settings.myCall);
         setStatus(loggedInText(), true);
     }
     Q_EMIT terminalWanted();
@@ -421,19 +421,19 @@ void ClusterSession::Login()
 
 void ClusterSession::showDx()
 {
-    sendToNode(m_settings.commandstringshdx, true);
+    sendToNode(m_settings.showDxCommand, true);
     Q_EMIT terminalWanted();
 }
 
 void ClusterSession::showUsers()
 {
-    sendToNode(m_settings.commandstringshusrs, true);
+    sendToNode(m_settings.showUsersCommand, true);
     Q_EMIT terminalWanted();
 }
 
 void ClusterSession::customCommand()
 {
-    const QString command = m_settings.Commandstringcustom;
+    const QString command = m_settings.customCommandText;
     sendToNode(command, true);
     Q_EMIT terminalWanted();
     if (!command.isEmpty() && !customCommands.contains(command)) {
@@ -446,7 +446,7 @@ bool ClusterSession::sendEdited(const QString &line)
 {
     if (!m_telnet.isConnected()) {
         m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("Not connected to Internet"),
-                           m_settings.clError);
+                           m_settings.errorColour);
         return false;
     }
     m_telnet.send(oneLine(line).toLatin1() + '\n');
@@ -497,7 +497,7 @@ void ClusterSession::hostBoxEnter()
 
 QString ClusterSession::hostsFilePath() const
 {
-    return QDir(m_folder).absoluteFilePath(m_settings.Hostsini);
+    return QDir(m_folder).absoluteFilePath(m_settings.hostsFile);
 }
 
 bool ClusterSession::loadHostsFile()
@@ -508,7 +508,7 @@ bool ClusterSession::loadHostsFile()
 bool ClusterSession::selectHostsFile(const QString &fileName)
 {
     if (!QFile::exists(fileName)) {
-        m_prompt.showError(QStringLiteral("Warning"), QStringLiteral("File does not exist"), m_settings.clError);
+        m_prompt.showError(QStringLiteral("Warning"), QStringLiteral("File does not exist"), m_settings.errorColour);
         return false;
     }
     m_controls.hostList = readListFile(fileName);

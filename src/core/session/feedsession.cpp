@@ -117,7 +117,7 @@ void FeedSession::failed(SessionEvent event, const QString &reason)
 QString FeedSession::plainLogin() const
 {
     const QString set = m_settings.secondFeedLogin.trimmed();
-    return ClusterSession::oneLine(set.isEmpty() ? m_settings.Mycall : set);
+    return ClusterSession::oneLine(set.isEmpty() ? m_settings.myCall : set);
 }
 
 QString FeedSession::login() const
@@ -126,7 +126,7 @@ QString FeedSession::login() const
     const QString feedNode = TelnetClient::addressOf(m_settings.secondFeedHost.trimmed()).target();
     const QString firstNode = TelnetClient::addressOf(m_controls.chosenHost.trimmed()).target();
     if (feedNode.compare(firstNode, Qt::CaseInsensitive) == 0
-        && login.compare(m_settings.Mycall.trimmed(), Qt::CaseInsensitive) == 0 && Settings::isCallsignSet(login))
+        && login.compare(m_settings.myCall.trimmed(), Qt::CaseInsensitive) == 0 && Settings::isCallsignSet(login))
         return login + QLatin1String(ownCallSsid);
     return login;
 }
@@ -138,7 +138,7 @@ void FeedSession::nodeData(const QByteArray &block)
     if (m_phase == SessionPhase::LoggedIn && m_settled)
         return;
     const NodeKind kindBefore = m_dialogue.kind();
-    answer(m_dialogue.take(QString::fromLatin1(block), m_settings.DXclusterconnectedtxt));
+    answer(m_dialogue.take(QString::fromLatin1(block), m_settings.connectedText));
     if (m_dialogue.kind() != kindBefore && m_phase == SessionPhase::LoggedIn)
         setStatus(onText());
 }
@@ -189,7 +189,7 @@ void FeedSession::tick()
 {
     switch (m_phase) {
     case SessionPhase::AwaitingLogin:
-        answer(m_dialogue.tick(m_settings.DXclusterconnectedtxt));
+        answer(m_dialogue.tick(m_settings.connectedText));
         if (m_phase != SessionPhase::AwaitingLogin || ++m_connectedFor < ClusterSession::loginWaitSeconds)
             return;
         if (m_dialogue.sawSpot()) {
@@ -205,7 +205,7 @@ void FeedSession::tick()
         return;
     case SessionPhase::LoggedIn:
         if (!m_settled) {
-            answer(m_dialogue.tick(m_settings.DXclusterconnectedtxt));
+            answer(m_dialogue.tick(m_settings.connectedText));
             if (!m_settled && !m_dialogue.waitsForAnswer() && m_dialogue.quietSeconds() >= ClusterSession::settleQuietSeconds)
                 settle();
         }
@@ -213,9 +213,9 @@ void FeedSession::tick()
         if (++m_connectedFor >= ClusterSession::stayedUpSeconds)
             m_failures = 0;
         // A feed that stopped sending is dialled again, as the timeout override does for the node.
-        if (m_settings.dxtimeoutoverride && ++m_silentFor >= m_settings.dxtimeoutminutes * 60) {
+        if (m_settings.timeoutOverride && ++m_silentFor >= m_settings.timeoutMinutes * 60) {
             closeQuietly();
-            failed(SessionEvent::Silent, QStringLiteral("no line for %1 min").arg(m_settings.dxtimeoutminutes));
+            failed(SessionEvent::Silent, QStringLiteral("no line for %1 min").arg(m_settings.timeoutMinutes));
         }
         return;
     case SessionPhase::Retrying:

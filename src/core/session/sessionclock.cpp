@@ -80,7 +80,7 @@ void SessionClock::updateTime()
 
 QString SessionClock::timeSinceAlert()
 {
-    const bool trace = m_settings.Flag_debug && m_switches.timeBetweenAlerts;
+    const bool trace = m_settings.debugOn && m_switches.timeBetweenAlerts;
     if (++m_status.DXsecs > 59) {
         m_status.DXsecs = 0;
         ++m_status.DXmin;
@@ -93,8 +93,8 @@ QString SessionClock::timeSinceAlert()
     if (m_status.DXmin > 99)
         m_status.DXmin = 0;
     text += two(m_status.DXsecs);
-    if (m_settings.dxtimeoutoverride && m_status.DXmin >= m_settings.dxtimeoutminutes) {
-        m_cluster.nodeFellSilent(m_settings.dxtimeoutminutes);
+    if (m_settings.timeoutOverride && m_status.DXmin >= m_settings.timeoutMinutes) {
+        m_cluster.nodeFellSilent(m_settings.timeoutMinutes);
         QTimer::singleShot(100, this, [this, text] { watchdogContinue(text); });
     }
     if (m_cluster.dxTimeoutOverrides() > 0)
@@ -104,22 +104,22 @@ QString SessionClock::timeSinceAlert()
 
 void SessionClock::watchdogContinue(const QString &text)
 {
-    if (m_settings.Flag_sound && m_settings.Flag_Disconnetoverride)
+    if (m_settings.soundsOn && m_settings.disconnectOverride)
         Q_EMIT soundAsked(Sound::Disconnected);
-    if (m_settings.Flag_debug && m_switches.timeBetweenAlerts)
+    if (m_settings.debugOn && m_switches.timeBetweenAlerts)
         m_debug.note(5, QStringLiteral("Telnet"), m_status.clockText + QStringLiteral(" Disconnect override at ") + text);
 }
 
 void SessionClock::lineReceived()
 {
-    if (m_settings.Flag_debug && m_switches.timeBetweenAlerts)
+    if (m_settings.debugOn && m_switches.timeBetweenAlerts)
         m_debug.note(5, QStringLiteral("Telnet"), m_status.clockText + u' ' + m_status.InfoLabel);
     m_status.resetSinceLastAlert();
 }
 
 void SessionClock::toggleClockBold()
 {
-    m_settings.flag_UTC_Font = !m_settings.flag_UTC_Font;
+    m_settings.utcBold = !m_settings.utcBold;
 }
 
 } // namespace kyv

@@ -34,9 +34,9 @@ constexpr std::array<BuiltInBand, 14> kBuiltInBands{{
 }};
 } // namespace
 
-Bands::Bands(Prompt &prompt, const Colour &clError)
+Bands::Bands(Prompt &prompt, const Colour &errorColour)
     : m_prompt(prompt)
-    , m_clError(clError)
+    , m_clError(errorColour)
 {
     resetBands();
 }

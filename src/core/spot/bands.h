@@ -28,7 +28,7 @@ class Bands
 public:
     static constexpr int maxBands = 17;
 
-    Bands(Prompt &prompt, const Colour &clError);
+    Bands(Prompt &prompt, const Colour &errorColour);
 
     // Entries 1..17 as in the settings; index 0 is not used.
     std::array<Band_Information, maxBands + 1> Band_data{};

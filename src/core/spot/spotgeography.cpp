@@ -6,14 +6,14 @@
 
 namespace kyv {
 
-std::optional<SpotWhereabouts> whereaboutsOf(const CountryFile &countries, const QString &Mygrid, const QString &call,
+std::optional<SpotWhereabouts> whereaboutsOf(const CountryFile &countries, const QString &myGrid, const QString &call,
                                              const QString &spotGrid)
 {
     const std::optional<Country> country = countries.lookup(call);
     if (!country)
         return std::nullopt;
     SpotWhereabouts w{country->name, country->continent, country->cqZone};
-    const std::optional<GeoPoint> home = locatorCentre(Mygrid.trimmed());
+    const std::optional<GeoPoint> home = locatorCentre(myGrid.trimmed());
     if (!home)
         return w;
     const QString grid = spotGrid.trimmed();
@@ -23,9 +23,9 @@ std::optional<SpotWhereabouts> whereaboutsOf(const CountryFile &countries, const
     return w;
 }
 
-QString describeSpot(const CountryFile &countries, const QString &Mygrid, const QString &call, const QString &spotGrid)
+QString describeSpot(const CountryFile &countries, const QString &myGrid, const QString &call, const QString &spotGrid)
 {
-    const std::optional<SpotWhereabouts> w = whereaboutsOf(countries, Mygrid, call, spotGrid);
+    const std::optional<SpotWhereabouts> w = whereaboutsOf(countries, myGrid, call, spotGrid);
     if (!w)
         return QString();
     QString text = w->country + QStringLiteral(", ") + w->continent + QStringLiteral(", CQ ") + QString::number(w->cqZone);

@@ -27,7 +27,7 @@ struct AnnounceFixture
             QObject::connect(s, &QTcpSocket::readyRead, [this, s] { received += s->readAll(); });
             s->write("login: ");
         });
-        core.settings().Mycall = QStringLiteral("N0LOG");
+        core.settings().myCall = QStringLiteral("N0LOG");
         core.controls().chosenHost = QStringLiteral("127.0.0.1:") + QString::number(node.serverPort());
         core.cluster().Connect();
         const bool loggedIn = QTest::qWaitFor([&] { return received == "N0LOG\n"; }, 5000);

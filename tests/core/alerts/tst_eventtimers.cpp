@@ -185,13 +185,13 @@ private Q_SLOTS:
     void silentOrMissingSound()
     {
         Fixture f;
-        f.core.settings().Flag_sound = false;
+        f.core.settings().soundsOn = false;
         f.t.setValue(Spin::CountdownSeconds, 1);
         f.t.setCountdownArmed(true);
         f.seconds(1);
         QVERIFY(f.player.played.isEmpty());
         QVERIFY(!f.t.countdownArmed);
-        f.core.settings().Flag_sound = true;
+        f.core.settings().soundsOn = true;
         f.core.settings().soundFile(EventTimers::eventSound) = QStringLiteral("sounds\\gone.mp3");
         f.t.setCountdownArmed(true);
         f.seconds(1);

@@ -26,7 +26,7 @@ struct Fixture
     FakeNotifier notifier;
     Notifications notifications{settings, clock, debug};
     test::FakePrompt prompt;
-    Bands bands{prompt, settings.clError};
+    Bands bands{prompt, settings.errorColour};
 
     Fixture()
     {

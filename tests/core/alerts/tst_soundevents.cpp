@@ -30,7 +30,7 @@ struct Fixture
             f.open(QIODevice::WriteOnly);
         }
         core.sounds().setPlayer(player);
-        core.settings().Flag_sound = true;
+        core.settings().soundsOn = true;
     }
 };
 } // namespace
@@ -42,7 +42,7 @@ private Q_SLOTS:
     void soundsOffPlayAndAskNothing()
     {
         Fixture f;
-        f.core.settings().Flag_sound = false;
+        f.core.settings().soundsOn = false;
         f.core.sounds().playSound(Sound::AlertCall);
         f.core.sounds().playSound(Sound::Qtc); // its file is missing
         f.core.sounds().playEvent(Sound::Qtc);
@@ -89,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(f.prompt.errors[0].Question, caption);
         QCOMPARE(f.prompt.errors[0].prompt, text);
         QVERIFY(f.player.played.isEmpty());
-        QVERIFY(f.core.settings().Flag_sound);
+        QVERIFY(f.core.settings().soundsOn);
         // The status bar names the file.
         QCOMPARE(failed.size(), 1);
         QCOMPARE(failed[0][0].toString(), QStringLiteral("sounds\\qtc.mp3 not found"));
@@ -116,7 +116,7 @@ private Q_SLOTS:
         f.player.cause = QStringLiteral("no audio device");
         QSignalSpy failed(&f.core.sounds(), &SoundEvents::soundFailed);
         f.core.sounds().playSound(Sound::AlertCall);
-        QVERIFY(!f.core.settings().Flag_sound);
+        QVERIFY(!f.core.settings().soundsOn);
         QCOMPARE(f.prompt.errors.size(), 1);
         QCOMPARE(f.prompt.errors[0].Question, QStringLiteral("Sound card problem"));
         QCOMPARE(f.prompt.errors[0].prompt, QStringLiteral("A sound could not play (no audio device). Sounds are off: "
@@ -154,12 +154,12 @@ private Q_SLOTS:
         f.core.sounds().playSound(Sound::DxPrefix);
         QVERIFY(!f.core.sounds().waiting().isEmpty());
         f.core.sounds().toggleSound();
-        QVERIFY(!f.core.settings().Flag_sound);
+        QVERIFY(!f.core.settings().soundsOn);
         QVERIFY(f.core.sounds().waiting().isEmpty());
         f.player.end();
         QCOMPARE(f.player.played.size(), 1);
         f.core.sounds().toggleSound();
-        QVERIFY(f.core.settings().Flag_sound);
+        QVERIFY(f.core.settings().soundsOn);
         f.player.fails = true;
         f.core.sounds().playSound(Sound::AlertCall);
         QCOMPARE(switched.count(), 3);
@@ -174,7 +174,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.core.criteria().alertCalls.setItems({QStringLiteral("K1ABC")});
-        f.core.settings().flagsoundalertcallseen = true;
+        f.core.settings().alertCallSound = true;
         f.core.intake().takeBytes(test::spotLine("G0TST", "14025.0", "K1ABC", ""));
         QCOMPARE(f.player.played, QStringList{"dx.mp3"});
         f.core.settings().soundFile(Sound::AlertCall) = QStringLiteral("sounds\\gone.mp3");

@@ -81,7 +81,7 @@ private Q_SLOTS:
     {
         StartFixture f;
         QVERIFY(f.writeSettings(f.autoConnect() + "[Station]\nMycall=N0CALL-7\n[DXCluster]\nLook for text=CQ\n"));
-        f.core.settings().Portcontest = f.peer.port();
+        f.core.settings().contestPort = f.peer.port();
         QVERIFY(f.start());
         QCOMPARE(f.windows.steps, (QStringList{"buttons", "splash", "settings shown", "criteria shown", "tabs focused",
                                                "splash gone", "started"}));
@@ -149,7 +149,7 @@ private Q_SLOTS:
         if (!station.isEmpty())
             QVERIFY(f.writeSettings(station));
         else
-            f.core.settings().PortCluster = QStringLiteral("0");
+            f.core.settings().clusterPort = QStringLiteral("0");
         f.prompt.answer = answer;
         QVERIFY(f.start());
         const bool wasAsked = std::any_of(f.prompt.calls.cbegin(), f.prompt.calls.cend(), [](const test::PromptCall &c) {
@@ -234,7 +234,7 @@ private Q_SLOTS:
         QVERIFY(f.core.playback().start(recorded));
         f.prompt.answer = answer;
         QFile::remove(f.core.settingsFilePath());
-        f.core.settings().Mycall = QStringLiteral("K1ABC");
+        f.core.settings().myCall = QStringLiteral("K1ABC");
         const bool closing = f.core.lifecycle().mayClose(true);
         QCOMPARE(closing, answer);
         QCOMPARE(f.prompt.calls.last().prompt, QStringLiteral("Are you sure?"));

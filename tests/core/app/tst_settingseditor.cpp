@@ -130,7 +130,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, name);
         QFETCH(QString, key);
         test::LinkFixture f;
-        f.core.settings().FlagUDPOK = false;
+        f.core.settings().sendEnabled = false;
         SettingsEditor &e = f.core.settingsEditor();
         const auto written = [&](QHash<QString, QString> &values) {
             QVERIFY(f.core.saveSettings());
@@ -195,10 +195,10 @@ private Q_SLOTS:
             for (const QVariantList &signal : changed)
                 actual += QString::fromLatin1(QMetaEnum::fromType<Effect>().valueToKey(int(signal.at(0).value<Effect>())));
         } else if (seen == "sound flag") {
-            actual = QString::number(f.core.settings().Flag_sound);
+            actual = QString::number(f.core.settings().soundsOn);
         }
         QCOMPARE(actual, expected);
-        QVERIFY(f.core.settings().Callspottedright);
+        QVERIFY(f.core.settings().sidePanelRight);
     }
 
     void textsAndNumbers_data()
@@ -223,16 +223,16 @@ private Q_SLOTS:
         QString actual;
         if (edit.startsWith("Mycall")) {
             e.setMycall(QStringLiteral("n0call-7"));
-            actual = edit == "Mycall" ? st.Mycall : f.core.tabs().tabbednotebooktabstrings[int(Page::Spottedme)];
+            actual = edit == "Mycall" ? st.myCall : f.core.tabs().tabbednotebooktabstrings[int(Page::Spottedme)];
         } else if (edit == "Freqbandwidth") {
             e.setFreqbandwidth(-3);
             actual = QString::number(f.core.criteria().freqbandwidth);
         } else if (edit == "ConnectText") {
             e.setConnectText(QString(30, u'x'));
-            actual = QString::number(st.DXclusterconnectedtxt.size());
+            actual = QString::number(st.connectedText.size());
         } else if (edit == "Port") {
             e.setPort(SettingsEditor::PortSetting::Wsjt, QStringLiteral("223"));
-            actual = st.Portwsjt;
+            actual = st.wsjtPort;
         } else if (edit.startsWith("Checkcommentstext")) {
             e.setCheckcommentstext(QStringLiteral("POTA"));
             if (edit.endsWith("empty"))
@@ -257,17 +257,17 @@ private Q_SLOTS:
         SettingsEditor &e = f.core.settingsEditor();
         const auto &alarm = *std::find_if(SettingsEditor::sounds().begin(), SettingsEditor::sounds().end(),
                                           [](const auto &r) { return r.sound == Sound::Event; });
-        const QString before = f.core.settings().SoundFiles[11];
+        const QString before = f.core.settings().soundFiles[11];
         QVERIFY(!e.chooseSoundFile(alarm));
-        QCOMPARE(f.core.settings().SoundFiles[11], before);
+        QCOMPARE(f.core.settings().soundFiles[11], before);
         QCOMPARE(chooser.titles.last(), QStringLiteral("Select event alarm sound file ?"));
         chooser.answer = f.dir.filePath(QStringLiteral("bell.mp3"));
         QVERIFY(e.chooseSoundFile(alarm));
-        QCOMPARE(f.core.settings().SoundFiles[11], chooser.answer);
+        QCOMPARE(f.core.settings().soundFiles[11], chooser.answer);
         chooser.answer = f.dir.filePath(QStringLiteral("nodes.ini"));
         QVERIFY(e.chooseHostsFile());
         QCOMPARE(chooser.titles.last(), QStringLiteral("Select host file ?"));
-        QCOMPARE(f.core.settings().Hostsini, chooser.answer);
+        QCOMPARE(f.core.settings().hostsFile, chooser.answer);
     }
 
     void microwaveLimits_data()
@@ -295,19 +295,19 @@ private Q_SLOTS:
         SettingsEditor &e = f.core.settingsEditor();
         QSignalSpy changed(&e, &SettingsEditor::changed);
         e.setColour(ColourSetting::Incoming, clYellow);
-        QCOMPARE(f.core.settings().CLInWindow, clYellow);
+        QCOMPARE(f.core.settings().incomingColour, clYellow);
         QCOMPARE(changed.takeLast().at(0).value<Effect>(), Effect::Colours);
         e.setColour(ColourSetting::SearchFound, clRed);
-        QCOMPARE(f.core.settings().clsearch, clRed);
+        QCOMPARE(f.core.settings().searchFoundColour, clRed);
         QCOMPARE(changed.takeLast().at(0).value<Effect>(), Effect::None);
         e.setColour(ColourSetting::DxSpotters, clRed);
-        QCOMPARE(f.core.settings().CLcallsspotted, clWindow);
+        QCOMPARE(f.core.settings().callsSpottedColour, clWindow);
         e.tellSpottersHaveNoColour();
         QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("Function not ready"));
 
         f.prompt.answer = false;
         QVERIFY(!e.Randomize(QPalette()));
-        QCOMPARE(f.core.settings().bandfontcolor[1], clWindow);
+        QCOMPARE(f.core.settings().bandFontColours[1], clWindow);
     }
 
     // Random band colours always stand out from the grid they colour, whatever its background.
@@ -326,7 +326,7 @@ private Q_SLOTS:
         QFETCH(Colour, background);
         QFETCH(QColor, window);
         test::LinkFixture f;
-        f.core.settings().CLInWindow = background;
+        f.core.settings().incomingColour = background;
         QPalette palette;
         palette.setColor(QPalette::Base, window);
         f.prompt.answer = true;
@@ -335,11 +335,11 @@ private Q_SLOTS:
             QVERIFY(f.core.settingsEditor().Randomize(palette));
             const QColor grid = toQColor(background, palette);
             for (size_t slot = 1; slot < 18; ++slot) {
-                const Colour colour = f.core.settings().bandfontcolor[slot];
+                const Colour colour = f.core.settings().bandFontColours[slot];
                 QVERIFY(colour <= 16777207);
                 QVERIFY2(contrastRatio(toQColor(colour, palette), grid) >= 4.5, qPrintable(QString::number(colour, 16)));
             }
-            QVERIFY(f.core.settings().bandfontcolor[1] != f.core.settings().bandfontcolor[2]);
+            QVERIFY(f.core.settings().bandFontColours[1] != f.core.settings().bandFontColours[2]);
         }
     }
 
@@ -351,25 +351,25 @@ private Q_SLOTS:
         SettingsEditor &e = f.core.settingsEditor();
         QSignalSpy changed(&e, &SettingsEditor::changed);
         const Settings before = f.core.settings();
-        QCOMPARE(before.bandfontcolor, Settings().bandfontcolor);
-        QCOMPARE(before.clDXCall, Settings().clDXCall);
+        QCOMPARE(before.bandFontColours, Settings().bandFontColours);
+        QCOMPARE(before.dxCallColour, Settings().dxCallColour);
         const std::pair<SettingsEditor::Scheme, QColor> readable[] = {{SettingsEditor::Scheme::Light, Qt::black},
                                                                       {SettingsEditor::Scheme::Dark, Qt::white}};
         for (const auto &[scheme, text] : readable) {
             e.applyScheme(scheme);
             QCOMPARE(changed.takeLast().at(0).value<Effect>(), Effect::Colours);
             const Settings &s = f.core.settings();
-            const Colour backgrounds[] = {s.CLInWindow, s.clOutWindow, s.ClDXAnnouncer, s.clDXCall, s.CLDXAlertcall,
-                                          s.cllookfortext, s.clDXComment, s.clDXTime, s.clDXGrid, s.CLcallsspotted};
+            const Colour backgrounds[] = {s.incomingColour, s.outgoingColour, s.dxDeColour, s.dxCallColour, s.alertCallBoxColour,
+                                          s.lookForColour, s.commentsColour, s.timeColour, s.gridColour, s.callsSpottedColour};
             for (const Colour colour : backgrounds) {
                 QVERIFY(colour != clWindow);
                 QVERIFY2(contrastRatio(toQColor(colour, QPalette()), text) >= 7, qPrintable(QString::number(colour, 16)));
             }
             for (size_t slot = 1; slot < 18; ++slot)
-                QVERIFY(contrastRatio(toQColor(s.bandfontcolor[slot], QPalette()), text) >= 4.5);
-            QVERIFY(s.bandfontcolor[6] != s.bandfontcolor[4]);
+                QVERIFY(contrastRatio(toQColor(s.bandFontColours[slot], QPalette()), text) >= 4.5);
+            QVERIFY(s.bandFontColours[6] != s.bandFontColours[4]);
         }
-        QVERIFY(contrastRatio(toQColor(f.core.settings().CLInWindow, QPalette()), Qt::black) < 2);
+        QVERIFY(contrastRatio(toQColor(f.core.settings().incomingColour, QPalette()), Qt::black) < 2);
         e.applyScheme(SettingsEditor::Scheme::Defaults);
         QVERIFY(f.core.settings() == before);
     }

@@ -48,27 +48,27 @@ const QHash<QString, Probe> &probes()
         {QStringLiteral("grid font face"), [](ClusterCore &c) { return c.controls().gridFont.name; }},
         {QStringLiteral("grid font size"), [](ClusterCore &c) { return QString::number(c.controls().gridFont.size); }},
         {QStringLiteral("list font style"), [](ClusterCore &c) { return QString::number(c.controls().spottersFont.style); }},
-        {QStringLiteral("link port"), [](ClusterCore &c) { return c.settings().portLink; }},
-        {QStringLiteral("radio port"), [](ClusterCore &c) { return c.settings().portradio; }},
-        {QStringLiteral("sounds on"), [](ClusterCore &c) { return QString::number(c.settings().Flag_sound); }},
-        {QStringLiteral("digital sound file"), [](ClusterCore &c) { return c.settings().SoundFiles[27]; }},
-        {QStringLiteral("160M sound file"), [](ClusterCore &c) { return c.settings().SoundFiles[42]; }},
-        {QStringLiteral("timeout"), [](ClusterCore &c) { return QString::number(c.settings().dxtimeoutoverride); }},
-        {QStringLiteral("error colour"), [](ClusterCore &c) { return QString::number(c.settings().clError); }},
-        {QStringLiteral("8M colour slot"), [](ClusterCore &c) { return QString::number(c.settings().bandfontcolor[15]); }},
-        {QStringLiteral("autosave all"), [](ClusterCore &c) { return QString::number(c.settings().flagautosaveall); }},
+        {QStringLiteral("link port"), [](ClusterCore &c) { return c.settings().linkPort; }},
+        {QStringLiteral("radio port"), [](ClusterCore &c) { return c.settings().radioPort; }},
+        {QStringLiteral("sounds on"), [](ClusterCore &c) { return QString::number(c.settings().soundsOn); }},
+        {QStringLiteral("digital sound file"), [](ClusterCore &c) { return c.settings().soundFiles[27]; }},
+        {QStringLiteral("160M sound file"), [](ClusterCore &c) { return c.settings().soundFiles[42]; }},
+        {QStringLiteral("timeout"), [](ClusterCore &c) { return QString::number(c.settings().timeoutOverride); }},
+        {QStringLiteral("error colour"), [](ClusterCore &c) { return QString::number(c.settings().errorColour); }},
+        {QStringLiteral("8M colour slot"), [](ClusterCore &c) { return QString::number(c.settings().bandFontColours[15]); }},
+        {QStringLiteral("autosave all"), [](ClusterCore &c) { return QString::number(c.settings().autosaveAll); }},
         {QStringLiteral("microwave low"), [](ClusterCore &c) { return QString::number(c.bands().Microwave_freqL, 'g', 15); }},
         {QStringLiteral("ignore box"), [](ClusterCore &c) { return c.criteria().ignoredSpotterText; }},
         {QStringLiteral("band 2 item"), [](ClusterCore &c) { return QString::number(c.criteria().filtered2BandItem); }},
         {QStringLiteral("dialog top"), [](ClusterCore &c) { return QString::number(c.controls().userDialogPlace.top); }},
         {QStringLiteral("alarm minutes"), [](ClusterCore &c) { return QString::number(c.controls().alarmMinute); }},
         {QStringLiteral("look-for case"), [](ClusterCore &c) { return QString::number(c.criteria().lookfortextCase); }},
-        {QStringLiteral("host file"), [](ClusterCore &c) { return c.settings().Hostsini; }},
-        {QStringLiteral("mycall"), [](ClusterCore &c) { return c.settings().Mycall; }},
+        {QStringLiteral("host file"), [](ClusterCore &c) { return c.settings().hostsFile; }},
+        {QStringLiteral("mycall"), [](ClusterCore &c) { return c.settings().myCall; }},
         {QStringLiteral("auto tune"), [](ClusterCore &c) { return QString::number(c.criteria().autotuneoption); }},
         {QStringLiteral("qsy band"), [](ClusterCore &c) { return c.criteria().currentband1; }},
-        {QStringLiteral("send enabled"), [](ClusterCore &c) { return QString::number(c.settings().FlagUDPOK); }},
-        {QStringLiteral("custom command"), [](ClusterCore &c) { return c.settings().Commandstringcustom; }},
+        {QStringLiteral("send enabled"), [](ClusterCore &c) { return QString::number(c.settings().sendEnabled); }},
+        {QStringLiteral("custom command"), [](ClusterCore &c) { return c.settings().customCommandText; }},
     };
     return table;
 }
@@ -170,7 +170,7 @@ private Q_SLOTS:
         f.writeFile("[Combo]\nDXpx=0\n[Beacons]\nAuto alert=1\n[Colours]\nDigital mode=1\nDigital mode tab=2\n");
         QVERIFY(f.core.loadSettings());
         QCOMPARE(f.core.criteria().combination.dxPrefix, true);
-        QCOMPARE(f.core.settings().ClDigitalmode, Colour(2));
+        QCOMPARE(f.core.settings().digitalModeColour, Colour(2));
     }
 
     void customCommandsNeedACommaPastTheStart_data()
@@ -191,8 +191,8 @@ private Q_SLOTS:
         Fixture f;
         f.writeFile("[Custom commands]\nCustom commands=" + value.toLatin1() + "\n");
         QVERIFY(f.core.loadSettings());
-        QCOMPARE(f.core.settings().commandstringshdx, dx);
-        QCOMPARE(f.core.settings().commandstringshusrs, users);
+        QCOMPARE(f.core.settings().showDxCommand, dx);
+        QCOMPARE(f.core.settings().showUsersCommand, users);
     }
 
     void internetKeysSplitAtTheFirstComma_data()
@@ -224,13 +224,13 @@ private Q_SLOTS:
         Fixture f;
         f.writeFile("[DXCluster]\nConnect text=123456789012345678901234567890\n");
         QVERIFY(f.core.loadSettings());
-        QCOMPARE(f.core.settings().DXclusterconnectedtxt, QStringLiteral("12345678901234567890"));
+        QCOMPARE(f.core.settings().connectedText, QStringLiteral("12345678901234567890"));
     }
 
     void newFileHasItsSectionsInOrderAndOnlyWrittenKeys()
     {
         Fixture f;
-        f.core.settings().Portcontest = QStringLiteral("2000");
+        f.core.settings().contestPort = QStringLiteral("2000");
         QVERIFY(f.core.saveSettings());
         const QString text = QString::fromLatin1(f.readFile());
         QStringList sections;
@@ -323,7 +323,7 @@ private Q_SLOTS:
     void corruptFilesLoadAndLeaveDefaults_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("portLog");
+        QTest::addColumn<QString>("logPort");
         QByteArray binary;
         for (int i = 0; i < 8192; ++i)
             binary.append(char((i * 7919) % 256));
@@ -338,14 +338,14 @@ private Q_SLOTS:
     void corruptFilesLoadAndLeaveDefaults()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(QString, portLog);
+        QFETCH(QString, logPort);
         Fixture f;
         f.writeFile(bytes);
         QVERIFY(f.core.loadSettings());
-        QCOMPARE(f.core.settings().portLog, portLog);
-        QCOMPARE(f.core.settings().portLink, QStringLiteral("7373"));
+        QCOMPARE(f.core.settings().logPort, logPort);
+        QCOMPARE(f.core.settings().linkPort, QStringLiteral("7373"));
         QCOMPARE(f.core.criteria().filtered1BandItem, 8);
-        QCOMPARE(f.core.settings().Mycall, QStringLiteral("CALLSIGN"));
+        QCOMPARE(f.core.settings().myCall, QStringLiteral("CALLSIGN"));
     }
 
     void failedSaveLeavesTheOldFile()
@@ -353,7 +353,7 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(f.core.saveSettings());
         const QByteArray before = f.readFile();
-        f.core.settings().Mycall = QStringLiteral("G0TST");
+        f.core.settings().myCall = QStringLiteral("G0TST");
         QString error;
         {
             test::WriteLimit limit;
@@ -394,10 +394,10 @@ private Q_SLOTS:
         Fixture g;
         g.writeFile(after);
         QVERIFY(g.core.loadSettings());
-        QCOMPARE(g.core.settings().PortCluster, QStringLiteral("8673"));
-        QCOMPARE(g.core.settings().Hostsini, QStringLiteral("Hosts.ini"));
+        QCOMPARE(g.core.settings().clusterPort, QStringLiteral("8673"));
+        QCOMPARE(g.core.settings().hostsFile, QStringLiteral("Hosts.ini"));
         // No locator at all: the operator's stays as it was.
-        QCOMPARE(g.core.settings().Mygrid, Settings{}.Mygrid);
+        QCOMPARE(g.core.settings().myGrid, Settings{}.myGrid);
     }
 
     // Files the fuzzer found: a file saved and loaded again must save the same text, with
@@ -437,19 +437,19 @@ private Q_SLOTS:
     void resetInMemoryKeepsControlsAndFile()
     {
         Fixture f;
-        f.core.settings().Mycall = QStringLiteral("G0TST");
-        f.core.settings().portLog = QStringLiteral("1");
-        f.core.settings().Hostsini = QStringLiteral("Contest hosts.ini");
+        f.core.settings().myCall = QStringLiteral("G0TST");
+        f.core.settings().logPort = QStringLiteral("1");
+        f.core.settings().hostsFile = QStringLiteral("Contest hosts.ini");
         f.core.criteria().filtered1BandItem = 3;
         f.core.criteria().DX_Filterfreq1str = QStringLiteral("14");
         f.core.criteria().DX_Filterfreq2str = QStringLiteral("7");
         f.core.tabs().incrtabcount(1);
         f.core.resetSettings();
-        QCOMPARE(f.core.settings().Hostsini, QStringLiteral("Contest hosts.ini"));
+        QCOMPARE(f.core.settings().hostsFile, QStringLiteral("Contest hosts.ini"));
         QCOMPARE(f.core.criteria().DX_Filterfreq1str + f.core.criteria().DX_Filterfreq2str, QString());
-        QCOMPARE(f.core.settings().Mycall, QStringLiteral("CALLSIGN"));
+        QCOMPARE(f.core.settings().myCall, QStringLiteral("CALLSIGN"));
         QCOMPARE(f.core.criteria().myrootcall, QStringLiteral("CALLSIGN"));
-        QCOMPARE(f.core.settings().portLog, QStringLiteral("7386"));
+        QCOMPARE(f.core.settings().logPort, QStringLiteral("7386"));
         QCOMPARE(f.core.criteria().filtered1BandItem, 3);
         QCOMPARE(f.core.tabs().tabhitcount[1], 0);
         QCOMPARE(f.core.tabs().tabbednotebooktabstrings[15], QStringLiteral("WCY-WWV"));

@@ -98,12 +98,12 @@ private Q_SLOTS:
         QString error;
         QVERIFY(!setup.apply(QStringLiteral("G0TST"), QStringLiteral("JO0"), host, true, &error));
         QCOMPARE(error, StationSetup::locatorProblem(QStringLiteral("JO0")));
-        QVERIFY(!Settings::isCallsignSet(f.core.settings().Mycall));
+        QVERIFY(!Settings::isCallsignSet(f.core.settings().myCall));
         QCOMPARE(f.core.cluster().phase(), SessionPhase::Idle);
 
         QVERIFY(setup.apply(QStringLiteral("g0tst"), QStringLiteral("jo01AB"), host, false));
-        QCOMPARE(f.core.settings().Mycall, QStringLiteral("G0TST"));
-        QCOMPARE(f.core.settings().Mygrid, QStringLiteral("JO01ab"));
+        QCOMPARE(f.core.settings().myCall, QStringLiteral("G0TST"));
+        QCOMPARE(f.core.settings().myGrid, QStringLiteral("JO01ab"));
         QCOMPARE(f.core.controls().chosenHost, host);
         QCOMPARE(f.core.controls().hostList.count(host), 1);
         QFile ini(f.core.settingsFilePath());

@@ -183,19 +183,19 @@ private Q_SLOTS:
         test::FakePrompt prompt;
         {
             ClusterCore core{prompt, clock, dir.path()};
-            core.settings().Mycall = QStringLiteral("G0TST");
+            core.settings().myCall = QStringLiteral("G0TST");
             prompt.answer = false;
             QVERIFY(!core.settingsEditor().resetAll());
-            QCOMPARE(core.settings().Mycall, QStringLiteral("G0TST"));
+            QCOMPARE(core.settings().myCall, QStringLiteral("G0TST"));
             QCOMPARE(prompt.calls.last().prompt, QStringLiteral("Are you sure?"));
             prompt.answer = true;
             QVERIFY(core.settingsEditor().resetAll());
             QVERIFY(core.saveSettings());
         }
         ClusterCore again{prompt, clock, dir.path()};
-        again.settings().Mycall = QStringLiteral("X");
+        again.settings().myCall = QStringLiteral("X");
         QVERIFY(again.loadSettings());
-        QCOMPARE(again.settings().Mycall, Settings{}.Mycall);
+        QCOMPARE(again.settings().myCall, Settings{}.myCall);
     }
 
     // "Debug" > "On" switches the flag and the shown grid's debug columns with it.
@@ -203,9 +203,9 @@ private Q_SLOTS:
     {
         CoreFixture f;
         f.core.tabs().showPage(Page::All);
-        const bool was = f.core.settings().Flag_debug;
+        const bool was = f.core.settings().debugOn;
         f.core.settingsEditor().toggleDebug();
-        QCOMPARE(f.core.settings().Flag_debug, !was);
+        QCOMPARE(f.core.settings().debugOn, !was);
         QCOMPARE(f.core.grids().allGrid.columnWidth(int(GridColumn::MHz)) > 0, !was);
         f.core.settingsEditor().toggleDebug();
         QCOMPARE(f.core.grids().allGrid.columnWidth(int(GridColumn::MHz)) > 0, was);
@@ -218,7 +218,7 @@ private Q_SLOTS:
         Fixture f;
         FakeDesktop desktop;
         f.core.commands().setDesktop(desktop);
-        f.core.settings().Mycall = QStringLiteral("G0TST/P&x=1#y");
+        f.core.settings().myCall = QStringLiteral("G0TST/P&x=1#y");
         f.core.commands().openLink(1);
         f.core.commands().openLink(WindowCommands::ft8AwardsLink);
         f.core.commands().openQrz();

@@ -63,9 +63,9 @@ private Q_SLOTS:
         QFETCH(double, limit);
         QFETCH(int, n);
         Fixture f;
-        f.core.settings().Flag_debug = true;
+        f.core.settings().debugOn = true;
         f.core.debug().showUdpOut = true;
-        f.core.settings().clError = 0x1234;
+        f.core.settings().errorColour = 0x1234;
         const Band_Information before = f.core.bands().Band_data[entry];
         QVERIFY(f.core.bandParameters().loadFile(
             f.file("[DX Alert]\nDefault Digital mode=FT4\n" + line + "\nMode below Limit=XX\n")));
@@ -125,7 +125,7 @@ private Q_SLOTS:
         f.writeFile("[DX Alert]\n15m Band Information=15,21.2,21.09,21.1\n[UDP]\nPortLog=7000\n");
         QVERIFY(f.core.loadSettings());
         QCOMPARE(f.core.bands().Band_data[7].ft8_lower, 21.09);
-        QCOMPARE(f.core.settings().portLog, QStringLiteral("7000"));
+        QCOMPARE(f.core.settings().logPort, QStringLiteral("7000"));
     }
 
     void missingFileChangesNothing()

@@ -17,14 +17,14 @@ struct Colours
     {
         Colour next = 0x10;
         const std::pair<const char *, Colour *> all[] = {
-            {"CLInWindow", &s.CLInWindow},       {"ClDXAnnouncer", &s.ClDXAnnouncer}, {"ClSpotter_Call", &s.ClSpotter_Call},
-            {"clspotter_px", &s.clspotter_px},   {"clSelfspot", &s.clSelfspot},       {"CLDXAlertcall", &s.CLDXAlertcall},
-            {"clDXCall", &s.clDXCall},           {"cllookfortext", &s.cllookfortext}, {"clDXComment", &s.clDXComment},
-            {"clDXTime", &s.clDXTime},           {"clDXGrid", &s.clDXGrid},           {"ClDigitalmode", &s.ClDigitalmode}};
+            {"CLInWindow", &s.incomingColour},       {"ClDXAnnouncer", &s.dxDeColour}, {"ClSpotter_Call", &s.spotterCallColour},
+            {"clspotter_px", &s.spotterPrefixColour},   {"clSelfspot", &s.selfSpotColour},       {"CLDXAlertcall", &s.alertCallBoxColour},
+            {"clDXCall", &s.dxCallColour},           {"cllookfortext", &s.lookForColour}, {"clDXComment", &s.commentsColour},
+            {"clDXTime", &s.timeColour},           {"clDXGrid", &s.gridColour},           {"ClDigitalmode", &s.digitalModeColour}};
         for (const auto &[name, colour] : all)
             byName[QString::fromLatin1(name)] = *colour = next++;
         for (int slot = 1; slot < 18; ++slot)
-            byName[QStringLiteral("band%1").arg(slot)] = s.bandfontcolor[size_t(slot)] = next++;
+            byName[QStringLiteral("band%1").arg(slot)] = s.bandFontColours[size_t(slot)] = next++;
         byName[QStringLiteral("silver")] = clSilver;
     }
 };
@@ -138,7 +138,7 @@ private Q_SLOTS:
     void modelServesTheLook()
     {
         test::CoreFixture f;
-        f.core.settings().clDXCall = clRed;
+        f.core.settings().dxCallColour = clRed;
         f.feed(spotLine("G0TST", "7025.0", "TEST", ""));
         SpotGrid &all = f.core.grids().allGrid;
         QFont bold(QStringLiteral("DejaVu Sans Mono"));
@@ -158,12 +158,12 @@ private Q_SLOTS:
         f.core.criteria().alertCalls.setItems({QStringLiteral("K1ABC")});
         f.feed(spotLine("G0TST", "7026.0", "K1ABC", ""));
         all.setAppearance(QPalette(), QFont(QStringLiteral("DejaVu Sans Mono")), navy);
-        QCOMPARE(f.core.settings().CLDXAlertcall, clWindow);
+        QCOMPARE(f.core.settings().alertCallBoxColour, clWindow);
         QVERIFY(all.index(2, int(GridColumn::Call)).data(Qt::FontRole).value<QFont>().bold());
         QVERIFY(!all.index(2, int(GridColumn::Comments)).data(Qt::FontRole).isValid());
         all.setAppearance(QPalette(), bold, navy);
         // A changed colour shows at once, without touching the row.
-        f.core.settings().clDXCall = clLime;
+        f.core.settings().dxCallColour = clLime;
         QCOMPARE(call.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::green));
         QCOMPARE(all.index(1, int(GridColumn::Frequency)).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
                  Qt::AlignRight | Qt::AlignVCenter);

@@ -46,9 +46,9 @@ const std::map<QString, Setter> &setters()
         {"tune", [](SpotPathParts &c, const QString &v) { c.criteria.autotuneoption = v.toInt(); }},
         {"qsyband", [](SpotPathParts &c, const QString &v) { c.criteria.currentband1 = v; }},
         {"contest", [](SpotPathParts &c, const QString &v) { c.classifier.followPage(v.toInt()); }},
-        {"logcheck", [](SpotPathParts &c, const QString &) { c.settings.flagautologcheck = true; }},
+        {"logcheck", [](SpotPathParts &c, const QString &) { c.settings.autoLogCheck = true; }},
         {"sounds", [](SpotPathParts &c, const QString &) {
-             c.settings.flagsoundDXpxseen = c.settings.flagsoundalertcallseen = true;
+             c.settings.dxPrefixSound = c.settings.alertCallSound = true;
          }},
     };
     return table;
@@ -206,7 +206,7 @@ private Q_SLOTS:
         SpotPathParts core;
         core.criteria.Lookfor_String.clear();
         core.criteria.ignoreDXspotter = QStringLiteral("NOBODY");
-        core.settings.flagautologcheck = false;
+        core.settings.autoLogCheck = false;
         core.classifier.followPage(-1);
         core.criteria.autotuneoption = -1;
         for (const QString &c : criteria) {

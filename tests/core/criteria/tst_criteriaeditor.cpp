@@ -140,8 +140,8 @@ private Q_SLOTS:
     void boxColoursAreAcknowledged()
     {
         Fixture f;
-        f.core.settings().clignore = clRed;
-        f.core.settings().clDXFrequency = clLime;
+        f.core.settings().ignoredSpotterColour = clRed;
+        f.core.settings().frequencyColour = clLime;
         f.editor.textChanged(CriterionBox::Frequency, QStringLiteral("7025"));
         f.feed(spotLine("IGNORED", "7025.0", "K1ABC", ""));
         f.feed(spotLine("G0TST", "7025.0", "K1ABC", ""));
@@ -178,7 +178,7 @@ private Q_SLOTS:
         QCOMPARE(f.c.DX_Filterfreq1, 14);
         QCOMPARE(f.caption(Page::Filtered1), QStringLiteral("20M"));
         QCOMPARE(f.editor.combinationCaption(ComboTick::WatchedBand1), QStringLiteral("20M"));
-        QCOMPARE(f.core.settings().SoundFiles[43], f.core.settings().SoundFiles[37]);
+        QCOMPARE(f.core.settings().soundFiles[43], f.core.settings().soundFiles[37]);
         QCOMPARE(f.rows(f.core.grids().filtered1Grid), 2);
         f.editor.selectBand(1, 9);
         QCOMPARE(f.rows(f.core.grids().filtered1Grid), 4);
@@ -210,7 +210,7 @@ private Q_SLOTS:
         core.criteriaEditor().selectBand(2, 1); // "2M"
         QCOMPARE(core.criteria().DX_Filterfreq2, 144);
         QCOMPARE(core.tabs().tabbednotebooktabstrings[size_t(Page::Filtered2)], QStringLiteral("2M"));
-        QCOMPARE(core.settings().SoundFiles[44], QStringLiteral("sounds\\2M.mp3"));
+        QCOMPARE(core.settings().soundFiles[44], QStringLiteral("sounds\\2M.mp3"));
         if (shipped) {
             QVERIFY(prompt.errors.isEmpty());
             return;

@@ -89,11 +89,11 @@ private Q_SLOTS:
         const QPalette palette;
         QCOMPARE(background(1, GridColumn::Call), toQColor(0x000000F5, palette));  // DUPE
         QCOMPARE(background(1, GridColumn::Need), toQColor(0x000000F5, palette));
-        QCOMPARE(background(3, GridColumn::Call), toQColor(s.CLDXAlertcall, palette)); // BAND, but an alert call
+        QCOMPARE(background(3, GridColumn::Call), toQColor(s.alertCallBoxColour, palette)); // BAND, but an alert call
         QCOMPARE(background(3, GridColumn::Need), toQColor(0x000000F2, palette));
         QCOMPARE(background(4, GridColumn::Call), toQColor(0x000000F4, palette));  // UNCNF
         QCOMPARE(background(6, GridColumn::Call), toQColor(0x000000F1, palette));  // NEW
-        QCOMPARE(background(6, GridColumn::Comments), toQColor(s.clDXComment, palette));
+        QCOMPARE(background(6, GridColumn::Comments), toQColor(s.commentsColour, palette));
     }
 
     void withoutALogNothingIsMarked()
@@ -104,7 +104,7 @@ private Q_SLOTS:
             QVERIFY2(row.endsWith(u' '), qPrintable(row));
         const SpotGrid &all = f.core.grids().allGrid;
         QCOMPARE(all.data(all.index(6, int(GridColumn::Call)), Qt::BackgroundRole).value<QColor>(),
-                 toQColor(f.core.settings().clDXCall, QPalette()));
+                 toQColor(f.core.settings().dxCallColour, QPalette()));
     }
 
     // "Needed" in the combination: live, and again by "Rescan", the spots the log wants.

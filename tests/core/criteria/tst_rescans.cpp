@@ -15,7 +15,7 @@ struct Fixture : CoreFixture
 
     Fixture()
     {
-        core.settings().flagautologcheck = false;
+        core.settings().autoLogCheck = false;
         core.criteria().autotuneoption = -1;
         core.criteria().ignoreDXspotter = QStringLiteral("IGNORED");
         feed(spotLine("G0TST", "14025.0", "K1ABC", "CQ up 2") + spotLine("DL0TST", "14074.9", "JA1XYZ", "tnx CQ")

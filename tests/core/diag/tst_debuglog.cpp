@@ -59,8 +59,8 @@ private Q_SLOTS:
         QFETCH(QString, source);
         QFETCH(QString, label);
         Settings settings;
-        settings.Flag_debug = true;
-        settings.debugradiointerface = radioTrace;
+        settings.debugOn = true;
+        settings.debugRadioInterface = radioTrace;
         const QString time = QStringLiteral("UTC: 14:03:27");
         DebugLog log(settings.debugSources(), time);
         log.showTelnet = switches & Telnet;
@@ -96,7 +96,7 @@ private Q_SLOTS:
     void shortLabelsPadByFiveAtMostAndNoClockYet()
     {
         Settings settings;
-        settings.Flag_debug = true;
+        settings.debugOn = true;
         const QString time;
         DebugLog log(settings.debugSources(), time);
         log.showTelnet = log.showTelnetCluster = true;
@@ -140,7 +140,7 @@ private Q_SLOTS:
     void newestLinesKeptWithAMark()
     {
         Settings settings;
-        settings.Flag_debug = true;
+        settings.debugOn = true;
         const QString time;
         DebugLog log(settings.debugSources(), time);
         log.showUdpOut = true;

@@ -12,7 +12,7 @@ struct GridParts
 {
     FakePrompt prompt;
     Settings settings;
-    Bands bands{prompt, settings.clError};
+    Bands bands{prompt, settings.errorColour};
     Grids grids{prompt, settings};
 };
 

@@ -286,8 +286,8 @@ private Q_SLOTS:
         test::SpotPathParts p;
         p.settings.mergeRepeats = merge;
         p.criteria.alertCalls.setItems({QStringLiteral("K1ABC")});
-        p.settings.flagsoundalertcallseen = true;
-        p.settings.flagautologcheck = true;
+        p.settings.alertCallSound = true;
+        p.settings.autoLogCheck = true;
         p.criteria.autotuneoption = 2;
         p.classifier.followPage(int(Page::AlertCalls));
         QSignalSpy sounds(&p.classifier, &SpotClassifier::soundAsked);
@@ -313,8 +313,8 @@ private Q_SLOTS:
         test::SpotPathParts p;
         p.clock.now = QDateTime(QDate(2026, 12, 16), QTime(7, 0), Qt::UTC);
         p.criteria.alertCalls.setItems({QStringLiteral("K1ABC"), QStringLiteral("DL1ABC")});
-        p.settings.flagsoundalertcallseen = true;
-        p.settings.flagautologcheck = true;
+        p.settings.alertCallSound = true;
+        p.settings.autoLogCheck = true;
         p.criteria.autotuneoption = 0;
         p.classifier.followPage(int(Page::AlertCalls));
         p.feed(test::spotLine(QStringLiteral("G0TST"), "14025.0", "K1ABC", "cq"));

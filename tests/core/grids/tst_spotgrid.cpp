@@ -215,7 +215,7 @@ private Q_SLOTS:
     void sortWithoutGridSaysSo()
     {
         Fixture f;
-        f.settings.clError = 0x00FF00;
+        f.settings.errorColour = 0x00FF00;
         f.grids.sortGrid(nullptr, 3);
         QVERIFY(f.prompt.calls.isEmpty());
         QCOMPARE(f.prompt.errors.size(), 1);
@@ -316,7 +316,7 @@ private Q_SLOTS:
         QCOMPARE(g.columnWidth(8), 0);
         QCOMPARE(g.cell(7, 1), QStringLiteral("14"));
         QSignalSpy widths(&g, &SpotGrid::columnWidthsChanged);
-        f.settings.Flag_debug = true;
+        f.settings.debugOn = true;
         f.grids.syncShownGrid(Page::To); // no grid on that page
         QCOMPARE(widths.count(), 0);
         f.grids.syncShownGrid(Page::All);
@@ -327,7 +327,7 @@ private Q_SLOTS:
         // Any grid catches up when its page is shown.
         f.grids.syncShownGrid(Page::AlertCalls);
         QCOMPARE(f.grids.alertCallGrid.columnWidth(7), 40);
-        f.settings.Flag_debug = false;
+        f.settings.debugOn = false;
         f.grids.syncShownGrid(Page::AlertCalls);
         QCOMPARE(f.grids.alertCallGrid.columnWidth(8), 0);
     }

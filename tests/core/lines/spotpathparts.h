@@ -24,7 +24,7 @@ struct SpotPathParts
     DebugLog debug{settings.debugSources(), systemTime};
     ReceivingPrompt received{prompt, debug};
     SpotState spot{clock};
-    Bands bands{received, settings.clError};
+    Bands bands{received, settings.errorColour};
     SpotPath path{{settings, criteria, bands, spot, debug, received, [](const QString &) { return true; }}};
     Grids &grids = path.grids();
     TabSet &tabs = path.tabs();

@@ -89,8 +89,8 @@ private Q_SLOTS:
         f.at(0, spotLine("G0TST", "14025.0", "K1ABC", "") + spotLine("G0TST", "14030.0", "DL1AB", ""));
         const std::vector<MapSpot> spots = f.source.spotsOn(bandPlanIndexOf(14.0), f.now(), 30);
         QCOMPARE(spots.size(), size_t(2));
-        QCOMPARE(spots[1].colour, f.core.settings().CLDXAlertcall);
-        QCOMPARE(spots[0].colour, f.core.settings().clDXCall);
+        QCOMPARE(spots[1].colour, f.core.settings().alertCallBoxColour);
+        QCOMPARE(spots[0].colour, f.core.settings().dxCallColour);
     }
 };
 

@@ -288,11 +288,11 @@ private Q_SLOTS:
     void blockTracesAndHooks()
     {
         CoreFixture f;
-        f.core.settings().Flag_debug = true;
+        f.core.settings().debugOn = true;
         f.core.debug().showTelnet = f.core.debug().showTelnetCluster = true;
         f.core.switches().lineLengthTrace = true;
         f.core.switches().lineLengthSound = true;
-        f.core.settings().Flag_sound = true;
+        f.core.settings().soundsOn = true;
         QStringList blocks;
         QList<int> sounds;
         QObject::connect(&f.core.intake(), &LineIntake::blockReceived, [&](const QString &b) { blocks << b; });

@@ -84,7 +84,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, line);
         QFETCH(int, page);
         CoreFixture f;
-        f.core.settings().Mycall = QStringLiteral("N0CALL");
+        f.core.settings().myCall = QStringLiteral("N0CALL");
         QList<int> forwarded;
         QObject::connect(&f.core.classifier(), &SpotClassifier::hitForwarded, [&](Page p, const Spot &) { forwarded << int(p); });
         f.feed(line);
@@ -187,7 +187,7 @@ private Q_SLOTS:
     void frequencyThatIsNoNumberSkipsTheRestOfItsSpot()
     {
         CoreFixture f;
-        f.core.settings().Flag_debug = true;
+        f.core.settings().debugOn = true;
         f.core.debug().showUdpOut = true;
         int qsy = 0;
         const auto autoQsySeen = [&] { ++qsy; };
@@ -222,7 +222,7 @@ private Q_SLOTS:
         QCOMPARE(logChecks, (QStringList{"DL0TST", "JA1XYZ"}));
 
         f.core.criteria().autotuneoption = 3;
-        f.core.settings().flagautologcheck = false;
+        f.core.settings().autoLogCheck = false;
         f.feed(spot("G0TST", "3525.0", "K1ABC", "1041"));
         QCOMPARE(qsy.size(), 2);
         QCOMPARE(logChecks.size(), 2);
@@ -310,7 +310,7 @@ private Q_SLOTS:
     void timeBetweenAlertsTraceShowsTheLabelsBeforeTheReset()
     {
         CoreFixture f;
-        f.core.settings().Flag_debug = true;
+        f.core.settings().debugOn = true;
         f.core.debug().showTelnet = f.core.debug().showTelnetCluster = true;
         f.core.switches().timeBetweenAlerts = true;
         f.core.statusClock().clockText = QStringLiteral("UTC: 10:36:00");
@@ -337,7 +337,7 @@ private Q_SLOTS:
         QFETCH(QString, frequency);
         QFETCH(QString, trace);
         CoreFixture f;
-        f.core.settings().Flag_debug = debug;
+        f.core.settings().debugOn = debug;
         f.core.debug().showTelnet = f.core.debug().showTelnetCluster = true;
         f.core.switches().DXfreq1 = true;
         f.core.switches().lineLengthTrace = false;

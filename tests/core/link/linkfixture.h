@@ -73,8 +73,8 @@ struct LinkFixture
 
     LinkFixture()
     {
-        core.settings().FlagUDPOK = true;
-        core.settings().portLog = core.settings().portradio = core.settings().portLink = core.settings().Portcontest = peer.port();
+        core.settings().sendEnabled = true;
+        core.settings().logPort = core.settings().radioPort = core.settings().linkPort = core.settings().contestPort = peer.port();
     }
     void interpret(const QByteArray &datagram) { core.link().takeDatagram(datagram); }
     // Waits until the sender has nothing left and what it sent has arrived.

@@ -123,7 +123,7 @@ private Q_SLOTS:
         LinkFixture f;
         QStringList lines;
         QObject::connect(&f.core.link(), &LinkInterpreter::nodeLineAsked, [&](const QString &l) { lines << l; });
-        f.core.settings().flag_allowDXlinkAlert = true;
+        f.core.settings().allowLinkToDx = true;
         f.interpret("KYVLink,KYVCluster,1,DX 14025.0 K1ABC tnx, 73\r\n");
         QCOMPARE(lines, QStringList{"DX 14025.0 K1ABC tnx, 73"});
     }
@@ -196,7 +196,7 @@ private Q_SLOTS:
         f.interpret("KYVLog,KYVCluster,2,K1ABC,14074.0,FT8,JO62,FN31,TX,FT4,x\r\n");
         QCOMPARE(contacts.size(), 1);
         const LoggedContact &c = contacts.last();
-        QCOMPARE((QStringList{c.call, c.frequency, c.mode, f.core.settings().Mygrid, c.grid, c.tx, c.submode, c.comments}),
+        QCOMPARE((QStringList{c.call, c.frequency, c.mode, f.core.settings().myGrid, c.grid, c.tx, c.submode, c.comments}),
                  (QStringList{"K1ABC", "14074.0", "FT8", "JO62", "FN31", "TX", "FT4,x", "kept"}));
         f.interpret("KYVLog,KYVCluster,6,G0TST,7012.5,tnx, 73");
         QCOMPARE(contacts.size(), 2);
@@ -221,11 +221,11 @@ private Q_SLOTS:
         QFETCH(QByteArray, grid);
         QFETCH(QString, kept);
         LinkFixture f;
-        f.core.settings().Mygrid = QStringLiteral("JN47");
+        f.core.settings().myGrid = QStringLiteral("JN47");
         LoggedContact contact;
         QObject::connect(&f.core.link(), &LinkInterpreter::loggedContactArrived, [&](const LoggedContact &c) { contact = c; });
         f.interpret("KYVLog,KYVCluster,2,K1ABC,14074.0,FT8," + grid + ",FN31,TX,FT4\r\n");
-        QCOMPARE(f.core.settings().Mygrid, kept);
+        QCOMPARE(f.core.settings().myGrid, kept);
         QCOMPARE(contact.grid, QStringLiteral("FN31"));
     }
 
@@ -264,7 +264,7 @@ private Q_SLOTS:
         QFETCH(bool, logCheck);
         QFETCH(QStringList, expected);
         LinkFixture f;
-        f.core.settings().flagautologcheck = logCheck;
+        f.core.settings().autoLogCheck = logCheck;
         f.core.criteria().alertCalls.setItems({QStringLiteral("K1ABC")});
         f.core.link().setContestFilterTab(tab);
         f.core.intake().takeBytes("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n"
@@ -312,11 +312,11 @@ private Q_SLOTS:
     void controlCharactersNeverReachAField()
     {
         LinkFixture f;
-        f.core.settings().Mygrid = QStringLiteral("JN47");
+        f.core.settings().myGrid = QStringLiteral("JN47");
         LoggedContact contact;
         QObject::connect(&f.core.link(), &LinkInterpreter::loggedContactArrived, [&](const LoggedContact &c) { contact = c; });
         f.interpret("KYVLog,KYVCluster,2,K1ABC,14074,FT8,JO62\n[Files]\nDXCluster Host file=/tmp/x\x1b\x7f,FN42,TX\r\n");
-        QCOMPARE(f.core.settings().Mygrid, QStringLiteral("JN47"));
+        QCOMPARE(f.core.settings().myGrid, QStringLiteral("JN47"));
         QCOMPARE(contact.grid, QStringLiteral("FN42"));
         f.interpret("KYVLog,KYVCluster,4,K1\tABC,14025.0,up\x01 2");
         QCOMPARE(f.core.controls().alertPanelCall, QStringLiteral("K1ABC"));
@@ -326,7 +326,7 @@ private Q_SLOTS:
     void listenerBindsToLoopbackAndCutsLongDatagrams()
     {
         LinkFixture f;
-        f.core.settings().Flag_debug = true;
+        f.core.settings().debugOn = true;
         f.core.debug().showUdpIn = f.core.debug().allPrograms = true;
         QVERIFY(f.core.listener().open(QStringLiteral("0")));
         QVERIFY(f.core.listener().isOpen());

@@ -107,7 +107,7 @@ private Q_SLOTS:
         LinkFixture f;
         f.core.intake().takeBytes("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n"
                                            "DX de G0TST:      7012.5  DL0TST       cq                             1039Z\r\n");
-        f.core.settings().flagautologcheck = false;
+        f.core.settings().autoLogCheck = false;
         f.core.grids().allGrid.setVisibleRowCount(1);
         f.core.sender().sendTo(f.peer.port(), QStringLiteral("x")); // marks the start
         f.core.logActions().callSpottedClicked(0); // "DL0TST" sorts first

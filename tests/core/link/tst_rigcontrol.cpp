@@ -92,7 +92,7 @@ struct Fixture
     {
         core.settings().rigEnabled = true;
         core.settings().rigPort = port;
-        core.settings().Flag_debug = true;
+        core.settings().debugOn = true;
         core.debug().showUdpOut = true;
     }
     bool settled() { return QTest::qWaitFor([this] { return core.rig().idle() && core.rig().isConnected(); }, 5000); }
@@ -110,7 +110,7 @@ private Q_SLOTS:
         QVERIFY2(rigctld.start(), "rigctld (Debian package libhamlib-utils) is needed");
         Fixture f(rigctld.port());
         QSignalSpy state(&f.core.rig(), &RigControl::stateChanged);
-        f.core.sender().sendTo(f.core.settings().portradio, LinkMessages::radioTune(QStringLiteral("14025.0")));
+        f.core.sender().sendTo(f.core.settings().radioPort, LinkMessages::radioTune(QStringLiteral("14025.0")));
         QVERIFY(f.settled());
         QCOMPARE(state.first().first().toBool(), true);
         QCOMPARE(rigctld.ask("f"), QStringLiteral("14025000"));
@@ -146,7 +146,7 @@ private Q_SLOTS:
         Rigctld rigctld;
         QVERIFY2(rigctld.start(), "rigctld (Debian package libhamlib-utils) is needed");
         Fixture f(rigctld.port());
-        f.core.settings().FlagUDPOK = false;
+        f.core.settings().sendEnabled = false;
         f.core.criteria().autotuneoption = 0;
         f.core.intake().takeBytes("DX de G0TST:      7012.5  JA1XYZ       cq                             1038Z\r\n");
         QVERIFY(f.settled());

@@ -109,8 +109,8 @@ private Q_SLOTS:
     void sendSwitchOffSendsNothing()
     {
         LinkFixture f;
-        f.core.settings().FlagUDPOK = false;
-        f.core.settings().Flag_debug = true;
+        f.core.settings().sendEnabled = false;
+        f.core.settings().debugOn = true;
         f.core.debug().allPrograms = true;
         f.core.sender().sendTo(f.peer.port(), hello(Program::Log));
         QVERIFY(f.core.sender().isIdle()); // nothing was queued that could leave later
@@ -121,13 +121,13 @@ private Q_SLOTS:
     void portThatIsNoPortLosesOnlyThatMessage()
     {
         LinkFixture f;
-        f.core.settings().Flag_debug = true;
+        f.core.settings().debugOn = true;
         f.core.debug().allPrograms = true;
         f.core.sender().sendTo(QStringLiteral("87x3"), hello(Program::Log));
         f.core.sender().sendTo(QStringLiteral("70000"), hello(Program::Log));
         f.core.sender().sendTo(f.peer.port(), hello(Program::Link));
         QCOMPARE(f.sent(1), QStringList{"KYVLink,0,HELLO"});
-        QVERIFY(f.core.settings().FlagUDPOK);
+        QVERIFY(f.core.settings().sendEnabled);
         QVERIFY(f.core.debug().lines()[0].startsWith(QStringLiteral("UDP out :  Mtype 9: Error queueing UDP message")));
         QVERIFY(f.core.debug().lines()[2].endsWith(QStringLiteral("Mtype 9: KYVCluster,KYVLink,0,HELLO")));
         QVERIFY(f.core.debug().lines()[2].startsWith(QStringLiteral("UDP out")));
@@ -136,7 +136,7 @@ private Q_SLOTS:
     void sendErrorAsksOnceThenStaysSilent()
     {
         LinkFixture f;
-        f.core.settings().PortCluster = QStringLiteral("8673");
+        f.core.settings().clusterPort = QStringLiteral("8673");
         // Larger than a datagram can be: the socket refuses it.
         f.core.sender().sendTo(f.peer.port(), logComment(QString(70000, u'x')));
         f.core.sender().sendTo(f.peer.port(), hello(Program::Log));
@@ -146,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(f.prompt.errors.size(), 1);
         QCOMPARE(f.prompt.errors[0].Question, QStringLiteral("UDP sending error"));
         QCOMPARE(f.prompt.errors[0].prompt, QStringLiteral(" from UDP 8673"));
-        QVERIFY(!f.core.settings().FlagUDPOK);
+        QVERIFY(!f.core.settings().sendEnabled);
         QVERIFY(f.peer.datagrams.isEmpty());
     }
 
@@ -194,7 +194,7 @@ private Q_SLOTS:
     void staleForwardsAreDroppedNotSentLate()
     {
         LinkFixture f;
-        f.core.settings().Flag_debug = true;
+        f.core.settings().debugOn = true;
         f.core.debug().allPrograms = true;
         UdpSender &s = f.core.sender();
         s.setStaleLimit(400);
@@ -232,7 +232,7 @@ private Q_SLOTS:
     void queueNeverExceedsItsBound()
     {
         LinkFixture f;
-        f.core.settings().Flag_debug = true;
+        f.core.settings().debugOn = true;
         f.core.debug().allPrograms = true;
         UdpSender &s = f.core.sender();
         s.sendTo(f.peer.port(), hello(Program::Log));

@@ -164,7 +164,7 @@ private Q_SLOTS:
         QCOMPARE(f.chooser.proposed.last(), f.dir.filePath(QStringLiteral("2026-12-15 Outgoing.txt")));
         QCOMPARE(f.read(QStringLiteral("out.txt")), QByteArray("sh/dx\r\nbye\r\n"));
 
-        f.core.settings().Flag_debug = true;
+        f.core.settings().debugOn = true;
         f.core.debug().showUdpOut = true;
         f.core.debug().note(6, QStringLiteral("Telnet"), QStringLiteral("Connected"));
         QVERIFY(f.core.pages().saveDebugLog(f.core.debug().shownLines()));

@@ -28,8 +28,8 @@ struct SessionFixture
     SessionFixture()
     {
         node.listen();
-        core.settings().Mycall = QStringLiteral("G0TST");
-        core.settings().flag_DXClusterAutoconnect = true;
+        core.settings().myCall = QStringLiteral("G0TST");
+        core.settings().autoConnect = true;
         core.settings().mergeRepeats = false;
         core.controls().chosenHost = QStringLiteral("127.0.0.1:") + QString::number(node.port());
     }
@@ -152,8 +152,8 @@ private Q_SLOTS:
         o.splitWrites = split;
         tools::SampleNode node(o);
         QVERIFY(node.listen());
-        core.settings().Mycall = QStringLiteral("G0TST");
-        core.settings().flag_DXClusterAutoconnect = true;
+        core.settings().myCall = QStringLiteral("G0TST");
+        core.settings().autoConnect = true;
         core.controls().chosenHost = QStringLiteral("127.0.0.1:") + QString::number(node.port());
         core.cluster().Connect();
         QTRY_COMPARE(node.userCount(), 1);
@@ -359,12 +359,12 @@ private Q_SLOTS:
         SessionFixture f;
         tools::SampleNode mute(scriptedNode(tools::SampleNode::Options::Login::Mute));
         QVERIFY(mute.listen());
-        f.core.settings().Mycall = call;
+        f.core.settings().myCall = call;
         f.core.controls().chosenHost = QStringLiteral("127.0.0.1:") + QString::number(mute.port());
         f.core.cluster().Connect();
         QTRY_COMPARE(f.core.cluster().phase(), SessionPhase::AwaitingLogin);
-        f.core.settings().flag_DXClusterAutoconnect = autoConnect;
-        f.core.settings().DXclusterconnectedtxt = connectText;
+        f.core.settings().autoConnect = autoConnect;
+        f.core.settings().connectedText = connectText;
         // What the node has when a marker sent behind it arrives, markers left out.
         const auto beforeMarker = [&] {
             const qsizetype markers = mute.received().count(QStringLiteral("MARKER")) + 1;
@@ -664,8 +664,8 @@ private Q_SLOTS:
         tools::SampleNode a(scriptedNode(Login(first)));
         QVERIFY(a.listen());
         const QString hostA = QStringLiteral("127.0.0.1:") + QString::number(a.port());
-        f.core.settings().Mycall = call;
-        f.core.settings().flag_DXClusterAutoconnect = false;
+        f.core.settings().myCall = call;
+        f.core.settings().autoConnect = false;
         f.core.controls().hostList = {hostA};
         if (twoHosts)
             f.core.controls().hostList << f.target();
@@ -768,13 +768,13 @@ private Q_SLOTS:
     void commandsWaitForTheLoginAndGoAsOneLine()
     {
         SessionFixture f;
-        f.core.settings().Mycall = QStringLiteral("CALLSIGN");
+        f.core.settings().myCall = QStringLiteral("CALLSIGN");
         f.core.settings().backfill = false;
         f.core.cluster().Connect();
         QTRY_VERIFY(f.core.cluster().statusText().contains(QStringLiteral("no callsign set")));
         f.core.cluster().showDx();
         f.core.cluster().showUsers();
-        f.core.settings().Commandstringcustom = QStringLiteral("SH/WWV");
+        f.core.settings().customCommandText = QStringLiteral("SH/WWV");
         f.core.cluster().customCommand();
         f.core.cluster().sendToNode(QStringLiteral("Dx K1ABC 14025.0"), true);
         f.core.controls().alertPanelCall = QStringLiteral("K1ABC");
@@ -836,12 +836,12 @@ private Q_SLOTS:
     {
         SessionFixture f;
         QVERIFY(f.connectAndLogIn());
-        f.core.settings().dxtimeoutoverride = true;
-        f.core.settings().dxtimeoutminutes = 2;
-        f.core.settings().flag_DXClusterAutoconnect = false;
+        f.core.settings().timeoutOverride = true;
+        f.core.settings().timeoutMinutes = 2;
+        f.core.settings().autoConnect = false;
         QList<int> sounds;
         QObject::connect(&f.core.clockTicker(), &SessionClock::soundAsked, [&](Sound code) { sounds << int(code); });
-        f.core.settings().Flag_sound = true;
+        f.core.settings().soundsOn = true;
         f.node.fallSilent(true);
         for (int s = 0; s < 119; ++s)
             f.core.clockTicker().everySecond();
@@ -850,7 +850,7 @@ private Q_SLOTS:
         f.node.fallSilent(false);
         f.core.clockTicker().everySecond();
         QCOMPARE(f.core.statusClock().InfoLabel, QStringLiteral("Since last alert: 02:00 [O=1]"));
-        QVERIFY(f.core.settings().flag_DXClusterAutoconnect);
+        QVERIFY(f.core.settings().autoConnect);
         QTRY_COMPARE(sounds, QList<int>{1});
         // A failure of the host: the session comes back on the back-off's schedule.
         QCOMPARE(f.core.cluster().phase(), SessionPhase::Retrying);

@@ -33,7 +33,7 @@ struct FeedFixture
         node.listen();
         feed.listen();
         Settings &s = core.settings();
-        s.Mycall = QStringLiteral("G0TST");
+        s.myCall = QStringLiteral("G0TST");
         s.mergeRepeats = false;
         s.backfill = false;
         s.secondFeedEnabled = true;
@@ -77,7 +77,7 @@ private Q_SLOTS:
         QFETCH(QString, sent);
         FeedFixture f;
         f.core.settings().secondFeedLogin = login;
-        f.core.settings().flag_DXClusterAutoconnect = true;
+        f.core.settings().autoConnect = true;
         f.core.cluster().Connect();
         QTRY_COMPARE(f.node.userCount(), 1);
         f.core.feed().apply();
@@ -222,8 +222,8 @@ private Q_SLOTS:
     void silentFeedIsDialledAgain()
     {
         FeedFixture f;
-        f.core.settings().dxtimeoutoverride = true;
-        f.core.settings().dxtimeoutminutes = 1;
+        f.core.settings().timeoutOverride = true;
+        f.core.settings().timeoutMinutes = 1;
         f.core.feed().apply();
         QVERIFY(f.feedLoggedIn());
         f.tick(59);

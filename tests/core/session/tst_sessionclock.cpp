@@ -68,8 +68,8 @@ private Q_SLOTS:
         QCOMPARE(core.clockTicker().timeSinceAlert(), QStringLiteral("Since last alert: 01:02"));
         core.statusClock().DXmin = 99;
         core.statusClock().DXsecs = 59;
-        core.settings().dxtimeoutoverride = true;
-        core.settings().dxtimeoutminutes = 100;
+        core.settings().timeoutOverride = true;
+        core.settings().timeoutMinutes = 100;
         QCOMPARE(core.clockTicker().timeSinceAlert(), QStringLiteral("Since last alert: 100:00"));
         QCOMPARE(core.statusClock().DXmin, 0);
         QCOMPARE(core.cluster().dxTimeoutOverrides(), 0);

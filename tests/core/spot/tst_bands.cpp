@@ -44,8 +44,8 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(double, key);
         test::FakePrompt prompt;
-        Colour clError = 0xFF;
-        Bands bands(prompt, clError);
+        Colour errorColour = 0xFF;
+        Bands bands(prompt, errorColour);
         bands.findBand(khz);
         QCOMPARE(bands.bandstring, name);
         QCOMPARE(Bands::bandKey(khz), key);
@@ -69,8 +69,8 @@ private Q_SLOTS:
         QFETCH(QString, khz);
         QFETCH(bool, digital);
         test::FakePrompt prompt;
-        Colour clError = 0xFF;
-        Bands bands(prompt, clError);
+        Colour errorColour = 0xFF;
+        Bands bands(prompt, errorColour);
         QCOMPARE(bands.itsadigitalmode(khz), digital);
         QCOMPARE(bands.currentmode, digital ? QStringLiteral("FT8") : QString());
         QVERIFY(prompt.calls.isEmpty());
@@ -79,8 +79,8 @@ private Q_SLOTS:
     void currentModeIsKeptWhenNoSubBandMatches()
     {
         test::FakePrompt prompt;
-        Colour clError = 0xFF;
-        Bands bands(prompt, clError);
+        Colour errorColour = 0xFF;
+        Bands bands(prompt, errorColour);
         QVERIFY(bands.itsadigitalmode(QStringLiteral("14074.0")));
         bands.Default_Digital_Mode = QStringLiteral("FT4");
         QVERIFY(!bands.itsadigitalmode(QStringLiteral("14025.0")));
@@ -90,8 +90,8 @@ private Q_SLOTS:
     void badNumberAsksOnceAndReadsAsZero()
     {
         test::FakePrompt prompt;
-        Colour clError = 0x1234;
-        Bands bands(prompt, clError);
+        Colour errorColour = 0x1234;
+        Bands bands(prompt, errorColour);
         QVERIFY(!bands.itsadigitalmode(QStringLiteral("14,074")));
         QCOMPARE(prompt.errors.size(), 1);
         QCOMPARE(prompt.errors[0].Question, QStringLiteral("Bad number "));
@@ -105,8 +105,8 @@ private Q_SLOTS:
     void emptyTableFindsNothing()
     {
         test::FakePrompt prompt;
-        Colour clError = 0;
-        Bands bands(prompt, clError);
+        Colour errorColour = 0;
+        Bands bands(prompt, errorColour);
         bands.number_of_bands = 0;
         QVERIFY(!bands.itsadigitalmode(QStringLiteral("14074.0")));
     }

@@ -105,7 +105,7 @@ private Q_SLOTS:
     void missingFileAtStart()
     {
         test::CoreFixture f;
-        f.core.settings().Flag_debug = true;
+        f.core.settings().debugOn = true;
         f.core.debug().showUdpOut = true;
         f.core.settings().ctyFile = QStringLiteral("/nonexistent/cty.dat");
         f.core.loadCountries();
