@@ -65,7 +65,7 @@ private Q_SLOTS:
         QCOMPARE(f.core.grids().dxPrefixGrid.rowCount(), 2); // nothing yet: only new spots
         QTest::keyClick(px, Qt::Key_Return);
         QCOMPARE(f.core.grids().dxPrefixGrid.rowCount(), 3);
-        QCOMPARE(f.core.tabs().tabbednotebooktabstrings[size_t(Page::DXpx)], QStringLiteral("K1"));
+        QCOMPARE(f.core.tabs().tabCaptions[size_t(Page::DXpx)], QStringLiteral("K1"));
     }
 
     // A hit colours the alert-call box and changes neither its text nor the criterion nor page 3's
@@ -90,7 +90,7 @@ private Q_SLOTS:
         f.feed(spotLine("G0TST", "14026.0", "W1AW", ""));
         QTRY_COMPARE(f.base(alerts->lineEdit()), QColor(Qt::green));
         QCOMPARE(alerts->currentText(), QStringLiteral("K1ABC"));
-        QCOMPARE(f.core.tabs().tabbednotebooktabstrings[size_t(Page::AlertCalls)], QStringLiteral("K1ABC"));
+        QCOMPARE(f.core.tabs().tabCaptions[size_t(Page::AlertCalls)], QStringLiteral("K1ABC"));
         QLineEdit *line = alerts->lineEdit();
         if (how == 0) {
             f.bar.activateWindow();
@@ -138,7 +138,7 @@ private Q_SLOTS:
         QVERIFY(focus == list || focus == list->lineEdit());
         QTest::keyClicks(focus, typed);
         QTest::keyClick(focus, Qt::Key_Return);
-        QCOMPARE(f.core.tabs().tabbednotebooktabstrings[size_t(page)], QStringLiteral("CX2AQ"));
+        QCOMPARE(f.core.tabs().tabCaptions[size_t(page)], QStringLiteral("CX2AQ"));
         if (page == int(Page::AlertCalls))
             QVERIFY(f.core.criteria().alertCalls.contains(QStringLiteral("CX2AQ")));
         f.feed(spotLine("LU1XX", "14030.0", "CX2AQ", "cq"));
@@ -206,7 +206,7 @@ private Q_SLOTS:
         QVERIFY(f.core.criteria().filtered1Clear);
         m20->click();
         QCOMPARE(f.core.criteria().DX_Filterfreq1, 14);
-        QCOMPARE(f.core.tabs().tabbednotebooktabstrings[size_t(Page::Filtered1)], QStringLiteral("20M"));
+        QCOMPARE(f.core.tabs().tabCaptions[size_t(Page::Filtered1)], QStringLiteral("20M"));
         QCOMPARE(f.core.grids().filtered1Grid.rowCount(), 3);
     }
 

@@ -79,7 +79,7 @@ private Q_SLOTS:
         QLineEdit *call = f.find<QLineEdit>("myCall");
         call->clear();
         QTest::keyClicks(call, QStringLiteral("N0CALL-7"));
-        QCOMPARE(f.core.tabs().tabbednotebooktabstrings[int(Page::Spottedme)], QStringLiteral("N0CALL"));
+        QCOMPARE(f.core.tabs().tabCaptions[int(Page::Spottedme)], QStringLiteral("N0CALL"));
 
         QSpinBox *band = f.find<QSpinBox>("frequencyBandwidth");
         band->setValue(-3);

@@ -56,7 +56,7 @@ QString SettingsEditor::caption() const
 
 QHash<QString, QString> SettingsEditor::shownCaptions() const
 {
-    const auto tab = [this](Page page) { return m_parts.tabs.tabbednotebooktabstrings[size_t(page)]; };
+    const auto tab = [this](Page page) { return m_parts.tabs.tabCaptions[size_t(page)]; };
     const Criteria &c = m_parts.criteria;
     const QString spotted = QStringLiteral(" spotted");
     QHash<QString, QString> out;
@@ -90,7 +90,7 @@ QHash<QString, QString> SettingsEditor::shownCaptions() const
 
 QStringList SettingsEditor::autoQsyItems() const
 {
-    const auto tab = [this](Page page) { return m_parts.tabs.tabbednotebooktabstrings[size_t(page)]; };
+    const auto tab = [this](Page page) { return m_parts.tabs.tabCaptions[size_t(page)]; };
     const Criteria &c = m_parts.criteria;
     return {QStringLiteral("All"), tab(Page::DigitalMode), tab(Page::AlertCalls), tab(Page::Filtered1),
             tab(Page::Filtered2), c.Lookfor_String, tab(Page::DXpx), tab(Page::Prefix), tab(Page::Spotter),

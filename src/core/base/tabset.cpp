@@ -19,7 +19,7 @@ TabSet::TabSet(const bool &spotCounters, QObject *parent)
     , m_flagcountspots(spotCounters)
 {
     for (int p = 0; p < pageCount; ++p)
-        tabbednotebooktabstrings[size_t(p)] = designCaption(p);
+        tabCaptions[size_t(p)] = designCaption(p);
 }
 
 QString TabSet::designCaption(int page)
@@ -31,10 +31,10 @@ QString TabSet::caption(int page) const
 {
     if (!validPage(page))
         return {};
-    const QString &base = tabbednotebooktabstrings[size_t(page)];
+    const QString &base = tabCaptions[size_t(page)];
     if (!m_counted[size_t(page)])
         return base;
-    return base + QStringLiteral(" [") + QString::number(tabhitcount[size_t(page)]) + u']';
+    return base + QStringLiteral(" [") + QString::number(hitCounts[size_t(page)]) + u']';
 }
 
 void TabSet::showPage(int page)
@@ -49,24 +49,24 @@ void TabSet::setBaseCaption(int page, const QString &caption)
 {
     if (!validPage(page))
         return;
-    tabbednotebooktabstrings[size_t(page)] = caption;
+    tabCaptions[size_t(page)] = caption;
     Q_EMIT captionChanged(page);
 }
 
 void TabSet::resetBaseCaptions(std::initializer_list<std::pair<int, QString>> captions)
 {
-    for (size_t p = 1; p < tabbednotebooktabstrings.size(); ++p) {
-        tabbednotebooktabstrings[p].clear();
-        tabhitcount[p] = 0;
+    for (size_t p = 1; p < tabCaptions.size(); ++p) {
+        tabCaptions[p].clear();
+        hitCounts[p] = 0;
         m_counted[p] = false;
     }
     for (const auto &[page, caption] : captions) {
-        if (page >= 1 && page < int(tabbednotebooktabstrings.size()))
-            tabbednotebooktabstrings[size_t(page)] = caption;
+        if (page >= 1 && page < int(tabCaptions.size()))
+            tabCaptions[size_t(page)] = caption;
     }
 }
 
-void TabSet::incrtabcount(int whichtab)
+void TabSet::countHit(int whichtab)
 {
     if (whichtab < 1 || whichtab >= pageCount)
         return;
@@ -74,7 +74,7 @@ void TabSet::incrtabcount(int whichtab)
         showPage(whichtab);
     if (!m_flagcountspots)
         return;
-    ++tabhitcount[size_t(whichtab)];
+    ++hitCounts[size_t(whichtab)];
     m_counted[size_t(whichtab)] = true;
     Q_EMIT captionChanged(whichtab);
 }
@@ -82,13 +82,13 @@ void TabSet::incrtabcount(int whichtab)
 void TabSet::showCount(Page page)
 {
     const auto p = size_t(page);
-    if (!validPage(int(page)) || tabhitcount[p] <= 0)
+    if (!validPage(int(page)) || hitCounts[p] <= 0)
         return;
     m_counted[p] = true;
     Q_EMIT captionChanged(int(page));
 }
 
-void TabSet::incrtabcount(Page page, qint32 hits)
+void TabSet::countHit(Page page, qint32 hits)
 {
     const int whichtab = int(page);
     if (hits <= 0 || whichtab < 1 || whichtab >= pageCount)
@@ -97,7 +97,7 @@ void TabSet::incrtabcount(Page page, qint32 hits)
         showPage(whichtab);
     if (!m_flagcountspots)
         return;
-    tabhitcount[size_t(whichtab)] += hits;
+    hitCounts[size_t(whichtab)] += hits;
     m_counted[size_t(whichtab)] = true;
     Q_EMIT captionChanged(whichtab);
 }
@@ -106,7 +106,7 @@ void TabSet::zeroCount(int whichtab)
 {
     if (whichtab < 1 || whichtab >= pageCount)
         return;
-    tabhitcount[size_t(whichtab)] = 0;
+    hitCounts[size_t(whichtab)] = 0;
     m_counted[size_t(whichtab)] = false;
     Q_EMIT captionChanged(whichtab);
 }

@@ -39,9 +39,9 @@ public:
     static QString designCaption(int page);
 
     // Base captions 0..18; entry 18 is not used.
-    std::array<QString, 19> tabbednotebooktabstrings;
+    std::array<QString, 19> tabCaptions;
     // Hit counts of pages 1..17; entries 0 and 18 are not used.
-    std::array<qint32, 19> tabhitcount{};
+    std::array<qint32, 19> hitCounts{};
     bool autoSwitchTabs = false;
     bool autoSwitchReset = false; // a tab click unticks autoSwitchTabs
 
@@ -53,18 +53,18 @@ public:
     // Empties the base captions of pages 1..18, sets the given ones and zeroes the counts;
     // what the pages show changes when they are next set or counted.
     void resetBaseCaptions(std::initializer_list<std::pair<int, QString>> captions);
-    void incrtabcount(int whichtab);
+    void countHit(int whichtab);
     // Shows the page's caption with its count again when the count is above 0.
     void showCount(Page page);
-    // As many hits at once, as the same number of incrtabcount calls would leave them.
-    void incrtabcount(Page page, qint32 hits);
+    // As many hits at once, as the same number of countHit calls would leave them.
+    void countHit(Page page, qint32 hits);
     void zeroCount(int whichtab);
     void resetAllCounts();
 
     QString caption(Page page) const { return caption(int(page)); }
     void showPage(Page page) { showPage(int(page)); }
     void setBaseCaption(Page page, const QString &caption) { setBaseCaption(int(page), caption); }
-    void incrtabcount(Page page) { incrtabcount(int(page)); }
+    void countHit(Page page) { countHit(int(page)); }
     void zeroCount(Page page) { zeroCount(int(page)); }
 
 Q_SIGNALS:

@@ -28,7 +28,7 @@ int bandColourSlot(QStringView mhz)
     return 0;
 }
 
-CellLook Stringriddrawcell(const SpotRow &row, int ACol, int ARow, Page gridPage, const Criteria &c,
+CellLook cellLook(const SpotRow &row, int ACol, int ARow, Page gridPage, const Criteria &c,
                            const Settings &s, const Bands &bands, NeedMark need)
 {
     if (ARow == 0)

@@ -77,7 +77,7 @@ struct Criteria
     QString ignoreDXspotter;
     bool flagignorecall = false;
     QString DXAlertcall = QStringLiteral("N0CALL");
-    AlertCallList alertCalls; // the items of ComboBoxalertcall
+    AlertCallList alertCalls; // the items of the alert-call box
     bool flagalertonmm = true;
     QString mmtext = QStringLiteral("/MM");
     QString DXFreqstr;

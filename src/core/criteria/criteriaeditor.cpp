@@ -57,7 +57,7 @@ QString CriteriaEditor::combinationCaption(ComboTick tick) const
 {
     // The digital mode's box goes by the page's name, which the digital mode's settings keep.
     if (tick == ComboTick::DigitalMode)
-        return m_tabs.tabbednotebooktabstrings[size_t(Page::DigitalMode)];
+        return m_tabs.tabCaptions[size_t(Page::DigitalMode)];
     return m_captions[size_t(tick)];
 }
 

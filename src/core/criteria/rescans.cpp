@@ -40,7 +40,7 @@ void Rescans::copyRows(SpotGrid &grid, Page page, bool keepIgnored, Pass pass)
     }
     // With their times, so that ages, dimming and leaving by age hold on the rebuilt page.
     grid.appendRowsOf(all, copied);
-    m_tabs.incrtabcount(page, qint32(copied.size()));
+    m_tabs.countHit(page, qint32(copied.size()));
     grid.askForTop(grid.rowCount());
 }
 

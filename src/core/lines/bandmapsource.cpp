@@ -128,7 +128,7 @@ std::vector<MapSpot> BandMapSource::spotsOn(int band, quint32 now, int minutes) 
             continue;
         const Heard &h = calls.byCall[it->second];
         const NeedMark need = needOfRow(m_worked, h.row);
-        const CellLook look = Stringriddrawcell(h.row, int(GridColumn::Call), 1, Page::All, m_criteria, m_settings,
+        const CellLook look = cellLook(h.row, int(GridColumn::Call), 1, Page::All, m_criteria, m_settings,
                                                 m_bandTable, need);
         out.push_back({it->second, h.khz, h.heard, look.background, need});
     }

@@ -38,12 +38,12 @@ void LineRouter::takeLine(const QString &linestring)
 
     if (isPropagationLine(linestring)) {
         m_views.wwvText.append(linestring);
-        m_tabs.incrtabcount(Page::WWV);
+        m_tabs.countHit(Page::WWV);
         return;
     }
     if (linestring.startsWith(u"To ") || isTalkToOperator(linestring)) {
         m_views.toMeText.append(linestring);
-        m_tabs.incrtabcount(Page::To);
+        m_tabs.countHit(Page::To);
         return;
     }
     if (linestring.startsWith(u"DX de")) {
@@ -67,7 +67,7 @@ void LineRouter::listedSpotPath(const ListedSpot &listed, const QString &linestr
     const SpotRow row = m_grids.spotRow(spot);
     if (!m_grids.addSpot(m_grids.allGrid, row, spot))
         return;
-    m_tabs.incrtabcount(Page::All);
+    m_tabs.countHit(Page::All);
     m_classifier.classify(spot, row, true, linestring);
 }
 
@@ -120,7 +120,7 @@ void LineRouter::spotPath(const QString &linestring, quint32 feedFlags)
     const bool fresh = m_grids.addSpot(m_grids.allGrid, row, spot);
     if (fresh && m_criteria.autoTune() == AutoTune::EverySpot)
         Q_EMIT tuneAsked(spot.frequencyText());
-    m_tabs.incrtabcount(Page::All);
+    m_tabs.countHit(Page::All);
     if (fresh && m_settings.autoLogCheck)
         Q_EMIT logCheckAsked(spot.call(), spot.frequencyText());
     if (m_switches.DXfreq1 && m_settings.debugOn) {

@@ -247,7 +247,7 @@ void SpotClassifier::hit(const Step &step, Context &x)
             tune(step.tune);
             break;
         case Act::Count:
-            m_tabs.incrtabcount(step.page);
+            m_tabs.countHit(step.page);
             break;
         case Act::Sound:
             if (!repeat && m_settings.*step.soundSwitch)

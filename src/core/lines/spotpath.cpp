@@ -57,7 +57,7 @@ void SpotPath::wire()
         QObject::connect(&m_logFile, &LogFile::loaded, grid, &SpotGrid::marksChanged);
         grid->setLook([this, page](const SpotRow &row, int column, int rowNumber) {
             const NeedMark need = looksByNeed(column) ? needOfRow(m_worked, row) : NeedMark::None;
-            return Stringriddrawcell(row, column, rowNumber, page, m_criteria, m_settings, m_bands, need);
+            return cellLook(row, column, rowNumber, page, m_criteria, m_settings, m_bands, need);
         });
     }
     // Every spot that lands on "All", new or merged, counts for the band activity.

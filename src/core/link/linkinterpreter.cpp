@@ -147,11 +147,11 @@ bool LinkInterpreter::interpretMessage(const QString &line)
             if (!ok)
                 return receiveFailed(line);
             // A tab the program does not have is not chosen and not answered.
-            if (n < 0 || n >= int(m_tabs.tabbednotebooktabstrings.size()))
+            if (n < 0 || n >= int(m_tabs.tabCaptions.size()))
                 return true;
             setContestFilterTab(n);
             m_sender.sendTo(m_settings.contestPort,
-                            LinkMessages::contestFilterConfirm(n, m_tabs.tabbednotebooktabstrings[size_t(n)]));
+                            LinkMessages::contestFilterConfirm(n, m_tabs.tabCaptions[size_t(n)]));
         }
     }
     return true;

@@ -82,7 +82,7 @@ QString PageFiles::dated(const QString &rest)
 QString PageFiles::pageFileName(Page page, const QStringList &taken)
 {
     // The caption without its count: each save writes over the files of the last.
-    const QString &caption = m_tabs.tabbednotebooktabstrings[size_t(page)];
+    const QString &caption = m_tabs.tabCaptions[size_t(page)];
     const QString base = TabSet::designCaption(int(page));
     // Two pages may show the same caption; the design captions differ, the page number is a last resort.
     const QString candidates[] = {caption.trimmed().isEmpty() ? QString() : caption, base,

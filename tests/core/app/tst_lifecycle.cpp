@@ -93,9 +93,9 @@ private Q_SLOTS:
         QCOMPARE(StartFixture::hellosIn(sent.mid(4)), StartFixture::hellos());
         QVERIFY(sent.contains("KYVLog,3,A,CON"));
         QVERIFY(f.core.listener().isOpen());
-        QCOMPARE(f.core.tabs().tabbednotebooktabstrings[int(Page::Spottedme)], QStringLiteral("N0CALL"));
-        QCOMPARE(f.core.tabs().tabbednotebooktabstrings[int(Page::LookFor)], QStringLiteral("CQ"));
-        QCOMPARE(f.core.tabs().tabbednotebooktabstrings[int(Page::Prefix)], QStringLiteral("Spotter Px"));
+        QCOMPARE(f.core.tabs().tabCaptions[int(Page::Spottedme)], QStringLiteral("N0CALL"));
+        QCOMPARE(f.core.tabs().tabCaptions[int(Page::LookFor)], QStringLiteral("CQ"));
+        QCOMPARE(f.core.tabs().tabCaptions[int(Page::Prefix)], QStringLiteral("Spotter Px"));
         QCOMPARE(f.core.tabs().shownPage(), int(Page::Terminal));
         QVERIFY(!f.core.controls().autoAlert);
     }
@@ -170,7 +170,7 @@ private Q_SLOTS:
         QCOMPARE(f.prompt.notices.size(), 1);
         QCOMPARE(f.prompt.notices.first().prompt, QStringLiteral("gone\\17M.mp3 not found!"));
         QCOMPARE(StartFixture::hellosIn(f.sent(4)), StartFixture::hellos());
-        QCOMPARE(f.core.tabs().tabbednotebooktabstrings[int(Page::Filtered1)].left(3), QStringLiteral("17M"));
+        QCOMPARE(f.core.tabs().tabCaptions[int(Page::Filtered1)].left(3), QStringLiteral("17M"));
         // Chosen by the operator, the same is asked as usual.
         f.core.criteriaEditor().selectBand(1, 8);
         QCOMPARE(f.prompt.errors.size(), 1);

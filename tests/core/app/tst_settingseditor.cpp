@@ -190,7 +190,7 @@ private Q_SLOTS:
         if (seen == "link") {
             actual = f.sent(1).value(0);
         } else if (seen == "digital page") {
-            actual = f.core.tabs().tabbednotebooktabstrings[int(Page::DigitalMode)];
+            actual = f.core.tabs().tabCaptions[int(Page::DigitalMode)];
         } else if (seen == "effects") {
             for (const QVariantList &signal : changed)
                 actual += QString::fromLatin1(QMetaEnum::fromType<Effect>().valueToKey(int(signal.at(0).value<Effect>())));
@@ -223,7 +223,7 @@ private Q_SLOTS:
         QString actual;
         if (edit.startsWith("Mycall")) {
             e.setMycall(QStringLiteral("n0call-7"));
-            actual = edit == "Mycall" ? st.myCall : f.core.tabs().tabbednotebooktabstrings[int(Page::Spottedme)];
+            actual = edit == "Mycall" ? st.myCall : f.core.tabs().tabCaptions[int(Page::Spottedme)];
         } else if (edit == "Freqbandwidth") {
             e.setFreqbandwidth(-3);
             actual = QString::number(f.core.criteria().freqbandwidth);
@@ -403,7 +403,7 @@ private Q_SLOTS:
         rows = e.bandGridRows();
         QCOMPARE(rows[9], (QStringList{"20", "14.150", "14.074", "14.075"}));
         QCOMPARE(rows[8][3], QStringLiteral("18.102"));
-        QCOMPARE(f.core.tabs().tabbednotebooktabstrings[int(Page::DigitalMode)], QStringLiteral("JT65"));
+        QCOMPARE(f.core.tabs().tabCaptions[int(Page::DigitalMode)], QStringLiteral("JT65"));
         QCOMPARE(f.core.grids().digitalModeGrid.rowCount(), digitalRows - 1);
         e.setCurrentBand(QStringLiteral("40"));
         QCOMPARE(e.autoQsyItems()[13], QStringLiteral("40M"));

@@ -443,7 +443,7 @@ private Q_SLOTS:
         f.core.criteria().filtered1BandItem = 3;
         f.core.criteria().DX_Filterfreq1str = QStringLiteral("14");
         f.core.criteria().DX_Filterfreq2str = QStringLiteral("7");
-        f.core.tabs().incrtabcount(1);
+        f.core.tabs().countHit(1);
         f.core.resetSettings();
         QCOMPARE(f.core.settings().hostsFile, QStringLiteral("Contest hosts.ini"));
         QCOMPARE(f.core.criteria().DX_Filterfreq1str + f.core.criteria().DX_Filterfreq2str, QString());
@@ -451,9 +451,9 @@ private Q_SLOTS:
         QCOMPARE(f.core.criteria().myrootcall, QStringLiteral("CALLSIGN"));
         QCOMPARE(f.core.settings().logPort, QStringLiteral("7386"));
         QCOMPARE(f.core.criteria().filtered1BandItem, 3);
-        QCOMPARE(f.core.tabs().tabhitcount[1], 0);
-        QCOMPARE(f.core.tabs().tabbednotebooktabstrings[15], QStringLiteral("WCY-WWV"));
-        QCOMPARE(f.core.tabs().tabbednotebooktabstrings[4], QString());
+        QCOMPARE(f.core.tabs().hitCounts[1], 0);
+        QCOMPARE(f.core.tabs().tabCaptions[15], QStringLiteral("WCY-WWV"));
+        QCOMPARE(f.core.tabs().tabCaptions[4], QString());
         QVERIFY(!QFile::exists(f.iniPath()));
     }
 

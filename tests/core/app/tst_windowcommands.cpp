@@ -260,16 +260,16 @@ private Q_SLOTS:
     {
         Fixture f;
         f.feed(spotLine("G0TST", "14074.0", "K1ABC", "FT8") + spotLine("G0TST", "7074.0", "K1ABD", "FT8"));
-        QVERIFY(f.core.tabs().tabhitcount[size_t(Page::DigitalMode)] == 2);
+        QVERIFY(f.core.tabs().hitCounts[size_t(Page::DigitalMode)] == 2);
         f.core.commands().Clear1(); // nothing pressed yet
         QCOMPARE(f.core.grids().digitalModeGrid.rowCount(), 4);
         f.core.commands().tabtoclear = int(Page::DigitalMode);
         f.core.tabs().showPage(Page::All);
         f.core.commands().Clear1();
         QCOMPARE(f.core.grids().digitalModeGrid.rowCount(), 2);
-        QCOMPARE(f.core.tabs().tabhitcount[size_t(Page::DigitalMode)], 0);
+        QCOMPARE(f.core.tabs().hitCounts[size_t(Page::DigitalMode)], 0);
         QCOMPARE(f.core.grids().allGrid.rowCount(), 4);
-        QCOMPARE(f.core.tabs().tabhitcount[size_t(Page::All)], 2);
+        QCOMPARE(f.core.tabs().hitCounts[size_t(Page::All)], 2);
     }
 
     // "Clear all": counts, texts, grids and side lists; the side lists' counters are the views'.
@@ -293,7 +293,7 @@ private Q_SLOTS:
         QCOMPARE(f.core.toMeText().size(), 0);
         QVERIFY(f.core.cluster().echoText.isEmpty());
         for (int page = 1; page < pageCount; ++page) {
-            QCOMPARE(f.core.tabs().tabhitcount[size_t(page)], 0);
+            QCOMPARE(f.core.tabs().hitCounts[size_t(page)], 0);
             if (const SpotGrid *grid = f.core.grids().gridOfPage(Page(page)))
                 QCOMPARE(grid->rowCount(), 2);
         }

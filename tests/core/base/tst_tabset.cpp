@@ -17,7 +17,7 @@ private Q_SLOTS:
         QCOMPARE(tabs.caption(17), QStringLiteral("Micro"));
         QSignalSpy captions(&tabs, &TabSet::captionChanged);
         for (int i = 0; i < 25; ++i)
-            tabs.incrtabcount(1);
+            tabs.countHit(1);
         QCOMPARE(tabs.caption(1), QStringLiteral("All [25]"));
         QCOMPARE(captions.count(), 25);
         QCOMPARE(captions.last().at(0).toInt(), 1);
@@ -25,7 +25,7 @@ private Q_SLOTS:
         QCOMPARE(tabs.caption(1), QStringLiteral("Everything [25]"));
         tabs.zeroCount(1);
         QCOMPARE(tabs.caption(1), QStringLiteral("Everything"));
-        QCOMPARE(tabs.tabhitcount[1], 0);
+        QCOMPARE(tabs.hitCounts[1], 0);
     }
 
     void countersOffStillSwitchPages()
@@ -35,16 +35,16 @@ private Q_SLOTS:
         tabs.autoSwitchTabs = true;
         QSignalSpy captions(&tabs, &TabSet::captionChanged);
         QSignalSpy shown(&tabs, &TabSet::pageShown);
-        tabs.incrtabcount(4);
+        tabs.countHit(4);
         QCOMPARE(shown.count(), 1);
         QCOMPARE(tabs.shownPage(), 4);
         QCOMPARE(captions.count(), 0);
         QCOMPARE(tabs.caption(4), QStringLiteral("Filtered-1"));
         // Counts already shown stay when the counters are switched off.
         counting = true;
-        tabs.incrtabcount(4);
+        tabs.countHit(4);
         counting = false;
-        tabs.incrtabcount(4);
+        tabs.countHit(4);
         QCOMPARE(tabs.caption(4), QStringLiteral("Filtered-1 [1]"));
     }
 
@@ -53,18 +53,18 @@ private Q_SLOTS:
         bool counting = true;
         TabSet tabs(counting);
         for (int p = 1; p <= 17; ++p)
-            tabs.incrtabcount(p);
-        tabs.incrtabcount(0);
-        tabs.incrtabcount(18);
-        tabs.incrtabcount(-3);
-        QCOMPARE(tabs.tabhitcount[0], 0);
-        QCOMPARE(tabs.tabhitcount[18], 0);
+            tabs.countHit(p);
+        tabs.countHit(0);
+        tabs.countHit(18);
+        tabs.countHit(-3);
+        QCOMPARE(tabs.hitCounts[0], 0);
+        QCOMPARE(tabs.hitCounts[18], 0);
         QCOMPARE(tabs.caption(15), QStringLiteral("WWV/WCY [1]"));
         QSignalSpy captions(&tabs, &TabSet::captionChanged);
         tabs.resetAllCounts();
         QCOMPARE(captions.count(), 17);
         for (int p = 1; p <= 17; ++p) {
-            QCOMPARE(tabs.tabhitcount[p], 0);
+            QCOMPARE(tabs.hitCounts[p], 0);
             QCOMPARE(tabs.caption(p), TabSet::designCaption(p));
         }
     }

@@ -113,7 +113,7 @@ private Q_SLOTS:
         QVERIFY(f.core.bandParameters().loadFile(f.file("[DX Alert]\n" + keys + "\n")));
         f.core.bandParameters().syncDigitalModeTabs(f.core.tabs());
         QCOMPARE(f.core.tabs().caption(2), caption);
-        QCOMPARE(f.core.tabs().tabbednotebooktabstrings[2], caption);
+        QCOMPARE(f.core.tabs().tabCaptions[2], caption);
         QCOMPARE(f.core.bands().Default_Digital_Mode, mode);
         QVERIFY(f.core.bands().itsadigitalmode(QStringLiteral("14074.0")));
         QCOMPARE(f.core.bands().currentmode, mode);

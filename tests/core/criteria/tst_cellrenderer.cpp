@@ -109,7 +109,7 @@ private Q_SLOTS:
         f.core.bands().Str_Digital_mode = QStringLiteral("FT8");
         f.feed(line);
         const SpotGrid &all = f.core.grids().allGrid;
-        const CellLook look = Stringriddrawcell(all.row(1), column, 1, Page(page), c, f.core.settings(), f.core.bands());
+        const CellLook look = cellLook(all.row(1), column, 1, Page(page), c, f.core.settings(), f.core.bands());
         QCOMPARE(look.background, colours.byName.at(background));
         QCOMPARE(look.strikeOut, struck);
     }
@@ -123,7 +123,7 @@ private Q_SLOTS:
         f.core.router().shownewdate(f.lastSpot().time());
         const SpotGrid &all = f.core.grids().allGrid;
         const auto look = [&](int column, int row) {
-            return Stringriddrawcell(all.row(row), column, row, Page::All, f.core.criteria(), f.core.settings(),
+            return cellLook(all.row(row), column, row, Page::All, f.core.criteria(), f.core.settings(),
                                      f.core.bands());
         };
         QCOMPARE(look(2, 0), (CellLook{clSilver, false}));

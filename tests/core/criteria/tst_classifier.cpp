@@ -239,7 +239,7 @@ private Q_SLOTS:
         QCOMPARE(landed, pages);
         QCOMPARE(flagNames(core.last.met), flags);
         QCOMPARE(done, actions);
-        QCOMPARE(core.tabs.tabhitcount[size_t(Page::All)], 1);
+        QCOMPARE(core.tabs.hitCounts[size_t(Page::All)], 1);
     }
 };
 

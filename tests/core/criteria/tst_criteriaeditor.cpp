@@ -23,8 +23,8 @@ struct Fixture : test::CoreFixture
              + spotLine("DL0TST", "7025.0", "JA1XYZ", "tnx"));
     }
     int rows(const SpotGrid &grid) const { return grid.rowCount() - 2; }
-    int count(Page page) const { return core.tabs().tabhitcount[size_t(page)]; }
-    QString caption(Page page) const { return core.tabs().tabbednotebooktabstrings[size_t(page)]; }
+    int count(Page page) const { return core.tabs().hitCounts[size_t(page)]; }
+    QString caption(Page page) const { return core.tabs().tabCaptions[size_t(page)]; }
 };
 } // namespace
 
@@ -209,7 +209,7 @@ private Q_SLOTS:
         ClusterCore core{prompt, clock, dir.path()};
         core.criteriaEditor().selectBand(2, 1); // "2M"
         QCOMPARE(core.criteria().DX_Filterfreq2, 144);
-        QCOMPARE(core.tabs().tabbednotebooktabstrings[size_t(Page::Filtered2)], QStringLiteral("2M"));
+        QCOMPARE(core.tabs().tabCaptions[size_t(Page::Filtered2)], QStringLiteral("2M"));
         QCOMPARE(core.settings().soundFiles[44], QStringLiteral("sounds\\2M.mp3"));
         if (shipped) {
             QVERIFY(prompt.errors.isEmpty());

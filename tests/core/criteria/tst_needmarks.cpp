@@ -116,7 +116,7 @@ private Q_SLOTS:
         const SpotGrid &combo = f.core.grids().combinationGrid;
         const QStringList needed{"DL2XX BAND", "KH6AA UNCNF", "KH6AA MODE", "W1AW NEW"};
         QCOMPARE(f.marks(combo), needed);
-        QCOMPARE(f.core.tabs().tabhitcount[size_t(Page::Combo)], 4);
+        QCOMPARE(f.core.tabs().hitCounts[size_t(Page::Combo)], 4);
         f.core.criteriaEditor().rescanCombination();
         QCOMPARE(f.marks(combo), needed);
         // With another box ticked, both must hold.

@@ -77,11 +77,11 @@ private Q_SLOTS:
         SpotGrid &page = f.core.grids().lookForGrid;
         f.core.rescans().extracttotab(page, Page::LookFor, GridColumn(column), element, whole);
         QCOMPARE(f.rows(page), rows);
-        QCOMPARE(f.core.tabs().tabhitcount[size_t(Page::LookFor)], rows.size());
+        QCOMPARE(f.core.tabs().hitCounts[size_t(Page::LookFor)], rows.size());
         // Applied again, the page is rebuilt, not doubled.
         f.core.rescans().extracttotab(page, Page::LookFor, GridColumn(column), element, whole);
         QCOMPARE(f.rows(page), rows);
-        QCOMPARE(f.core.tabs().tabhitcount[size_t(Page::LookFor)], rows.size());
+        QCOMPARE(f.core.tabs().hitCounts[size_t(Page::LookFor)], rows.size());
         QVERIFY(f.live.isEmpty());
     }
 
@@ -102,7 +102,7 @@ private Q_SLOTS:
         f.core.criteria().Flag_history = false;
         f.core.rescans().extracttotab(page, Page::DXpx, GridColumn::Call, QStringLiteral("K1"), false);
         QVERIFY(f.rows(page).isEmpty());
-        QCOMPARE(f.core.tabs().tabhitcount[size_t(Page::DXpx)], 0);
+        QCOMPARE(f.core.tabs().hitCounts[size_t(Page::DXpx)], 0);
     }
 
     // The re-scan reads the whole frequency cell, so 14074.9 is no longer within 14074 - 5 .. 14074
@@ -139,10 +139,10 @@ private Q_SLOTS:
         QCOMPARE(f.rows(page).size(), 3);
         choose20m(false, false);
         QCOMPARE(f.rows(page).size(), 6);
-        QCOMPARE(f.core.tabs().tabhitcount[size_t(Page::Filtered1)], 6);
+        QCOMPARE(f.core.tabs().hitCounts[size_t(Page::Filtered1)], 6);
         choose20m(true, true);
         QCOMPARE(f.rows(page).size(), 3);
-        QCOMPARE(f.core.tabs().tabhitcount[size_t(Page::Filtered1)], 3);
+        QCOMPARE(f.core.tabs().hitCounts[size_t(Page::Filtered1)], 3);
         QCOMPARE(f.core.tabs().shownPage(), int(Page::Filtered1));
     }
 
@@ -200,7 +200,7 @@ private Q_SLOTS:
         c.Flag_history = false; // the combination re-scan reads the history regardless
         f.core.rescans().rescanCombination();
         QCOMPARE(f.rows(f.core.grids().combinationGrid), rows);
-        QCOMPARE(f.core.tabs().tabhitcount[size_t(Page::Combo)], rows.size());
+        QCOMPARE(f.core.tabs().hitCounts[size_t(Page::Combo)], rows.size());
         QVERIFY(f.live.isEmpty());
     }
 };

@@ -296,8 +296,8 @@ private Q_SLOTS:
         QSignalSpy forwards(&p.classifier, &SpotClassifier::hitForwarded);
         for (const char *skimmer : {"A-#", "B-#", "C-#"})
             p.feed(test::spotLine(QString::fromLatin1(skimmer), "14025.0", "K1ABC", "CW 10 dB 20 WPM CQ"));
-        QCOMPARE(p.tabs.tabhitcount[size_t(Page::AlertCalls)], 3);
-        QCOMPARE(p.tabs.tabhitcount[size_t(Page::All)], 3);
+        QCOMPARE(p.tabs.hitCounts[size_t(Page::AlertCalls)], 3);
+        QCOMPARE(p.tabs.hitCounts[size_t(Page::All)], 3);
         QCOMPARE(p.grids.alertCallGrid.rowCount(), 2 + rows);
         QCOMPARE(p.grids.allGrid.rowCount(), 2 + rows);
         QCOMPARE(sounds.count(), acts);
@@ -335,7 +335,7 @@ private Q_SLOTS:
         QCOMPARE(all.flagsAt(2), quint32(Spot::Backfilled));
         QCOMPARE(all.heardAt(1), quint32(QDateTime(QDate(2026, 12, 16), QTime(6, 40), Qt::UTC).toSecsSinceEpoch()));
         QCOMPARE(p.grids.alertCallGrid.rowCount(), 2 + 2);
-        QCOMPARE(p.tabs.tabhitcount[size_t(Page::AlertCalls)], 2);
+        QCOMPARE(p.tabs.hitCounts[size_t(Page::AlertCalls)], 2);
         QCOMPARE(sounds.count(), 0);
         QCOMPARE(tunes.count(), 0);
         QCOMPARE(checks.count(), 0);

@@ -93,7 +93,7 @@ private Q_SLOTS:
         QCOMPARE(f.core.toMeText().lines().size(), page == 14 ? 1 : 0);
         QCOMPARE(f.core.grids().allGrid.rowCount(), page == 1 ? 3 : 2);
         for (int p = 1; p < pageCount; ++p)
-            QCOMPARE(f.core.tabs().tabhitcount[p], p == page ? 1 : 0);
+            QCOMPARE(f.core.tabs().hitCounts[p], p == page ? 1 : 0);
         // Only spots go to the contest program; a WWV or talk line is no spot.
         if (page == 14 || page == 15)
             QVERIFY(forwarded.isEmpty());
@@ -129,7 +129,7 @@ private Q_SLOTS:
         }
         QCOMPARE(f.core.grids().allGrid.cell(3, 3), QStringLiteral("K1ABC"));
         QCOMPARE(f.lastSpot().call(), QStringLiteral("K1ABC"));
-        QCOMPARE(f.core.tabs().tabhitcount[1], 2);
+        QCOMPARE(f.core.tabs().hitCounts[1], 2);
     }
 
     // A new day is the clock's UTC date changing between two spots, whatever the spots' times say.
@@ -177,7 +177,7 @@ private Q_SLOTS:
         CoreFixture f;
         f.core.settingsEditor().toggleSpotCounters();
         f.feed(spot("G0TST", "14025.0", "JA1XYZ", "1038"));
-        QCOMPARE(f.core.tabs().tabhitcount[1], 0);
+        QCOMPARE(f.core.tabs().hitCounts[1], 0);
         QCOMPARE(f.core.tabs().caption(1), QStringLiteral("All"));
         f.core.settingsEditor().toggleSpotCounters();
         f.feed(spot("G0TST", "14025.0", "JA1XYZ", "1038"));
@@ -198,7 +198,7 @@ private Q_SLOTS:
         QCOMPARE(f.core.grids().allGrid.rowCount(), 4);
         QCOMPARE(f.core.grids().allGrid.cell(1, 1), QStringLiteral("VERYLONGSPOT"));
         QCOMPARE(f.core.grids().allGrid.cell(7, 1), QString());
-        QCOMPARE(f.core.tabs().tabhitcount[1], 1);
+        QCOMPARE(f.core.tabs().hitCounts[1], 1);
         QCOMPARE(qsy, 1);
         QCOMPARE(f.core.dxSpotters().entries(), QStringList{"G0TST"});
         QCOMPARE(f.core.debug().lines().size(), 1);
@@ -271,8 +271,8 @@ private Q_SLOTS:
         // With no ignored spotter set, a spot without spotter is the ignored one.
         f.feed("DX de:           14025.0  JA1XYZ\r\n");
         QCOMPARE(f.core.grids().ignoredSpotterGrid.rowCount(), 3);
-        QCOMPARE(f.core.tabs().tabhitcount[11], 1);
-        QCOMPARE(f.core.tabs().tabhitcount[1], 1);
+        QCOMPARE(f.core.tabs().hitCounts[11], 1);
+        QCOMPARE(f.core.tabs().hitCounts[1], 1);
         QCOMPARE(forwarded, QList<int>{11});
         QVERIFY(f.core.callsSpotted().entries().isEmpty());
         QVERIFY(f.last.spot.has_value());
@@ -284,7 +284,7 @@ private Q_SLOTS:
         CoreFixture f;
         f.core.criteria().flagignorecall = true;
         f.feed("DX de G0TST:     14025.0\r\n");
-        QCOMPARE(f.core.tabs().tabhitcount[1], 1);
+        QCOMPARE(f.core.tabs().hitCounts[1], 1);
         QVERIFY(f.core.dxSpotters().entries().isEmpty());
     }
 

@@ -61,7 +61,7 @@ private Q_SLOTS:
     void tabListHas18AndSeventeenCaptions()
     {
         LinkFixture f;
-        f.core.tabs().incrtabcount(1);
+        f.core.tabs().countHit(1);
         // A look-for text with a comma in it must not become two captions.
         f.core.tabs().setBaseCaption(Page::LookFor, QStringLiteral("CQ,DX"));
         f.core.link().sendTabList();

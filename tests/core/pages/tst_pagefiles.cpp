@@ -69,7 +69,7 @@ private Q_SLOTS:
         QStringList names = QDir(f.dir.path()).entryList({QStringLiteral("2026-12-15 *")}, QDir::Files);
         QCOMPARE(names.size(), 18);
         for (int page = 0; page < pageCount; ++page) {
-            QString name = QStringLiteral("2026-12-15 ") + f.core.tabs().tabbednotebooktabstrings[size_t(page)]
+            QString name = QStringLiteral("2026-12-15 ") + f.core.tabs().tabCaptions[size_t(page)]
                 + PageFiles::extensionOf(Page(page));
             name.replace(u'/', u'-');
             QVERIFY2(names.contains(name), qPrintable(name));
@@ -105,7 +105,7 @@ private Q_SLOTS:
         for (const Page page : {Page::Filtered1, Page::Filtered2, Page::DXpx, Page::Combo, Page::Frequency, Page::Spottedme})
             f.core.tabs().setBaseCaption(page, QString());
         f.core.tabs().setBaseCaption(Page::IgnoreDXSpotter, QStringLiteral("5/9"));
-        f.core.tabs().incrtabcount(Page::IgnoreDXSpotter); // the same caption and count as page 6
+        f.core.tabs().countHit(Page::IgnoreDXSpotter); // the same caption and count as page 6
         f.core.tabs().setBaseCaption(Page::Spotter, QStringLiteral(" "));
         QVERIFY(f.core.pages().saveAll());
         const QStringList names = QDir(f.dir.path()).entryList({QStringLiteral("2026-12-15 *")}, QDir::Files);

@@ -74,7 +74,7 @@ private Q_SLOTS:
         QCOMPARE(played.core.playback().linesPlayed(), stream.count('\n'));
 
         QCOMPARE(gridRows(played, played.core.grids().allGrid), gridRows(live, live.core.grids().allGrid));
-        QCOMPARE(played.core.tabs().tabhitcount, live.core.tabs().tabhitcount);
+        QCOMPARE(played.core.tabs().hitCounts, live.core.tabs().hitCounts);
         QCOMPARE(played.nonEmptyTerminalLines(), live.nonEmptyTerminalLines());
         QCOMPARE(played.core.wwvText().lines(), live.core.wwvText().lines());
     }
