@@ -70,7 +70,7 @@ int rescanFigures()
     bench::FixedClock clock;
     ClusterCore core(prompt, clock);
     core.criteria().autotuneoption = -1;
-    core.criteria().Lookfor_String.clear();
+    core.criteria().lookFor.clear();
     keepEverySpot(core);
     for (const QByteArray &b : makeBlocks(1000000))
         core.intake().takeBytes(b);

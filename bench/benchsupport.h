@@ -177,12 +177,12 @@ inline void setCriteria(ClusterCore &core)
         alerts << QString(QChar(u'A' + n % 26)) + QString::number(n % 10) + QString::number(n, 36).toUpper();
     }
     c.alertCalls.setItems(alerts);
-    c.Lookfor_String = QStringLiteral("CQ");
-    c.DXpx = QStringLiteral("K");
-    c.SpotterPrefix = QStringLiteral("S1");
-    c.frequencyText = c.DXFreqstr = QStringLiteral("14074");
-    c.DX_Filterfreq1 = 14;
-    c.DX_Filterfreq2 = 7;
+    c.lookFor = QStringLiteral("CQ");
+    c.dxPrefix = QStringLiteral("K");
+    c.spotterPrefix = QStringLiteral("S1");
+    c.frequencyText = c.watchedFrequency = QStringLiteral("14074");
+    c.watchedBand1Key = 14;
+    c.watchedBand2Key = 7;
     c.combination.alertCall = c.combination.dxPrefix = true;
     c.autotuneoption = -1;
 }

@@ -124,12 +124,12 @@ void ClusterCore::takeOverCriteria()
     const QString frequency = c.frequencyText;
     e.apply(CriterionBox::Frequency, frequency);
     e.textChanged(CriterionBox::Frequency, frequency);
-    e.textChanged(CriterionBox::AlertCall, c.DXAlertcall);
+    e.textChanged(CriterionBox::AlertCall, c.alertCall);
 }
 
 void ClusterCore::takeOverAlertCall()
 {
-    criteriaEditor().apply(CriterionBox::AlertCall, m_criteria.DXAlertcall);
+    criteriaEditor().apply(CriterionBox::AlertCall, m_criteria.alertCall);
 }
 
 bool ClusterCore::openListener()
@@ -165,7 +165,7 @@ void ClusterCore::resetSettings()
     m_bands.bandstring.clear();
     m_bands.Microwave_freqL = 144000;
     m_bands.Microwave_freqH = 999000000;
-    m_criteria.myrootcall = m_settings.myCall;
+    m_criteria.myRootCall = m_settings.myCall;
     logActions().forget();
     m_spot.Filedatestring.clear();
     m_spot.resetRunningTime();
@@ -222,15 +222,15 @@ void ClusterCore::applyStartCaptions()
     const auto orElse = [](const QString &text, const char *fallback) {
         return text.isEmpty() ? QString::fromLatin1(fallback) : text;
     };
-    m_criteria.myrootcall = Miscrootcall(m_settings.myCall);
+    m_criteria.myRootCall = Miscrootcall(m_settings.myCall);
     m_bands.Str_Digital_mode = orElse(m_bands.Default_Digital_Mode.left(12), "Digital mode");
-    tabs().setBaseCaption(Page::Spottedme, m_criteria.myrootcall);
-    tabs().setBaseCaption(Page::AlertCalls, m_criteria.DXAlertcall);
-    tabs().setBaseCaption(Page::LookFor, orElse(m_criteria.Lookfor_String, "Look for"));
-    tabs().setBaseCaption(Page::Prefix, orElse(m_criteria.SpotterPrefix, "Spotter Px"));
-    tabs().setBaseCaption(Page::Spotter, orElse(m_criteria.Spotter_Call, "Spotter call"));
+    tabs().setBaseCaption(Page::Spottedme, m_criteria.myRootCall);
+    tabs().setBaseCaption(Page::AlertCalls, m_criteria.alertCall);
+    tabs().setBaseCaption(Page::LookFor, orElse(m_criteria.lookFor, "Look for"));
+    tabs().setBaseCaption(Page::Prefix, orElse(m_criteria.spotterPrefix, "Spotter Px"));
+    tabs().setBaseCaption(Page::Spotter, orElse(m_criteria.spotterCall, "Spotter call"));
     tabs().setBaseCaption(Page::IgnoreDXSpotter, orElse(m_criteria.ignoredSpotterText, "Ignore DX spotter"));
-    tabs().setBaseCaption(Page::DXpx, orElse(m_criteria.DXpx, "DX Px"));
+    tabs().setBaseCaption(Page::DXpx, orElse(m_criteria.dxPrefix, "DX Px"));
     tabs().setBaseCaption(Page::DigitalMode, m_bands.Str_Digital_mode);
     tabs().setBaseCaption(Page::Combo, QStringLiteral("Combo"));
     tabs().setBaseCaption(Page::Frequency, orElse(m_criteria.frequencyText, "Frequency"));

@@ -132,7 +132,7 @@ void BandGridPage::loadBandFlags()
 
 void BandGridPage::showBandRows()
 {
-    const QString &current = m_parts.criteria.currentband1;
+    const QString &current = m_parts.criteria.currentBand;
     const QPalette palette;
     for (int r = 0; r < m_grid->rowCount(); ++r) {
         const bool currentRow = r > 0 && m_grid->item(r, 0) && m_grid->item(r, 0)->text() == current;
@@ -157,9 +157,9 @@ void BandGridPage::refresh()
         m_autoQsy->button(item)->setText(items[item]);
     if (QAbstractButton *chosen = m_autoQsy->button(m_parts.criteria.autotuneoption))
         chosen->setChecked(true);
-    if (m_currentBand->currentText() != m_parts.criteria.currentband1) {
+    if (m_currentBand->currentText() != m_parts.criteria.currentBand) {
         const QSignalBlocker quiet(m_currentBand);
-        m_currentBand->setCurrentText(m_parts.criteria.currentband1);
+        m_currentBand->setCurrentText(m_parts.criteria.currentBand);
     }
     for (ColourBox *box : std::as_const(m_bandColours))
         box->showColour(m_parts.settings.bandFontColours[size_t(box->property("slot").toInt())]);

@@ -74,7 +74,7 @@ int BandMapDock::shownBand() const
     if (const auto radio = m_parts.source.radio(); radio && bandPlanIndexOf(*radio / 1000.0) >= 0)
         return bandPlanIndexOf(*radio / 1000.0);
     // The current band is named as the band selectors name it ("20M").
-    QString current = m_parts.criteria.currentband1;
+    QString current = m_parts.criteria.currentBand;
     if (current.endsWith(u'M', Qt::CaseInsensitive))
         current.chop(1);
     return bandNamed(current);

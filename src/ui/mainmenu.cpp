@@ -125,7 +125,7 @@ MainMenu::MainMenu(QMainWindow &window, Parts parts, WindowHooks hooks)
     scenarios->setObjectName(QStringLiteral("Scenarios1"));
     connect(scenarios, &QMenu::aboutToShow, this, [this] {
         if (auto *wwff = m_window.findChild<QAction *>(QStringLiteral("WWFFAlert1")))
-            wwff->setText(m_parts.criteria.checkcommentstext + QStringLiteral(" alert"));
+            wwff->setText(m_parts.criteria.commentWords + QStringLiteral(" alert"));
     });
     connect(menuFor("&Window/Tabs"), &QMenu::aboutToShow, this, &MainMenu::refresh);
     connect(&m_parts.link, &LinkInterpreter::wwffAlertTicked, this, &MainMenu::refresh);

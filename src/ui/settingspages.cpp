@@ -219,7 +219,7 @@ QWidget *buildSettingsPage(SettingsPageContext &c)
     lookFor->setToolTip(QStringLiteral("Makes look for text case sensistive"));
     addSwitches(c, *lookFor, "Look for text");
     QGroupBox *comments = group(*page, QStringLiteral("Search comments for"));
-    auto *commentBox = textBox(c, *comments->layout(), "editcomments", [&parts] { return parts.criteria.checkcommentstext; },
+    auto *commentBox = textBox(c, *comments->layout(), "editcomments", [&parts] { return parts.criteria.commentWords; },
                                [&e](const QString &t) { e.setCheckcommentstext(t); });
     commentBox->setToolTip(QStringLiteral("Automatic if not empty, use '*' for every comment"));
     // A watched comment seen colours the box until the watch is acknowledged.
@@ -235,7 +235,7 @@ QWidget *buildSettingsPage(SettingsPageContext &c)
     commentBox->installEventFilter(&c.dialog);
     QGroupBox *mm = group(*page, QStringLiteral("TEXT in DX call"));
     addSwitches(c, *mm, "TEXT in DX call");
-    textBox(c, *mm->layout(), "maritimeMobileText", [&parts] { return parts.criteria.mmtext; }, [&e](const QString &t) { e.setMmtext(t); });
+    textBox(c, *mm->layout(), "maritimeMobileText", [&parts] { return parts.criteria.maritimeMobileText; }, [&e](const QString &t) { e.setMmtext(t); });
     for (const bool high : {false, true}) {
         QGroupBox *micro = group(*page, high ? QStringLiteral("Microwave High") : QStringLiteral("Microwave Low"));
         auto *box = textBox(c, *micro->layout(), high ? "microwaveHigh" : "microwaveLow",
@@ -249,7 +249,7 @@ QWidget *buildSettingsPage(SettingsPageContext &c)
         micro->layout()->addWidget(new QLabel(QStringLiteral("kHz")));
     }
     QGroupBox *band = group(*page, QStringLiteral("FreqBand (kHz)"));
-    spinBox(c, *band->layout(), "frequencyBandwidth", -1000, 100000, [&parts] { return parts.criteria.freqbandwidth; },
+    spinBox(c, *band->layout(), "frequencyBandwidth", -1000, 100000, [&parts] { return parts.criteria.frequencyWidth; },
             [&e](int v) { e.setFreqbandwidth(v); });
     QGroupBox *hosts = group(*page, QStringLiteral("DXCluster Host file"));
     auto *hostsBox = textBox(c, *hosts->layout(), "hostsFile", [&parts] { return parts.settings.hostsFile; },

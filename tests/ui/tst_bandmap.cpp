@@ -42,7 +42,7 @@ private Q_SLOTS:
         chooser->setCurrentIndex(chooser->findText(QStringLiteral("20m")));
         QCOMPARE(f.core.settings().bandMapBand, QStringLiteral("20"));
         QCOMPARE(f.view().band(), bandPlanIndexOf(14.0));
-        f.core.criteria().currentband1 = QStringLiteral("17");
+        f.core.criteria().currentBand = QStringLiteral("17");
         chooser->setCurrentIndex(0);
         QCOMPARE(f.core.settings().bandMapBand, QString());
         QCOMPARE(f.view().band(), bandPlanIndexOf(18.1));

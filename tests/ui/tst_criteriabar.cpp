@@ -61,7 +61,7 @@ private Q_SLOTS:
         px->setFocus();
         QTest::keyClicks(px, QStringLiteral("k1"));
         QCOMPARE(px->text(), QStringLiteral("K1"));
-        QCOMPARE(f.core.criteria().DXpx, QStringLiteral("K1"));
+        QCOMPARE(f.core.criteria().dxPrefix, QStringLiteral("K1"));
         QCOMPARE(f.core.grids().dxPrefixGrid.rowCount(), 2); // nothing yet: only new spots
         QTest::keyClick(px, Qt::Key_Return);
         QCOMPARE(f.core.grids().dxPrefixGrid.rowCount(), 3);
@@ -101,7 +101,7 @@ private Q_SLOTS:
             QTest::mouseClick(line, Qt::LeftButton);
         else
             QTest::mouseDClick(line, Qt::LeftButton);
-        QCOMPARE(f.core.criteria().DXAlertcall, QStringLiteral("K1ABC"));
+        QCOMPARE(f.core.criteria().alertCall, QStringLiteral("K1ABC"));
         QCOMPARE(alerts->currentText(), QStringLiteral("K1ABC"));
         // Applying rebuilds page 3 from All: the K1ABC spot of the fixture, not the W1AW one.
         QCOMPARE(f.core.grids().alertCallGrid.rowCount(), 3);
@@ -110,7 +110,7 @@ private Q_SLOTS:
         line->selectAll();
         QTest::keyClicks(line, QStringLiteral("ja1xyz"));
         QTest::mouseClick(line, Qt::LeftButton);
-        QCOMPARE(f.core.criteria().DXAlertcall, QStringLiteral("JA1XYZ"));
+        QCOMPARE(f.core.criteria().alertCall, QStringLiteral("JA1XYZ"));
     }
 
     // Typed into a list box and Enter, where the window system delivers the keys (the box the
@@ -158,7 +158,7 @@ private Q_SLOTS:
         QTRY_VERIFY(alerts->view()->isVisible());
         QTest::keyClick(alerts->view(), Qt::Key_Down);
         QTest::keyClick(alerts->view(), Qt::Key_Return);
-        QTRY_COMPARE(f.core.criteria().DXAlertcall, alerts->currentText());
+        QTRY_COMPARE(f.core.criteria().alertCall, alerts->currentText());
         QCOMPARE(f.core.grids().alertCallGrid.rowCount(), 3);
     }
 
@@ -186,7 +186,7 @@ private Q_SLOTS:
         QTest::keyClick(freq, Qt::Key_Backspace);
         QTest::keyClicks(freq, QStringLiteral("074"));
         QCOMPARE(f.base(freq->lineEdit()), window);
-        QCOMPARE(f.core.criteria().DXFreqstr, QStringLiteral("14074"));
+        QCOMPARE(f.core.criteria().watchedFrequency, QStringLiteral("14074"));
     }
 
     void bandPanelChoosesTheWatchedBand()
@@ -205,7 +205,7 @@ private Q_SLOTS:
         clear->click();
         QVERIFY(f.core.criteria().filtered1Clear);
         m20->click();
-        QCOMPARE(f.core.criteria().DX_Filterfreq1, 14);
+        QCOMPARE(f.core.criteria().watchedBand1Key, 14);
         QCOMPARE(f.core.tabs().tabCaptions[size_t(Page::Filtered1)], QStringLiteral("20M"));
         QCOMPARE(f.core.grids().filtered1Grid.rowCount(), 3);
     }

@@ -48,7 +48,7 @@ private Q_SLOTS:
         auto *frequency = f.window.findChild<QComboBox *>(QStringLiteral("alertPanelFrequency"));
         QVERIFY(frequency);
         QTest::keyClick(frequency->lineEdit(), Qt::Key_Return);
-        QCOMPARE(f.core.criteria().DXFreqstr, QStringLiteral("14074.5"));
+        QCOMPARE(f.core.criteria().watchedFrequency, QStringLiteral("14074.5"));
     }
 
     void initTestCase() { QLocale::setDefault(QLocale::c()); }

@@ -84,7 +84,7 @@ private Q_SLOTS:
         QSpinBox *band = f.find<QSpinBox>("frequencyBandwidth");
         band->setValue(-3);
         QCOMPARE(band->value(), 0);
-        QCOMPARE(f.core.criteria().freqbandwidth, 0);
+        QCOMPARE(f.core.criteria().frequencyWidth, 0);
 
         QLineEdit *low = f.find<QLineEdit>("microwaveLow");
         low->clear();
@@ -218,7 +218,7 @@ private Q_SLOTS:
         }
         QVERIFY(row40 > 0);
         Q_EMIT grid->cellClicked(row40, 2);
-        QCOMPARE(f.core.criteria().currentband1, QStringLiteral("40"));
+        QCOMPARE(f.core.criteria().currentBand, QStringLiteral("40"));
         QCOMPARE(grid->item(row40, 2)->background().color(), QColor(Qt::yellow));
         QCOMPARE(grid->item(row40 - 1, 2)->background().color(), f.dialog.palette().color(QPalette::Base));
         const QList<QRadioButton *> items = f.find<QGroupBox>("autoQsyOptions")->findChildren<QRadioButton *>();
@@ -250,7 +250,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.core.settings().callFoundColour = clLime;
-        f.core.criteria().checkcommentstext = QStringLiteral("*");
+        f.core.criteria().commentWords = QStringLiteral("*");
         f.dialog.showSettings();
         auto *box = f.find<QLineEdit>("editcomments");
         const QColor window = f.dialog.palette().color(QPalette::Base);

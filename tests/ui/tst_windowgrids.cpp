@@ -135,7 +135,7 @@ private Q_SLOTS:
         });
         QContextMenuEvent click(QContextMenuEvent::Mouse, spotter.center(), all->viewport()->mapToGlobal(spotter.center()));
         QApplication::sendEvent(all->viewport(), &click);
-        QTRY_COMPARE(f.core.criteria().Spotter_Call, QStringLiteral("G0TST"));
+        QTRY_COMPARE(f.core.criteria().spotterCall, QStringLiteral("G0TST"));
         QCOMPARE(f.core.grids().spotterCallGrid.rowCount(), 3);
         auto *box = f.window.findChild<QLineEdit *>(QStringLiteral("spotterCallBox"));
         QVERIFY(box);
@@ -414,7 +414,7 @@ private Q_SLOTS:
         action("SaveAll1")->trigger();
         QCOMPARE(QDir(f.dir.path()).entryList({QStringLiteral("20* *")}, QDir::Files).size(), 18);
 
-        f.core.criteria().checkcommentstext = QStringLiteral("POTA");
+        f.core.criteria().commentWords = QStringLiteral("POTA");
         Q_EMIT f.window.findChild<QMenu *>(QStringLiteral("Scenarios1"))->aboutToShow();
         QCOMPARE(action("WWFFAlert1")->text(), QStringLiteral("POTA alert"));
         QVERIFY(!action("DXfreq1")->isChecked());

@@ -209,7 +209,7 @@ private Q_SLOTS:
         auto *band = dialog->findChild<QSpinBox *>(QStringLiteral("frequencyBandwidth"));
         QCOMPARE(band->value(), 5);
         band->setValue(12);
-        QCOMPARE(f.core.criteria().freqbandwidth, 12);
+        QCOMPARE(f.core.criteria().frequencyWidth, 12);
     }
 };
 

@@ -65,7 +65,7 @@ QHash<QString, QString> SettingsEditor::shownCaptions() const
         out.insert(QString::fromLatin1(sound), text);
     };
     out.insert(QStringLiteral("digitalMode"), m_parts.bands.Str_Digital_mode);
-    both("lookForSound", "lookForSoundFile", c.Lookfor_String + spotted);
+    both("lookForSound", "lookForSoundFile", c.lookFor + spotted);
     both("spotterPrefixSound", "spotterPrefixSoundFile", QStringLiteral("Spotted by ") + tab(Page::Prefix));
     both("alertCallSound", "alertCallSoundFile", tab(Page::AlertCalls) + spotted);
     both("digitalModeSound", "digitalModeSoundFile", tab(Page::DigitalMode) + spotted);
@@ -73,11 +73,11 @@ QHash<QString, QString> SettingsEditor::shownCaptions() const
     both("watchedBand2Sound", "watchedBand2SoundFile", tab(Page::Filtered2) + spotted);
     both("dxPrefixSound", "dxPrefixSoundFile", tab(Page::DXpx) + spotted);
     both("frequencySound", "frequencySoundFile", tab(Page::Frequency) + spotted);
-    out.insert(QStringLiteral("lookForGroup"), c.Lookfor_String);
+    out.insert(QStringLiteral("lookForGroup"), c.lookFor);
     out.insert(QStringLiteral("toAndFromMe"), QStringLiteral("To and from ") + m_parts.settings.myCall);
     out.insert(QStringLiteral("alertCallBoxColour"), tab(Page::AlertCalls));
-    out.insert(QStringLiteral("lookForColour"), c.Lookfor_String);
-    out.insert(QStringLiteral("alertCallColour"), c.DXAlertcall.isEmpty() ? QStringLiteral("Alert Call") : c.DXAlertcall);
+    out.insert(QStringLiteral("lookForColour"), c.lookFor);
+    out.insert(QStringLiteral("alertCallColour"), c.alertCall.isEmpty() ? QStringLiteral("Alert Call") : c.alertCall);
     out.insert(QStringLiteral("ignoredSpotterColour"), tab(Page::IgnoreDXSpotter));
     out.insert(QStringLiteral("propagationColour"), tab(Page::WWV));
     out.insert(QStringLiteral("selfSpotColour"), tab(Page::SelfSpot));
@@ -93,9 +93,9 @@ QStringList SettingsEditor::autoQsyItems() const
     const auto tab = [this](Page page) { return m_parts.tabs.tabCaptions[size_t(page)]; };
     const Criteria &c = m_parts.criteria;
     return {QStringLiteral("All"), tab(Page::DigitalMode), tab(Page::AlertCalls), tab(Page::Filtered1),
-            tab(Page::Filtered2), c.Lookfor_String, tab(Page::DXpx), tab(Page::Prefix), tab(Page::Spotter),
-            QStringLiteral("Combo"), c.DXFreqstr + QStringLiteral(" kHz"), m_parts.bands.ModeLow, m_parts.bands.ModeHigh,
-            c.currentband1 + u'M'};
+            tab(Page::Filtered2), c.lookFor, tab(Page::DXpx), tab(Page::Prefix), tab(Page::Spotter),
+            QStringLiteral("Combo"), c.watchedFrequency + QStringLiteral(" kHz"), m_parts.bands.ModeLow, m_parts.bands.ModeHigh,
+            c.currentBand + u'M'};
 }
 
 bool SettingsEditor::switchState(SwitchSetting which) const
@@ -240,19 +240,19 @@ bool SettingsEditor::chooseHostsFile()
 void SettingsEditor::setMycall(const QString &call)
 {
     m_parts.settings.myCall = call.toUpper();
-    m_parts.criteria.myrootcall = Miscrootcall(m_parts.settings.myCall);
-    m_parts.tabs.setBaseCaption(int(Page::Spottedme), m_parts.criteria.myrootcall);
+    m_parts.criteria.myRootCall = Miscrootcall(m_parts.settings.myCall);
+    m_parts.tabs.setBaseCaption(int(Page::Spottedme), m_parts.criteria.myRootCall);
     Q_EMIT changed(Effect::Captions);
 }
 
 void SettingsEditor::setMygrid(const QString &grid) { m_parts.settings.myGrid = grid; }
 void SettingsEditor::setConnectText(const QString &text) { m_parts.settings.connectedText = text.left(20); }
-void SettingsEditor::setMmtext(const QString &text) { m_parts.criteria.mmtext = text; }
+void SettingsEditor::setMmtext(const QString &text) { m_parts.criteria.maritimeMobileText = text; }
 void SettingsEditor::setHostsini(const QString &file) { m_parts.settings.hostsFile = file; }
 
 void SettingsEditor::setCheckcommentstext(const QString &text)
 {
-    m_parts.criteria.checkcommentstext = text;
+    m_parts.criteria.commentWords = text;
     m_parts.controls.wwffAlert = !text.isEmpty();
     m_parts.marks.setColour(CriterionBox::CommentWords, clWindow);
     Q_EMIT changed(Effect::Menu);
@@ -341,7 +341,7 @@ const QStringList &SettingsEditor::bandChoices()
 
 void SettingsEditor::setCurrentBand(const QString &band)
 {
-    m_parts.criteria.currentband1 = band;
+    m_parts.criteria.currentBand = band;
     Q_EMIT changed(Effect::BandGrid);
 }
 

@@ -49,14 +49,14 @@ CellLook cellLook(const SpotRow &row, int ACol, int ARow, Page gridPage, const C
         look.background = s.dxDeColour;
         break;
     case GridColumn::WhoHeardIt:
-        look.background = spotter == c.Spotter_Call ? s.spotterCallColour
+        look.background = spotter == c.spotterCall ? s.spotterCallColour
             : hasSpotterPrefix(c, spotter)          ? s.spotterPrefixColour
             : spotter == call                       ? s.selfSpotColour
                                                     : s.dxDeColour;
         break;
     case GridColumn::MHz: {
         const QString mhz = cell(GridColumn::MHz);
-        if (mhz == c.DX_Filterfreq1str || mhz == c.DX_Filterfreq2str)
+        if (mhz == c.watchedBand1KeyText || mhz == c.watchedBand2KeyText)
             look.background = bandColour();
         break;
     }

@@ -12,8 +12,8 @@ void Criteria::resetOptions()
     fresh.alertCalls = std::move(alertCalls);
     fresh.filtered1BandItem = filtered1BandItem;
     fresh.filtered2BandItem = filtered2BandItem;
-    fresh.DX_Filterfreq1 = DX_Filterfreq1;
-    fresh.DX_Filterfreq2 = DX_Filterfreq2;
+    fresh.watchedBand1Key = watchedBand1Key;
+    fresh.watchedBand2Key = watchedBand2Key;
     fresh.filtered1Reset = filtered1Reset;
     fresh.filtered2Reset = filtered2Reset;
     fresh.filtered1Clear = filtered1Clear;

@@ -43,7 +43,6 @@ struct Combination
     bool operator==(const Combination &) const = default;
 };
 
-// Everything a spot is tested against: the texts and lists of the criterion boxes, the watched
 // The auto-QSY choices: which spots tune the radio. The settings keep the number.
 enum class AutoTune : int {
     None = -1,
@@ -63,6 +62,7 @@ enum class AutoTune : int {
     CurrentBand = 13,
 };
 
+// Everything a spot is tested against: the texts and lists of the criterion boxes, the watched
 // bands, the combination panel and the options that steer the tests.
 struct Criteria
 {
@@ -74,31 +74,31 @@ struct Criteria
     QStringList frequencyItems; // sorted
     QStringList ignoredSpotterItems;    // in the order of addition
 
-    QString ignoreDXspotter;
-    bool flagignorecall = false;
-    QString DXAlertcall = QStringLiteral("N0CALL");
+    QString ignoredSpotter;
+    bool ignoreSpotsWithoutCall = false;
+    QString alertCall = QStringLiteral("N0CALL");
     AlertCallList alertCalls; // the items of the alert-call box
-    bool flagalertonmm = true;
-    QString mmtext = QStringLiteral("/MM");
-    QString DXFreqstr;
-    int freqbandwidth = 5;
-    QString Spotter_Call;
-    QString myrootcall = QStringLiteral("CALLSIGN");
-    bool flag_toandfromme = true;
-    QString DXpx;
-    QString SpotterPrefix;
-    QString Lookfor_String = QStringLiteral("CQ");
-    bool lookfortextCase = true;
-    QString checkcommentstext;
+    bool maritimeMobileAlert = true;
+    QString maritimeMobileText = QStringLiteral("/MM");
+    QString watchedFrequency;
+    int frequencyWidth = 5;
+    QString spotterCall;
+    QString myRootCall = QStringLiteral("CALLSIGN");
+    bool toAndFromMe = true;
+    QString dxPrefix;
+    QString spotterPrefix;
+    QString lookFor = QStringLiteral("CQ");
+    bool lookForCase = true;
+    QString commentWords;
 
     // The watched bands of pages 4 and 5: the selector items, their band keys and key texts,
     // and the pages' "Reset" and "Clear" boxes.
     int filtered1BandItem = 8;  // "17M"
     int filtered2BandItem = 10; // "30M"
-    int DX_Filterfreq1 = 0;
-    int DX_Filterfreq2 = 0;
-    QString DX_Filterfreq1str;
-    QString DX_Filterfreq2str;
+    int watchedBand1Key = 0;
+    int watchedBand2Key = 0;
+    QString watchedBand1KeyText;
+    QString watchedBand2KeyText;
     bool filtered1Reset = false; // Filtered-1 "Reset"
     bool filtered2Reset = false; // Filtered-2 "Reset"
     bool filtered1Clear = false; // Filtered-1 "Clear"
@@ -107,9 +107,9 @@ struct Criteria
     Combination combination;
     int autotuneoption = 0; // an AutoTune, as stored
     AutoTune autoTune() const { return AutoTune(autotuneoption); }
-    QString currentband1;
-    bool Flag_history = true;
-    bool flag_Autoqsy_tab = false; // applying a criterion brings its page to the front
+    QString currentBand;
+    bool historyOnTabChange = true;
+    bool showAppliedPage = false; // applying a criterion brings its page to the front
 
     // Back to the built-in defaults of the options; what the boxes, the band selectors and the
     // combination panel hold stays, as the controls themselves do.

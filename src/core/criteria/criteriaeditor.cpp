@@ -64,10 +64,10 @@ QString CriteriaEditor::combinationCaption(ComboTick tick) const
 void CriteriaEditor::showRestoredCaptions()
 {
     const Criteria &c = m_criteria;
-    const std::pair<ComboTick, const QString &> restored[] = {{ComboTick::LookFor, c.Lookfor_String},
-                                                              {ComboTick::DxPrefix, c.DXpx},
-                                                              {ComboTick::SpotterCall, c.Spotter_Call},
-                                                              {ComboTick::SpotterPrefix, c.SpotterPrefix}};
+    const std::pair<ComboTick, const QString &> restored[] = {{ComboTick::LookFor, c.lookFor},
+                                                              {ComboTick::DxPrefix, c.dxPrefix},
+                                                              {ComboTick::SpotterCall, c.spotterCall},
+                                                              {ComboTick::SpotterPrefix, c.spotterPrefix}};
     for (const auto &[tick, text] : restored) {
         m_captions[size_t(tick)] = text.isEmpty() ? QString::fromUtf16(kComboCaptions[size_t(tick)]) : text;
         Q_EMIT combinationCaptionChanged(tick);
@@ -117,13 +117,13 @@ void CriteriaEditor::apply(CriterionBox box, const QString &text)
             Q_EMIT changed();
         break;
     case CriterionBox::LookFor:
-        complete(c.lookForItems, c.Lookfor_String, true);
+        complete(c.lookForItems, c.lookFor, true);
         break;
     case CriterionBox::IgnoredSpotter:
         complete(c.ignoredSpotterItems, text, false);
         break;
     case CriterionBox::Frequency:
-        c.DXFreqstr = text;
+        c.watchedFrequency = text;
         complete(c.frequencyItems, text, true);
         break;
     default:
@@ -132,7 +132,7 @@ void CriteriaEditor::apply(CriterionBox box, const QString &text)
     // The ignore page is named by the text as typed.
     setCaption(row.page, box == CriterionBox::IgnoredSpotter ? text : c.*row.criterion, row.emptyCaption);
     m_tabs.zeroCount(row.page);
-    if (c.flag_Autoqsy_tab)
+    if (c.showAppliedPage)
         m_tabs.showPage(row.page);
     if (box == CriterionBox::Frequency)
         m_rescans.reloadfrequencytab();
@@ -154,8 +154,8 @@ void CriteriaEditor::selectBand(int selector, int item)
     const bool first = selector == 1;
     Criteria &c = m_criteria;
     (first ? c.filtered1BandItem : c.filtered2BandItem) = item;
-    (first ? c.DX_Filterfreq1 : c.DX_Filterfreq2) = band.key;
-    QString &keyText = first ? c.DX_Filterfreq1str : c.DX_Filterfreq2str;
+    (first ? c.watchedBand1Key : c.watchedBand2Key) = band.key;
+    QString &keyText = first ? c.watchedBand1KeyText : c.watchedBand2KeyText;
     keyText = QString::number(band.key);
     // The watched band's hit plays that band's sound.
     const QString &sound = m_settings.soundFile(band.sound);
@@ -231,7 +231,7 @@ void CriteriaEditor::setBandSound(int selector, bool on)
 
 void CriteriaEditor::setFreqbandwidth(int kHz)
 {
-    m_criteria.freqbandwidth = std::max(kHz, 0);
+    m_criteria.frequencyWidth = std::max(kHz, 0);
     Q_EMIT changed();
 }
 

@@ -24,7 +24,7 @@ template<typename Pass>
 void Rescans::copyRows(SpotGrid &grid, Page page, bool keepIgnored, Pass pass)
 {
     const SpotGrid &all = m_grids.allGrid;
-    const QByteArray ignored = m_criteria.ignoreDXspotter.toUtf8();
+    const QByteArray ignored = m_criteria.ignoredSpotter.toUtf8();
     const bool ignorePage = &grid == &m_grids.ignoredSpotterGrid;
     std::vector<int> copied;
     // Every row after the header, the trailing empty one included.
@@ -48,7 +48,7 @@ void Rescans::extracttotab(SpotGrid &grid, Page gridtab, GridColumn akol, const 
 {
     grid.clearRows();
     m_tabs.zeroCount(gridtab);
-    if (!m_criteria.Flag_history)
+    if (!m_criteria.historyOnTabChange)
         return;
     const QByteArray element = elementstr.toUtf8();
     copyRows(grid, gridtab, false,
@@ -59,11 +59,11 @@ void Rescans::reloadfrequencytab()
 {
     SpotGrid &grid = m_grids.frequencyGrid;
     grid.clearRows();
-    if (!m_criteria.Flag_history)
+    if (!m_criteria.historyOnTabChange)
         return;
     // The whole cell, where the live test cuts the spot's frequency to the watched text's length.
     copyRows(grid, Page::Frequency, false, [&](const SpotRow &row) {
-        return DXfrequencytotab(row.cell(int(GridColumn::Frequency)), m_criteria.DXFreqstr, m_criteria.freqbandwidth);
+        return DXfrequencytotab(row.cell(int(GridColumn::Frequency)), m_criteria.watchedFrequency, m_criteria.frequencyWidth);
     });
 }
 
@@ -72,7 +72,7 @@ void Rescans::reloaddigitalmodetab()
     SpotGrid &grid = m_grids.digitalModeGrid;
     grid.clearRows();
     m_tabs.zeroCount(Page::DigitalMode);
-    if (!m_criteria.Flag_history)
+    if (!m_criteria.historyOnTabChange)
         return;
     copyRows(grid, Page::DigitalMode, false,
              [&](const SpotRow &row) { return m_bands.inDigitalSubBand(row.cell(int(GridColumn::Frequency))); });
@@ -87,7 +87,7 @@ void Rescans::reloadbandpage(SpotGrid &whichgrid, Page whichtab, bool cb1, bool 
     if (cb2)
         whichgrid.clearRows();
     m_tabs.showPage(whichtab);
-    if (!m_criteria.Flag_history)
+    if (!m_criteria.historyOnTabChange)
         return;
     const QByteArray mhz = freqsstr.toUtf8();
     copyRows(whichgrid, whichtab, false,

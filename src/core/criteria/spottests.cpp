@@ -47,12 +47,12 @@ bool number(QStringView text, double *value)
 
 bool isIgnoredSpotter(const Criteria &c, QStringView spotter)
 {
-    return spotter == c.ignoreDXspotter;
+    return spotter == c.ignoredSpotter;
 }
 
 bool isIgnoredCall(const Criteria &c, QStringView call)
 {
-    return c.flagignorecall && call.isEmpty();
+    return c.ignoreSpotsWithoutCall && call.isEmpty();
 }
 
 bool onWatchedBand(int watchedKey, double bandKey)
@@ -68,7 +68,7 @@ bool namesDigitalMode(QStringView line, QStringView modeName)
 bool frequencyWatchValid(const Criteria &c)
 {
     double value = 0;
-    return c.DXFreqstr.isEmpty() || number(c.DXFreqstr, &value);
+    return c.watchedFrequency.isEmpty() || number(c.watchedFrequency, &value);
 }
 
 bool DXfrequencytotab(QStringView referencefreq, QStringView actualfreq, int freqbandwidth)
@@ -82,21 +82,21 @@ bool DXfrequencytotab(QStringView referencefreq, QStringView actualfreq, int fre
 
 bool watchesFrequency(const Criteria &c, QStringView frequency)
 {
-    if (c.frequencyText.isEmpty() || c.DXFreqstr.isEmpty())
+    if (c.frequencyText.isEmpty() || c.watchedFrequency.isEmpty())
         return false;
     // The whole kHz first: "144" watches 144 kHz, not 1440, 14400 or 144300 kHz.
     const auto wholeDigits = [](QStringView f) {
         const qsizetype dot = f.indexOf(u'.');
         return dot < 0 ? f.size() : dot;
     };
-    if (wholeDigits(frequency.trimmed()) != wholeDigits(c.DXFreqstr))
+    if (wholeDigits(frequency.trimmed()) != wholeDigits(c.watchedFrequency))
         return false;
-    return DXfrequencytotab(frequency.left(c.DXFreqstr.size()), c.DXFreqstr, c.freqbandwidth);
+    return DXfrequencytotab(frequency.left(c.watchedFrequency.size()), c.watchedFrequency, c.frequencyWidth);
 }
 
 bool isSpotterCall(const Criteria &c, QStringView spotter)
 {
-    return !c.Spotter_Call.isEmpty() && spotter == c.Spotter_Call;
+    return !c.spotterCall.isEmpty() && spotter == c.spotterCall;
 }
 
 bool isSelfSpot(const Spot &spot)
@@ -106,7 +106,7 @@ bool isSelfSpot(const Spot &spot)
 
 bool DXAlertcallspotted(const Criteria &c, QStringView call)
 {
-    if (c.flagalertonmm && !c.mmtext.isEmpty() && call.contains(c.mmtext))
+    if (c.maritimeMobileAlert && !c.maritimeMobileText.isEmpty() && call.contains(c.maritimeMobileText))
         return true;
     return isListedAlertCall(c, call);
 }
@@ -118,15 +118,15 @@ bool isListedAlertCall(const Criteria &c, QStringView call)
 
 bool isSpottedMe(const Criteria &c, const Spot &spot)
 {
-    if (c.myrootcall.isEmpty())
+    if (c.myRootCall.isEmpty())
         return false;
-    return rootCallView(spot.call()) == c.myrootcall
-        || (c.flag_toandfromme && rootCallView(spot.spotter()) == c.myrootcall);
+    return rootCallView(spot.call()) == c.myRootCall
+        || (c.toAndFromMe && rootCallView(spot.spotter()) == c.myRootCall);
 }
 
 bool hasDxPrefix(const Criteria &c, QStringView call)
 {
-    return !c.DXpx.isEmpty() && call.startsWith(c.DXpx);
+    return !c.dxPrefix.isEmpty() && call.startsWith(c.dxPrefix);
 }
 
 bool isMicrowave(const Bands &bands, double khz)
@@ -136,19 +136,19 @@ bool isMicrowave(const Bands &bands, double khz)
 
 bool hasSpotterPrefix(const Criteria &c, QStringView spotter)
 {
-    return !c.SpotterPrefix.isEmpty() && spotter.startsWith(c.SpotterPrefix);
+    return !c.spotterPrefix.isEmpty() && spotter.startsWith(c.spotterPrefix);
 }
 
 bool holdsLookFor(const Criteria &c, QStringView line)
 {
-    if (c.Lookfor_String.isEmpty())
+    if (c.lookFor.isEmpty())
         return false;
-    return c.lookfortextCase ? line.contains(c.Lookfor_String) : containsFolded(line, c.Lookfor_String);
+    return c.lookForCase ? line.contains(c.lookFor) : containsFolded(line, c.lookFor);
 }
 
 bool commentHoldsLookFor(const Criteria &c, QStringView comment)
 {
-    return !c.Lookfor_String.isEmpty() && comment.contains(c.Lookfor_String);
+    return !c.lookFor.isEmpty() && comment.contains(c.lookFor);
 }
 
 bool commentNamesDigitalMode(QStringView comment, QStringView modeName)
@@ -158,7 +158,7 @@ bool commentNamesDigitalMode(QStringView comment, QStringView modeName)
 
 bool commentWatched(const Criteria &c, QStringView comment)
 {
-    return !c.checkcommentstext.isEmpty() && (c.checkcommentstext == u"*" || comment.contains(c.checkcommentstext));
+    return !c.commentWords.isEmpty() && (c.commentWords == u"*" || comment.contains(c.commentWords));
 }
 
 bool combinationHolds(const Combination &t, const CriteriaMet &f)
@@ -193,14 +193,14 @@ bool combinationRowHolds(const Criteria &c, const Bands &bands, const WorkedLog 
         return false;
     const auto cell = [&row](GridColumn column) { return row.cell(int(column)); };
     // Every ticked test must hold; the unticked ones are passed over.
-    return (!t.alertCall || cell(GridColumn::Call) == c.DXAlertcall)
-        && (!t.filtered1 || cell(GridColumn::MHz) == c.DX_Filterfreq1str)
-        && (!t.filtered2 || cell(GridColumn::MHz) == c.DX_Filterfreq2str)
+    return (!t.alertCall || cell(GridColumn::Call) == c.alertCall)
+        && (!t.filtered1 || cell(GridColumn::MHz) == c.watchedBand1KeyText)
+        && (!t.filtered2 || cell(GridColumn::MHz) == c.watchedBand2KeyText)
         && (!t.digitalMode || bands.inDigitalSubBand(cell(GridColumn::Frequency)))
         && (!t.lookFor || commentHoldsLookFor(c, cell(GridColumn::Comments)))
-        && (!t.dxPrefix || cell(GridColumn::Call).startsWith(c.DXpx))
-        && (!t.spotterCall || cell(GridColumn::WhoHeardIt) == c.Spotter_Call)
-        && (!t.spotterPrefix || cell(GridColumn::WhoHeardIt).startsWith(c.SpotterPrefix))
+        && (!t.dxPrefix || cell(GridColumn::Call).startsWith(c.dxPrefix))
+        && (!t.spotterCall || cell(GridColumn::WhoHeardIt) == c.spotterCall)
+        && (!t.spotterPrefix || cell(GridColumn::WhoHeardIt).startsWith(c.spotterPrefix))
         && (!t.needed || isNeeded(needOfRow(worked, row)));
 }
 

@@ -107,11 +107,11 @@ const SpotClassifier::Step *steps(size_t *count)
         // 3
         {.test = always, .page = Page::Terminal, .acts = {A::ActivityLists}},
         // 4, 5 watched bands
-        {.test = [](Ctx &x) { return onWatchedBand(x.c.DX_Filterfreq1, x.s.bandKey()); }, .page = Page::Filtered1,
+        {.test = [](Ctx &x) { return onWatchedBand(x.c.watchedBand1Key, x.s.bandKey()); }, .page = Page::Filtered1,
          .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Sound}, .tune = AutoTune::WatchedBand1, .sound = Sound::WatchedBand1,
          .soundSwitch = &Settings::watchedBand1Sound, .flag = &CriteriaMet::watchedBand1,
          .grid = &Grids::filtered1Grid},
-        {.test = [](Ctx &x) { return onWatchedBand(x.c.DX_Filterfreq2, x.s.bandKey()); }, .page = Page::Filtered2,
+        {.test = [](Ctx &x) { return onWatchedBand(x.c.watchedBand2Key, x.s.bandKey()); }, .page = Page::Filtered2,
          .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Sound}, .tune = AutoTune::WatchedBand2, .sound = Sound::WatchedBand2,
          .soundSwitch = &Settings::watchedBand2Sound, .flag = &CriteriaMet::watchedBand2,
          .grid = &Grids::filtered2Grid},
@@ -289,7 +289,7 @@ void SpotClassifier::hit(const Step &step, Context &x)
                 met = sameModeFamily(x.s.mode(), option == AutoTune::LowMode ? m_bands.ModeLow : m_bands.ModeHigh);
             else if (option == AutoTune::CurrentBand) {
                 // A spot off every band has no band name: no current band is no band at all.
-                met = !m_criteria.currentband1.isEmpty() && x.s.bandName() == m_criteria.currentband1;
+                met = !m_criteria.currentBand.isEmpty() && x.s.bandName() == m_criteria.currentBand;
             }
             if (met)
                 tune(option);

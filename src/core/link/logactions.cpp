@@ -116,8 +116,8 @@ void LogActions::toggleWwffAlert()
 {
     m_controls.wwffAlert = !m_controls.wwffAlert;
     m_marks.setColour(CriterionBox::CommentWords, clWindow);
-    m_sender.sendTo(m_settings.logPort, m_controls.wwffAlert ? LinkMessages::logWatchStart(m_criteria.checkcommentstext)
-                                                                      : LinkMessages::logWatchStop(m_criteria.checkcommentstext));
+    m_sender.sendTo(m_settings.logPort, m_controls.wwffAlert ? LinkMessages::logWatchStart(m_criteria.commentWords)
+                                                                      : LinkMessages::logWatchStop(m_criteria.commentWords));
 }
 
 } // namespace kyv

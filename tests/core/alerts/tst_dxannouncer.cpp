@@ -150,10 +150,10 @@ private Q_SLOTS:
         QVERIFY(f.core.controls().alertPanelComment.isEmpty());
         // Enter in the frequency box applies the top bar's watched frequency, decimals and all.
         f.core.criteriaEditor().textChanged(CriterionBox::Frequency, QStringLiteral("14074.5"));
-        QCOMPARE(f.core.criteria().DXFreqstr, QStringLiteral("14074"));
+        QCOMPARE(f.core.criteria().watchedFrequency, QStringLiteral("14074"));
         f.core.controls().alertPanelFrequency = QStringLiteral("14025.0");
         f.core.announcer().frequencyEntered();
-        QCOMPARE(f.core.criteria().DXFreqstr, QStringLiteral("14074.5"));
+        QCOMPARE(f.core.criteria().watchedFrequency, QStringLiteral("14074.5"));
         QCOMPARE(f.core.controls().alertPanelFrequency, QStringLiteral("14025.0"));
     }
 };

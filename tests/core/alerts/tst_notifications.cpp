@@ -152,9 +152,9 @@ private Q_SLOTS:
         test::CoreFixture f;
         FakeNotifier notifier;
         f.core.notifications().setNotifier(notifier);
-        f.core.criteria().myrootcall = QStringLiteral("N0DEMO");
+        f.core.criteria().myRootCall = QStringLiteral("N0DEMO");
         f.core.criteria().alertCalls.add(QStringLiteral("K1ABC"));
-        f.core.criteria().Lookfor_String = QStringLiteral("QRP");
+        f.core.criteria().lookFor = QStringLiteral("QRP");
         f.core.settings().mergeRepeats = true;
         f.feed(spotLine("G0TST", "14025.0", "K1ABC", "") + spotLine("DL0TST", "14025.2", "K1ABC", "")
                + spotLine("G0TST", "7025.0", "N0DEMO", "") + spotLine("G0TST", "3525.0", "OH2XX", "QRP 5 W")

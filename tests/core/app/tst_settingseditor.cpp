@@ -70,14 +70,14 @@ private Q_SLOTS:
         QCOMPARE(captions.value("lookForSoundFile"), QStringLiteral("CQ spotted"));
         QCOMPARE(captions.value("toAndFromMe"), QStringLiteral("To and from CALLSIGN"));
         QCOMPARE(captions.value("alertCallColour"), QStringLiteral("N0CALL"));
-        f.core.criteria().currentband1 = QStringLiteral("40");
+        f.core.criteria().currentBand = QStringLiteral("40");
         const QStringList items = e.autoQsyItems();
         QCOMPARE(items.size(), 14);
         QCOMPARE(items[0], QStringLiteral("All"));
         QCOMPARE(items[13], QStringLiteral("40M"));
         for (const auto &row : SettingsEditor::switches())
             e.switchState(row.key);
-        f.core.criteria().currentband1.clear();
+        f.core.criteria().currentBand.clear();
         QVERIFY(f.core.settings() == settings);
         QVERIFY(f.core.criteria() == criteria);
     }
@@ -226,7 +226,7 @@ private Q_SLOTS:
             actual = edit == "Mycall" ? st.myCall : f.core.tabs().tabCaptions[int(Page::Spottedme)];
         } else if (edit == "Freqbandwidth") {
             e.setFreqbandwidth(-3);
-            actual = QString::number(f.core.criteria().freqbandwidth);
+            actual = QString::number(f.core.criteria().frequencyWidth);
         } else if (edit == "ConnectText") {
             e.setConnectText(QString(30, u'x'));
             actual = QString::number(st.connectedText.size());

@@ -62,11 +62,11 @@ const QHash<QString, Probe> &probes()
         {QStringLiteral("band 2 item"), [](ClusterCore &c) { return QString::number(c.criteria().filtered2BandItem); }},
         {QStringLiteral("dialog top"), [](ClusterCore &c) { return QString::number(c.controls().userDialogPlace.top); }},
         {QStringLiteral("alarm minutes"), [](ClusterCore &c) { return QString::number(c.controls().alarmMinute); }},
-        {QStringLiteral("look-for case"), [](ClusterCore &c) { return QString::number(c.criteria().lookfortextCase); }},
+        {QStringLiteral("look-for case"), [](ClusterCore &c) { return QString::number(c.criteria().lookForCase); }},
         {QStringLiteral("host file"), [](ClusterCore &c) { return c.settings().hostsFile; }},
         {QStringLiteral("mycall"), [](ClusterCore &c) { return c.settings().myCall; }},
         {QStringLiteral("auto tune"), [](ClusterCore &c) { return QString::number(c.criteria().autotuneoption); }},
-        {QStringLiteral("qsy band"), [](ClusterCore &c) { return c.criteria().currentband1; }},
+        {QStringLiteral("qsy band"), [](ClusterCore &c) { return c.criteria().currentBand; }},
         {QStringLiteral("send enabled"), [](ClusterCore &c) { return QString::number(c.settings().sendEnabled); }},
         {QStringLiteral("custom command"), [](ClusterCore &c) { return c.settings().customCommandText; }},
     };
@@ -441,14 +441,14 @@ private Q_SLOTS:
         f.core.settings().logPort = QStringLiteral("1");
         f.core.settings().hostsFile = QStringLiteral("Contest hosts.ini");
         f.core.criteria().filtered1BandItem = 3;
-        f.core.criteria().DX_Filterfreq1str = QStringLiteral("14");
-        f.core.criteria().DX_Filterfreq2str = QStringLiteral("7");
+        f.core.criteria().watchedBand1KeyText = QStringLiteral("14");
+        f.core.criteria().watchedBand2KeyText = QStringLiteral("7");
         f.core.tabs().countHit(1);
         f.core.resetSettings();
         QCOMPARE(f.core.settings().hostsFile, QStringLiteral("Contest hosts.ini"));
-        QCOMPARE(f.core.criteria().DX_Filterfreq1str + f.core.criteria().DX_Filterfreq2str, QString());
+        QCOMPARE(f.core.criteria().watchedBand1KeyText + f.core.criteria().watchedBand2KeyText, QString());
         QCOMPARE(f.core.settings().myCall, QStringLiteral("CALLSIGN"));
-        QCOMPARE(f.core.criteria().myrootcall, QStringLiteral("CALLSIGN"));
+        QCOMPARE(f.core.criteria().myRootCall, QStringLiteral("CALLSIGN"));
         QCOMPARE(f.core.settings().logPort, QStringLiteral("7386"));
         QCOMPARE(f.core.criteria().filtered1BandItem, 3);
         QCOMPARE(f.core.tabs().hitCounts[1], 0);

@@ -312,7 +312,7 @@ private Q_SLOTS:
         QCOMPARE(shown.count(), 0);
         f.core.criteriaEditor().copyToAlertCall(QStringLiteral("K1ABC"));
         QCOMPARE(shown.count(), 1);
-        QCOMPARE(f.core.criteria().DXAlertcall, QStringLiteral("K1ABC"));
+        QCOMPARE(f.core.criteria().alertCall, QStringLiteral("K1ABC"));
         QVERIFY(f.core.criteria().alertCalls.items().contains(QStringLiteral("K1ABC")));
         QCOMPARE(f.core.grids().alertCallGrid.rowCount(), 3); // rebuilt from "All"
     }

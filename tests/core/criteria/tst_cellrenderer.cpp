@@ -100,12 +100,12 @@ private Q_SLOTS:
         test::CoreFixture f;
         const Colours colours(f.core.settings());
         Criteria &c = f.core.criteria();
-        c.ignoreDXspotter = QStringLiteral("IGNORED");
-        c.Spotter_Call = QStringLiteral("K1ABC");
-        c.SpotterPrefix = QStringLiteral("DL");
+        c.ignoredSpotter = QStringLiteral("IGNORED");
+        c.spotterCall = QStringLiteral("K1ABC");
+        c.spotterPrefix = QStringLiteral("DL");
         c.alertCalls.setItems({QStringLiteral("3B9FR")});
-        c.Lookfor_String = QStringLiteral("CQ");
-        c.DX_Filterfreq1str = QStringLiteral("14");
+        c.lookFor = QStringLiteral("CQ");
+        c.watchedBand1KeyText = QStringLiteral("14");
         f.core.bands().Str_Digital_mode = QStringLiteral("FT8");
         f.feed(line);
         const SpotGrid &all = f.core.grids().allGrid;

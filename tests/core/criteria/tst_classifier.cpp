@@ -21,30 +21,30 @@ using Setter = std::function<void(SpotPathParts &, const QString &)>;
 const std::map<QString, Setter> &setters()
 {
     static const std::map<QString, Setter> table{
-        {"ignore", [](SpotPathParts &c, const QString &v) { c.criteria.ignoreDXspotter = v; }},
-        {"ignorecall", [](SpotPathParts &c, const QString &) { c.criteria.flagignorecall = true; }},
+        {"ignore", [](SpotPathParts &c, const QString &v) { c.criteria.ignoredSpotter = v; }},
+        {"ignorecall", [](SpotPathParts &c, const QString &) { c.criteria.ignoreSpotsWithoutCall = true; }},
         {"alerts", [](SpotPathParts &c, const QString &v) { c.criteria.alertCalls.setItems(v.split(u'/')); }},
-        {"nomm", [](SpotPathParts &c, const QString &) { c.criteria.flagalertonmm = false; }},
-        {"band1", [](SpotPathParts &c, const QString &v) { c.criteria.DX_Filterfreq1 = v.toInt(); }},
-        {"band2", [](SpotPathParts &c, const QString &v) { c.criteria.DX_Filterfreq2 = v.toInt(); }},
+        {"nomm", [](SpotPathParts &c, const QString &) { c.criteria.maritimeMobileAlert = false; }},
+        {"band1", [](SpotPathParts &c, const QString &v) { c.criteria.watchedBand1Key = v.toInt(); }},
+        {"band2", [](SpotPathParts &c, const QString &v) { c.criteria.watchedBand2Key = v.toInt(); }},
         {"digital", [](SpotPathParts &c, const QString &v) { c.bands.Str_Digital_mode = v; }},
         {"freq",
          [](SpotPathParts &c, const QString &v) {
              c.criteria.frequencyText = v;
-             c.criteria.DXFreqstr = v;
+             c.criteria.watchedFrequency = v;
          }},
-        {"spotter", [](SpotPathParts &c, const QString &v) { c.criteria.Spotter_Call = v; }},
-        {"me", [](SpotPathParts &c, const QString &v) { c.criteria.myrootcall = v; }},
-        {"px", [](SpotPathParts &c, const QString &v) { c.criteria.DXpx = v; }},
-        {"spotterpx", [](SpotPathParts &c, const QString &v) { c.criteria.SpotterPrefix = v; }},
-        {"lookfor", [](SpotPathParts &c, const QString &v) { c.criteria.Lookfor_String = v; }},
-        {"anycase", [](SpotPathParts &c, const QString &) { c.criteria.lookfortextCase = false; }},
-        {"watch", [](SpotPathParts &c, const QString &v) { c.criteria.checkcommentstext = v; }},
+        {"spotter", [](SpotPathParts &c, const QString &v) { c.criteria.spotterCall = v; }},
+        {"me", [](SpotPathParts &c, const QString &v) { c.criteria.myRootCall = v; }},
+        {"px", [](SpotPathParts &c, const QString &v) { c.criteria.dxPrefix = v; }},
+        {"spotterpx", [](SpotPathParts &c, const QString &v) { c.criteria.spotterPrefix = v; }},
+        {"lookfor", [](SpotPathParts &c, const QString &v) { c.criteria.lookFor = v; }},
+        {"anycase", [](SpotPathParts &c, const QString &) { c.criteria.lookForCase = false; }},
+        {"watch", [](SpotPathParts &c, const QString &v) { c.criteria.commentWords = v; }},
         {"combo-alert", [](SpotPathParts &c, const QString &) { c.criteria.combination.alertCall = true; }},
         {"combo-px", [](SpotPathParts &c, const QString &) { c.criteria.combination.dxPrefix = true; }},
         {"combo-band1", [](SpotPathParts &c, const QString &) { c.criteria.combination.filtered1 = true; }},
         {"tune", [](SpotPathParts &c, const QString &v) { c.criteria.autotuneoption = v.toInt(); }},
-        {"qsyband", [](SpotPathParts &c, const QString &v) { c.criteria.currentband1 = v; }},
+        {"qsyband", [](SpotPathParts &c, const QString &v) { c.criteria.currentBand = v; }},
         {"contest", [](SpotPathParts &c, const QString &v) { c.classifier.followPage(v.toInt()); }},
         {"logcheck", [](SpotPathParts &c, const QString &) { c.settings.autoLogCheck = true; }},
         {"sounds", [](SpotPathParts &c, const QString &) {
@@ -204,8 +204,8 @@ private Q_SLOTS:
         QFETCH(QStringList, actions);
 
         SpotPathParts core;
-        core.criteria.Lookfor_String.clear();
-        core.criteria.ignoreDXspotter = QStringLiteral("NOBODY");
+        core.criteria.lookFor.clear();
+        core.criteria.ignoredSpotter = QStringLiteral("NOBODY");
         core.settings.autoLogCheck = false;
         core.classifier.followPage(-1);
         core.criteria.autotuneoption = -1;

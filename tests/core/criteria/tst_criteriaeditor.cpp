@@ -18,7 +18,7 @@ struct Fixture : test::CoreFixture
     Fixture()
     {
         core.criteria().autotuneoption = -1;
-        core.criteria().ignoreDXspotter = QStringLiteral("IGNORED");
+        core.criteria().ignoredSpotter = QStringLiteral("IGNORED");
         feed(spotLine("G0TST", "14025.0", "K1ABC", "CQ") + spotLine("DL0TST", "14033.0", "K1ABCD", "QRP")
              + spotLine("DL0TST", "7025.0", "JA1XYZ", "tnx"));
     }
@@ -39,7 +39,7 @@ private Q_SLOTS:
         Fixture f;
         QSignalSpy changed(&f.editor, &CriteriaEditor::changed);
         f.editor.textChanged(CriterionBox::AlertCall, QStringLiteral(" K1ABC "));
-        QCOMPARE(f.c.DXAlertcall, QStringLiteral("K1ABC"));
+        QCOMPARE(f.c.alertCall, QStringLiteral("K1ABC"));
         QCOMPARE(f.caption(Page::AlertCalls), QStringLiteral("K1ABC"));
         QCOMPARE(f.editor.combinationCaption(ComboTick::AlertCall), QStringLiteral("K1ABC"));
         f.editor.apply(CriterionBox::AlertCall, QStringLiteral(" K1ABC "));
@@ -91,7 +91,7 @@ private Q_SLOTS:
         f.editor.apply(CriterionBox::DxPrefix, QStringLiteral("K1"));
         QCOMPARE(f.rows(f.core.grids().dxPrefixGrid), 2);
         QCOMPARE(f.editor.combinationCaption(ComboTick::DxPrefix), QStringLiteral("K1"));
-        f.c.Flag_history = false;
+        f.c.historyOnTabChange = false;
         f.editor.apply(CriterionBox::DxPrefix, QStringLiteral("K1"));
         QCOMPARE(f.rows(f.core.grids().dxPrefixGrid), 0);
         QCOMPARE(f.count(Page::DXpx), 0);
@@ -104,9 +104,9 @@ private Q_SLOTS:
     {
         Fixture f;
         f.editor.textChanged(CriterionBox::Frequency, QStringLiteral("14074.5"));
-        QCOMPARE(f.c.DXFreqstr, QStringLiteral("14074"));
+        QCOMPARE(f.c.watchedFrequency, QStringLiteral("14074"));
         f.editor.apply(CriterionBox::Frequency, QStringLiteral("14074.5"));
-        QCOMPARE(f.c.DXFreqstr, QStringLiteral("14074.5"));
+        QCOMPARE(f.c.watchedFrequency, QStringLiteral("14074.5"));
         QCOMPARE(f.c.frequencyItems, QStringList{"14074.5"});
         QCOMPARE(f.caption(Page::Frequency), QStringLiteral("14074.5"));
     }
@@ -116,7 +116,7 @@ private Q_SLOTS:
         Fixture f;
         f.editor.apply(CriterionBox::SpotterPrefix, QStringLiteral("DL"));
         QCOMPARE(f.core.tabs().shownPage(), 0);
-        f.c.flag_Autoqsy_tab = true;
+        f.c.showAppliedPage = true;
         f.editor.apply(CriterionBox::SpotterPrefix, QStringLiteral("DL"));
         QCOMPARE(f.core.tabs().shownPage(), int(Page::Prefix));
     }
@@ -175,7 +175,7 @@ private Q_SLOTS:
         Fixture f;
         QSignalSpy tabList(&f.editor, &CriteriaEditor::tabListChanged);
         f.editor.selectBand(1, 9); // "20M"
-        QCOMPARE(f.c.DX_Filterfreq1, 14);
+        QCOMPARE(f.c.watchedBand1Key, 14);
         QCOMPARE(f.caption(Page::Filtered1), QStringLiteral("20M"));
         QCOMPARE(f.editor.combinationCaption(ComboTick::WatchedBand1), QStringLiteral("20M"));
         QCOMPARE(f.core.settings().soundFiles[43], f.core.settings().soundFiles[37]);
@@ -208,7 +208,7 @@ private Q_SLOTS:
         test::FakePrompt prompt;
         ClusterCore core{prompt, clock, dir.path()};
         core.criteriaEditor().selectBand(2, 1); // "2M"
-        QCOMPARE(core.criteria().DX_Filterfreq2, 144);
+        QCOMPARE(core.criteria().watchedBand2Key, 144);
         QCOMPARE(core.tabs().tabCaptions[size_t(Page::Filtered2)], QStringLiteral("2M"));
         QCOMPARE(core.settings().soundFiles[44], QStringLiteral("sounds\\2M.mp3"));
         if (shipped) {
@@ -226,9 +226,9 @@ private Q_SLOTS:
         Fixture f;
         QSignalSpy changed(&f.editor, &CriteriaEditor::changed);
         f.editor.setFreqbandwidth(12);
-        QCOMPARE(f.c.freqbandwidth, 12);
+        QCOMPARE(f.c.frequencyWidth, 12);
         f.editor.setFreqbandwidth(-3);
-        QCOMPARE(f.c.freqbandwidth, 0);
+        QCOMPARE(f.c.frequencyWidth, 0);
         QCOMPARE(changed.count(), 2);
     }
 
@@ -237,11 +237,11 @@ private Q_SLOTS:
         Fixture f;
         QSignalSpy shown(&f.editor, &CriteriaEditor::boxTextSet);
         f.editor.copyToSpotterCall(QStringLiteral("DL0"));
-        QCOMPARE(f.c.Spotter_Call, QStringLiteral("DL0"));
+        QCOMPARE(f.c.spotterCall, QStringLiteral("DL0"));
         QCOMPARE(f.rows(f.core.grids().spotterCallGrid), 2); // by the beginning of the cell
         const int lookForRows = f.rows(f.core.grids().lookForGrid);
         f.editor.copyToLookFor(QStringLiteral("QRP"));
-        QCOMPARE(f.c.Lookfor_String, QStringLiteral("QRP"));
+        QCOMPARE(f.c.lookFor, QStringLiteral("QRP"));
         QCOMPARE(f.rows(f.core.grids().lookForGrid), lookForRows); // no re-scan
         f.editor.ignoreSpotter(QString());
         QCOMPARE(shown.count(), 2);

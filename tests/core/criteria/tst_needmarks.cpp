@@ -121,7 +121,7 @@ private Q_SLOTS:
         QCOMPARE(f.marks(combo), needed);
         // With another box ticked, both must hold.
         f.core.criteriaEditor().tickCombination(ComboTick::DxPrefix, true);
-        f.core.criteria().DXpx = QStringLiteral("KH6");
+        f.core.criteria().dxPrefix = QStringLiteral("KH6");
         f.core.criteriaEditor().rescanCombination();
         QCOMPARE(f.marks(combo), (QStringList{"KH6AA UNCNF", "KH6AA MODE"}));
         f.core.criteriaEditor().clearCombination();
@@ -134,7 +134,7 @@ private Q_SLOTS:
         Fixture f;
         test::FakeNotifier notifier;
         f.core.notifications().setNotifier(notifier);
-        f.core.criteria().Lookfor_String.clear();
+        f.core.criteria().lookFor.clear();
         f.feed(spotLine("G0TST", "14025.0", "DL1AB", "") + spotLine("G0TST", "7025.0", "DL2XX", "")
                + spotLine("G0TST", "7150.0", "KH6AA", ""));
         f.clock.now = f.clock.now.addSecs(Notifications::frequentGapSeconds);

@@ -17,7 +17,7 @@ struct Fixture : CoreFixture
     {
         core.settings().autoLogCheck = false;
         core.criteria().autotuneoption = -1;
-        core.criteria().ignoreDXspotter = QStringLiteral("IGNORED");
+        core.criteria().ignoredSpotter = QStringLiteral("IGNORED");
         feed(spotLine("G0TST", "14025.0", "K1ABC", "CQ up 2") + spotLine("DL0TST", "14074.9", "JA1XYZ", "tnx CQ")
              + spotLine("IGNORED", "14070.0", "K1ABC", "CQ") + spotLine("DL0TST", "7074.0", "K1ABC", "FT8")
              + spotLine("G0TST", "14033.0", "K1ABCD", "QRP"));
@@ -99,7 +99,7 @@ private Q_SLOTS:
         SpotGrid &page = f.core.grids().dxPrefixGrid;
         f.core.rescans().extracttotab(page, Page::DXpx, GridColumn::Call, QStringLiteral("K1"), false);
         QVERIFY(!f.rows(page).isEmpty());
-        f.core.criteria().Flag_history = false;
+        f.core.criteria().historyOnTabChange = false;
         f.core.rescans().extracttotab(page, Page::DXpx, GridColumn::Call, QStringLiteral("K1"), false);
         QVERIFY(f.rows(page).isEmpty());
         QCOMPARE(f.core.tabs().hitCounts[size_t(Page::DXpx)], 0);
@@ -110,10 +110,10 @@ private Q_SLOTS:
     void frequencyRescanReadsTheWholeCell()
     {
         Fixture f;
-        f.core.criteria().DXFreqstr = QStringLiteral("14074");
+        f.core.criteria().watchedFrequency = QStringLiteral("14074");
         f.core.rescans().reloadfrequencytab();
         QCOMPARE(f.rows(f.core.grids().frequencyGrid), QStringList{});
-        f.core.criteria().DXFreqstr = QStringLiteral("14030");
+        f.core.criteria().watchedFrequency = QStringLiteral("14030");
         f.core.rescans().reloadfrequencytab();
         QCOMPARE(f.rows(f.core.grids().frequencyGrid), QStringList{"G0TST K1ABC"});
     }
@@ -190,14 +190,14 @@ private Q_SLOTS:
         QFETCH(QStringList, rows);
         Fixture f;
         Criteria &c = f.core.criteria();
-        c.DXAlertcall = QStringLiteral("K1ABC");
-        c.Lookfor_String = QStringLiteral("CQ");
-        c.SpotterPrefix = QStringLiteral("DL");
+        c.alertCall = QStringLiteral("K1ABC");
+        c.lookFor = QStringLiteral("CQ");
+        c.spotterPrefix = QStringLiteral("DL");
         c.combination.alertCall = ticks.contains("alert");
         c.combination.lookFor = ticks.contains("lookfor");
         c.combination.spotterPrefix = ticks.contains("spotterpx");
         c.combination.digitalMode = ticks.contains("digital");
-        c.Flag_history = false; // the combination re-scan reads the history regardless
+        c.historyOnTabChange = false; // the combination re-scan reads the history regardless
         f.core.rescans().rescanCombination();
         QCOMPARE(f.rows(f.core.grids().combinationGrid), rows);
         QCOMPARE(f.core.tabs().hitCounts[size_t(Page::Combo)], rows.size());

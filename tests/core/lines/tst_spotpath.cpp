@@ -216,7 +216,7 @@ private Q_SLOTS:
         const auto sendCalltoLogSeen = [&](const QString &call) { logChecks << call; };
         QObject::connect(&f.core.router(), &LineRouter::logCheckAsked, sendCalltoLogSeen);
         QObject::connect(&f.core.classifier(), &SpotClassifier::logCheckAsked, sendCalltoLogSeen);
-        f.core.criteria().ignoreDXspotter = QStringLiteral("IGNORED");
+        f.core.criteria().ignoredSpotter = QStringLiteral("IGNORED");
         f.feed(spot("IGNORED", "7012.5", "DL0TST", "1039") + spot("G0TST", "14025.0", "JA1XYZ", "1040"));
         QCOMPARE(qsy, (QStringList{"7012.5", "14025.0"}));
         QCOMPARE(logChecks, (QStringList{"DL0TST", "JA1XYZ"}));
@@ -282,7 +282,7 @@ private Q_SLOTS:
     void spotWithoutCallIsDroppedWhenAsked()
     {
         CoreFixture f;
-        f.core.criteria().flagignorecall = true;
+        f.core.criteria().ignoreSpotsWithoutCall = true;
         f.feed("DX de G0TST:     14025.0\r\n");
         QCOMPARE(f.core.tabs().hitCounts[1], 1);
         QVERIFY(f.core.dxSpotters().entries().isEmpty());

@@ -132,7 +132,7 @@ private Q_SLOTS:
     void wwffAlertTogglesTheWatch()
     {
         LinkFixture f;
-        f.core.criteria().checkcommentstext = QStringLiteral("WWFF");
+        f.core.criteria().commentWords = QStringLiteral("WWFF");
         f.core.logActions().toggleWwffAlert();
         QVERIFY(f.core.controls().wwffAlert);
         f.core.logActions().toggleWwffAlert();
