@@ -49,8 +49,8 @@ void ClusterCore::wire()
     QObject::connect(&ticker, &SessionClock::secondPassed, &timers(), &EventTimers::everySecond);
     // Ages turn and old rows fade in step with the clock; what old rows leave free goes back.
     QObject::connect(&ticker, &SessionClock::secondPassed, &ticker, [this] {
-        grids().setNow(m_spot.utcSeconds());
-        m_heap.tick(m_spot.utcSeconds());
+        grids().setNow(m_spotClock.utcSeconds());
+        m_heap.tick(m_spotClock.utcSeconds());
     });
     // The band map marks the radio's frequency while it shows.
     QObject::connect(&ticker, &SessionClock::secondPassed, &rig, [this] {
@@ -167,8 +167,8 @@ void ClusterCore::resetSettings()
     m_bands.Microwave_freqH = 999000000;
     m_criteria.myRootCall = m_settings.myCall;
     logActions().forget();
-    m_spot.Filedatestring.clear();
-    m_spot.resetRunningTime();
+    m_spotClock.dateText.clear();
+    m_spotClock.resetRunningTime();
     tabs().resetBaseCaptions({{1, QStringLiteral("All")}, {2, QStringLiteral("Digital mode")},
                             {3, QStringLiteral("Alert call")}, {6, QStringLiteral("Look for")},
                             {8, QStringLiteral("Self spot")}, {9, QStringLiteral("Spotter Px")},

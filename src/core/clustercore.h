@@ -18,7 +18,7 @@
 #include "session/nodesessions.h"
 #include "session/statusclock.h"
 #include "spot/bands.h"
-#include "spot/spotstate.h"
+#include "spot/spotclock.h"
 
 namespace kyv {
 
@@ -62,8 +62,8 @@ public:
     const DebugLog &debug() const { return m_debug; }
     ReceivingPrompt &received() { return m_received; }
     const ReceivingPrompt &received() const { return m_received; }
-    SpotState &spot() { return m_spot; }
-    const SpotState &spot() const { return m_spot; }
+    SpotClock &spotClock() { return m_spotClock; }
+    const SpotClock &spotClock() const { return m_spotClock; }
     Bands &bands() { return m_bands; }
     const Bands &bands() const { return m_bands; }
     BandParameters &bandParameters() { return m_bandParameters; }
@@ -225,21 +225,21 @@ private:
     DebugLog m_debug{m_settings.debugSources(), m_statusClock.STR_systemtime};
     // What the subsystems ask through: never modal while received input is handled.
     ReceivingPrompt m_received{m_prompt, m_debug};
-    SpotState m_spot{m_clock};
+    SpotClock m_spotClock{m_clock};
     Bands m_bands{m_received, m_settings.errorColour};
     BandParameters m_bandParameters{m_bands, m_settings, m_debug, m_received};
     HeapKeeper m_heap = HeapKeeper::ofThisProcess();
     SessionState m_session;
 
-    SpotPath m_spotPath{{m_settings, m_criteria, m_bands, m_spot, m_debug, m_received,
+    SpotPath m_spotPath{{m_settings, m_criteria, m_bands, m_spotClock, m_debug, m_received,
                          [this](const QString &file) { return m_alerts.sounds().exists(file); }}};
     StationLink m_stationLink{{m_settings, m_controls, m_criteria, m_bands, m_clock, m_session, m_spotPath.tabs(),
                                m_spotPath.grids(), m_spotPath.callsSpotted(), m_spotPath.marks(), m_debug, m_received}};
-    NodeSessions m_sessions{{m_settings, m_controls, m_session, m_statusClock, m_clock, m_spot, m_spotPath.switches(), m_stationLink.sender(), m_debug, m_received, m_spotPath.intake(),
+    NodeSessions m_sessions{{m_settings, m_controls, m_session, m_statusClock, m_clock, m_spotClock, m_spotPath.switches(), m_stationLink.sender(), m_debug, m_received, m_spotPath.intake(),
                              m_spotPath.feedIntake(), m_folder}};
     Alerts m_alerts{{m_settings, m_controls, m_session, m_sessions.cluster(), m_clock, m_debug, m_received, m_folder}};
     PagesAndSettings m_pagesAndSettings{{*this, m_settings, m_controls, m_criteria, m_bands, m_bandParameters, m_spotPath,
-                                         m_stationLink, m_sessions, m_alerts, m_spot, m_prompt, m_clock, m_folder}};
+                                         m_stationLink, m_sessions, m_alerts, m_spotClock, m_prompt, m_clock, m_folder}};
     Lifecycle m_lifecycle{{*this, m_controls, m_settings, m_session, announcer(), timers(), cluster(), feed(), playback(),
                            listener(), sender(), link(), clockTicker(), tabs(), pages(), m_debug, m_prompt}};
 

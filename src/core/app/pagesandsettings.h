@@ -17,7 +17,7 @@ class CoreOperations;
 class NodeSessions;
 class Prompt;
 class SpotPath;
-class SpotState;
+class SpotClock;
 class StationLink;
 struct ControlState;
 struct Criteria;
@@ -40,7 +40,7 @@ public:
         StationLink &stationLink;
         NodeSessions &sessions;
         Alerts &alerts;
-        SpotState &spotClock;
+        SpotClock &spotClock;
         Prompt &prompt;
         const Clock &clock;
         const QString &folder;

@@ -7,14 +7,14 @@
 #include "config/settings.h"
 #include "diag/debuglog.h"
 #include "grids/grids.h"
-#include "spot/spotstate.h"
+#include "spot/spotclock.h"
 #include "spotclassifier.h"
 #include "base/tabset.h"
 #include "textview.h"
 
 namespace kyv {
 
-LineRouter::LineRouter(Views views, SpotState &clock, const Bands &bands, Grids &grids, TabSet &tabs,
+LineRouter::LineRouter(Views views, SpotClock &clock, const Bands &bands, Grids &grids, TabSet &tabs,
                        SpotClassifier &classifier, DebugLog &debug, const Settings &settings,
                        const Criteria &criteria, const IntakeSwitches &switches, QObject *parent)
     : QObject(parent)
@@ -132,8 +132,8 @@ void LineRouter::spotPath(const QString &linestring, quint32 feedFlags)
 
 void LineRouter::shownewdate(const QString &time)
 {
-    m_clock.makeDateString();
-    const QString dateText = QStringLiteral("Date is now ") + m_clock.Filedatestring;
+    m_clock.takeDate();
+    const QString dateText = QStringLiteral("Date is now ") + m_clock.dateText;
     m_views.terminalText.append(dateText);
 
     const Spot mark = Spot::dateMark(dateText, time, m_bands, m_clock.utcSeconds());

@@ -13,7 +13,7 @@ class Bands;
 class DebugLog;
 class Grids;
 class SpotClassifier;
-class SpotState;
+class SpotClock;
 class TabSet;
 class TextView;
 struct Criteria;
@@ -59,7 +59,7 @@ public:
     };
 
     // clock: the day and time spots are heard at; bands: the band table spots are read with.
-    LineRouter(Views views, SpotState &clock, const Bands &bands, Grids &grids, TabSet &tabs,
+    LineRouter(Views views, SpotClock &clock, const Bands &bands, Grids &grids, TabSet &tabs,
                SpotClassifier &classifier, DebugLog &debug, const Settings &settings, const Criteria &criteria,
                const IntakeSwitches &switches, QObject *parent = nullptr);
 
@@ -89,7 +89,7 @@ private:
     // The UTC date on the clock at the last spot. Spot times cannot tell a new day: late spots
     // across an hour are common.
     QDate m_lastSpotDate;
-    SpotState &m_clock;
+    SpotClock &m_clock;
     const Bands &m_bands;
     Grids &m_grids;
     TabSet &m_tabs;

@@ -24,7 +24,7 @@ namespace kyv {
 class Bands;
 class DebugLog;
 class ReceivingPrompt;
-class SpotState;
+class SpotClock;
 struct Criteria;
 struct Settings;
 
@@ -39,7 +39,7 @@ public:
         Settings &settings;
         Criteria &criteria;
         Bands &bands;
-        SpotState &clock;
+        SpotClock &clock;
         DebugLog &debug;
         ReceivingPrompt &received;
         // Whether a sound table entry names a file that is there.

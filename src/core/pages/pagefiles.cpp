@@ -8,7 +8,7 @@
 #include "lines/activitylist.h"
 #include "lines/textview.h"
 #include "session/clustersession.h"
-#include "spot/spotstate.h"
+#include "spot/spotclock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,7 +45,7 @@ NoFileChooser &noChooser()
 }
 } // namespace
 
-PageFiles::PageFiles(PageViews views, Grids &grids, TabSet &tabs, ClusterSession &cluster, SpotState &spot,
+PageFiles::PageFiles(PageViews views, Grids &grids, TabSet &tabs, ClusterSession &cluster, SpotClock &spot,
                      const Settings &settings, Prompt &prompt, const QString &folder)
     : m_views(views)
     , m_grids(grids)
@@ -73,8 +73,8 @@ QString PageFiles::extensionOf(Page page)
 
 QString PageFiles::dated(const QString &rest)
 {
-    m_spot.makeDateString();
-    QString name = m_spot.Filedatestring + u' ' + rest;
+    m_spot.takeDate();
+    QString name = m_spot.dateText + u' ' + rest;
     name.replace(u'/', u'-');
     return name;
 }

@@ -15,7 +15,7 @@ class ClusterSession;
 class FileChooser;
 class Grids;
 class Prompt;
-class SpotState;
+class SpotClock;
 class TextView;
 struct Settings;
 class LineSource;
@@ -26,13 +26,13 @@ class LineSource;
 class PageFiles
 {
 public:
-    PageFiles(PageViews views, Grids &grids, TabSet &tabs, ClusterSession &cluster, SpotState &spot,
+    PageFiles(PageViews views, Grids &grids, TabSet &tabs, ClusterSession &cluster, SpotClock &spot,
               const Settings &settings, Prompt &prompt, const QString &folder);
 
     void setFileChooser(FileChooser &chooser) { m_chooser = &chooser; }
 
     static QString extensionOf(Page page);
-    // Filedatestring + " " + the page's caption as shown + its extension, "/" made "-". A page
+    // dateText + " " + the page's caption as shown + its extension, "/" made "-". A page
     // without a caption, or whose name is in taken, goes by its caption in the window design.
     QString pageFileName(Page page, const QStringList &taken = {});
     // What the page's file holds.
@@ -60,7 +60,7 @@ private:
     Grids &m_grids;
     TabSet &m_tabs;
     ClusterSession &m_cluster;
-    SpotState &m_spot;
+    SpotClock &m_spot;
     const Settings &m_settings;
     Prompt &m_prompt;
     QString m_folder;

@@ -11,7 +11,7 @@ class Clock;
 class DebugLog;
 class LineIntake;
 class ReceivingPrompt;
-class SpotState;
+class SpotClock;
 class UdpSender;
 struct ControlState;
 struct IntakeSwitches;
@@ -32,7 +32,7 @@ public:
         SessionState &session;
         StatusClock &status;
         const Clock &clock;
-        SpotState &spotClock;
+        SpotClock &spotClock;
         const IntakeSwitches &switches;
         UdpSender &sender;
         DebugLog &debug;

@@ -6,7 +6,7 @@
 #include "lines/linerouter.h"
 #include "base/sessionstate.h"
 #include "spot/clock.h"
-#include "spot/spotstate.h"
+#include "spot/spotclock.h"
 #include "statusclock.h"
 
 namespace kyv {
@@ -18,7 +18,7 @@ QString two(int n)
 }
 } // namespace
 
-SessionClock::SessionClock(const Clock &clock, StatusClock &status, SpotState &spot, const SessionState &session,
+SessionClock::SessionClock(const Clock &clock, StatusClock &status, SpotClock &spot, const SessionState &session,
                            ClusterSession &cluster, Settings &settings,
                            const IntakeSwitches &switches, DebugLog &debug, QObject *parent)
     : QObject(parent)
@@ -59,23 +59,23 @@ void SessionClock::updateTime()
     m_status.STR_systemtime = m_status.clockText;
     m_status.tdtime_string = two(now.hour()) + two(now.minute());
 
-    Tuptime &up = m_spot.Runningtime;
-    if (++up.upsecs > 59) {
-        up.upsecs = 0;
-        if (++up.upmins > 59) {
-            up.upmins = 0;
-            if (++up.uphrs > 23) {
-                up.uphrs = 0;
-                ++up.updays;
+    Uptime &up = m_spot.runningTime;
+    if (++up.seconds > 59) {
+        up.seconds = 0;
+        if (++up.minutes > 59) {
+            up.minutes = 0;
+            if (++up.hours > 23) {
+                up.hours = 0;
+                ++up.days;
             }
         }
     }
     QString text = QStringLiteral("Uptime: ");
-    if (up.updays >= 999)
+    if (up.days >= 999)
         m_spot.resetRunningTime();
-    else if (up.updays > 0)
-        text += QString::number(up.updays).rightJustified(3, u'0') + u':';
-    uptimeText = text + two(up.uphrs) + u':' + two(up.upmins) + u':' + two(up.upsecs);
+    else if (up.days > 0)
+        text += QString::number(up.days).rightJustified(3, u'0') + u':';
+    uptimeText = text + two(up.hours) + u':' + two(up.minutes) + u':' + two(up.seconds);
 }
 
 QString SessionClock::timeSinceAlert()

@@ -10,7 +10,7 @@ namespace kyv {
 class Clock;
 class ClusterSession;
 class DebugLog;
-class SpotState;
+class SpotClock;
 struct IntakeSwitches;
 struct SessionState;
 struct Settings;
@@ -22,7 +22,7 @@ class SessionClock : public QObject
 {
     Q_OBJECT
 public:
-    SessionClock(const Clock &clock, StatusClock &status, SpotState &spot, const SessionState &session,
+    SessionClock(const Clock &clock, StatusClock &status, SpotClock &spot, const SessionState &session,
                  ClusterSession &cluster, Settings &settings,
                  const IntakeSwitches &switches, DebugLog &debug, QObject *parent = nullptr);
 
@@ -54,7 +54,7 @@ private:
 
     const Clock &m_clock;
     StatusClock &m_status;
-    SpotState &m_spot;
+    SpotClock &m_spot;
     const SessionState &m_session;
     ClusterSession &m_cluster;
     Settings &m_settings;

@@ -8,7 +8,7 @@
 #include "lastspot.h"
 #include "lines/spotpath.h"
 #include "spot/bands.h"
-#include "spot/spotstate.h"
+#include "spot/spotclock.h"
 
 namespace kyv::test {
 
@@ -23,7 +23,7 @@ struct SpotPathParts
     QString systemTime;
     DebugLog debug{settings.debugSources(), systemTime};
     ReceivingPrompt received{prompt, debug};
-    SpotState spot{clock};
+    SpotClock spot{clock};
     Bands bands{received, settings.errorColour};
     SpotPath path{{settings, criteria, bands, spot, debug, received, [](const QString &) { return true; }}};
     Grids &grids = path.grids();

@@ -45,7 +45,7 @@ private Q_SLOTS:
         test::FakeClock clock;
         test::FakePrompt prompt;
         ClusterCore core(prompt, clock, dir.path());
-        core.spot().Runningtime.updays = days;
+        core.spotClock().runningTime.days = days;
         // Ticks count, whatever the wall clock says.
         for (int i = 0; i < seconds - 1; ++i)
             core.clockTicker().updateTime();

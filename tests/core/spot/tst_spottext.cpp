@@ -1,5 +1,5 @@
 #include "fakes.h"
-#include "spot/spotstate.h"
+#include "spot/spotclock.h"
 #include "spot/spottext.h"
 
 #include <QTest>
@@ -106,26 +106,26 @@ private Q_SLOTS:
     void datestringFollowsUtcAcrossMidnight()
     {
         test::FakeClock clock;
-        SpotState state(clock);
+        SpotClock state(clock);
         clock.now = QDateTime(QDate(2024, 3, 4), QTime(23, 59, 59), Qt::UTC);
-        state.makeDateString();
-        QCOMPARE(state.Filedatestring, QStringLiteral("2024-03-04"));
+        state.takeDate();
+        QCOMPARE(state.dateText, QStringLiteral("2024-03-04"));
         clock.now = QDateTime(QDate(2024, 3, 5), QTime(0, 0, 1), Qt::UTC);
-        state.makeDateString();
-        QCOMPARE(state.Filedatestring, QStringLiteral("2024-03-05"));
+        state.takeDate();
+        QCOMPARE(state.dateText, QStringLiteral("2024-03-05"));
         // A clock reading given in another zone still names the UTC day.
         clock.now = QDateTime(QDate(2024, 3, 5), QTime(23, 30), Qt::OffsetFromUTC, -3600);
-        state.makeDateString();
-        QCOMPARE(state.Filedatestring, QStringLiteral("2024-03-06"));
+        state.takeDate();
+        QCOMPARE(state.dateText, QStringLiteral("2024-03-06"));
     }
 
     void uptimeResets()
     {
         test::FakeClock clock;
-        SpotState state(clock);
-        state.Runningtime = {5, 4, 3, 2};
+        SpotClock state(clock);
+        state.runningTime = {5, 4, 3, 2};
         state.resetRunningTime();
-        QCOMPARE(state.Runningtime, Tuptime{});
+        QCOMPARE(state.runningTime, Uptime{});
     }
 };
 

@@ -1,34 +1,34 @@
-#include "spotstate.h"
+#include "spotclock.h"
 
 #include "clock.h"
 
 namespace kyv {
 
-SpotState::SpotState(const Clock &clock)
+SpotClock::SpotClock(const Clock &clock)
     : m_clock(clock)
 {
 }
 
-QDate SpotState::utcToday() const
+QDate SpotClock::utcToday() const
 {
     return m_clock.currentUtc().toUTC().date();
 }
 
-quint32 SpotState::utcSeconds() const
+quint32 SpotClock::utcSeconds() const
 {
     return quint32(qBound<qint64>(0, m_clock.currentUtc().toSecsSinceEpoch(), 0xFFFFFFFF));
 }
 
-void SpotState::makeDateString()
+void SpotClock::takeDate()
 {
     const QDate d = utcToday();
-    Filedatestring = QString::number(d.year()) + u'-' + QString::number(d.month()).rightJustified(2, u'0')
+    dateText = QString::number(d.year()) + u'-' + QString::number(d.month()).rightJustified(2, u'0')
         + u'-' + QString::number(d.day()).rightJustified(2, u'0');
 }
 
-void SpotState::resetRunningTime()
+void SpotClock::resetRunningTime()
 {
-    Runningtime = Tuptime{};
+    runningTime = Uptime{};
 }
 
 } // namespace kyv

@@ -7,31 +7,31 @@ namespace kyv {
 
 class Clock;
 
-struct Tuptime
+struct Uptime
 {
-    qint32 upsecs = 0;
-    qint32 upmins = 0;
-    qint32 uphrs = 0;
-    qint32 updays = 0;
+    qint32 seconds = 0;
+    qint32 minutes = 0;
+    qint32 hours = 0;
+    qint32 days = 0;
 
-    bool operator==(const Tuptime &) const = default;
+    bool operator==(const Uptime &) const = default;
 };
 
 // The UTC day and time spots are heard at, and how long the session has run.
-class SpotState
+class SpotClock
 {
 public:
-    explicit SpotState(const Clock &clock);
+    explicit SpotClock(const Clock &clock);
 
-    void makeDateString();
+    void takeDate();
     // The clock's UTC date now.
     QDate utcToday() const;
     // The clock's UTC time in whole seconds since 1970.
     quint32 utcSeconds() const;
     void resetRunningTime();
 
-    QString Filedatestring;
-    Tuptime Runningtime;
+    QString dateText;
+    Uptime runningTime;
 
 private:
     const Clock &m_clock;
