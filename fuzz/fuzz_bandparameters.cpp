@@ -18,10 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     core.bandParameters().loaddigitalmodestuff(ini);
     core.bandParameters().syncDigitalModeTabs(core.tabs());
     Bands &bands = core.bands();
-    for (const Band_Information &band : bands.Band_data) {
-        FUZZ_REQUIRE(std::isfinite(band.High_Freq_Limit));
-        FUZZ_REQUIRE(std::isfinite(band.ft8_lower));
-        FUZZ_REQUIRE(std::isfinite(band.FT8_upper));
+    for (const BandTableRow &band : bands.table) {
+        FUZZ_REQUIRE(std::isfinite(band.modeLimitMhz));
+        FUZZ_REQUIRE(std::isfinite(band.digitalLowMhz));
+        FUZZ_REQUIRE(std::isfinite(band.digitalHighMhz));
     }
     for (const char16_t *khz : {u"1840.0", u"7074.0", u"14074.0", u"50313.0", u"144174.0", u"10368100.0", u"0", u"-5"}) {
         bands.findBand(QStringView(khz));

@@ -159,12 +159,12 @@ void ClusterCore::resetSettings()
     fresh.hostsFile = std::move(m_settings.hostsFile);
     m_settings = std::move(fresh);
     m_criteria.resetOptions();
-    m_bands.Default_Digital_Mode = QStringLiteral("FT8");
-    m_bands.ModeLow = QStringLiteral("CW");
-    m_bands.ModeHigh = QStringLiteral("SSB");
-    m_bands.bandstring.clear();
-    m_bands.Microwave_freqL = 144000;
-    m_bands.Microwave_freqH = 999000000;
+    m_bands.defaultDigitalMode = QStringLiteral("FT8");
+    m_bands.lowMode = QStringLiteral("CW");
+    m_bands.highMode = QStringLiteral("SSB");
+    m_bands.foundBand.clear();
+    m_bands.microwaveLowKhz = 144000;
+    m_bands.microwaveHighKhz = 999000000;
     m_criteria.myRootCall = m_settings.myCall;
     logActions().forget();
     m_spotClock.dateText.clear();
@@ -223,7 +223,7 @@ void ClusterCore::applyStartCaptions()
         return text.isEmpty() ? QString::fromLatin1(fallback) : text;
     };
     m_criteria.myRootCall = Miscrootcall(m_settings.myCall);
-    m_bands.Str_Digital_mode = orElse(m_bands.Default_Digital_Mode.left(12), "Digital mode");
+    m_bands.digitalModeName = orElse(m_bands.defaultDigitalMode.left(12), "Digital mode");
     tabs().setBaseCaption(Page::Spottedme, m_criteria.myRootCall);
     tabs().setBaseCaption(Page::AlertCalls, m_criteria.alertCall);
     tabs().setBaseCaption(Page::LookFor, orElse(m_criteria.lookFor, "Look for"));
@@ -231,7 +231,7 @@ void ClusterCore::applyStartCaptions()
     tabs().setBaseCaption(Page::Spotter, orElse(m_criteria.spotterCall, "Spotter call"));
     tabs().setBaseCaption(Page::IgnoreDXSpotter, orElse(m_criteria.ignoredSpotterText, "Ignore DX spotter"));
     tabs().setBaseCaption(Page::DXpx, orElse(m_criteria.dxPrefix, "DX Px"));
-    tabs().setBaseCaption(Page::DigitalMode, m_bands.Str_Digital_mode);
+    tabs().setBaseCaption(Page::DigitalMode, m_bands.digitalModeName);
     tabs().setBaseCaption(Page::Combo, QStringLiteral("Combo"));
     tabs().setBaseCaption(Page::Frequency, orElse(m_criteria.frequencyText, "Frequency"));
     criteriaEditor().showRestoredCaptions();

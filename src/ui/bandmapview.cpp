@@ -156,17 +156,17 @@ void BandMapView::paintEvent(QPaintEvent *)
 
     // The band's own segments: the digital-mode one shaded, the mode boundary a line.
     const QString name = bandNameOf(m_lowKHz / 1000.0);
-    for (int i = 1; i <= std::min(m_bands.number_of_bands, Bands::maxBands); ++i) {
-        const Band_Information &b = m_bands.Band_data[size_t(i)];
-        if (b.Band_String != name)
+    for (int i = 1; i <= std::min(m_bands.bandCount, Bands::maxBands); ++i) {
+        const BandTableRow &b = m_bands.table[size_t(i)];
+        if (b.name != name)
             continue;
-        if (b.FT8_upper > b.ft8_lower) {
-            const QRectF digital(0, yOf(b.ft8_lower * 1000), width(), yOf(b.FT8_upper * 1000) - yOf(b.ft8_lower * 1000));
+        if (b.digitalHighMhz > b.digitalLowMhz) {
+            const QRectF digital(0, yOf(b.digitalLowMhz * 1000), width(), yOf(b.digitalHighMhz * 1000) - yOf(b.digitalLowMhz * 1000));
             p.fillRect(digital, toQColor(m_settings.digitalModeColour, pal));
         }
-        if (b.High_Freq_Limit > 0) {
+        if (b.modeLimitMhz > 0) {
             p.setPen(QPen(pal.color(QPalette::Mid), 1, Qt::DashLine));
-            p.drawLine(QPointF(0, yOf(b.High_Freq_Limit * 1000)), QPointF(width(), yOf(b.High_Freq_Limit * 1000)));
+            p.drawLine(QPointF(0, yOf(b.modeLimitMhz * 1000)), QPointF(width(), yOf(b.modeLimitMhz * 1000)));
         }
     }
 

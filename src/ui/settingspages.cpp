@@ -239,7 +239,7 @@ QWidget *buildSettingsPage(SettingsPageContext &c)
     for (const bool high : {false, true}) {
         QGroupBox *micro = group(*page, high ? QStringLiteral("Microwave High") : QStringLiteral("Microwave Low"));
         auto *box = textBox(c, *micro->layout(), high ? "microwaveHigh" : "microwaveLow",
-                            [&parts, high] { return QString::number(high ? parts.bands.Microwave_freqH : parts.bands.Microwave_freqL, 'g', 15); },
+                            [&parts, high] { return QString::number(high ? parts.bands.microwaveHighKhz : parts.bands.microwaveLowKhz, 'g', 15); },
                             {});
         QObject::connect(box, &QLineEdit::textEdited, box, [box, &parts, high](const QString &t) {
             // A text that is no number keeps the setting and says so by its colour.

@@ -51,7 +51,7 @@ bool ViewEvents::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::MouseButtonDblClick:
         if (watched == m_terminal.viewport())
-            m_parts.criteriaEditor.copyToAlertCall(m_parts.grids.GridCall);
+            m_parts.criteriaEditor.copyToAlertCall(m_parts.grids.chosenCall);
         break;
     case QEvent::Enter:
         if (watched == m_terminal.viewport()) {

@@ -89,7 +89,7 @@ private Q_SLOTS:
         QLineEdit *low = f.find<QLineEdit>("microwaveLow");
         low->clear();
         QTest::keyClicks(low, QStringLiteral("12x"));
-        QCOMPARE(f.core.bands().Microwave_freqL, 12.0);
+        QCOMPARE(f.core.bands().microwaveLowKhz, 12.0);
         QCOMPARE(low->palette().color(QPalette::Base), QColor(Qt::red));
     }
 

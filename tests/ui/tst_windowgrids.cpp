@@ -106,13 +106,13 @@ private Q_SLOTS:
                               view->visualRect(view->model()->index(row, 3)).center());
         };
         click(all, 2);
-        QCOMPARE(f.core.grids().GridCall, QStringLiteral("K1ABC"));
+        QCOMPARE(f.core.grids().chosenCall, QStringLiteral("K1ABC"));
         click(lookFor, 1);
-        QCOMPARE(f.core.grids().GridCall, QStringLiteral("JA1XYZ"));
-        QCOMPARE(f.core.grids().whichgrid, &f.core.grids().lookForGrid);
+        QCOMPARE(f.core.grids().chosenCall, QStringLiteral("JA1XYZ"));
+        QCOMPARE(f.core.grids().chosenGrid, &f.core.grids().lookForGrid);
         click(all, 2);
-        QCOMPARE(f.core.grids().GridCall, QStringLiteral("K1ABC"));
-        QCOMPARE(f.core.grids().whichgrid, &f.core.grids().allGrid);
+        QCOMPARE(f.core.grids().chosenCall, QStringLiteral("K1ABC"));
+        QCOMPARE(f.core.grids().chosenGrid, &f.core.grids().allGrid);
     }
 
     // A right click on a grid's call offers the copy into a criterion, which rebuilds its page.

@@ -53,8 +53,8 @@ private Q_SLOTS:
 
         // Selecting a cell records the call for the menu commands.
         all->setCurrentIndex(all->model()->index(1, 3));
-        QCOMPARE(core.grids().GridCall, QStringLiteral("JA1XYZ"));
-        QCOMPARE(core.grids().whichgrid, &core.grids().allGrid);
+        QCOMPARE(core.grids().chosenCall, QStringLiteral("JA1XYZ"));
+        QCOMPARE(core.grids().chosenGrid, &core.grids().allGrid);
     }
 
     // Text found in the terminal stays in sight and selected while lines keep coming; scrolled back

@@ -52,10 +52,10 @@ const Row kRows[] = {
 
 QList<GridMenuEntry> gridMenuEntries(const Grids &grids, bool debugOn)
 {
-    const QString call = grids.GridCall.isEmpty() ? QStringLiteral("call") : grids.GridCall;
-    const QString cut = grids.gridcomments.left(20).trimmed();
+    const QString call = grids.chosenCall.isEmpty() ? QStringLiteral("call") : grids.chosenCall;
+    const QString cut = grids.chosenComment.left(20).trimmed();
     const QString comment = cut.isEmpty() ? QStringLiteral("comments") : cut;
-    const QString &kind = grids.Gridcol;
+    const QString &kind = grids.chosenKind;
     QList<GridMenuEntry> out;
     for (const Row &row : kRows) {
         bool shown = false;
@@ -66,7 +66,7 @@ QList<GridMenuEntry> gridMenuEntries(const Grids &grids, bool debugOn)
         case Shown::Always: shown = true; break;
         case Shown::Debug: shown = debugOn; break;
         }
-        const QString caption = row.caption ? row.caption(call, comment, grids.Gridfrequency)
+        const QString caption = row.caption ? row.caption(call, comment, grids.chosenFrequency)
                                             : QString::fromUtf8(row.designCaption);
         out.append({QString::fromLatin1(row.objectName), caption, shown});
     }

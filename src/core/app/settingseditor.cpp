@@ -64,7 +64,7 @@ QHash<QString, QString> SettingsEditor::shownCaptions() const
         out.insert(QString::fromLatin1(box), text);
         out.insert(QString::fromLatin1(sound), text);
     };
-    out.insert(QStringLiteral("digitalMode"), m_parts.bands.Str_Digital_mode);
+    out.insert(QStringLiteral("digitalMode"), m_parts.bands.digitalModeName);
     both("lookForSound", "lookForSoundFile", c.lookFor + spotted);
     both("spotterPrefixSound", "spotterPrefixSoundFile", QStringLiteral("Spotted by ") + tab(Page::Prefix));
     both("alertCallSound", "alertCallSoundFile", tab(Page::AlertCalls) + spotted);
@@ -84,7 +84,7 @@ QHash<QString, QString> SettingsEditor::shownCaptions() const
     out.insert(QStringLiteral("spotterCallColour"), tab(Page::Spotter));
     out.insert(QStringLiteral("spotterPrefixColour"), tab(Page::Prefix));
     out.insert(QStringLiteral("dxPrefixColour"), tab(Page::DXpx));
-    out.insert(QStringLiteral("digitalModeColour"), m_parts.bands.Str_Digital_mode);
+    out.insert(QStringLiteral("digitalModeColour"), m_parts.bands.digitalModeName);
     return out;
 }
 
@@ -94,7 +94,7 @@ QStringList SettingsEditor::autoQsyItems() const
     const Criteria &c = m_parts.criteria;
     return {QStringLiteral("All"), tab(Page::DigitalMode), tab(Page::AlertCalls), tab(Page::Filtered1),
             tab(Page::Filtered2), c.lookFor, tab(Page::DXpx), tab(Page::Prefix), tab(Page::Spotter),
-            QStringLiteral("Combo"), c.watchedFrequency + QStringLiteral(" kHz"), m_parts.bands.ModeLow, m_parts.bands.ModeHigh,
+            QStringLiteral("Combo"), c.watchedFrequency + QStringLiteral(" kHz"), m_parts.bands.lowMode, m_parts.bands.highMode,
             c.currentBand + u'M'};
 }
 
@@ -267,7 +267,7 @@ bool SettingsEditor::setMicrowave(bool high, const QString &text)
     const double kHz = trimmed.toDouble(&ok);
     if (!ok)
         return false;
-    (high ? m_parts.bands.Microwave_freqH : m_parts.bands.Microwave_freqL) = kHz;
+    (high ? m_parts.bands.microwaveHighKhz : m_parts.bands.microwaveLowKhz) = kHz;
     return true;
 }
 
@@ -325,10 +325,10 @@ QList<QStringList> SettingsEditor::bandGridRows() const
 {
     QList<QStringList> rows{{QStringLiteral("Band"), QStringLiteral("Limit"), QStringLiteral("Lower"), QStringLiteral("Upper")}};
     const Bands &b = m_parts.bands;
-    for (int k = 1; k <= b.number_of_bands && k < int(b.Band_data.size()); ++k) {
-        const Band_Information &band = b.Band_data[size_t(k)];
-        rows.append({band.Band_String, QString::number(band.High_Freq_Limit, 'f', 3), QString::number(band.ft8_lower, 'f', 3),
-                     QString::number(band.FT8_upper, 'f', 3)});
+    for (int k = 1; k <= b.bandCount && k < int(b.table.size()); ++k) {
+        const BandTableRow &band = b.table[size_t(k)];
+        rows.append({band.name, QString::number(band.modeLimitMhz, 'f', 3), QString::number(band.digitalLowMhz, 'f', 3),
+                     QString::number(band.digitalHighMhz, 'f', 3)});
     }
     return rows;
 }

@@ -35,7 +35,7 @@ const SettingsEditor::SwitchRow kSwitches[] = {
     {SwitchSetting::AutoLogCheck, "autoLogCheck", "Auto log check", [](const C &c) -> bool & { return c.settings.autoLogCheck; }, Effect::None},
     {SwitchSetting::IgnoreCall, "ignoreCall", "Ignore call", [](const C &c) -> bool & { return c.criteria.ignoreSpotsWithoutCall; }, Effect::None},
     {SwitchSetting::Debug, "debug", "Debug", [](const C &c) -> bool & { return c.settings.debugOn; }, Effect::Debug},
-    {SwitchSetting::DigitalMode, "digitalMode", "Digital mode", [](const C &c) -> bool & { return c.bands.Flag_digitalmode; }, Effect::DigitalMode},
+    {SwitchSetting::DigitalMode, "digitalMode", "Digital mode", [](const C &c) -> bool & { return c.bands.digitalModeOn; }, Effect::DigitalMode},
     {SwitchSetting::SpotCounters, "spotCounters", "Spot counters", [](const C &c) -> bool & { return c.settings.spotCounters; }, Effect::Menu},
     {SwitchSetting::ModeSubmode, "modeSubmode", "Mode submode", [](const C &c) -> bool & { return c.settings.modeSubmode; }, Effect::None},
     {SwitchSetting::ToAndFromMe, "toAndFromMe", "To and from me", [](const C &c) -> bool & { return c.criteria.toAndFromMe; }, Effect::None},

@@ -112,7 +112,7 @@ QUrl WindowCommands::qrzUrl(const QString &call)
 
 void WindowCommands::lookUpOnQrz()
 {
-    const QString call = m_grids.GridCall.trimmed();
+    const QString call = m_grids.chosenCall.trimmed();
     // A call of dots alone would still read as a folder step to a browser.
     if (call.isEmpty() || call.count(u'.') == call.size()) {
         m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("No call selected"), m_settings.errorColour);

@@ -40,10 +40,10 @@ bool BandParameters::parsebandstring(int Number_of_Bands)
 {
     if (StrOutstring.isEmpty() || Number_of_Bands < 1 || Number_of_Bands > Bands::maxBands)
         return true;
-    Band_Information &band = m_bands.Band_data[size_t(Number_of_Bands)];
-    band.Band_String = getnextfreq(StrOutstring);
+    BandTableRow &band = m_bands.table[size_t(Number_of_Bands)];
+    band.name = getnextfreq(StrOutstring);
     // Each field is stored as soon as it reads, so a bad one keeps those before it.
-    for (double *field : {&band.High_Freq_Limit, &band.ft8_lower}) {
+    for (double *field : {&band.modeLimitMhz, &band.digitalLowMhz}) {
         const auto value = IniFile::parseFloat(getnextfreq(StrOutstring));
         if (!value)
             return false;
@@ -52,14 +52,14 @@ bool BandParameters::parsebandstring(int Number_of_Bands)
     const auto upper = IniFile::parseFloat(StrOutstring);
     if (!upper)
         return false;
-    band.FT8_upper = *upper;
+    band.digitalHighMhz = *upper;
     return true;
 }
 
 void BandParameters::loaddigitalmodestuff(const IniFile &ini)
 {
-    m_bands.Default_Digital_Mode = ini.ReadString(kSection, QStringLiteral("Default Digital mode"), m_bands.Default_Digital_Mode);
-    m_bands.Str_Digital_mode = m_bands.Default_Digital_Mode.left(12);
+    m_bands.defaultDigitalMode = ini.ReadString(kSection, QStringLiteral("Default Digital mode"), m_bands.defaultDigitalMode);
+    m_bands.digitalModeName = m_bands.defaultDigitalMode.left(12);
     int n = 0;
     for (size_t k = 0; k < kBandKeys.size(); ++k) {
         // An absent key is read as an empty one: its entry stays as it is.
@@ -69,15 +69,15 @@ void BandParameters::loaddigitalmodestuff(const IniFile &ini)
         if (!parsebandstring(int(k) + 1)) {
             m_debug.note(6, QStringLiteral("Band info"), QStringLiteral("Line ") + QString::number(n));
             m_prompt.showError(QStringLiteral("KYV Cluster error"),
-                               QStringLiteral("In ") + m_bands.Default_Digital_Mode + QStringLiteral(".ini Line ")
+                               QStringLiteral("In ") + m_bands.defaultDigitalMode + QStringLiteral(".ini Line ")
                                    + QString::number(n),
                                m_settings.errorColour);
             return;
         }
     }
-    m_bands.ModeLow = ini.ReadString(kSection, QStringLiteral("Mode below Limit"), m_bands.ModeLow);
-    m_bands.ModeHigh = ini.ReadString(kSection, QStringLiteral("Mode above Limit"), m_bands.ModeHigh);
-    m_bands.Flag_digitalmode = ini.ReadBool(kSection, QStringLiteral("Digital mode"), m_bands.Flag_digitalmode);
+    m_bands.lowMode = ini.ReadString(kSection, QStringLiteral("Mode below Limit"), m_bands.lowMode);
+    m_bands.highMode = ini.ReadString(kSection, QStringLiteral("Mode above Limit"), m_bands.highMode);
+    m_bands.digitalModeOn = ini.ReadBool(kSection, QStringLiteral("Digital mode"), m_bands.digitalModeOn);
 }
 
 bool BandParameters::loadFile(const QString &filename)
@@ -91,8 +91,8 @@ bool BandParameters::loadFile(const QString &filename)
 
 void BandParameters::syncDigitalModeTabs(TabSet &tabs)
 {
-    m_bands.Str_Digital_mode = m_bands.Flag_digitalmode ? m_bands.Default_Digital_Mode.left(12) : QStringLiteral("Digital mode");
-    tabs.setBaseCaption(int(Page::DigitalMode), m_bands.Str_Digital_mode);
+    m_bands.digitalModeName = m_bands.digitalModeOn ? m_bands.defaultDigitalMode.left(12) : QStringLiteral("Digital mode");
+    tabs.setBaseCaption(int(Page::DigitalMode), m_bands.digitalModeName);
 }
 
 } // namespace kyv

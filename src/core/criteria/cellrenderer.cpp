@@ -28,15 +28,15 @@ int bandColourSlot(QStringView mhz)
     return 0;
 }
 
-CellLook cellLook(const SpotRow &row, int ACol, int ARow, Page gridPage, const Criteria &c,
-                           const Settings &s, const Bands &bands, NeedMark need)
+CellLook cellLook(const SpotRow &row, int column, int rowNumber, Page gridPage, const Criteria &c,
+                  const Settings &s, const Bands &bands, NeedMark need)
 {
-    if (ARow == 0)
+    if (rowNumber == 0)
         return {clSilver, false};
     CellLook look{s.incomingColour, false};
     if (row.cellIsEmpty(int(GridColumn::WhoHeardIt)))
         return look;
-    const auto cell = [&row](GridColumn column) { return row.cell(int(column)); };
+    const auto cell = [&row](GridColumn which) { return row.cell(int(which)); };
     const QString spotter = cell(GridColumn::WhoHeardIt);
     const QString call = cell(GridColumn::Call);
     look.strikeOut = (isIgnoredSpotter(c, spotter) && gridPage != Page::IgnoreDXSpotter) || !containsDigit(call);
@@ -44,7 +44,7 @@ CellLook cellLook(const SpotRow &row, int ACol, int ARow, Page gridPage, const C
         const int slot = bandColourSlot(cell(GridColumn::MHz));
         return slot ? s.bandFontColours[size_t(slot)] : s.digitalModeColour;
     };
-    switch (GridColumn(ACol)) {
+    switch (GridColumn(column)) {
     case GridColumn::DXde:
         look.background = s.dxDeColour;
         break;
@@ -77,7 +77,7 @@ CellLook cellLook(const SpotRow &row, int ACol, int ARow, Page gridPage, const C
     case GridColumn::Frequency: {
         look.background = bandColour();
         const bool digital = cell(GridColumn::Digital) == u"D"
-            || commentNamesDigitalMode(cell(GridColumn::Comments), bands.Str_Digital_mode);
+            || commentNamesDigitalMode(cell(GridColumn::Comments), bands.digitalModeName);
         if (digital && gridPage != Page::DigitalMode)
             look.background = s.digitalModeColour;
         break;

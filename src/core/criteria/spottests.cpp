@@ -131,7 +131,7 @@ bool hasDxPrefix(const Criteria &c, QStringView call)
 
 bool isMicrowave(const Bands &bands, double khz)
 {
-    return bands.Microwave_freqL <= khz && khz <= bands.Microwave_freqH;
+    return bands.microwaveLowKhz <= khz && khz <= bands.microwaveHighKhz;
 }
 
 bool hasSpotterPrefix(const Criteria &c, QStringView spotter)

@@ -95,11 +95,11 @@ SpotRow Grids::spotRow(const Spot &spot) const
     return SpotRow(cells, spot.khz(), spot.hasFrequency() && !cells[2].isEmpty());
 }
 
-void Grids::addRow(SpotGrid &Grid, const SpotRow &row, quint32 heard, quint32 flags)
+void Grids::addRow(SpotGrid &grid, const SpotRow &row, quint32 heard, quint32 flags)
 {
-    Grid.appendRow(row, heard, flags);
-    Grid.dropOld(keepRules(), heard);
-    Grid.askForTop(Grid.rowCount() - 2, true);
+    grid.appendRow(row, heard, flags);
+    grid.dropOld(keepRules(), heard);
+    grid.askForTop(grid.rowCount() - 2, true);
 }
 
 KeepRules Grids::keepRules() const
@@ -137,37 +137,37 @@ void Grids::applyColumns()
         grid->setOptionalColumns(m_settings.columnsShown);
 }
 
-void Grids::sortGrid(SpotGrid *GenStrGrid, int ThatCol, Qt::SortOrder order)
+void Grids::sortGrid(SpotGrid *grid, int column, Qt::SortOrder order)
 {
-    if (!GenStrGrid) {
+    if (!grid) {
         m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("No grid selected"), m_settings.errorColour);
         return;
     }
-    GenStrGrid->sortRows(ThatCol, order);
+    grid->sortRows(column, order);
 }
 
-bool Grids::saveCsv(const QString &Filename, const SpotGrid &Grid, QString *error) const
+bool Grids::saveCsv(const QString &fileName, const SpotGrid &grid, QString *error) const
 {
-    return Grid.saveCsv(Filename, error);
+    return grid.saveCsv(fileName, error);
 }
 
-void Grids::selectCell(SpotGrid &Grid, int ACol, int ARow)
+void Grids::selectCell(SpotGrid &grid, int column, int rowNumber)
 {
-    whichgrid = &Grid;
-    whichcol = ACol;
-    switch (GridColumn(ACol)) {
+    chosenGrid = &grid;
+    chosenColumn = column;
+    switch (GridColumn(column)) {
     case GridColumn::WhoHeardIt:
     case GridColumn::Call:
-        GridCall = Grid.cell(ACol, ARow);
-        Gridcol = QStringLiteral("C");
+        chosenCall = grid.cell(column, rowNumber);
+        chosenKind = QStringLiteral("C");
         break;
     case GridColumn::Frequency:
-        Gridfrequency = Grid.cell(ACol, ARow);
-        Gridcol = QStringLiteral("F");
+        chosenFrequency = grid.cell(column, rowNumber);
+        chosenKind = QStringLiteral("F");
         break;
     case GridColumn::Comments:
-        gridcomments = Grid.cell(ACol, ARow);
-        Gridcol = QStringLiteral("M");
+        chosenComment = grid.cell(column, rowNumber);
+        chosenKind = QStringLiteral("M");
         break;
     default:
         break;

@@ -47,25 +47,25 @@ public:
     // A spot's row on a grid, merged with its repeat when the rules say so; true for a new row.
     bool addSpot(SpotGrid &grid, const SpotRow &row, const Spot &spot);
     bool isRepeat(const SpotGrid &grid, const Spot &spot) const { return grid.isRepeat(spot, keepRules()); }
-    void addRow(SpotGrid &Grid, const SpotRow &row, quint32 heard = 0, quint32 flags = 0);
+    void addRow(SpotGrid &grid, const SpotRow &row, quint32 heard = 0, quint32 flags = 0);
     // The time the grids' ages count to. Once a minute rows past "Keep hours" leave every grid,
     // those no spot reaches any more too.
     void setNow(quint32 now);
     // The added columns as the settings choose them, on every grid.
     void applyColumns();
-    void sortGrid(SpotGrid *GenStrGrid, int ThatCol, Qt::SortOrder order = Qt::AscendingOrder);
-    bool saveCsv(const QString &Filename, const SpotGrid &Grid, QString *error = nullptr) const;
-    void selectCell(SpotGrid &Grid, int ACol, int ARow);
+    void sortGrid(SpotGrid *grid, int column, Qt::SortOrder order = Qt::AscendingOrder);
+    bool saveCsv(const QString &fileName, const SpotGrid &grid, QString *error = nullptr) const;
+    void selectCell(SpotGrid &grid, int column, int rowNumber);
     void syncShownGrid(Page shownPage);
     void setupAll();
 
     // Selection state.
-    SpotGrid *whichgrid = nullptr;
-    int whichcol = 0;
-    QString GridCall;
-    QString Gridfrequency;
-    QString gridcomments;
-    QString Gridcol;
+    SpotGrid *chosenGrid = nullptr;
+    int chosenColumn = 0;
+    QString chosenCall;
+    QString chosenFrequency;
+    QString chosenComment;
+    QString chosenKind;
 
 private:
     Prompt &m_prompt;

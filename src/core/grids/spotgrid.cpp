@@ -461,9 +461,9 @@ void SpotGrid::arrivalOrder()
     endResetModel();
 }
 
-bool SpotGrid::saveCsv(const QString &Filename, QString *error) const
+bool SpotGrid::saveCsv(const QString &fileName, QString *error) const
 {
-    return saveAtomically(Filename, csvBytes(), error);
+    return saveAtomically(fileName, csvBytes(), error);
 }
 
 QByteArray SpotGrid::csvBytes() const

@@ -118,7 +118,7 @@ public:
     void holdRows(bool held) { m_rows.hold(held); }
     bool rowsHeld() const { return m_rows.isHeld(); }
     // Writes the grid as comma-separated text; returns false with a reason when the file fails.
-    bool saveCsv(const QString &Filename, QString *error = nullptr) const;
+    bool saveCsv(const QString &fileName, QString *error = nullptr) const;
     // The rows, header included, as the grid file holds them.
     QByteArray csvBytes() const;
 

@@ -118,7 +118,7 @@ const SpotClassifier::Step *steps(size_t *count)
         // 6 "All": appended and counted already
         {.test = always, .page = Page::All, .acts = {A::ForwardAll}},
         // 7 digital mode, by the band table or by its name in the line
-        {.test = [](Ctx &x) { return x.byBand() || namesDigitalMode(x.line, x.bands.Str_Digital_mode); },
+        {.test = [](Ctx &x) { return x.byBand() || namesDigitalMode(x.line, x.bands.digitalModeName); },
          .page = Page::DigitalMode, .acts = {A::Forward, A::Append, A::Count, A::Sound, A::Tune}, .tune = AutoTune::DigitalMode,
          .sound = Sound::DigitalMode, .soundSwitch = &Settings::digitalModeSound, .flag = &CriteriaMet::digitalMode,
          .flagTest = [](Ctx &x) { return x.byBand(); }, .grid = &Grids::digitalModeGrid},
@@ -286,7 +286,7 @@ void SpotClassifier::hit(const Step &step, Context &x)
             bool met = false;
             // The spot's own mode against the modes below and above the limit (CW, SSB).
             if (option == AutoTune::LowMode || option == AutoTune::HighMode)
-                met = sameModeFamily(x.s.mode(), option == AutoTune::LowMode ? m_bands.ModeLow : m_bands.ModeHigh);
+                met = sameModeFamily(x.s.mode(), option == AutoTune::LowMode ? m_bands.lowMode : m_bands.highMode);
             else if (option == AutoTune::CurrentBand) {
                 // A spot off every band has no band name: no current band is no band at all.
                 met = !m_criteria.currentBand.isEmpty() && x.s.bandName() == m_criteria.currentBand;

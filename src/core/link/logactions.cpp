@@ -59,27 +59,27 @@ void LogActions::sendCallToLog(QString call, const QString &frequency, bool byOp
 
 void LogActions::checkInLog()
 {
-    if (m_grids.GridCall.isEmpty())
+    if (m_grids.chosenCall.isEmpty())
         return;
-    m_pickedCall = m_grids.GridCall;
+    m_pickedCall = m_grids.chosenCall;
     sendCallToLog(m_pickedCall, m_lastFrequency, true);
 }
 
 void LogActions::commentToLog()
 {
-    if (!m_grids.gridcomments.isEmpty())
-        m_sender.sendTo(m_settings.logPort, LinkMessages::logComment(m_grids.gridcomments));
+    if (!m_grids.chosenComment.isEmpty())
+        m_sender.sendTo(m_settings.logPort, LinkMessages::logComment(m_grids.chosenComment));
 }
 
 void LogActions::callToLink()
 {
-    if (!m_grids.GridCall.isEmpty())
-        m_sender.sendTo(m_settings.linkPort, LinkMessages::linkCopyCall(m_grids.GridCall));
+    if (!m_grids.chosenCall.isEmpty())
+        m_sender.sendTo(m_settings.linkPort, LinkMessages::linkCopyCall(m_grids.chosenCall));
 }
 
 void LogActions::tuneRadio()
 {
-    m_sender.sendTo(m_settings.radioPort, LinkMessages::radioTune(m_grids.Gridfrequency));
+    m_sender.sendTo(m_settings.radioPort, LinkMessages::radioTune(m_grids.chosenFrequency));
 }
 
 QString LogActions::prepareTerminalMenu(const QString &selection)

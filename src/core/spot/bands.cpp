@@ -43,19 +43,19 @@ Bands::Bands(Prompt &prompt, const Colour &errorColour)
 
 void Bands::resetBands()
 {
-    Str_Digital_mode = QStringLiteral("FT8");
-    Default_Digital_Mode = Str_Digital_mode;
+    digitalModeName = QStringLiteral("FT8");
+    defaultDigitalMode = digitalModeName;
     int entry = 1;
     for (const BuiltInBand &b : kBuiltInBands) {
-        Band_data[entry++] = Band_Information{QString::fromUtf16(b.name), b.limit, b.lower, b.upper,
+        table[entry++] = BandTableRow{QString::fromUtf16(b.name), b.limit, b.lower, b.upper,
                                               QString::fromUtf16(b.modeH), QStringLiteral("CW")};
     }
-    number_of_bands = int(kBuiltInBands.size());
+    bandCount = int(kBuiltInBands.size());
 }
 
 void Bands::findBand(QStringView dx_freq_string)
 {
-    bandstring = bandNameOf(frequencyValue(dx_freq_string, nullptr) / 1000.0);
+    foundBand = bandNameOf(frequencyValue(dx_freq_string, nullptr) / 1000.0);
 }
 
 double Bands::bandKey(QStringView dx_freq_string)
@@ -78,7 +78,7 @@ bool Bands::itsadigitalmodeKHz(double khz)
 {
     if (!subBandOf(khz))
         return false;
-    currentmode = Default_Digital_Mode;
+    currentMode = defaultDigitalMode;
     return true;
 }
 
@@ -95,11 +95,11 @@ QString Bands::modeAt(double khz) const
     const QString name = bandNameOf(mhz);
     if (name.isEmpty())
         return QString();
-    const int n = qBound(0, number_of_bands, maxBands);
+    const int n = qBound(0, bandCount, maxBands);
     for (int i = 1; i <= n; ++i) {
-        const Band_Information &band = Band_data[size_t(i)];
-        if (band.Band_String == name)
-            return mhz < band.High_Freq_Limit ? band.ModeL : band.ModeH;
+        const BandTableRow &band = table[size_t(i)];
+        if (band.name == name)
+            return mhz < band.modeLimitMhz ? band.modeBelow : band.modeAbove;
     }
     return QString();
 }
@@ -107,9 +107,9 @@ QString Bands::modeAt(double khz) const
 bool Bands::subBandOf(double khz) const
 {
     const double f = khz / 1000.0;
-    const int n = qBound(0, number_of_bands, maxBands);
+    const int n = qBound(0, bandCount, maxBands);
     for (int i = 1; i <= n; ++i) {
-        if (Band_data[i].ft8_lower <= f && f <= Band_data[i].FT8_upper)
+        if (table[i].digitalLowMhz <= f && f <= table[i].digitalHighMhz)
             return true;
     }
     return false;

@@ -10,16 +10,16 @@ namespace kyv {
 
 class Prompt;
 
-struct Band_Information
+struct BandTableRow
 {
-    QString Band_String;
-    double High_Freq_Limit = 0; // MHz
-    double ft8_lower = 0;       // MHz, inclusive
-    double FT8_upper = 0;       // MHz, inclusive
-    QString ModeH;
-    QString ModeL;
+    QString name;
+    double modeLimitMhz = 0; // MHz
+    double digitalLowMhz = 0;       // MHz, inclusive
+    double digitalHighMhz = 0;       // MHz, inclusive
+    QString modeAbove;
+    QString modeBelow;
 
-    bool operator==(const Band_Information &) const = default;
+    bool operator==(const BandTableRow &) const = default;
 };
 
 // The band table with the lookups that work on it.
@@ -31,17 +31,17 @@ public:
     Bands(Prompt &prompt, const Colour &errorColour);
 
     // Entries 1..17 as in the settings; index 0 is not used.
-    std::array<Band_Information, maxBands + 1> Band_data{};
-    int number_of_bands = 0;
-    QString Default_Digital_Mode;
-    QString Str_Digital_mode;
-    bool Flag_digitalmode = true;
-    QString ModeLow = QStringLiteral("CW");
-    QString ModeHigh = QStringLiteral("SSB");
-    QString currentmode;
-    QString bandstring;
-    double Microwave_freqL = 144000;    // kHz
-    double Microwave_freqH = 999000000; // kHz
+    std::array<BandTableRow, maxBands + 1> table{};
+    int bandCount = 0;
+    QString defaultDigitalMode;
+    QString digitalModeName;
+    bool digitalModeOn = true;
+    QString lowMode = QStringLiteral("CW");
+    QString highMode = QStringLiteral("SSB");
+    QString currentMode;
+    QString foundBand;
+    double microwaveLowKhz = 144000;    // kHz
+    double microwaveHighKhz = 999000000; // kHz
 
     void resetBands();
 
@@ -50,7 +50,7 @@ public:
     bool itsadigitalmode(QStringView STRFRequency);
     // The same test for a frequency already read (kHz).
     bool itsadigitalmodeKHz(double khz);
-    // The sub-band test alone, leaving currentmode as it is (for re-scans of stored rows).
+    // The sub-band test alone, leaving currentMode as it is (for re-scans of stored rows).
     bool inDigitalSubBand(QStringView dx_freq_string) const;
     bool inDigitalSubBandKHz(double khz) const { return subBandOf(khz); }
     // The mode a radio takes at this frequency: the band's mode below or above its limit; empty

@@ -28,7 +28,7 @@ Spot::Spot(SpotFields fields, const Bands &bands, quint32 heard, quint32 flags)
     if (m_mode.isEmpty() && bySomebody)
         m_mode = modeWordIn(m_fields.comment);
     if (m_mode.isEmpty() && m_hasFrequency && bySomebody)
-        m_mode = m_digital ? bands.Default_Digital_Mode : bands.modeAt(m_khz);
+        m_mode = m_digital ? bands.defaultDigitalMode : bands.modeAt(m_khz);
     m_phone = isVoiceMode(m_mode.isEmpty() ? bands.modeAt(m_khz) : m_mode);
 }
 

@@ -142,7 +142,7 @@ private Q_SLOTS:
         written(before);
         const Settings settings = f.core.settings();
         const Criteria criteria = f.core.criteria();
-        const bool digital = f.core.bands().Flag_digitalmode;
+        const bool digital = f.core.bands().digitalModeOn;
         const SwitchSetting which = switchNamed(name);
         const bool was = e.switchState(which);
         e.setSwitch(which, !was);
@@ -157,7 +157,7 @@ private Q_SLOTS:
         e.setSwitch(which, was);
         QVERIFY(f.core.settings() == settings);
         QVERIFY(f.core.criteria() == criteria);
-        QCOMPARE(f.core.bands().Flag_digitalmode, digital);
+        QCOMPARE(f.core.bands().digitalModeOn, digital);
     }
 
     // Some switches reach further: the link program hears about "Allow Link>DX", the digital
@@ -286,7 +286,7 @@ private Q_SLOTS:
         QFETCH(double, low);
         test::LinkFixture f;
         QCOMPARE(f.core.settingsEditor().setMicrowave(false, text), taken);
-        QCOMPARE(f.core.bands().Microwave_freqL, low);
+        QCOMPARE(f.core.bands().microwaveLowKhz, low);
     }
 
     void coloursAndRandomize()

@@ -57,7 +57,7 @@ const QHash<QString, Probe> &probes()
         {QStringLiteral("error colour"), [](ClusterCore &c) { return QString::number(c.settings().errorColour); }},
         {QStringLiteral("8M colour slot"), [](ClusterCore &c) { return QString::number(c.settings().bandFontColours[15]); }},
         {QStringLiteral("autosave all"), [](ClusterCore &c) { return QString::number(c.settings().autosaveAll); }},
-        {QStringLiteral("microwave low"), [](ClusterCore &c) { return QString::number(c.bands().Microwave_freqL, 'g', 15); }},
+        {QStringLiteral("microwave low"), [](ClusterCore &c) { return QString::number(c.bands().microwaveLowKhz, 'g', 15); }},
         {QStringLiteral("ignore box"), [](ClusterCore &c) { return c.criteria().ignoredSpotterText; }},
         {QStringLiteral("band 2 item"), [](ClusterCore &c) { return QString::number(c.criteria().filtered2BandItem); }},
         {QStringLiteral("dialog top"), [](ClusterCore &c) { return QString::number(c.controls().userDialogPlace.top); }},
@@ -310,13 +310,13 @@ private Q_SLOTS:
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         Fixture f;
-        f.core.bands().Microwave_freqL = 1296000.25;
+        f.core.bands().microwaveLowKhz = 1296000.25;
         QVERIFY(f.core.saveSettings());
         QVERIFY(f.readFile().contains("Low=1296000.25\r\n"));
         Fixture g;
         g.writeFile(f.readFile());
         QVERIFY(g.core.loadSettings());
-        QCOMPARE(g.core.bands().Microwave_freqL, 1296000.25);
+        QCOMPARE(g.core.bands().microwaveLowKhz, 1296000.25);
         QLocale::setDefault(QLocale::c());
     }
 

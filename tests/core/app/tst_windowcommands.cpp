@@ -118,10 +118,10 @@ private Q_SLOTS:
         f.core.commands().setDesktop(desktop);
         f.core.commands().lookUpOnQrz();
         QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("No call selected"));
-        f.core.grids().GridCall = QStringLiteral("..");
+        f.core.grids().chosenCall = QStringLiteral("..");
         f.core.commands().lookUpOnQrz();
         QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("No call selected"));
-        f.core.grids().GridCall = QString(300, u'W');
+        f.core.grids().chosenCall = QString(300, u'W');
         f.core.commands().lookUpOnQrz();
         QCOMPARE(desktop.urls.size(), 1);
         QCOMPARE(desktop.urls[0].path(), QStringLiteral("/db/") + QString(300, u'W'));
@@ -153,10 +153,10 @@ private Q_SLOTS:
         QFETCH(QStringList, shown);
         CoreFixture f;
         Grids &g = f.core.grids();
-        g.Gridcol = kind;
-        g.GridCall = QStringLiteral("K1ABC/P");
-        g.Gridfrequency = QStringLiteral("14025.0");
-        g.gridcomments = QStringLiteral(" CQ CQ de a long comment that goes on");
+        g.chosenKind = kind;
+        g.chosenCall = QStringLiteral("K1ABC/P");
+        g.chosenFrequency = QStringLiteral("14025.0");
+        g.chosenComment = QStringLiteral(" CQ CQ de a long comment that goes on");
         QStringList captions;
         for (const GridMenuEntry &e : gridMenuEntries(g, debug)) {
             if (e.shown)
@@ -168,10 +168,10 @@ private Q_SLOTS:
     void gridMenuNamesWhatIsMissing()
     {
         CoreFixture f;
-        f.core.grids().Gridcol = QStringLiteral("C");
+        f.core.grids().chosenKind = QStringLiteral("C");
         const QList<GridMenuEntry> entries = gridMenuEntries(f.core.grids(), false);
         QCOMPARE(entries[1].caption, QStringLiteral("Check call in KYV Log"));
-        f.core.grids().Gridcol = QStringLiteral("M");
+        f.core.grids().chosenKind = QStringLiteral("M");
         QCOMPARE(gridMenuEntries(f.core.grids(), false)[6].caption, QStringLiteral("Copy comments to look for text"));
     }
 

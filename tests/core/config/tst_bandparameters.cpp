@@ -20,23 +20,23 @@ private Q_SLOTS:
     {
         Fixture f;
         QVERIFY(f.core.bandParameters().loadFile(f.file("[Other]\nx=1\n")));
-        QCOMPARE(f.core.bands().number_of_bands, 14);
-        QCOMPARE(f.core.bands().Band_data[1].Band_String, QStringLiteral("2"));
-        QCOMPARE(f.core.bands().Band_data[14].ft8_lower, 1.84);
-        QCOMPARE(f.core.bands().Band_data[11].ModeH, QStringLiteral("LSB"));
+        QCOMPARE(f.core.bands().bandCount, 14);
+        QCOMPARE(f.core.bands().table[1].name, QStringLiteral("2"));
+        QCOMPARE(f.core.bands().table[14].digitalLowMhz, 1.84);
+        QCOMPARE(f.core.bands().table[11].modeAbove, QStringLiteral("LSB"));
         QVERIFY(f.prompt.calls.isEmpty());
     }
 
     void oneBandLineChangesItsEntryOnly()
     {
         Fixture f;
-        const auto before = f.core.bands().Band_data;
+        const auto before = f.core.bands().table;
         QVERIFY(f.core.bandParameters().loadFile(
             f.file("[DX Alert]\n20m Band Information=20,14.15,14.074,14.080\n")));
-        QCOMPARE(f.core.bands().Band_data[9].FT8_upper, 14.08);
+        QCOMPARE(f.core.bands().table[9].digitalHighMhz, 14.08);
         for (int i = 1; i <= 17; ++i) {
             if (i != 9)
-                QCOMPARE(f.core.bands().Band_data[i], before[i]);
+                QCOMPARE(f.core.bands().table[i], before[i]);
         }
         QVERIFY(f.core.bands().itsadigitalmode(QStringLiteral("14079.0")));
         QVERIFY(f.prompt.calls.isEmpty());
@@ -66,13 +66,13 @@ private Q_SLOTS:
         f.core.settings().debugOn = true;
         f.core.debug().showUdpOut = true;
         f.core.settings().errorColour = 0x1234;
-        const Band_Information before = f.core.bands().Band_data[entry];
+        const BandTableRow before = f.core.bands().table[entry];
         QVERIFY(f.core.bandParameters().loadFile(
             f.file("[DX Alert]\nDefault Digital mode=FT4\n" + line + "\nMode below Limit=XX\n")));
-        const Band_Information &after = f.core.bands().Band_data[entry];
-        QCOMPARE(after.Band_String, name);
-        QCOMPARE(after.High_Freq_Limit, limit);
-        QCOMPARE(after.FT8_upper, before.FT8_upper);
+        const BandTableRow &after = f.core.bands().table[entry];
+        QCOMPARE(after.name, name);
+        QCOMPARE(after.modeLimitMhz, limit);
+        QCOMPARE(after.digitalHighMhz, before.digitalHighMhz);
         QCOMPARE(f.prompt.errors.size(), 1);
         QCOMPARE(f.prompt.errors[0].Question, QStringLiteral("KYV Cluster error"));
         QCOMPARE(f.prompt.errors[0].prompt, QStringLiteral("In FT4.ini Line %1").arg(n));
@@ -80,7 +80,7 @@ private Q_SLOTS:
         QVERIFY(f.core.debug().lines().last().endsWith(QStringLiteral("Mtype 6: Line %1").arg(n)));
         QVERIFY(f.core.debug().lines().last().startsWith(QStringLiteral("Band inf:")));
         // The keys after the failing one are not read.
-        QCOMPARE(f.core.bands().ModeLow, QStringLiteral("CW"));
+        QCOMPARE(f.core.bands().lowMode, QStringLiteral("CW"));
     }
 
     void absentKeyAfterPresentOneChangesNothing()
@@ -88,9 +88,9 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(f.core.bandParameters().loadFile(
             f.file("[DX Alert]\n2m Band Information=2,144.2,144.1,144.3\n6m Band Information=6,50.1,50.2,50.3\n")));
-        QCOMPARE(f.core.bands().Band_data[1].ft8_lower, 144.1);
-        QCOMPARE(f.core.bands().Band_data[2].ft8_lower, 70.154);
-        QCOMPARE(f.core.bands().Band_data[3].FT8_upper, 50.3);
+        QCOMPARE(f.core.bands().table[1].digitalLowMhz, 144.1);
+        QCOMPARE(f.core.bands().table[2].digitalLowMhz, 70.154);
+        QCOMPARE(f.core.bands().table[3].digitalHighMhz, 50.3);
         QVERIFY(f.prompt.calls.isEmpty());
     }
 
@@ -114,9 +114,9 @@ private Q_SLOTS:
         f.core.bandParameters().syncDigitalModeTabs(f.core.tabs());
         QCOMPARE(f.core.tabs().caption(2), caption);
         QCOMPARE(f.core.tabs().tabCaptions[2], caption);
-        QCOMPARE(f.core.bands().Default_Digital_Mode, mode);
+        QCOMPARE(f.core.bands().defaultDigitalMode, mode);
         QVERIFY(f.core.bands().itsadigitalmode(QStringLiteral("14074.0")));
-        QCOMPARE(f.core.bands().currentmode, mode);
+        QCOMPARE(f.core.bands().currentMode, mode);
     }
 
     void settingsFileCarriesTheSectionToo()
@@ -124,16 +124,16 @@ private Q_SLOTS:
         Fixture f;
         f.writeFile("[DX Alert]\n15m Band Information=15,21.2,21.09,21.1\n[UDP]\nPortLog=7000\n");
         QVERIFY(f.core.loadSettings());
-        QCOMPARE(f.core.bands().Band_data[7].ft8_lower, 21.09);
+        QCOMPARE(f.core.bands().table[7].digitalLowMhz, 21.09);
         QCOMPARE(f.core.settings().logPort, QStringLiteral("7000"));
     }
 
     void missingFileChangesNothing()
     {
         Fixture f;
-        const auto before = f.core.bands().Band_data;
+        const auto before = f.core.bands().table;
         QVERIFY(f.core.bandParameters().loadFile(f.dir.filePath(QStringLiteral("none.ini"))));
-        QCOMPARE(f.core.bands().Band_data, before);
+        QCOMPARE(f.core.bands().table, before);
     }
 };
 

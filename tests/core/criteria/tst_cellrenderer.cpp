@@ -106,7 +106,7 @@ private Q_SLOTS:
         c.alertCalls.setItems({QStringLiteral("3B9FR")});
         c.lookFor = QStringLiteral("CQ");
         c.watchedBand1KeyText = QStringLiteral("14");
-        f.core.bands().Str_Digital_mode = QStringLiteral("FT8");
+        f.core.bands().digitalModeName = QStringLiteral("FT8");
         f.feed(line);
         const SpotGrid &all = f.core.grids().allGrid;
         const CellLook look = cellLook(all.row(1), column, 1, Page(page), c, f.core.settings(), f.core.bands());

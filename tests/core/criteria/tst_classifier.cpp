@@ -27,7 +27,7 @@ const std::map<QString, Setter> &setters()
         {"nomm", [](SpotPathParts &c, const QString &) { c.criteria.maritimeMobileAlert = false; }},
         {"band1", [](SpotPathParts &c, const QString &v) { c.criteria.watchedBand1Key = v.toInt(); }},
         {"band2", [](SpotPathParts &c, const QString &v) { c.criteria.watchedBand2Key = v.toInt(); }},
-        {"digital", [](SpotPathParts &c, const QString &v) { c.bands.Str_Digital_mode = v; }},
+        {"digital", [](SpotPathParts &c, const QString &v) { c.bands.digitalModeName = v; }},
         {"freq",
          [](SpotPathParts &c, const QString &v) {
              c.criteria.frequencyText = v;

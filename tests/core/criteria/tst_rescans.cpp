@@ -122,10 +122,10 @@ private Q_SLOTS:
     void digitalRescanKeepsTheCurrentMode()
     {
         Fixture f;
-        f.core.bands().currentmode = QStringLiteral("CW");
+        f.core.bands().currentMode = QStringLiteral("CW");
         f.core.rescans().reloaddigitalmodetab();
         QCOMPARE(f.rows(f.core.grids().digitalModeGrid), (QStringList{"DL0TST JA1XYZ", "DL0TST K1ABC"}));
-        QCOMPARE(f.core.bands().currentmode, QStringLiteral("CW"));
+        QCOMPARE(f.core.bands().currentMode, QStringLiteral("CW"));
     }
 
     void bandPageAppendsUnlessCleared()

@@ -297,14 +297,14 @@ private Q_SLOTS:
         QFETCH(QStringList, state);
         Fixture f;
         f.add(f.grids.dxPrefixGrid, "G0TST", "14025.0", "K1ABC", "up 2");
-        f.grids.GridCall = "c";
-        f.grids.Gridfrequency = "f";
-        f.grids.gridcomments = "m";
-        f.grids.Gridcol = "X";
+        f.grids.chosenCall = "c";
+        f.grids.chosenFrequency = "f";
+        f.grids.chosenComment = "m";
+        f.grids.chosenKind = "X";
         f.grids.selectCell(f.grids.dxPrefixGrid, column, 1);
-        QCOMPARE(f.grids.whichgrid, &f.grids.dxPrefixGrid);
-        QCOMPARE(f.grids.whichcol, column);
-        QCOMPARE((QStringList{f.grids.GridCall, f.grids.Gridfrequency, f.grids.gridcomments, f.grids.Gridcol}), state);
+        QCOMPARE(f.grids.chosenGrid, &f.grids.dxPrefixGrid);
+        QCOMPARE(f.grids.chosenColumn, column);
+        QCOMPARE((QStringList{f.grids.chosenCall, f.grids.chosenFrequency, f.grids.chosenComment, f.grids.chosenKind}), state);
     }
 
     void debugColumnsHideButKeepValues()

@@ -43,9 +43,9 @@ private Q_SLOTS:
     void gridAndTerminalActions()
     {
         LinkFixture f;
-        f.core.grids().GridCall = QStringLiteral("DL0TST");
-        f.core.grids().gridcomments = QStringLiteral("tnx qso");
-        f.core.grids().Gridfrequency = QStringLiteral("7074.0");
+        f.core.grids().chosenCall = QStringLiteral("DL0TST");
+        f.core.grids().chosenComment = QStringLiteral("tnx qso");
+        f.core.grids().chosenFrequency = QStringLiteral("7074.0");
         f.core.logActions().commentToLog();
         f.core.logActions().callToLink();
         f.core.logActions().tuneRadio();

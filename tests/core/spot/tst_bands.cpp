@@ -47,7 +47,7 @@ private Q_SLOTS:
         Colour errorColour = 0xFF;
         Bands bands(prompt, errorColour);
         bands.findBand(khz);
-        QCOMPARE(bands.bandstring, name);
+        QCOMPARE(bands.foundBand, name);
         QCOMPARE(Bands::bandKey(khz), key);
     }
 
@@ -72,7 +72,7 @@ private Q_SLOTS:
         Colour errorColour = 0xFF;
         Bands bands(prompt, errorColour);
         QCOMPARE(bands.itsadigitalmode(khz), digital);
-        QCOMPARE(bands.currentmode, digital ? QStringLiteral("FT8") : QString());
+        QCOMPARE(bands.currentMode, digital ? QStringLiteral("FT8") : QString());
         QVERIFY(prompt.calls.isEmpty());
     }
 
@@ -82,9 +82,9 @@ private Q_SLOTS:
         Colour errorColour = 0xFF;
         Bands bands(prompt, errorColour);
         QVERIFY(bands.itsadigitalmode(QStringLiteral("14074.0")));
-        bands.Default_Digital_Mode = QStringLiteral("FT4");
+        bands.defaultDigitalMode = QStringLiteral("FT4");
         QVERIFY(!bands.itsadigitalmode(QStringLiteral("14025.0")));
-        QCOMPARE(bands.currentmode, QStringLiteral("FT8"));
+        QCOMPARE(bands.currentMode, QStringLiteral("FT8"));
     }
 
     void badNumberAsksOnceAndReadsAsZero()
@@ -107,7 +107,7 @@ private Q_SLOTS:
         test::FakePrompt prompt;
         Colour errorColour = 0;
         Bands bands(prompt, errorColour);
-        bands.number_of_bands = 0;
+        bands.bandCount = 0;
         QVERIFY(!bands.itsadigitalmode(QStringLiteral("14074.0")));
     }
 
