@@ -2,6 +2,7 @@
 
 #include "clustercore.h"
 #include "fakes.h"
+#include "stationlinkparts.h"
 
 #include <QElapsedTimer>
 #include <QNetworkDatagram>
@@ -62,16 +63,18 @@ private:
     QElapsedTimer m_clock;
 };
 
-// A core whose sibling ports all lead to one peer, with sending on.
-struct LinkFixture
+// A program whose sibling ports all lead to one peer, with sending on: the whole program, or the
+// station link alone.
+template<typename Program>
+struct LinkFixtureOf
 {
     QTemporaryDir dir;
     FakeClock clock;
     FakePrompt prompt;
-    ClusterCore core{prompt, clock, dir.path()};
+    Program core{prompt, clock, dir.path()};
     Peer peer;
 
-    LinkFixture()
+    LinkFixtureOf()
     {
         core.settings().sendEnabled = true;
         core.settings().logPort = core.settings().radioPort = core.settings().linkPort = core.settings().contestPort = peer.port();
@@ -87,5 +90,7 @@ struct LinkFixture
         return peer.bodies();
     }
 };
+using LinkFixture = LinkFixtureOf<ClusterCore>;
+using StationLinkFixture = LinkFixtureOf<StationLinkParts>;
 
 } // namespace kyv::test

@@ -6,6 +6,7 @@
 using namespace kyv;
 using namespace kyv::LinkMessages;
 using test::LinkFixture;
+using test::StationLinkFixture;
 
 class TestUdpSender : public QObject
 {
@@ -52,7 +53,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, body);
         QFETCH(QByteArray, bytes);
-        LinkFixture f;
+        StationLinkFixture f;
         f.core.sender().sendTo(f.peer.port(), body);
         QTRY_COMPARE(f.peer.datagrams.size(), 1);
         QCOMPARE(f.peer.datagrams[0], bytes);
@@ -60,7 +61,7 @@ private Q_SLOTS:
 
     void tabListHas18AndSeventeenCaptions()
     {
-        LinkFixture f;
+        LinkFixture f; // the captions the program starts with
         f.core.tabs().countHit(1);
         // A look-for text with a comma in it must not become two captions.
         f.core.tabs().setBaseCaption(Page::LookFor, QStringLiteral("CQ,DX"));
@@ -75,7 +76,7 @@ private Q_SLOTS:
     // made while answering a hello that came in during the burst.
     void burstLeavesInOrderAndSpaced()
     {
-        LinkFixture f;
+        StationLinkFixture f;
         f.clock.ticks = 0xFFFFFF00u; // the counter wraps during the burst
         QVERIFY(f.core.listener().open(QStringLiteral("0")));
         auto *spacing = f.core.sender().findChild<QTimer *>(QStringLiteral("spacing"));
@@ -108,7 +109,7 @@ private Q_SLOTS:
 
     void sendSwitchOffSendsNothing()
     {
-        LinkFixture f;
+        StationLinkFixture f;
         f.core.settings().sendEnabled = false;
         f.core.settings().debugOn = true;
         f.core.debug().allPrograms = true;
@@ -120,7 +121,7 @@ private Q_SLOTS:
 
     void portThatIsNoPortLosesOnlyThatMessage()
     {
-        LinkFixture f;
+        StationLinkFixture f;
         f.core.settings().debugOn = true;
         f.core.debug().allPrograms = true;
         f.core.sender().sendTo(QStringLiteral("87x3"), hello(Program::Log));
@@ -135,7 +136,7 @@ private Q_SLOTS:
 
     void sendErrorAsksOnceThenStaysSilent()
     {
-        LinkFixture f;
+        StationLinkFixture f;
         f.core.settings().clusterPort = QStringLiteral("8673");
         // Larger than a datagram can be: the socket refuses it.
         f.core.sender().sendTo(f.peer.port(), logComment(QString(70000, u'x')));
@@ -154,7 +155,7 @@ private Q_SLOTS:
     // place of the first; contest forwards all go; answers go before any of it.
     void staleSpotTrafficIsReplacedAndAnswersGoFirst()
     {
-        LinkFixture f;
+        StationLinkFixture f;
         UdpSender &s = f.core.sender();
         const QString p = f.peer.port();
         s.sendTo(p, radioTune(QStringLiteral("1")), Traffic::Spot);
@@ -176,7 +177,7 @@ private Q_SLOTS:
     // go next, right after an answer to a sibling.
     void tuningOvertakesAForwardBacklog()
     {
-        LinkFixture f;
+        StationLinkFixture f;
         UdpSender &s = f.core.sender();
         // A full queue: with the three below it is at its bound.
         for (int i = 0; i < int(UdpSender::queueLimit) - 3; ++i)
@@ -193,7 +194,7 @@ private Q_SLOTS:
     // A forward that waited past the limit is dropped and counted, never sent late.
     void staleForwardsAreDroppedNotSentLate()
     {
-        LinkFixture f;
+        StationLinkFixture f;
         f.core.settings().debugOn = true;
         f.core.debug().allPrograms = true;
         UdpSender &s = f.core.sender();
@@ -220,7 +221,7 @@ private Q_SLOTS:
 
     void operatorTuningMakesAWaitingSpotTuningStale()
     {
-        LinkFixture f;
+        StationLinkFixture f;
         UdpSender &s = f.core.sender();
         s.sendTo(f.peer.port(), hello(Program::Log));
         s.sendTo(f.peer.port(), radioTune(QStringLiteral("7074.0")), Traffic::Spot);
@@ -231,7 +232,7 @@ private Q_SLOTS:
     // Whatever the mix, the queue holds no more than its bound; the oldest per-spot message gives way.
     void queueNeverExceedsItsBound()
     {
-        LinkFixture f;
+        StationLinkFixture f;
         f.core.settings().debugOn = true;
         f.core.debug().allPrograms = true;
         UdpSender &s = f.core.sender();
@@ -254,7 +255,7 @@ private Q_SLOTS:
     // A close on a busy feed: the goodbyes go first, the spots' traffic is dropped.
     void closeWithAFullQueueSendsTheGoodbyesFirst()
     {
-        LinkFixture f;
+        StationLinkFixture f;
         UdpSender &s = f.core.sender();
         for (int i = 0; i < 90; ++i)
             s.sendTo(f.peer.port(), contestForward(QString::number(i), QStringLiteral("7074.0")), Traffic::Spot);
@@ -267,7 +268,7 @@ private Q_SLOTS:
 
     void sendingSocketListensOnLoopbackOnly()
     {
-        LinkFixture f;
+        StationLinkFixture f;
         f.core.sender().sendTo(f.peer.port(), hello(Program::Log));
         QCOMPARE(f.sent(1), QStringList{"KYVLog,0,HELLO"});
         const QUdpSocket *socket = f.core.sender().findChild<QUdpSocket *>();

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "base/sessionstate.h"
+#include "config/controlstate.h"
+#include "config/settings.h"
+#include "criteria/criteria.h"
+#include "diag/debuglog.h"
+#include "diag/receivingprompt.h"
+#include "lines/spotpath.h"
+#include "link/stationlink.h"
+#include "spot/bands.h"
+#include "spot/spotclock.h"
+
+namespace kyv::test {
+
+// The station link alone, with the spot path whose pages and lists it serves: no node session,
+// no alerts, no windows. Its parts answer to the names the whole program gives them.
+class StationLinkParts
+{
+public:
+    StationLinkParts(Prompt &prompt, Clock &clock, const QString & = QString())
+        : m_received(prompt, m_debug)
+        , m_spotClock(clock)
+        , m_path({m_settings, m_criteria, m_bands, m_spotClock, m_debug, m_received, [](const QString &) { return true; }})
+        , m_link({m_settings, m_controls, m_criteria, m_bands, clock, m_session, m_path.tabs(), m_path.grids(),
+                  m_path.callsSpotted(), m_path.marks(), m_debug, m_received})
+    {
+    }
+
+    Settings &settings() { return m_settings; }
+    DebugLog &debug() { return m_debug; }
+    TabSet &tabs() { return m_path.tabs(); }
+    UdpSender &sender() { return m_link.sender(); }
+    LinkInterpreter &link() { return m_link.link(); }
+    UdpListener &listener() { return m_link.listener(); }
+    void sendClosingNotices() { m_link.sendClosingNotices(); }
+
+private:
+    Settings m_settings;
+    ControlState m_controls;
+    Criteria m_criteria;
+    QString m_systemTime;
+    DebugLog m_debug{m_settings.debugSources(), m_systemTime};
+    ReceivingPrompt m_received;
+    SpotClock m_spotClock;
+    Bands m_bands{m_received, m_settings.errorColour};
+    SessionState m_session;
+    SpotPath m_path;
+    StationLink m_link;
+};
+
+} // namespace kyv::test
