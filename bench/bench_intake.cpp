@@ -78,7 +78,7 @@ int rescanFigures()
     const int rows = core.grids().allGrid.rowCount() - 2;
     QElapsedTimer timer;
     timer.start();
-    core.rescans().extracttotab(core.grids().alertCallGrid, Page::AlertCalls, GridColumn::Call,
+    core.rescans().rebuildPage(core.grids().alertCallGrid, Page::AlertCalls, GridColumn::Call,
                               core.grids().allGrid.cell(int(GridColumn::Call), 1), true);
     const double ms = timer.nsecsElapsed() / 1e6;
     std::printf("rescan: %d rows scanned, %d copied\n", rows, core.grids().alertCallGrid.rowCount() - 2);

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ClusterCore &core = fuzz::FuzzCore::reused();
     IniFile ini;
     ini.loadText(QString::fromLatin1(reinterpret_cast<const char *>(data), qsizetype(size)));
-    core.bandParameters().loaddigitalmodestuff(ini);
+    core.bandParameters().loadFromSettings(ini);
     core.bandParameters().syncDigitalModeTabs(core.tabs());
     Bands &bands = core.bands();
     for (const BandTableRow &band : bands.table) {
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     for (const char16_t *khz : {u"1840.0", u"7074.0", u"14074.0", u"50313.0", u"144174.0", u"10368100.0", u"0", u"-5"}) {
         bands.findBand(QStringView(khz));
-        bands.itsadigitalmode(QStringView(khz));
+        bands.isDigitalMode(QStringView(khz));
     }
     return 0;
 }

@@ -68,7 +68,7 @@ struct FuzzCore
         core.intake().endOfStream();
         core.resetSettings();
         core.router().forgetLastSpot();
-        core.commands().Clearall1();
+        core.commands().clearEveryView();
         core.sender().dropAll();
         return core;
     }

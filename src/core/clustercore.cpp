@@ -222,7 +222,7 @@ void ClusterCore::applyStartCaptions()
     const auto orElse = [](const QString &text, const char *fallback) {
         return text.isEmpty() ? QString::fromLatin1(fallback) : text;
     };
-    m_criteria.myRootCall = Miscrootcall(m_settings.myCall);
+    m_criteria.myRootCall = rootCall(m_settings.myCall);
     m_bands.digitalModeName = orElse(m_bands.defaultDigitalMode.left(12), "Digital mode");
     tabs().setBaseCaption(Page::Spottedme, m_criteria.myRootCall);
     tabs().setBaseCaption(Page::AlertCalls, m_criteria.alertCall);

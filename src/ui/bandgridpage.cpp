@@ -64,7 +64,7 @@ BandGridPage::BandGridPage(SettingsParts &parts, QWidget *parent)
     bandRow->addWidget(m_currentBand);
     auto *load = new QPushButton(QStringLiteral("Load band flags"));
     load->setObjectName(QStringLiteral("loadBandFlags"));
-    connect(load, &QPushButton::clicked, this, [this] { m_parts.settingsEditor.LoadBandFlags(); });
+    connect(load, &QPushButton::clicked, this, [this] { m_parts.settingsEditor.chooseBandFlagsFile(); });
     bandRow->addWidget(load);
     flagsLayout->addLayout(bandRow);
     layout->addWidget(flags, 1);
@@ -102,7 +102,7 @@ BandGridPage::BandGridPage(SettingsParts &parts, QWidget *parent)
     randomize->setObjectName(QStringLiteral("randomizeColours"));
     randomize->setToolTip(QStringLiteral("Random colour mix"));
     connect(randomize, &QPushButton::clicked, this, [this] {
-        if (m_parts.settingsEditor.Randomize(QPalette()))
+        if (m_parts.settingsEditor.randomizeBandColours(QPalette()))
             refresh();
     });
     coloursLayout->addWidget(randomize);

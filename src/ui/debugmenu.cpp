@@ -31,7 +31,7 @@ const Item kItems[] = {
      [](DebugMenu::Parts &c, bool on) { c.switches.lineLengthSound = on; }},
     {"Test points", "DX freq", "DXfreq1", [](const DebugMenu::Parts &c) { return c.switches.DXfreq1; },
      [](DebugMenu::Parts &c, bool on) { c.switches.DXfreq1 = on; }},
-    {"Test points", "Find", "Find2", nullptr, [](DebugMenu::Parts &c, bool) { c.commands.Find(); }},
+    {"Test points", "Find", "Find2", nullptr, [](DebugMenu::Parts &c, bool) { c.commands.findInTerminal(); }},
     {"Show", "DX alert", "DXalert1", [](const DebugMenu::Parts &c) { return c.announcer.DXalert1; },
      [](DebugMenu::Parts &c, bool on) { c.announcer.DXalert1 = on; }},
     {"Show", "DX Spot line length", "Linenumbers1", [](const DebugMenu::Parts &c) { return c.switches.lineLengthTrace; },

@@ -47,7 +47,7 @@ void GridMenu::open(const QPoint &pos)
         {QStringLiteral("Lookfortext1"), [&] { editor.copyToLookFor(grids.chosenComment); }},
         {QStringLiteral("Spotercall1"), [&] { editor.copyToSpotterCall(grids.chosenCall); }},
         {QStringLiteral("IgnoreDXspotter1"), [&] { editor.ignoreSpotter(grids.chosenCall); }},
-        {QStringLiteral("Clear1"), [this] { m_parts.commands.Clear1(); }},
+        {QStringLiteral("Clear1"), [this] { m_parts.commands.clearChosenGrid(); }},
         {QStringLiteral("Savetofile1"), [this] { m_parts.pages.saveShownPage(); }},
         {QStringLiteral("Tuneradiotofrequency1"), [&actions] { actions.tuneRadio(); }},
         {QStringLiteral("Sort1"), [&grids] { grids.sortGrid(grids.chosenGrid, grids.chosenColumn); }},

@@ -207,7 +207,7 @@ void MainWindow::buildMenus()
                                setWindowFlag(Qt::WindowStaysOnTopHint, on);
                                show();
                            },
-                           [this] { m_core.commands().Find(); },
+                           [this] { m_core.commands().findInTerminal(); },
                            [this] { m_settingsDialog->showSettings(); },
                            [this] { showWindow(*m_debugWindow); },
                            [this] { showWindow(*m_timers); },

@@ -119,12 +119,12 @@ SessionBar::SessionBar(Parts parts, QWidget *parent)
 
     connect(m_connect, &QPushButton::clicked, this, [this] {
         m_parts.cluster.setHostText(m_host->currentText());
-        m_parts.cluster.Connect();
+        m_parts.cluster.connectToNode();
         refresh();
     });
-    connect(m_disconnect, &QPushButton::clicked, this, [this] { m_parts.cluster.Disconnect(false); });
-    connect(m_logOff, &QPushButton::clicked, this, [this] { m_parts.cluster.Disconnect(true); });
-    connect(m_login, &QPushButton::clicked, this, [this] { m_parts.cluster.Login(); });
+    connect(m_disconnect, &QPushButton::clicked, this, [this] { m_parts.cluster.disconnectFromNode(false); });
+    connect(m_logOff, &QPushButton::clicked, this, [this] { m_parts.cluster.disconnectFromNode(true); });
+    connect(m_login, &QPushButton::clicked, this, [this] { m_parts.cluster.logIn(); });
     connect(m_showDx, &QPushButton::clicked, this, [this] { m_parts.cluster.showDx(); });
     connect(m_showUsers, &QPushButton::clicked, this, [this] { m_parts.cluster.showUsers(); });
     connect(m_custom, &QComboBox::currentTextChanged, this,

@@ -37,7 +37,7 @@ void TerminalMenu::open(const QPoint &pos)
         bool enabled;
     } items[] = {
         {QStringLiteral("Copy"), "Copy1", [this] { m_terminal.copy(); }, !selection.isEmpty()},
-        {QStringLiteral("Find  Ctrl + F"), "Find3", [this] { m_commands.Find(); }, true},
+        {QStringLiteral("Find  Ctrl + F"), "Find3", [this] { m_commands.findInTerminal(); }, true},
         {QStringLiteral("Top"), "Top2", [this] { m_terminal.scrollToTop(); }, true},
         {QStringLiteral("Bottom"), "Bottom2", [this] { m_terminal.scrollToBottom(); }, true},
         {QStringLiteral("Clear"), "Clear2", [this] { m_lines.clear(); }, true},

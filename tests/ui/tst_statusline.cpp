@@ -28,7 +28,7 @@ private Q_SLOTS:
         window.resize(640, 480);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        f.core.cluster().Connect();
+        f.core.cluster().connectToNode();
         auto *status = window.findChild<QLabel *>(QStringLiteral("SessionStatus"));
         QTRY_VERIFY2(status->text().contains(u"retrying in"), qPrintable(status->text()));
         line.showSpot(QStringLiteral("Saint Vincent and the Grenadines, NA, CQ 8, 7,514 km, 262\u00B0 - St. Vincent Island, "

@@ -48,7 +48,7 @@ private Q_SLOTS:
         typing->setFocus();
         f.core.controls().chosenHost = QStringLiteral("127.0.0.1:1");
         f.core.settings().myCall = QStringLiteral("G0TST");
-        f.core.cluster().Connect();
+        f.core.cluster().connectToNode();
         QVERIFY(!typing->hasFocus());
     }
 

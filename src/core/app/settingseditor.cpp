@@ -150,7 +150,7 @@ void SettingsEditor::tellSpottersHaveNoColour()
     m_parts.prompt.showError(kProgramCaption, QStringLiteral("Function not ready"), clWindow);
 }
 
-bool SettingsEditor::Randomize(const QPalette &palette)
+bool SettingsEditor::randomizeBandColours(const QPalette &palette)
 {
     if (!m_parts.prompt.askQuestion(kProgramCaption, QStringLiteral("Are you sure?"), false, clWindow))
         return false;
@@ -240,7 +240,7 @@ bool SettingsEditor::chooseHostsFile()
 void SettingsEditor::setMycall(const QString &call)
 {
     m_parts.settings.myCall = call.toUpper();
-    m_parts.criteria.myRootCall = Miscrootcall(m_parts.settings.myCall);
+    m_parts.criteria.myRootCall = rootCall(m_parts.settings.myCall);
     m_parts.tabs.setBaseCaption(int(Page::Spottedme), m_parts.criteria.myRootCall);
     Q_EMIT changed(Effect::Captions);
 }
@@ -345,7 +345,7 @@ void SettingsEditor::setCurrentBand(const QString &band)
     Q_EMIT changed(Effect::BandGrid);
 }
 
-bool SettingsEditor::LoadBandFlags()
+bool SettingsEditor::chooseBandFlagsFile()
 {
     const QString chosen = m_parts.operations.fileChooser().openFileName(QStringLiteral("Band parameters file ?"), m_parts.operations.programFolder(),
                                                              QString::fromLatin1(fileFilters), QStringLiteral("INI files (*.ini)"));

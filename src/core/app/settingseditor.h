@@ -222,7 +222,7 @@ public:
     // The sixteen band colours at random, once the operator agrees.
     // Asks, then gives each band a random colour that stands out from the grid background
     // (the "All" colour as the palette shows it) by at least the readable contrast.
-    bool Randomize(const QPalette &palette);
+    bool randomizeBandColours(const QPalette &palette);
     // The ready colour schemes, each applied at once: the built-in colours (the desktop's
     // window colour everywhere), a light and a dark set.
     enum class Scheme { Defaults, Light, Dark };
@@ -262,7 +262,7 @@ public:
     static const QStringList &bandChoices();
     void setCurrentBand(const QString &band);
     // "Load band flags": a band parameters file through the file chooser; false on Cancel.
-    bool LoadBandFlags();
+    bool chooseBandFlagsFile();
     QString bandFileLoaded; // the band parameters file loaded last
     void syncDigitalModeTabs();
 

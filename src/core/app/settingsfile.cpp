@@ -36,7 +36,7 @@ void SettingsFile::loadSettings(const IniFile &ini)
         case KeyCodec::WriteOnly:
             continue;
         case KeyCodec::BandParameters:
-            m_parts.bandParameters.loaddigitalmodestuff(ini);
+            m_parts.bandParameters.loadFromSettings(ini);
             continue;
         case KeyCodec::CustomCommands: {
             Settings &st = m_parts.settings;

@@ -120,7 +120,7 @@ bool StationSetup::apply(const QString &call, const QString &locator, const QStr
     // Kept at once: a first start that ends badly does not ask again.
     m_operations.saveSettings(error);
     if (connect)
-        m_cluster.Connect();
+        m_cluster.connectToNode();
     return true;
 }
 

@@ -37,7 +37,7 @@ WindowCommands::WindowCommands(PageViews views, Grids &grids, TabSet &tabs, Clus
 {
 }
 
-void WindowCommands::Clearall1()
+void WindowCommands::clearEveryView()
 {
     m_tabs.resetAllCounts();
     m_views.terminalText.clear();
@@ -59,11 +59,11 @@ bool WindowCommands::confirmClearAll()
 {
     if (!m_prompt.askQuestion(programCaption(), QStringLiteral("Are you sure?"), false, clWindow))
         return false;
-    Clearall1();
+    clearEveryView();
     return true;
 }
 
-void WindowCommands::Clear1()
+void WindowCommands::clearChosenGrid()
 {
     if (tabtoclear < 1 || tabtoclear == int(Page::To) || tabtoclear == int(Page::WWV) || tabtoclear >= pageCount)
         return;
@@ -72,7 +72,7 @@ void WindowCommands::Clear1()
     m_tabs.zeroCount(tabtoclear);
 }
 
-void WindowCommands::Find()
+void WindowCommands::findInTerminal()
 {
     if (!m_prompt.askQuestion(QStringLiteral("Text to find"), texttofind, true, clWindow))
         return;

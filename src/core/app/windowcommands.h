@@ -37,13 +37,13 @@ public:
     int it = 1; // 1-based position in the terminal text where the next search starts
 
     // Empties every view, as the start does.
-    void Clearall1();
+    void clearEveryView();
     // "Window" > "Clear all": nothing comes back, so the operator confirms first.
     bool confirmClearAll();
     // The grid pop-up's "Clear": the grid last pressed, its count zeroed.
-    void Clear1();
+    void clearChosenGrid();
     // Find in the terminal: asks for the text; found text is selected through the signal.
-    void Find();
+    void findInTerminal();
     // The service's page of a call: the call is one path segment, whatever it holds.
     static QUrl qrzUrl(const QString &call);
     // The QRZ look-up of the last selected call.

@@ -36,7 +36,7 @@ QString BandParameters::getnextfreq(const QString &fstr)
     return takeCommaField(StrOutstring);
 }
 
-bool BandParameters::parsebandstring(int Number_of_Bands)
+bool BandParameters::parseBandLine(int Number_of_Bands)
 {
     if (StrOutstring.isEmpty() || Number_of_Bands < 1 || Number_of_Bands > Bands::maxBands)
         return true;
@@ -56,7 +56,7 @@ bool BandParameters::parsebandstring(int Number_of_Bands)
     return true;
 }
 
-void BandParameters::loaddigitalmodestuff(const IniFile &ini)
+void BandParameters::loadFromSettings(const IniFile &ini)
 {
     m_bands.defaultDigitalMode = ini.ReadString(kSection, QStringLiteral("Default Digital mode"), m_bands.defaultDigitalMode);
     m_bands.digitalModeName = m_bands.defaultDigitalMode.left(12);
@@ -66,7 +66,7 @@ void BandParameters::loaddigitalmodestuff(const IniFile &ini)
         StrOutstring = ini.ReadString(kSection, QString::fromUtf16(kBandKeys[k]), QString());
         if (k > 0)
             ++n;
-        if (!parsebandstring(int(k) + 1)) {
+        if (!parseBandLine(int(k) + 1)) {
             m_debug.note(6, QStringLiteral("Band info"), QStringLiteral("Line ") + QString::number(n));
             m_prompt.showError(QStringLiteral("KYV Cluster error"),
                                QStringLiteral("In ") + m_bands.defaultDigitalMode + QStringLiteral(".ini Line ")
@@ -85,7 +85,7 @@ bool BandParameters::loadFile(const QString &filename)
     IniFile ini(filename);
     if (!ini.load())
         return false;
-    loaddigitalmodestuff(ini);
+    loadFromSettings(ini);
     return true;
 }
 

@@ -18,14 +18,14 @@ class BandParameters
 public:
     BandParameters(Bands &bands, const Settings &settings, DebugLog &debug, Prompt &prompt);
 
-    void loaddigitalmodestuff(const IniFile &ini);
+    void loadFromSettings(const IniFile &ini);
     // Returns false when the file cannot be read.
     bool loadFile(const QString &filename);
     void syncDigitalModeTabs(TabSet &tabs);
 
     // Takes the band line in StrOutstring apart into entry Number_of_Bands (1-based); false when
     // a field is not a number (the fields before it are kept).
-    bool parsebandstring(int Number_of_Bands);
+    bool parseBandLine(int Number_of_Bands);
     QString getnextfreq(const QString &fstr);
 
     QString StrOutstring;

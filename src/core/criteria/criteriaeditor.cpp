@@ -137,7 +137,7 @@ void CriteriaEditor::apply(CriterionBox box, const QString &text)
     if (box == CriterionBox::Frequency)
         m_rescans.reloadfrequencytab();
     else
-        m_rescans.extracttotab(m_grids.*row.grid, row.page, row.column, c.*row.criterion, row.wholeText);
+        m_rescans.rebuildPage(m_grids.*row.grid, row.page, row.column, c.*row.criterion, row.wholeText);
     Q_EMIT changed();
 }
 
@@ -170,7 +170,7 @@ void CriteriaEditor::selectBand(int selector, int item)
     const ComboTick tick = first ? ComboTick::WatchedBand1 : ComboTick::WatchedBand2;
     m_captions[size_t(tick)] = caption;
     Q_EMIT combinationCaptionChanged(tick);
-    m_rescans.reloadbandpage(first ? m_grids.filtered1Grid : m_grids.filtered2Grid, page,
+    m_rescans.reloadBandPage(first ? m_grids.filtered1Grid : m_grids.filtered2Grid, page,
                              first ? c.filtered1Reset : c.filtered2Reset, first ? c.filtered1Clear : c.filtered2Clear, keyText);
     Q_EMIT changed();
     Q_EMIT tabListChanged();
@@ -292,7 +292,7 @@ void CriteriaEditor::ignoreSpotter(const QString &GridCall)
 void CriteriaEditor::rescanByStart(CriterionBox box)
 {
     const CriterionBoxRow &row = criterionBox(box);
-    m_rescans.extracttotab(m_grids.*row.grid, row.page, row.column, m_criteria.*row.criterion, false);
+    m_rescans.rebuildPage(m_grids.*row.grid, row.page, row.column, m_criteria.*row.criterion, false);
 }
 
 } // namespace kyv

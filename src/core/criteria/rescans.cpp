@@ -44,7 +44,7 @@ void Rescans::copyRows(SpotGrid &grid, Page page, bool keepIgnored, Pass pass)
     grid.askForTop(grid.rowCount());
 }
 
-void Rescans::extracttotab(SpotGrid &grid, Page gridtab, GridColumn akol, const QString &elementstr, bool whole)
+void Rescans::rebuildPage(SpotGrid &grid, Page gridtab, GridColumn akol, const QString &elementstr, bool whole)
 {
     grid.clearRows();
     m_tabs.zeroCount(gridtab);
@@ -63,7 +63,7 @@ void Rescans::reloadfrequencytab()
         return;
     // The whole cell, where the live test cuts the spot's frequency to the watched text's length.
     copyRows(grid, Page::Frequency, false, [&](const SpotRow &row) {
-        return DXfrequencytotab(row.cell(int(GridColumn::Frequency)), m_criteria.watchedFrequency, m_criteria.frequencyWidth);
+        return inFrequencyWindow(row.cell(int(GridColumn::Frequency)), m_criteria.watchedFrequency, m_criteria.frequencyWidth);
     });
 }
 
@@ -78,7 +78,7 @@ void Rescans::reloaddigitalmodetab()
              [&](const SpotRow &row) { return m_bands.inDigitalSubBand(row.cell(int(GridColumn::Frequency))); });
 }
 
-void Rescans::reloadbandpage(SpotGrid &whichgrid, Page whichtab, bool cb1, bool cb2, const QString &freqsstr)
+void Rescans::reloadBandPage(SpotGrid &whichgrid, Page whichtab, bool cb1, bool cb2, const QString &freqsstr)
 {
     if (cb1)
         m_tabs.zeroCount(whichtab);

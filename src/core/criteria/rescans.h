@@ -22,12 +22,12 @@ public:
     Rescans(Grids &grids, TabSet &tabs, const Criteria &criteria, const Bands &bands, const WorkedLog &worked);
 
     // Rows whose column akol equals elementstr (whole) or begins with it.
-    void extracttotab(SpotGrid &grid, Page gridtab, GridColumn akol, const QString &elementstr, bool whole);
+    void rebuildPage(SpotGrid &grid, Page gridtab, GridColumn akol, const QString &elementstr, bool whole);
     void reloadfrequencytab();
     void reloaddigitalmodetab();
     // cb1 "Reset" zeroes the count, cb2 "Clear" empties the page; rows whose "MHz" cell is
     // freqsstr are appended.
-    void reloadbandpage(SpotGrid &whichgrid, Page whichtab, bool cb1, bool cb2, const QString &freqsstr);
+    void reloadBandPage(SpotGrid &whichgrid, Page whichtab, bool cb1, bool cb2, const QString &freqsstr);
     // "Rescan" of the combination page: every row, history option or not, ignored spotter too.
     void rescanCombination();
 

@@ -71,7 +71,7 @@ bool frequencyWatchValid(const Criteria &c)
     return c.watchedFrequency.isEmpty() || number(c.watchedFrequency, &value);
 }
 
-bool DXfrequencytotab(QStringView referencefreq, QStringView actualfreq, int freqbandwidth)
+bool inFrequencyWindow(QStringView referencefreq, QStringView actualfreq, int freqbandwidth)
 {
     double fr = 0;
     double fa = 0;
@@ -91,7 +91,7 @@ bool watchesFrequency(const Criteria &c, QStringView frequency)
     };
     if (wholeDigits(frequency.trimmed()) != wholeDigits(c.watchedFrequency))
         return false;
-    return DXfrequencytotab(frequency.left(c.watchedFrequency.size()), c.watchedFrequency, c.frequencyWidth);
+    return inFrequencyWindow(frequency.left(c.watchedFrequency.size()), c.watchedFrequency, c.frequencyWidth);
 }
 
 bool isSpotterCall(const Criteria &c, QStringView spotter)
@@ -104,7 +104,7 @@ bool isSelfSpot(const Spot &spot)
     return spot.spotter() == spot.call();
 }
 
-bool DXAlertcallspotted(const Criteria &c, QStringView call)
+bool isAlertCall(const Criteria &c, QStringView call)
 {
     if (c.maritimeMobileAlert && !c.maritimeMobileText.isEmpty() && call.contains(c.maritimeMobileText))
         return true;

@@ -43,12 +43,12 @@ bool namesDigitalMode(QStringView line, QStringView modeName);
 bool frequencyWatchValid(const Criteria &c);
 // True when referencefreq <= actualfreq <= referencefreq + freqbandwidth; false if either text
 // is empty or no number.
-bool DXfrequencytotab(QStringView referencefreq, QStringView actualfreq, int freqbandwidth);
+bool inFrequencyWindow(QStringView referencefreq, QStringView actualfreq, int freqbandwidth);
 // The live test: the spot's frequency read to the precision the watched one was typed in.
 bool watchesFrequency(const Criteria &c, QStringView frequency);
 bool isSpotterCall(const Criteria &c, QStringView spotter);
 bool isSelfSpot(const Spot &spot);
-bool DXAlertcallspotted(const Criteria &c, QStringView call);
+bool isAlertCall(const Criteria &c, QStringView call);
 // The alert-call list alone, letter case disregarded.
 bool isListedAlertCall(const Criteria &c, QStringView call);
 bool isSpottedMe(const Criteria &c, const Spot &spot);

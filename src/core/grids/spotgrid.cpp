@@ -435,7 +435,7 @@ void SpotGrid::askForTop(int row1, bool newestRow)
     Q_EMIT topRowRequested(row1, newestRow);
 }
 
-int SpotGrid::findcallingrid(QStringView His_call)
+int SpotGrid::findCall(QStringView His_call)
 {
     for (int r = 1; r < rowCount(); ++r) {
         if (row(r).cell(int(GridColumn::Call)) == His_call) {

@@ -136,7 +136,7 @@ const SpotClassifier::Step *steps(size_t *count)
         {.test = [](Ctx &x) { return isSelfSpot(x.s); }, .page = Page::SelfSpot,
          .acts = {A::Forward, A::Append, A::Count}, .grid = &Grids::selfSpotGrid},
         // 11 alert calls
-        {.test = [](Ctx &x) { return DXAlertcallspotted(x.c, x.s.call()); }, .page = Page::AlertCalls,
+        {.test = [](Ctx &x) { return isAlertCall(x.c, x.s.call()); }, .page = Page::AlertCalls,
          .acts = {A::Colour, A::Forward, A::Append, A::Tune, A::Count, A::LogCheck, A::Sound, A::Notify}, .tune = AutoTune::AlertCall,
          .sound = Sound::AlertCall, .soundSwitch = &Settings::alertCallSound, .flag = &CriteriaMet::alertCall,
          .box = CriterionBox::AlertCall, .grid = &Grids::alertCallGrid, .notable = Notable::AlertCall},

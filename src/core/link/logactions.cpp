@@ -109,7 +109,7 @@ void LogActions::callSpottedClicked(int row)
         return;
     m_pickedCall = m_calls.data(m_calls.index(row)).toString();
     m_sender.sendTo(m_settings.logPort, LinkMessages::logLookup(m_pickedCall));
-    m_grids.allGrid.findcallingrid(m_pickedCall);
+    m_grids.allGrid.findCall(m_pickedCall);
 }
 
 void LogActions::toggleWwffAlert()

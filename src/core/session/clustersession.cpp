@@ -51,7 +51,7 @@ QString ClusterSession::oneLine(const QString &text)
     return withoutControls(line);
 }
 
-void ClusterSession::Connect()
+void ClusterSession::connectToNode()
 {
     if (!Settings::isCallsignSet(m_settings.myCall)) {
         if (m_prompt.askQuestion(QStringLiteral("Enter callsign?"), QString(), true, clWindow))
@@ -172,7 +172,7 @@ void ClusterSession::answer(NodeAsks asks)
                       true);
             return;
         }
-        Login();
+        logIn();
         return;
     case NodeAsks::Password:
         if (m_phase != SessionPhase::LoggedIn || m_settled || m_awaitingPassword)
@@ -374,7 +374,7 @@ void ClusterSession::setStatus(const QString &text, bool newState)
     Q_EMIT statusChanged();
 }
 
-void ClusterSession::Disconnect(bool logOff)
+void ClusterSession::disconnectFromNode(bool logOff)
 {
     // The operator's choice: nothing is retried from here on.
     m_wanted = false;
@@ -399,7 +399,7 @@ void ClusterSession::Disconnect(bool logOff)
     Q_EMIT toolbarChanged();
 }
 
-void ClusterSession::Login()
+void ClusterSession::logIn()
 {
     if (!m_telnet.isConnected())
         return;

@@ -51,14 +51,14 @@ public:
 
     // The operator's (or the automatic) connect: from now on a lost session is retried, always
     // to the host in the box now, or the next ones of the list.
-    void Connect();
+    void connectToNode();
     // The start's connection: the same, but nobody is asked for a callsign (nothing at start
     // waits for a click); without one the session waits at the login prompt.
     void connectAutomatically();
     // One handler for "Disconnect" and "Log off": the latter asks the node to end the session.
     // Either stops the retries.
-    void Disconnect(bool logOff);
-    void Login();
+    void disconnectFromNode(bool logOff);
+    void logIn();
     // The watchdog gave up on a node that stopped sending: a failure of that host.
     void nodeFellSilent(int minutes);
     void showDx();

@@ -63,7 +63,7 @@ double Bands::bandKey(QStringView dx_freq_string)
     return bandKeyOf(frequencyValue(dx_freq_string, nullptr) / 1000.0);
 }
 
-bool Bands::itsadigitalmode(QStringView STRFRequency)
+bool Bands::isDigitalMode(QStringView STRFRequency)
 {
     if (STRFRequency.isEmpty())
         return false;

@@ -47,7 +47,7 @@ public:
 
     void findBand(QStringView dx_freq_string);
     static double bandKey(QStringView dx_freq_string);
-    bool itsadigitalmode(QStringView STRFRequency);
+    bool isDigitalMode(QStringView STRFRequency);
     // The same test for a frequency already read (kHz).
     bool itsadigitalmodeKHz(double khz);
     // The sub-band test alone, leaving currentMode as it is (for re-scans of stored rows).

@@ -76,7 +76,7 @@ QString trimmedCall(QStringView Callstring)
     return miscTrim(out);
 }
 
-QString Miscrootcall(const QString &acall)
+QString rootCall(const QString &acall)
 {
     const qsizetype dash = acall.indexOf(u'-');
     return dash < 0 ? acall : acall.left(dash);

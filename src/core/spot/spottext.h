@@ -31,7 +31,7 @@ QString upperAscii(QString text);
 QString takeCommaField(QString &rest);
 
 QString trimmedCall(QStringView Callstring);
-QString Miscrootcall(const QString &acall);
+QString rootCall(const QString &acall);
 // The call before its "-" suffix, without a copy.
 QStringView rootCallView(QStringView acall);
 // The upper-case key a call is kept and looked up by. A call already in capitals (the usual case)

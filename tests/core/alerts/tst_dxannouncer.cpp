@@ -29,7 +29,7 @@ struct AnnounceFixture
         });
         core.settings().myCall = QStringLiteral("N0LOG");
         core.controls().chosenHost = QStringLiteral("127.0.0.1:") + QString::number(node.serverPort());
-        core.cluster().Connect();
+        core.cluster().connectToNode();
         const bool loggedIn = QTest::qWaitFor([&] { return received == "N0LOG\n"; }, 5000);
         received.clear();
         return loggedIn && core.session().loggedIn;

@@ -306,7 +306,7 @@ private Q_SLOTS:
         QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("Function not ready"));
 
         f.prompt.answer = false;
-        QVERIFY(!e.Randomize(QPalette()));
+        QVERIFY(!e.randomizeBandColours(QPalette()));
         QCOMPARE(f.core.settings().bandFontColours[1], clWindow);
     }
 
@@ -332,7 +332,7 @@ private Q_SLOTS:
         f.prompt.answer = true;
         for (int run = 0; run < 5; ++run) {
             f.clock.now = f.clock.now.addMSecs(1000 + run);
-            QVERIFY(f.core.settingsEditor().Randomize(palette));
+            QVERIFY(f.core.settingsEditor().randomizeBandColours(palette));
             const QColor grid = toQColor(background, palette);
             for (size_t slot = 1; slot < 18; ++slot) {
                 const Colour colour = f.core.settings().bandFontColours[slot];
@@ -386,7 +386,7 @@ private Q_SLOTS:
         QCOMPARE(rows.size(), 15);
         QCOMPARE(rows[0], (QStringList{"Band", "Limit", "Lower", "Upper"}));
         QCOMPARE(rows[1], (QStringList{"2", "144.200", "144.174", "144.176"}));
-        QVERIFY(!e.LoadBandFlags());
+        QVERIFY(!e.chooseBandFlagsFile());
         const QString file = f.dir.filePath(QStringLiteral("JT65.ini"));
         QFile ini(file);
         QVERIFY(ini.open(QIODevice::WriteOnly));
@@ -397,7 +397,7 @@ private Q_SLOTS:
             "DX de G0TST:     14076.0  K1ABC        JT65                           1038Z\r\n");
         // The spot leaves the digital page once the sub-band no longer holds it.
         const int digitalRows = f.core.grids().digitalModeGrid.rowCount();
-        QVERIFY(e.LoadBandFlags());
+        QVERIFY(e.chooseBandFlagsFile());
         QCOMPARE(chooser.titles.last(), QStringLiteral("Band parameters file ?"));
         QCOMPARE(e.bandFileLoaded, file);
         rows = e.bandGridRows();

@@ -42,7 +42,7 @@ struct Fixture : CoreFixture
     void find(const QString &text)
     {
         prompt.typedName = text;
-        core.commands().Find();
+        core.commands().findInTerminal();
     }
 };
 } // namespace
@@ -261,11 +261,11 @@ private Q_SLOTS:
         Fixture f;
         f.feed(spotLine("G0TST", "14074.0", "K1ABC", "FT8") + spotLine("G0TST", "7074.0", "K1ABD", "FT8"));
         QVERIFY(f.core.tabs().hitCounts[size_t(Page::DigitalMode)] == 2);
-        f.core.commands().Clear1(); // nothing pressed yet
+        f.core.commands().clearChosenGrid(); // nothing pressed yet
         QCOMPARE(f.core.grids().digitalModeGrid.rowCount(), 4);
         f.core.commands().tabtoclear = int(Page::DigitalMode);
         f.core.tabs().showPage(Page::All);
-        f.core.commands().Clear1();
+        f.core.commands().clearChosenGrid();
         QCOMPARE(f.core.grids().digitalModeGrid.rowCount(), 2);
         QCOMPARE(f.core.tabs().hitCounts[size_t(Page::DigitalMode)], 0);
         QCOMPARE(f.core.grids().allGrid.rowCount(), 4);

@@ -38,7 +38,7 @@ private Q_SLOTS:
             if (i != 9)
                 QCOMPARE(f.core.bands().table[i], before[i]);
         }
-        QVERIFY(f.core.bands().itsadigitalmode(QStringLiteral("14079.0")));
+        QVERIFY(f.core.bands().isDigitalMode(QStringLiteral("14079.0")));
         QVERIFY(f.prompt.calls.isEmpty());
     }
 
@@ -115,7 +115,7 @@ private Q_SLOTS:
         QCOMPARE(f.core.tabs().caption(2), caption);
         QCOMPARE(f.core.tabs().tabCaptions[2], caption);
         QCOMPARE(f.core.bands().defaultDigitalMode, mode);
-        QVERIFY(f.core.bands().itsadigitalmode(QStringLiteral("14074.0")));
+        QVERIFY(f.core.bands().isDigitalMode(QStringLiteral("14074.0")));
         QCOMPARE(f.core.bands().currentMode, mode);
     }
 

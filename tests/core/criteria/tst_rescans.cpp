@@ -75,11 +75,11 @@ private Q_SLOTS:
         QFETCH(QStringList, rows);
         Fixture f;
         SpotGrid &page = f.core.grids().lookForGrid;
-        f.core.rescans().extracttotab(page, Page::LookFor, GridColumn(column), element, whole);
+        f.core.rescans().rebuildPage(page, Page::LookFor, GridColumn(column), element, whole);
         QCOMPARE(f.rows(page), rows);
         QCOMPARE(f.core.tabs().hitCounts[size_t(Page::LookFor)], rows.size());
         // Applied again, the page is rebuilt, not doubled.
-        f.core.rescans().extracttotab(page, Page::LookFor, GridColumn(column), element, whole);
+        f.core.rescans().rebuildPage(page, Page::LookFor, GridColumn(column), element, whole);
         QCOMPARE(f.rows(page), rows);
         QCOMPARE(f.core.tabs().hitCounts[size_t(Page::LookFor)], rows.size());
         QVERIFY(f.live.isEmpty());
@@ -88,7 +88,7 @@ private Q_SLOTS:
     void ignorePageTakesTheIgnoredSpottersRows()
     {
         Fixture f;
-        f.core.rescans().extracttotab(f.core.grids().ignoredSpotterGrid, Page::IgnoreDXSpotter,
+        f.core.rescans().rebuildPage(f.core.grids().ignoredSpotterGrid, Page::IgnoreDXSpotter,
                                     GridColumn::WhoHeardIt, QStringLiteral("IGNORED"), true);
         QCOMPARE(f.rows(f.core.grids().ignoredSpotterGrid), QStringList{"IGNORED K1ABC"});
     }
@@ -97,10 +97,10 @@ private Q_SLOTS:
     {
         Fixture f;
         SpotGrid &page = f.core.grids().dxPrefixGrid;
-        f.core.rescans().extracttotab(page, Page::DXpx, GridColumn::Call, QStringLiteral("K1"), false);
+        f.core.rescans().rebuildPage(page, Page::DXpx, GridColumn::Call, QStringLiteral("K1"), false);
         QVERIFY(!f.rows(page).isEmpty());
         f.core.criteria().historyOnTabChange = false;
-        f.core.rescans().extracttotab(page, Page::DXpx, GridColumn::Call, QStringLiteral("K1"), false);
+        f.core.rescans().rebuildPage(page, Page::DXpx, GridColumn::Call, QStringLiteral("K1"), false);
         QVERIFY(f.rows(page).isEmpty());
         QCOMPARE(f.core.tabs().hitCounts[size_t(Page::DXpx)], 0);
     }
@@ -133,7 +133,7 @@ private Q_SLOTS:
         Fixture f;
         SpotGrid &page = f.core.grids().filtered1Grid;
         const auto choose20m = [&](bool reset, bool clear) {
-            f.core.rescans().reloadbandpage(page, Page::Filtered1, reset, clear, QStringLiteral("14"));
+            f.core.rescans().reloadBandPage(page, Page::Filtered1, reset, clear, QStringLiteral("14"));
         };
         choose20m(false, false);
         QCOMPARE(f.rows(page).size(), 3);
@@ -155,7 +155,7 @@ private Q_SLOTS:
         f.feed(spotLine("A-#", "14025.5", "K9XYZ", "CW 10 dB 20 WPM CQ"));
         Grids &grids = f.core.grids();
         SpotGrid &page = grids.lookForGrid;
-        f.core.rescans().extracttotab(page, Page::LookFor, GridColumn::Call, QStringLiteral("K9XYZ"), true);
+        f.core.rescans().rebuildPage(page, Page::LookFor, GridColumn::Call, QStringLiteral("K9XYZ"), true);
         QCOMPARE(f.rows(page), QStringList{"A-# K9XYZ"});
         const int inAll = grids.allGrid.rowCount() - 2;
         QVERIFY(grids.allGrid.heardAt(inAll) != 0);

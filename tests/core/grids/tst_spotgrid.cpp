@@ -369,10 +369,10 @@ private Q_SLOTS:
         g.setVisibleRowCount(1);
         for (const char *call : {"K1ABC", "k1abc", "DL0TST", "K1ABC"})
             f.add(g, "G0TST", "14025.0", QString::fromLatin1(call));
-        QCOMPARE(g.findcallingrid(u"k1abc"), 2);
+        QCOMPARE(g.findCall(u"k1abc"), 2);
         QCOMPARE(g.topRow(), 2);
-        QCOMPARE(g.findcallingrid(u"K1ABC"), 1);
-        QCOMPARE(g.findcallingrid(u"N0NE"), -1);
+        QCOMPARE(g.findCall(u"K1ABC"), 1);
+        QCOMPARE(g.findCall(u"N0NE"), -1);
         QCOMPARE(g.topRow(), 1);
     }
 

@@ -44,7 +44,7 @@ struct SessionFixture
     }
     bool connectAndLogIn()
     {
-        core.cluster().Connect();
+        core.cluster().connectToNode();
         return QTest::qWaitFor([&] { return node.userCount() == 1 && terminalHas(QStringLiteral("Hello G0TST")); }, 5000);
     }
     // The one-second tick, n times.
@@ -115,7 +115,7 @@ private Q_SLOTS:
         QCOMPARE(f.lastSpot().call(), QStringLiteral("K1ABC"));
 
         QSignalSpy toolbar(&f.core.cluster(), &ClusterSession::toolbarChanged);
-        f.core.cluster().Disconnect(true); // Log off: "Bye", the node ends the session
+        f.core.cluster().disconnectFromNode(true); // Log off: "Bye", the node ends the session
         QCOMPARE(f.core.cluster().statusText(), QStringLiteral("Logging off from ") + f.target());
         QTRY_VERIFY(!f.core.session().connected);
         QCOMPARE(f.node.received().last(), QStringLiteral("Bye"));
@@ -155,7 +155,7 @@ private Q_SLOTS:
         core.settings().myCall = QStringLiteral("G0TST");
         core.settings().autoConnect = true;
         core.controls().chosenHost = QStringLiteral("127.0.0.1:") + QString::number(node.port());
-        core.cluster().Connect();
+        core.cluster().connectToNode();
         QTRY_COMPARE(node.userCount(), 1);
         QTRY_VERIFY(!core.terminalText().lines().filter(QStringLiteral("dxspider >")).isEmpty());
         // Each line its own read.
@@ -192,7 +192,7 @@ private Q_SLOTS:
         QFETCH(QString, status);
         SessionFixture f;
         f.core.controls().chosenHost = host;
-        f.core.cluster().Connect();
+        f.core.cluster().connectToNode();
         QTRY_COMPARE_WITH_TIMEOUT(f.core.cluster().statusText(), status, 10000);
         QVERIFY(f.prompt.calls.isEmpty());
         QVERIFY(!f.core.session().connected);
@@ -241,7 +241,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.core.terminalText().lines().size() > shown);
         f.node.goDown();
         QTRY_COMPARE(f.core.cluster().retryIn(), 5);
-        f.core.cluster().Disconnect(false);
+        f.core.cluster().disconnectFromNode(false);
         QCOMPARE(f.core.cluster().retryIn(), 0);
         QVERIFY(!f.core.cluster().wantsSession());
     }
@@ -252,7 +252,7 @@ private Q_SLOTS:
         const QString good = f.core.controls().chosenHost;
         f.core.controls().hostList = {QStringLiteral("127.0.0.1:1"), good};
         f.core.controls().chosenHost = QStringLiteral("127.0.0.1:1");
-        f.core.cluster().Connect();
+        f.core.cluster().connectToNode();
         for (int attempt = 0; attempt < 3; ++attempt) {
             QTRY_VERIFY(f.core.cluster().retryIn() > 0);
             for (int s = f.core.cluster().retryIn(); s > 0; --s)
@@ -289,13 +289,13 @@ private Q_SLOTS:
         SessionFixture f;
         f.core.controls().hostList = {QStringLiteral("a:1"), QStringLiteral("b")};
         f.core.controls().chosenHost = QStringLiteral("dxc.example.invalid.very.long.name:7300");
-        f.core.cluster().Connect();
+        f.core.cluster().connectToNode();
         QCOMPARE(f.core.controls().chosenHost, QStringLiteral("dxc.example.invalid.very.long."));
         QCOMPARE(f.core.controls().hostList,
                  (QStringList{"dxc.example.invalid.very.long.", "a:1", "b"}));
         QCOMPARE(f.core.cluster().portText, QStringLiteral("TELNET"));
         f.core.controls().chosenHost = QStringLiteral("b");
-        f.core.cluster().Connect();
+        f.core.cluster().connectToNode();
         QCOMPARE(f.core.controls().hostList, (QStringList{"b", "dxc.example.invalid.very.long.", "a:1"}));
 
         f.core.controls().hostList.clear();
@@ -361,7 +361,7 @@ private Q_SLOTS:
         QVERIFY(mute.listen());
         f.core.settings().myCall = call;
         f.core.controls().chosenHost = QStringLiteral("127.0.0.1:") + QString::number(mute.port());
-        f.core.cluster().Connect();
+        f.core.cluster().connectToNode();
         QTRY_COMPARE(f.core.cluster().phase(), SessionPhase::AwaitingLogin);
         f.core.settings().autoConnect = autoConnect;
         f.core.settings().connectedText = connectText;
@@ -443,7 +443,7 @@ private Q_SLOTS:
             QTRY_COMPARE(f.core.feed().statusText(), QStringLiteral("Feed 2 on %1 (%2) as G0TST").arg(target, kind));
         } else {
             f.core.controls().chosenHost = target;
-            f.core.cluster().Connect();
+            f.core.cluster().connectToNode();
             QTRY_COMPARE(f.core.cluster().phase(), SessionPhase::LoggedIn);
             QTRY_COMPARE(f.core.cluster().statusText(),
                          QStringLiteral("Logged in to %1 (%2) as G0TST").arg(target, kind));
@@ -464,7 +464,7 @@ private Q_SLOTS:
         QVERIFY(refusing.listen());
         const QString target = QStringLiteral("127.0.0.1:") + QString::number(refusing.port());
         f.core.controls().chosenHost = target;
-        f.core.cluster().Connect();
+        f.core.cluster().connectToNode();
         QTRY_COMPARE(f.core.cluster().phase(), SessionPhase::Retrying);
         QCOMPARE(f.core.cluster().statusText(),
                  target + QStringLiteral(": refused by the node: \"Sorry G0TST is an invalid callsign\"; check your "
@@ -481,7 +481,7 @@ private Q_SLOTS:
         SessionFixture f;
         const QString target = QStringLiteral("127.0.0.1:") + QString::number(strange.port());
         f.core.controls().chosenHost = target;
-        f.core.cluster().Connect();
+        f.core.cluster().connectToNode();
         QTRY_VERIFY(f.terminalHas(QStringLiteral("Who goes there?")));
         f.tick(ClusterSession::loginWaitSeconds - 1);
         QCOMPARE(f.core.cluster().phase(), SessionPhase::AwaitingLogin);
@@ -502,7 +502,7 @@ private Q_SLOTS:
         const QString target = QStringLiteral("127.0.0.1:") + QString::number(node.port());
         f.core.controls().chosenHost = target;
         QSignalSpy asked(&f.core.cluster(), &ClusterSession::passwordAsked);
-        f.core.cluster().Connect();
+        f.core.cluster().connectToNode();
         QTRY_COMPARE(asked.size(), 1);
         QCOMPARE(asked.at(0).at(0).toBool(), true);
         QVERIFY(f.core.cluster().awaitingPassword());
@@ -563,7 +563,7 @@ private Q_SLOTS:
         tools::SampleNode mute(scriptedNode(tools::SampleNode::Options::Login::Mute));
         QVERIFY(mute.listen());
         f.core.controls().chosenHost = QStringLiteral("127.0.0.1:") + QString::number(mute.port());
-        f.core.cluster().Connect();
+        f.core.cluster().connectToNode();
         QTRY_COMPARE(f.core.cluster().phase(), SessionPhase::AwaitingLogin);
         TelnetClient &node = f.core.telnet();
         node.receive("AR-Cluster node\r\nPlease enter your call: ");
@@ -614,7 +614,7 @@ private Q_SLOTS:
         SessionFixture f;
         const QString entry = QStringLiteral("[::1]:") + QString::number(node6.port());
         f.core.controls().chosenHost = entry;
-        f.core.cluster().Connect();
+        f.core.cluster().connectToNode();
         QTRY_COMPARE(f.core.cluster().statusText(), QStringLiteral("Logged in to ") + entry + QStringLiteral(" (DXSpider) as G0TST"));
         QCOMPARE(f.core.controls().hostList.first(), entry);
         // "localhost" names ::1 and 127.0.0.1: a node on either is reached.
@@ -626,7 +626,7 @@ private Q_SLOTS:
             return;
         for (tools::SampleNode *node : {&node6, &f.node}) {
             f.core.controls().chosenHost = QStringLiteral("localhost:") + QString::number(node->port());
-            f.core.cluster().Connect();
+            f.core.cluster().connectToNode();
             QTRY_VERIFY(f.core.session().loggedIn && node->userCount() == 1);
         }
     }
@@ -670,7 +670,7 @@ private Q_SLOTS:
         if (twoHosts)
             f.core.controls().hostList << f.target();
         f.core.controls().chosenHost = hostA;
-        f.core.cluster().Connect();
+        f.core.cluster().connectToNode();
 
         QList<int> seen;
         const bool mute = Login(first) == Login::Mute;
@@ -717,7 +717,7 @@ private Q_SLOTS:
         // Retrying, Disconnect stops it all: no further attempt, on either host.
         if (!delays.isEmpty() && loggedInOn == 0) {
             const int attempts = a.connectionCount();
-            f.core.cluster().Disconnect(false);
+            f.core.cluster().disconnectFromNode(false);
             QCOMPARE(f.core.cluster().phase(), SessionPhase::Stopped);
             f.tick(200);
             QVERIFY(!f.core.telnet().isDialling());
@@ -736,14 +736,14 @@ private Q_SLOTS:
     {
         SessionFixture f;
         f.core.controls().chosenHost = QStringLiteral("127.0.0.1:1");
-        f.core.cluster().Connect();
+        f.core.cluster().connectToNode();
         QTRY_COMPARE(f.core.cluster().phase(), SessionPhase::Retrying);
         f.core.controls().chosenHost = QStringLiteral("dx.exa");
         QSignalSpy lines(&f.core.cluster(), &ClusterSession::stateLine);
         f.tick(5);
         QCOMPARE(lines.value(0).value(0).toString(), QStringLiteral("Connecting to 127.0.0.1:1..."));
         QTRY_COMPARE(f.core.cluster().retryIn(), 10);
-        f.core.cluster().Disconnect(false);
+        f.core.cluster().disconnectFromNode(false);
         QCOMPARE(f.core.cluster().phase(), SessionPhase::Stopped);
         lines.clear();
         f.tick(200);
@@ -753,9 +753,9 @@ private Q_SLOTS:
         tools::SampleNode mute(scriptedNode(tools::SampleNode::Options::Login::Mute));
         QVERIFY(mute.listen());
         f.core.controls().chosenHost = QStringLiteral("127.0.0.1:") + QString::number(mute.port());
-        f.core.cluster().Connect();
+        f.core.cluster().connectToNode();
         QTRY_COMPARE(f.core.cluster().phase(), SessionPhase::AwaitingLogin);
-        f.core.cluster().Disconnect(true);
+        f.core.cluster().disconnectFromNode(true);
         QCOMPARE(f.core.cluster().phase(), SessionPhase::Stopped);
         QTRY_COMPARE(mute.userCount(), 0);
         QVERIFY(mute.received().isEmpty());
@@ -770,7 +770,7 @@ private Q_SLOTS:
         SessionFixture f;
         f.core.settings().myCall = QStringLiteral("CALLSIGN");
         f.core.settings().backfill = false;
-        f.core.cluster().Connect();
+        f.core.cluster().connectToNode();
         QTRY_VERIFY(f.core.cluster().statusText().contains(QStringLiteral("no callsign set")));
         f.core.cluster().showDx();
         f.core.cluster().showUsers();
@@ -861,7 +861,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.core.terminalText().lines().filter(QStringLiteral("Hello G0TST")).size() == 2);
         f.core.clockTicker().everySecond();
         QCOMPARE(f.core.statusClock().InfoLabel, QStringLiteral("Since last alert: 00:01 [O=1]"));
-        f.core.cluster().Disconnect(false);
+        f.core.cluster().disconnectFromNode(false);
         QCOMPARE(f.core.cluster().dxTimeoutOverrides(), 0);
     }
 };

@@ -78,7 +78,7 @@ private Q_SLOTS:
         FeedFixture f;
         f.core.settings().secondFeedLogin = login;
         f.core.settings().autoConnect = true;
-        f.core.cluster().Connect();
+        f.core.cluster().connectToNode();
         QTRY_COMPARE(f.node.userCount(), 1);
         f.core.feed().apply();
         QVERIFY(f.feedLoggedIn());
@@ -135,7 +135,7 @@ private Q_SLOTS:
         f.core.settings().secondFeedLogin = login;
         if (sameNode)
             f.core.controls().chosenHost = f.feedTarget();
-        f.core.cluster().Connect();
+        f.core.cluster().connectToNode();
         f.core.feed().apply();
         QTRY_COMPARE(f.core.feed().phase(), SessionPhase::LoggedIn);
         QTRY_VERIFY(f.feed.received().contains(sent));

@@ -71,7 +71,7 @@ private Q_SLOTS:
         test::FakePrompt prompt;
         Colour errorColour = 0xFF;
         Bands bands(prompt, errorColour);
-        QCOMPARE(bands.itsadigitalmode(khz), digital);
+        QCOMPARE(bands.isDigitalMode(khz), digital);
         QCOMPARE(bands.currentMode, digital ? QStringLiteral("FT8") : QString());
         QVERIFY(prompt.calls.isEmpty());
     }
@@ -81,9 +81,9 @@ private Q_SLOTS:
         test::FakePrompt prompt;
         Colour errorColour = 0xFF;
         Bands bands(prompt, errorColour);
-        QVERIFY(bands.itsadigitalmode(QStringLiteral("14074.0")));
+        QVERIFY(bands.isDigitalMode(QStringLiteral("14074.0")));
         bands.defaultDigitalMode = QStringLiteral("FT4");
-        QVERIFY(!bands.itsadigitalmode(QStringLiteral("14025.0")));
+        QVERIFY(!bands.isDigitalMode(QStringLiteral("14025.0")));
         QCOMPARE(bands.currentMode, QStringLiteral("FT8"));
     }
 
@@ -92,13 +92,13 @@ private Q_SLOTS:
         test::FakePrompt prompt;
         Colour errorColour = 0x1234;
         Bands bands(prompt, errorColour);
-        QVERIFY(!bands.itsadigitalmode(QStringLiteral("14,074")));
+        QVERIFY(!bands.isDigitalMode(QStringLiteral("14,074")));
         QCOMPARE(prompt.errors.size(), 1);
         QCOMPARE(prompt.errors[0].Question, QStringLiteral("Bad number "));
         QCOMPARE(prompt.errors[0].prompt, QStringLiteral("14,074"));
         QCOMPARE(prompt.errors[0].Fcolour, Colour(0x1234));
 
-        QVERIFY(!bands.itsadigitalmode(QString()));
+        QVERIFY(!bands.isDigitalMode(QString()));
         QCOMPARE(prompt.errors.size(), 1);
     }
 
@@ -108,7 +108,7 @@ private Q_SLOTS:
         Colour errorColour = 0;
         Bands bands(prompt, errorColour);
         bands.bandCount = 0;
-        QVERIFY(!bands.itsadigitalmode(QStringLiteral("14074.0")));
+        QVERIFY(!bands.isDigitalMode(QStringLiteral("14074.0")));
     }
 
     void frequencyTextReading_data()

@@ -40,7 +40,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, input);
         QFETCH(QString, expected);
-        QCOMPARE(Miscrootcall(input), expected);
+        QCOMPARE(rootCall(input), expected);
         QCOMPARE(rootCallView(input), expected);
     }
 
