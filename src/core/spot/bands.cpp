@@ -71,10 +71,10 @@ bool Bands::isDigitalMode(QStringView STRFRequency)
     const double khz = frequencyValue(STRFRequency, &ok);
     if (!ok)
         m_prompt.showError(QStringLiteral("Bad number "), STRFRequency.toString(), m_clError);
-    return itsadigitalmodeKHz(khz);
+    return isDigitalModeKHz(khz);
 }
 
-bool Bands::itsadigitalmodeKHz(double khz)
+bool Bands::isDigitalModeKHz(double khz)
 {
     if (!subBandOf(khz))
         return false;

@@ -49,7 +49,7 @@ public:
     static double bandKey(QStringView dx_freq_string);
     bool isDigitalMode(QStringView STRFRequency);
     // The same test for a frequency already read (kHz).
-    bool itsadigitalmodeKHz(double khz);
+    bool isDigitalModeKHz(double khz);
     // The sub-band test alone, leaving currentMode as it is (for re-scans of stored rows).
     bool inDigitalSubBand(QStringView dx_freq_string) const;
     bool inDigitalSubBandKHz(double khz) const { return subBandOf(khz); }
