@@ -12,7 +12,7 @@ class Prompt;
 class Spot;
 struct Settings;
 
-// The 15 spot grids with the selection state and the operations that write the current spot.
+// The 15 spot grids, the cell the operator chose and the operations that add spots to them.
 class Grids
 {
 public:

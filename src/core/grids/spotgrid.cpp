@@ -435,10 +435,10 @@ void SpotGrid::askForTop(int row1, bool newestRow)
     Q_EMIT topRowRequested(row1, newestRow);
 }
 
-int SpotGrid::findCall(QStringView His_call)
+int SpotGrid::findCall(QStringView call)
 {
     for (int r = 1; r < rowCount(); ++r) {
-        if (row(r).cell(int(GridColumn::Call)) == His_call) {
+        if (row(r).cell(int(GridColumn::Call)) == call) {
             askForTop(r);
             return r;
         }

@@ -106,7 +106,7 @@ public:
     int visibleRowCount() const { return m_visibleRows; }
 
     // Returns the row found, or -1.
-    int findCall(QStringView His_call);
+    int findCall(QStringView call);
     // Spots by the column's text, ignoring case; rows without a spot (date rows) go last.
     void sortRows(int column, Qt::SortOrder order = Qt::AscendingOrder);
     // Back from a sort to the order the rows came in.

@@ -57,7 +57,7 @@ enum class Act : quint8 {
     Sound,        // the step's sound, when its switch is on
     Colour,       // the criterion box
     LogCheck,     // the automatic log check
-    ClearFlags,   // every match flag false
+    ClearFlags,   // no criterion met
     Stop,         // the spot is not classified further
     ActivityLists,
     CommentWatch,

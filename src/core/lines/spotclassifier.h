@@ -24,7 +24,7 @@ enum class Notable { AlertCall, OwnCall, LookFor, NewEntity, NewBand };
 
 // Tests a spot against the operator's criteria, always in the same order of steps (a table in
 // the source), and carries out each hit: forward to the contest program, append to the page,
-// tune the radio, count, mark the criterion box, play the sound, set the match flag.
+// tune the radio, count, mark the criterion box, play the sound, note the criterion met.
 class SpotClassifier : public QObject
 {
     Q_OBJECT
