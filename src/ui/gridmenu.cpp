@@ -54,7 +54,7 @@ void GridMenu::open(const QPoint &pos)
         {QStringLiteral("Repaint1"), [this] { m_view.viewport()->update(); }},
     };
     QMenu menu;
-    menu.setObjectName(QStringLiteral("PopupMenugrids"));
+    menu.setObjectName(QStringLiteral("gridMenu"));
     for (const GridMenuEntry &entry : gridMenuEntries(grids, m_parts.settings.debugOn)) {
         if (!entry.shown)
             continue;

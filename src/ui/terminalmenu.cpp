@@ -45,7 +45,7 @@ void TerminalMenu::open(const QPoint &pos)
         {copyCall, "Copycalltolog1", [this] { m_log.terminalCallToLog(); }, true},
     };
     QMenu menu;
-    menu.setObjectName(QStringLiteral("PopupMenuincoming2"));
+    menu.setObjectName(QStringLiteral("terminalMenu"));
     for (const auto &item : items) {
         QAction *action = menu.addAction(item.caption, this, item.run);
         action->setObjectName(QString::fromLatin1(item.name));
