@@ -28,6 +28,9 @@ public:
     }
 
     Settings &settings() { return m_settings; }
+    ControlState &controls() { return m_controls; }
+    Criteria &criteria() { return m_criteria; }
+    SessionState &session() { return m_session; }
     DebugLog &debug() { return m_debug; }
     TabSet &tabs() { return m_path.tabs(); }
     UdpSender &sender() { return m_link.sender(); }

@@ -4,6 +4,7 @@
 
 using namespace kyv;
 using test::LinkFixture;
+using test::StationLinkFixture;
 
 namespace {
 // The five boxes C, L, K, R, T as letters: w window, r red, y yellow, l lime, g green, a aqua.
@@ -86,7 +87,7 @@ private Q_SLOTS:
         QFETCH(QString, boxes);
         QFETCH(QStringList, notices);
         QFETCH(int, filterTab);
-        LinkFixture f;
+        LinkFixture f; // the tab list names the captions the program starts with
         f.interpret(datagram);
         QCOMPARE(f.sent(int(replies.size())), replies);
         QCOMPARE(boxColours(f.core.link()), boxes);
@@ -101,7 +102,7 @@ private Q_SLOTS:
 
     void logHelloWhileConnectedAnswersCon()
     {
-        LinkFixture f;
+        StationLinkFixture f;
         f.core.session().connected = true;
         f.interpret("KYVLog,KYVCluster,0,HELLO");
         QCOMPARE(f.sent(1), QStringList{"KYVLog,0,CON"});
@@ -110,7 +111,7 @@ private Q_SLOTS:
 
     void clusterBoxTakesActiveAsGreen()
     {
-        LinkFixture f;
+        StationLinkFixture f;
         f.core.link().showLinkState(QStringLiteral("KYVCluster"), LinkState::Active);
         f.core.link().showLinkState(QStringLiteral("KYVLog"), LinkState::Active);
         QCOMPARE(boxColours(f.core.link()), QStringLiteral("grrrr"));
@@ -120,7 +121,7 @@ private Q_SLOTS:
 
     void allowedCommandGoesToTheNode()
     {
-        LinkFixture f;
+        StationLinkFixture f;
         QStringList lines;
         QObject::connect(&f.core.link(), &LinkInterpreter::nodeLineAsked, [&](const QString &l) { lines << l; });
         f.core.settings().allowLinkToDx = true;
@@ -187,7 +188,7 @@ private Q_SLOTS:
 
     void loggedContactsFillTheirFields()
     {
-        LinkFixture f;
+        StationLinkFixture f;
         // A short form's comments stay for the long forms after it, which carry none.
         f.interpret("KYVLog,KYVCluster,6,N0ONE,1.0,kept\r\n");
         QList<LoggedContact> contacts;
@@ -220,7 +221,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, grid);
         QFETCH(QString, kept);
-        LinkFixture f;
+        StationLinkFixture f;
         f.core.settings().myGrid = QStringLiteral("JN47");
         LoggedContact contact;
         QObject::connect(&f.core.link(), &LinkInterpreter::loggedContactArrived, [&](const LoggedContact &c) { contact = c; });
@@ -231,7 +232,7 @@ private Q_SLOTS:
 
     void panelFillSendsWithAutoAlertAndAFrequency()
     {
-        LinkFixture f;
+        StationLinkFixture f;
         int sends = 0;
         QObject::connect(&f.core.link(), &LinkInterpreter::spotSendAsked, [&] { ++sends; });
         f.interpret("KYVLog,KYVCluster,4,K1ABC,14025.0,up 2, tnx");
@@ -263,7 +264,7 @@ private Q_SLOTS:
         QFETCH(int, tab);
         QFETCH(bool, logCheck);
         QFETCH(QStringList, expected);
-        LinkFixture f;
+        LinkFixture f; // the forwards run from the spot path to the link through the program
         f.core.settings().autoLogCheck = logCheck;
         f.core.criteria().alertCalls.setItems({QStringLiteral("K1ABC")});
         f.core.link().setContestFilterTab(tab);
@@ -279,7 +280,7 @@ private Q_SLOTS:
 
     void scenarioTicksWwffOnly()
     {
-        LinkFixture f;
+        StationLinkFixture f;
         QSignalSpy ticked(&f.core.link(), &LinkInterpreter::wwffAlertTicked);
         f.interpret("KYVLog,KYVCluster,5,B");
         QVERIFY(!f.core.controls().wwffAlert);
@@ -292,7 +293,7 @@ private Q_SLOTS:
     // An operator away from the desk: a flood with bad messages in it, every hello after them answered.
     void badMessagesInAFloodStopNothing()
     {
-        LinkFixture f;
+        StationLinkFixture f;
         QVERIFY(f.core.listener().open(QStringLiteral("0")));
         const quint16 port = f.core.listener().port();
         for (int i = 0; i < 6; ++i) {
@@ -311,7 +312,7 @@ private Q_SLOTS:
     // A logged contact whose fields carry line breaks: nothing of them may reach a setting as a line.
     void controlCharactersNeverReachAField()
     {
-        LinkFixture f;
+        StationLinkFixture f;
         f.core.settings().myGrid = QStringLiteral("JN47");
         LoggedContact contact;
         QObject::connect(&f.core.link(), &LinkInterpreter::loggedContactArrived, [&](const LoggedContact &c) { contact = c; });
@@ -325,7 +326,7 @@ private Q_SLOTS:
 
     void listenerBindsToLoopbackAndCutsLongDatagrams()
     {
-        LinkFixture f;
+        StationLinkFixture f;
         f.core.settings().debugOn = true;
         f.core.debug().showUdpIn = f.core.debug().allPrograms = true;
         QVERIFY(f.core.listener().open(QStringLiteral("0")));
