@@ -33,6 +33,9 @@ public:
     SessionState &session() { return m_session; }
     DebugLog &debug() { return m_debug; }
     TabSet &tabs() { return m_path.tabs(); }
+    Grids &grids() { return m_path.grids(); }
+    LineIntake &intake() { return m_path.intake(); }
+    LogActions &logActions() { return m_link.logActions(); }
     UdpSender &sender() { return m_link.sender(); }
     LinkInterpreter &link() { return m_link.link(); }
     UdpListener &listener() { return m_link.listener(); }

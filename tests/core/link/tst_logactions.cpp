@@ -2,6 +2,7 @@
 
 using namespace kyv;
 using test::LinkFixture;
+using test::StationLinkFixture;
 
 class TestLogActions : public QObject
 {
@@ -32,7 +33,7 @@ private Q_SLOTS:
         QFETCH(bool, asked);
         QFETCH(QStringList, sent);
         QFETCH(QString, prompt);
-        LinkFixture f;
+        StationLinkFixture f;
         f.core.logActions().sendCallToLog(call, QStringLiteral("14025.0"), asked);
         QCOMPARE(f.sent(int(sent.size())), sent);
         QCOMPARE(f.prompt.errors.isEmpty() ? QString() : f.prompt.errors[0].prompt, prompt);
@@ -42,7 +43,7 @@ private Q_SLOTS:
 
     void gridAndTerminalActions()
     {
-        LinkFixture f;
+        StationLinkFixture f;
         f.core.grids().chosenCall = QStringLiteral("DL0TST");
         f.core.grids().chosenComment = QStringLiteral("tnx qso");
         f.core.grids().chosenFrequency = QStringLiteral("7074.0");
@@ -62,7 +63,7 @@ private Q_SLOTS:
     // a selection without one leaves call and caption as they were.
     void terminalMenuTakesTheSelectedCall()
     {
-        LinkFixture f;
+        StationLinkFixture f;
         LogActions &a = f.core.logActions();
         QCOMPARE(a.prepareTerminalMenu(QString()), QStringLiteral("Copy call to log"));
         QCOMPARE(a.prepareTerminalMenu(QStringLiteral(" <DL0TST>: ")), QStringLiteral("Copy DL0TST  to log"));
@@ -77,7 +78,7 @@ private Q_SLOTS:
     // menu sends the call its caption names.
     void spotsLeaveThePickedCallAlone()
     {
-        LinkFixture f;
+        LinkFixture f; // the spots reach the link through the program
         LogActions &a = f.core.logActions();
         QCOMPARE(a.prepareTerminalMenu(QStringLiteral("DL0TST")), QStringLiteral("Copy DL0TST  to log"));
         f.core.criteria().autotuneoption = -1;
@@ -91,7 +92,7 @@ private Q_SLOTS:
 
     void emptySourcesSendNothingButAnEmptyTune()
     {
-        LinkFixture f;
+        StationLinkFixture f;
         f.core.logActions().commentToLog();
         f.core.logActions().callToLink();
         f.core.logActions().checkInLog();
@@ -104,7 +105,7 @@ private Q_SLOTS:
 
     void callsSpottedClickLooksUpAndFindsTheSpot()
     {
-        LinkFixture f;
+        LinkFixture f; // the spots reach the link through the program
         f.core.intake().takeBytes("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n"
                                            "DX de G0TST:      7012.5  DL0TST       cq                             1039Z\r\n");
         f.core.settings().autoLogCheck = false;
@@ -121,7 +122,7 @@ private Q_SLOTS:
 
     void spotPathTunesChecksAndForwards()
     {
-        LinkFixture f;
+        LinkFixture f; // the spots reach the link through the program
         f.core.link().setContestFilterTab(15);
         f.core.intake().takeBytes("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n"
                                            "WWV de VE7CC <12>:   SFI=113\r\n");
@@ -131,7 +132,7 @@ private Q_SLOTS:
 
     void wwffAlertTogglesTheWatch()
     {
-        LinkFixture f;
+        StationLinkFixture f;
         f.core.criteria().commentWords = QStringLiteral("WWFF");
         f.core.logActions().toggleWwffAlert();
         QVERIFY(f.core.controls().wwffAlert);
