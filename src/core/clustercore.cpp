@@ -33,7 +33,6 @@ ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
     for (const auto &[page, caption] : first)
         tabs().setBaseCaption(page, QString::fromLatin1(caption));
     wire();
-    applyKeepLimits();
 }
 
 void ClusterCore::wire()

@@ -33,14 +33,15 @@ struct Combination
     bool spotterPrefix = false; // "Spotter px"
     bool needed = false;        // "Needed": marked NEW, BAND, MODE or UNCNF by the operator's log
 
-    bool &ticked(ComboTick tick)
-    {
-        bool *const boxes[comboTickCount] = {&digitalMode, &alertCall, &filtered1,   &filtered2,
-                                             &lookFor,     &dxPrefix,  &spotterCall, &spotterPrefix};
-        return *boxes[int(tick)];
-    }
-    bool ticked(ComboTick tick) const { return const_cast<Combination &>(*this).ticked(tick); }
+    bool &ticked(ComboTick tick) { return this->*kTicks[int(tick)]; }
+    bool ticked(ComboTick tick) const { return this->*kTicks[int(tick)]; }
     bool operator==(const Combination &) const = default;
+
+private:
+    // The box of each tick, in the ticks' order.
+    static constexpr bool Combination::*kTicks[comboTickCount] = {
+        &Combination::digitalMode, &Combination::alertCall, &Combination::filtered1,   &Combination::filtered2,
+        &Combination::lookFor,     &Combination::dxPrefix,  &Combination::spotterCall, &Combination::spotterPrefix};
 };
 
 // The auto-QSY choices: which spots tune the radio. The settings keep the number.

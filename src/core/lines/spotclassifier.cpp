@@ -34,7 +34,6 @@ struct SpotClassifier::Context
     CriteriaMet met;
     std::optional<NeedMark> need;
 
-    bool byBand() const { return s.inDigitalSubBand(); }
     // By the operator's log, worked out at most once and only when asked.
     NeedMark mark()
     {
@@ -118,10 +117,10 @@ const SpotClassifier::Step *steps(size_t *count)
         // 6 "All": appended and counted already
         {.test = always, .page = Page::All, .acts = {A::ForwardAll}},
         // 7 digital mode, by the band table or by its name in the line
-        {.test = [](Ctx &x) { return x.byBand() || namesDigitalMode(x.line, x.bands.digitalModeName); },
+        {.test = [](Ctx &x) { return x.s.inDigitalSubBand() || namesDigitalMode(x.line, x.bands.digitalModeName); },
          .page = Page::DigitalMode, .acts = {A::Forward, A::Append, A::Count, A::Sound, A::Tune}, .tune = AutoTune::DigitalMode,
          .sound = Sound::DigitalMode, .soundSwitch = &Settings::digitalModeSound, .flag = &CriteriaMet::digitalMode,
-         .flagTest = [](Ctx &x) { return x.byBand(); }, .grid = &Grids::digitalModeGrid},
+         .flagTest = [](Ctx &x) { return x.s.inDigitalSubBand(); }, .grid = &Grids::digitalModeGrid},
         // 8 watched frequency
         {.test = [](Ctx &x) { return watchesFrequency(x.c, x.s.frequencyText()); }, .page = Page::Frequency,
          .acts = {A::Forward, A::Append, A::Tune, A::Count, A::Colour, A::Sound}, .tune = AutoTune::Frequency, .sound = Sound::Frequency,

@@ -18,8 +18,10 @@ Spot::Spot(SpotFields fields, const Bands &bands, quint32 heard, quint32 flags)
 {
     m_khz = frequencyValue(m_fields.frequency, &m_hasFrequency);
     const double mhz = m_khz / 1000.0;
-    m_bandKey = bandKeyOf(mhz);
+    // One look through the band plan: the key is its band's, or the MHz off every band.
     m_bandIndex = bandPlanIndexOf(mhz);
+    const auto band = bandPlanRowAt(m_bandIndex);
+    m_bandKey = band ? band->key : mhz;
     m_digital = m_hasFrequency && bands.inDigitalSubBandKHz(m_khz);
     if (!m_skimmer.snr.isEmpty())
         m_snr = m_skimmer.snr.toInt();
