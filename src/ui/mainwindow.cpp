@@ -99,7 +99,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     outLayout->setContentsMargins(2, 2, 2, 2);
     outLayout->addWidget(outgoingBox);
 
-    m_sessionBar = new SessionBar({core.cluster(), core.controls(), core.prompt(), core.session(), core.settings(), core.sounds()});
+    m_sessionBar = new SessionBar({core.cluster(), core.sessions().hosts(), core.controls(), core.prompt(), core.session(), core.settings(), core.sounds()});
     m_sessionBar->addTrailing(new LanLinkPanel(core.link(), core.rig()));
 
     auto *left = new QWidget;

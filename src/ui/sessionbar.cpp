@@ -3,6 +3,7 @@
 #include "alerts/soundevents.h"
 #include "base/sessionstate.h"
 #include "config/controlstate.h"
+#include "config/hostlist.h"
 #include "config/settings.h"
 #include "diag/prompt.h"
 #include "session/clustersession.h"
@@ -80,7 +81,7 @@ SessionBar::SessionBar(Parts parts, QWidget *parent)
     connect(m_host, &QComboBox::currentTextChanged, this, [this](const QString &text) { m_parts.cluster.setHostText(text); });
     const auto keepHost = [this] {
         m_parts.cluster.setHostText(m_host->currentText());
-        m_parts.cluster.hostBoxEnter();
+        m_parts.hosts.addChosenHost();
         refresh();
     };
     connect(m_host->lineEdit(), &QLineEdit::returnPressed, this, keepHost);
@@ -240,25 +241,25 @@ void SessionBar::hostMenu(const QPoint &)
 {
     QMenu menu;
     menu.addAction(QStringLiteral("Load hosts file"), this, [this] {
-        m_parts.cluster.loadHostsFile();
+        m_parts.hosts.load();
         refresh();
     });
     menu.addAction(QStringLiteral("Save hosts file"), this, [this] {
-        const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Save hosts file"), m_parts.cluster.hostsFilePath(),
+        const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Save hosts file"), m_parts.hosts.filePath(),
                                                           QStringLiteral("All files (*);;Hosts files (*.ini);;Text files (*.txt)"));
         QString error;
-        if (!name.isEmpty() && !m_parts.cluster.saveHostsFile(name, &error))
+        if (!name.isEmpty() && !m_parts.hosts.save(name, &error))
             m_parts.prompt.showError(QStringLiteral("KYV Cluster error"), error, m_parts.settings.errorColour);
     });
     menu.addAction(QStringLiteral("Select hosts file"), this, [this] {
-        const QString name = QFileDialog::getOpenFileName(this, QStringLiteral("Select hosts file"), m_parts.cluster.hostsFilePath(),
+        const QString name = QFileDialog::getOpenFileName(this, QStringLiteral("Select hosts file"), m_parts.hosts.filePath(),
                                                           QStringLiteral("ini files (*.ini);;text files (*.txt)"));
-        if (!name.isEmpty() && m_parts.cluster.selectHostsFile(name))
+        if (!name.isEmpty() && m_parts.hosts.select(name))
             refresh();
     });
     menu.addAction(QStringLiteral("Edit hosts file (Notepad)"), this, [this] {
         // The desktop's own editor opens the file; no shell is involved.
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_parts.cluster.hostsFilePath()));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(m_parts.hosts.filePath()));
     });
     menu.exec(QCursor::pos());
 }

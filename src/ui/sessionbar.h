@@ -11,6 +11,7 @@ class QPushButton;
 namespace kyv {
 
 class ClusterSession;
+class HostList;
 class Prompt;
 class SoundEvents;
 class FlowLayout;
@@ -27,6 +28,7 @@ public:
     struct Parts
     {
         ClusterSession &cluster;
+        HostList &hosts;
         const ControlState &controls;
         Prompt &prompt;
         const SessionState &session;

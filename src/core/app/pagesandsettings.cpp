@@ -24,7 +24,7 @@ PagesAndSettings::PagesAndSettings(Needs n)
                         n.spotPath.grids(), n.spotPath.marks(), n.spotPath.criteriaEditor(), n.spotPath.rescans(),
                         n.bandParameters, n.alerts.sounds(), n.stationLink.sender(), n.prompt, n.clock,
                         n.sessions.feed(), n.spotPath.logFile()})
-    , m_stationSetup(m_settingsEditor, n.sessions.cluster(), n.operations)
+    , m_stationSetup(m_settingsEditor, n.sessions.cluster(), n.sessions.hosts(), n.operations)
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/coreoperations.h"
 #include "app/settingseditor.h"
+#include "config/hostlist.h"
 #include "config/settings.h"
 #include "session/clustersession.h"
 
@@ -94,9 +95,10 @@ QString StationSetup::hostNote(const QString &host)
     return QStringLiteral("No port given: the telnet port 23 will be used");
 }
 
-StationSetup::StationSetup(SettingsEditor &editor, ClusterSession &cluster, CoreOperations &operations)
+StationSetup::StationSetup(SettingsEditor &editor, ClusterSession &cluster, HostList &hosts, CoreOperations &operations)
     : m_editor(editor)
     , m_cluster(cluster)
+    , m_hosts(hosts)
     , m_operations(operations)
 {
 }
@@ -113,7 +115,7 @@ bool StationSetup::apply(const QString &call, const QString &locator, const QStr
     m_editor.setMycall(normalCallsign(call));
     m_editor.setMygrid(normalLocator(locator));
     m_cluster.setHostText(host.trimmed());
-    m_cluster.hostBoxEnter();
+    m_hosts.addChosenHost();
     // Setting up a node to connect to now means connecting to it at each start.
     if (connect)
         m_editor.setSwitch(SettingsEditor::SwitchSetting::AutoConnect, true);

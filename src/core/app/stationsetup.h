@@ -9,6 +9,7 @@
 namespace kyv {
 
 class ClusterSession;
+class HostList;
 class CoreOperations;
 class SettingsEditor;
 
@@ -38,7 +39,7 @@ public:
     static QString normalCallsign(const QString &call);
     static QString normalLocator(const QString &locator);
 
-    StationSetup(SettingsEditor &editor, ClusterSession &cluster, CoreOperations &operations);
+    StationSetup(SettingsEditor &editor, ClusterSession &cluster, HostList &hosts, CoreOperations &operations);
 
     // Takes the three values (each checked; false and nothing changed when one will not do),
     // writes the settings file at once, and, when asked, connects to the node, which then logs
@@ -48,6 +49,7 @@ public:
 private:
     SettingsEditor &m_editor;
     ClusterSession &m_cluster;
+    HostList &m_hosts;
     CoreOperations &m_operations;
 };
 

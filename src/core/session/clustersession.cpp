@@ -1,7 +1,6 @@
 #include "clustersession.h"
 
 #include "config/controlstate.h"
-#include "config/listfile.h"
 #include "config/settings.h"
 #include "diag/debuglog.h"
 #include "diag/prompt.h"
@@ -13,8 +12,6 @@
 #include "telnetclient.h"
 #include "spot/spottext.h"
 
-#include <QDir>
-#include <QFile>
 
 #include <utility>
 
@@ -23,8 +20,7 @@ namespace kyv {
 using LinkMessages::Program;
 
 ClusterSession::ClusterSession(TelnetClient &telnet, Settings &settings, ControlState &controls, SessionState &session,
-                               StatusClock &clock, UdpSender &sender, DebugLog &debug, Prompt &prompt,
-                               const QString &folder, QObject *parent)
+                               StatusClock &clock, UdpSender &sender, DebugLog &debug, Prompt &prompt, QObject *parent)
     : QObject(parent)
     , m_telnet(telnet)
     , m_settings(settings)
@@ -34,7 +30,6 @@ ClusterSession::ClusterSession(TelnetClient &telnet, Settings &settings, Control
     , m_sender(sender)
     , m_debug(debug)
     , m_prompt(prompt)
-    , m_folder(folder)
 {
     connect(&m_telnet, &TelnetClient::sessionConnected, this, &ClusterSession::sessionConnected);
     connect(&m_telnet, &TelnetClient::sessionClosed, this, &ClusterSession::sessionClosed);
@@ -483,43 +478,6 @@ void ClusterSession::addEchoLine(const QString &line)
 {
     echoText += line + u'\n';
     Q_EMIT echoChanged();
-}
-
-void ClusterSession::hostBoxEnter()
-{
-    const QString text = m_controls.chosenHost;
-    if (text.isEmpty() || m_controls.hostList.contains(text))
-        return;
-    if (m_controls.hostList.size() >= hostListLimit)
-        m_controls.hostList.removeFirst();
-    m_controls.hostList.append(text);
-}
-
-QString ClusterSession::hostsFilePath() const
-{
-    return QDir(m_folder).absoluteFilePath(m_settings.hostsFile);
-}
-
-bool ClusterSession::loadHostsFile()
-{
-    return selectHostsFile(hostsFilePath());
-}
-
-bool ClusterSession::selectHostsFile(const QString &fileName)
-{
-    if (!QFile::exists(fileName)) {
-        m_prompt.showError(QStringLiteral("Warning"), QStringLiteral("File does not exist"), m_settings.errorColour);
-        return false;
-    }
-    m_controls.hostList = readListFile(fileName);
-    return true;
-}
-
-bool ClusterSession::saveHostsFile(const QString &fileName, QString *error)
-{
-    if (m_controls.hostList.isEmpty())
-        return true;
-    return writeListFile(fileName, m_controls.hostList, error);
 }
 
 void ClusterSession::sendToNode(const QString &line, bool debugLine)

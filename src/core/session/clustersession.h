@@ -26,12 +26,10 @@ class ClusterSession : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int hostListLimit = 20;
     static constexpr int hostTextLimit = 30;
 
     ClusterSession(TelnetClient &telnet, Settings &settings, ControlState &controls, SessionState &session,
-                   StatusClock &clock, UdpSender &sender, DebugLog &debug, Prompt &prompt,
-                   const QString &folder, QObject *parent = nullptr);
+                   StatusClock &clock, UdpSender &sender, DebugLog &debug, Prompt &prompt, QObject *parent = nullptr);
 
     // The back-off of automatic retries, in seconds: then every last one.
     static constexpr int retryDelays[] = {5, 10, 20, 40, 120};
@@ -83,13 +81,8 @@ public:
     int retryIn() const { return m_retryIn; }
     // "Connecting to …", "Connected to …", "<host:port>: <reason>, retrying in <n> s".
     const QString &statusText() const { return m_status; }
-    void hostBoxEnter();
     // The host box's text as typed or chosen.
     void setHostText(const QString &text);
-    bool loadHostsFile();
-    bool saveHostsFile(const QString &fileName, QString *error = nullptr);
-    bool selectHostsFile(const QString &fileName);
-    QString hostsFilePath() const;
     // Sends one line to the node once logged in; before that it is not sent (a debug line says
     // so): the login prompt would take it for the callsign.
     void sendToNode(const QString &line, bool debugLine);
@@ -151,7 +144,6 @@ private:
     UdpSender &m_sender;
     DebugLog &m_debug;
     Prompt &m_prompt;
-    QString m_folder;
     QString m_dialHost; // the host entry asked for (or failed over to)
     QString m_target;   // host:port being tried or used
     QString m_reason;

@@ -10,7 +10,8 @@ namespace kyv {
 
 NodeSessions::NodeSessions(Needs n)
     : m_settings(n.settings)
-    , m_cluster(m_telnet, n.settings, n.controls, n.session, n.status, n.sender, n.debug, n.received, n.folder)
+    , m_hosts(n.controls, n.settings, n.received, n.folder)
+    , m_cluster(m_telnet, n.settings, n.controls, n.session, n.status, n.sender, n.debug, n.received)
     , m_feed(m_feedTelnet, n.settings, n.controls, n.debug)
     , m_clockTicker(n.clock, n.status, n.spotClock, n.session, m_cluster, n.settings, n.switches, n.debug)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clustersession.h"
+#include "config/hostlist.h"
 #include "feedsession.h"
 #include "sessionclock.h"
 #include "telnetclient.h"
@@ -49,6 +50,8 @@ public:
     TelnetClient &telnet() { return m_telnet; }
     const TelnetClient &telnet() const { return m_telnet; }
     ClusterSession &cluster() { return m_cluster; }
+    HostList &hosts() { return m_hosts; }
+    const HostList &hosts() const { return m_hosts; }
     const ClusterSession &cluster() const { return m_cluster; }
     TelnetClient &feedTelnet() { return m_feedTelnet; }
     const TelnetClient &feedTelnet() const { return m_feedTelnet; }
@@ -62,6 +65,7 @@ private:
     void askForMissedSpots();
 
     Settings &m_settings;
+    HostList m_hosts;
     TelnetClient m_telnet;
     ClusterSession m_cluster;
     TelnetClient m_feedTelnet;

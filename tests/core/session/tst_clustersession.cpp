@@ -302,11 +302,11 @@ private Q_SLOTS:
         for (int i = 0; i < 20; ++i)
             f.core.controls().hostList << QStringLiteral("h%1").arg(i);
         f.core.controls().chosenHost = QStringLiteral("new");
-        f.core.cluster().hostBoxEnter();
+        f.core.sessions().hosts().addChosenHost();
         QCOMPARE(f.core.controls().hostList.size(), 20);
         QCOMPARE(f.core.controls().hostList.first(), QStringLiteral("h1"));
         QCOMPARE(f.core.controls().hostList.last(), QStringLiteral("new"));
-        f.core.cluster().hostBoxEnter();
+        f.core.sessions().hosts().addChosenHost();
         QCOMPARE(f.core.controls().hostList.size(), 20);
     }
 
