@@ -168,8 +168,9 @@ int main(int argc, char *argv[])
         QFile::link(test::soundsFolder(), folder.filePath(QStringLiteral("sounds")));
         if (!bench::writeStationSettings(folder.path()))
             return 1;
-        UserDialog dialog;
-        ClusterCore core(dialog, clock, folder.path());
+        Attention attention;
+        UserDialog dialog(attention);
+        ClusterCore core(attention, clock, folder.path());
         core.settings().clusterPort = QStringLiteral("0");
         bench::setCriteria(core);
         MainWindow window(core, dialog);

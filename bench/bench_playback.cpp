@@ -53,8 +53,9 @@ int main(int argc, char *argv[])
     if (!bench::writeStationSettings(folder.path()))
         return 1;
     bench::FixedClock clock;
-    UserDialog dialog;
-    ClusterCore core(dialog, clock, folder.path());
+    Attention attention;
+    UserDialog dialog(attention);
+    ClusterCore core(attention, clock, folder.path());
     core.settings().clusterPort = QStringLiteral("0");
     core.criteria().autotuneoption = -1;
     MainWindow window(core, dialog);

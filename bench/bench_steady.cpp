@@ -117,8 +117,9 @@ int main(int argc, char *argv[])
     if (!bench::writeStationSettings(folder.path()))
         return 1;
     bench::FixedClock clock;
-    UserDialog dialog;
-    ClusterCore core(dialog, clock, folder.path());
+    Attention attention;
+    UserDialog dialog(attention);
+    ClusterCore core(attention, clock, folder.path());
     MainWindow window(core, dialog);
     window.show();
     // The start's own steps (the settings, the captions, the first notices) settle first.

@@ -2,7 +2,7 @@
 
 #include "clustercore.h"
 #include "sourcepaths.h"
-#include "diag/prompt.h"
+#include "diag/attention.h"
 #include "spot/clock.h"
 
 #include <QFile>
@@ -14,14 +14,13 @@
 namespace kyv::bench {
 
 // Benchmarks answer no prompt: every question is Cancel.
-class SilentPrompt final : public Prompt
+class SilentPrompt final : public Attention
 {
 public:
-    bool askQuestion(const QString &, const QString &, bool, Colour) override { return false; }
-    QString userName() const override { return {}; }
-    void Notice(const QString &, const QString &, Colour) override {}
-    void showError(const QString &, const QString &, Colour) override {}
-    bool choose(const QString &, const QString &, const QString &, const QString &, Colour) override { return false; }
+    SilentPrompt()
+    {
+        connect(this, &Attention::asked, this, [this] { answer(false); });
+    }
 };
 
 class FixedClock final : public Clock

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "diag/prompt.h"
+#include "diag/attention.h"
 #include "spot/clock.h"
 
 #include <functional>
 #include <optional>
 #include <QList>
+#include <QStringList>
 
 namespace kyv::test {
 
@@ -30,44 +31,63 @@ struct PromptCall
     Colour Fcolour;
 };
 
-class FakePrompt final : public Prompt
+// The operator at the prompt: what the program raised is kept, and each question is answered at
+// once, as set.
+class FakePrompt final : public Attention
 {
 public:
+    FakePrompt()
+    {
+        connect(this, &Attention::errorRaised, this,
+                [this](const Message &m) { errors.append({m.caption, m.text, false, m.colour}); });
+        connect(this, &Attention::noticeRaised, this,
+                [this](const Message &m) { notices.append({m.caption, m.text, false, m.colour}); });
+        connect(this, &Attention::asked, this, &FakePrompt::take);
+    }
+
+    // The questions with OK and Cancel, or a field: caption, text offered, with a field or not.
     QList<PromptCall> calls;
     bool answer = true;
     QString typedName;
-    // Runs while the prompt is "open", as the event loop of a modal dialog would run other handlers.
+    // Runs while the question is open, before the answer, as the event loop would meanwhile.
     std::function<void()> whileOpen;
-
-    bool askQuestion(const QString &Question, const QString &prompt, bool FEnable, Colour Fcolour) override
-    {
-        calls.append({Question, prompt, FEnable, Fcolour});
-        if (whileOpen)
-            whileOpen();
-        return answer;
-    }
-    QString userName() const override { return typedName; }
-    void Notice(const QString &caption, const QString &text, Colour colour) override
-    {
-        notices.append({caption, text, false, colour});
-    }
     QList<PromptCall> notices;
-    void showError(const QString &caption, const QString &text, Colour colour) override
-    {
-        errors.append({caption, text, false, colour});
-    }
     QList<PromptCall> errors;
     // The choices offered, each as its caption, text and the two choices joined by "|".
     bool choice = false;
-    bool choose(const QString &caption, const QString &text, const QString &first, const QString &second,
-                Colour colour) override
+    QList<PromptCall> choices;
+    // The file dialogs: title, where they start, and the filters with the one chosen after "|".
+    QList<PromptCall> files;
+    QString chosenFile; // empty: Cancel
+    QStringList fileFilters;
+
+private:
+    void take(const Ask &ask)
     {
-        choices.append({caption, text + u'|' + first + u'|' + second, false, colour});
+        bool yes = answer;
+        QString text = typedName;
+        switch (ask.form) {
+        case AnswerForm::Confirm:
+        case AnswerForm::Text:
+            if (ask.yes.isEmpty()) {
+                calls.append({ask.caption, ask.text, ask.form == AnswerForm::Text, ask.colour});
+            } else {
+                choices.append({ask.caption, ask.text + u'|' + ask.yes + u'|' + ask.no, false, ask.colour});
+                yes = choice;
+            }
+            break;
+        case AnswerForm::OpenFile:
+        case AnswerForm::SaveFile:
+            files.append({ask.caption, ask.text, ask.form == AnswerForm::SaveFile, 0});
+            fileFilters.append(ask.filters + u'|' + ask.selectedFilter);
+            yes = !chosenFile.isEmpty();
+            text = chosenFile;
+            break;
+        }
         if (whileOpen)
             whileOpen();
-        return choice;
+        Attention::answer(yes, text);
     }
-    QList<PromptCall> choices;
 };
 
 } // namespace kyv::test

@@ -32,8 +32,9 @@ int main(int argc, char *argv[])
     QDir::setCurrent(folder);
 
     kyv::SystemClock clock;
-    kyv::UserDialog prompt;
-    kyv::ClusterCore core(prompt, clock, folder);
+    kyv::Attention attention;
+    kyv::UserDialog prompt(attention);
+    kyv::ClusterCore core(attention, clock, folder);
     core.setShippedFolder(folders.sounds);
     prompt.setPlace(&core.controls().userDialogPlace);
     kyv::MainWindow window(core, prompt);

@@ -14,8 +14,8 @@ namespace {
 const QString kAlertCallsFile = QStringLiteral("AlercallsFile.txt");
 }
 
-ClusterCore::ClusterCore(Prompt &prompt_, Clock &clock_, const QString &folder_)
-    : m_prompt(prompt_)
+ClusterCore::ClusterCore(Attention &attention_, Clock &clock_, const QString &folder_)
+    : m_attention(attention_)
     , m_clock(clock_)
     , m_folder(folder_.isEmpty() ? QDir::currentPath() : folder_)
 {
@@ -100,19 +100,15 @@ void ClusterCore::wire()
     QObject::connect(&cluster(), &ClusterSession::terminalWanted, &tabs(), [this] { tabs().showPage(Page::Terminal); });
     // After the block being handled: the login's line follows the prompt that brought it.
     QObject::connect(&cluster(), &ClusterSession::stateLine, &terminalText(), &TextView::append, Qt::QueuedConnection);
-}
-
-void ClusterCore::setFileChooser(FileChooser &chooser)
-{
-    m_chooser = &chooser;
-    pages().setFileChooser(chooser);
-    playback().setFileChooser(chooser);
+    QObject::connect(&m_attention, &Attention::noticeRaised, &m_attention, [this](const Message &notice) {
+        m_debug.note(6, QStringLiteral("Notice"), notice.caption + QStringLiteral(": ") + notice.text);
+    });
 }
 
 void ClusterCore::takeOverCriteria()
 {
     // Nobody may be there at start: a missing sound is a notice, and the start goes on.
-    ReceivingPrompt::Scope unattended(m_received);
+    Attention::Receiving unattended(m_attention);
     CriteriaEditor &e = criteriaEditor();
     const Criteria &c = m_criteria;
     e.selectBand(1, c.filtered1BandItem);

@@ -11,10 +11,9 @@
 #include "config/settings.h"
 #include "criteria/criteria.h"
 #include "diag/debuglog.h"
-#include "diag/receivingprompt.h"
+#include "diag/attention.h"
 #include "lines/spotpath.h"
 #include "link/stationlink.h"
-#include "pages/filechooser.h"
 #include "session/nodesessions.h"
 #include "session/statusclock.h"
 #include "spot/bands.h"
@@ -23,14 +22,12 @@
 namespace kyv {
 
 class Clock;
-class Prompt;
-
 // The program's state and logic, one instance for the whole run. Windows show it and call it.
 class ClusterCore : public CoreOperations
 {
 public:
     // folder: where the settings file and the lists live (the program's folder).
-    ClusterCore(Prompt &prompt, Clock &clock, const QString &folder = QString());
+    ClusterCore(Attention &attention, Clock &clock, const QString &folder = QString());
     ClusterCore(const ClusterCore &) = delete;
     ClusterCore &operator=(const ClusterCore &) = delete;
 
@@ -47,7 +44,7 @@ public:
     const PagesAndSettings &pagesAndSettings() const { return m_pagesAndSettings; }
 
     // The parts of the program, for the windows that show them and the tests.
-    Prompt &prompt() const { return m_prompt; }
+    Attention &attention() const { return m_attention; }
     Clock &clock() const { return m_clock; }
     const QString &folder() const { return m_folder; }
     Settings &settings() { return m_settings; }
@@ -60,8 +57,6 @@ public:
     const StatusClock &statusClock() const { return m_statusClock; }
     DebugLog &debug() { return m_debug; }
     const DebugLog &debug() const { return m_debug; }
-    ReceivingPrompt &received() { return m_received; }
-    const ReceivingPrompt &received() const { return m_received; }
     SpotClock &spotClock() { return m_spotClock; }
     const SpotClock &spotClock() const { return m_spotClock; }
     Bands &bands() { return m_bands; }
@@ -176,8 +171,6 @@ public:
     void loadCountries() override;
 
     // The dialogs the core asks for file names through.
-    void setFileChooser(FileChooser &chooser);
-    FileChooser &fileChooser() override { return *m_chooser; }
     const QString &programFolder() const override { return m_folder; }
 
     // At the first showing: the alert-call box takes the restored alert call...
@@ -214,7 +207,7 @@ private:
     // The signals between the subsystems, each to the part that answers it.
     void wire();
 
-    Prompt &m_prompt;
+    Attention &m_attention;
     Clock &m_clock;
     const QString m_folder;
 
@@ -223,28 +216,23 @@ private:
     Criteria m_criteria;
     StatusClock m_statusClock;
     DebugLog m_debug{m_settings.debugSources(), m_statusClock.STR_systemtime};
-    // What the subsystems ask through: never modal while received input is handled.
-    ReceivingPrompt m_received{m_prompt, m_debug};
     SpotClock m_spotClock{m_clock};
-    Bands m_bands{m_received, m_settings.errorColour};
-    BandParameters m_bandParameters{m_bands, m_settings, m_debug, m_received};
+    Bands m_bands{m_attention, m_settings.errorColour};
+    BandParameters m_bandParameters{m_bands, m_settings, m_debug, m_attention};
     HeapKeeper m_heap = HeapKeeper::ofThisProcess();
     SessionState m_session;
 
-    SpotPath m_spotPath{{m_settings, m_criteria, m_bands, m_spotClock, m_debug, m_received,
+    SpotPath m_spotPath{{m_settings, m_criteria, m_bands, m_spotClock, m_debug, m_attention,
                          [this](const QString &file) { return m_alerts.sounds().exists(file); }}};
     StationLink m_stationLink{{m_settings, m_controls, m_criteria, m_bands, m_clock, m_session, m_spotPath.tabs(),
-                               m_spotPath.grids(), m_spotPath.callsSpotted(), m_spotPath.marks(), m_debug, m_received}};
-    NodeSessions m_sessions{{m_settings, m_controls, m_session, m_statusClock, m_clock, m_spotClock, m_spotPath.switches(), m_stationLink.sender(), m_debug, m_received, m_spotPath.intake(),
+                               m_spotPath.grids(), m_spotPath.callsSpotted(), m_spotPath.marks(), m_debug, m_attention}};
+    NodeSessions m_sessions{{m_settings, m_controls, m_session, m_statusClock, m_clock, m_spotClock, m_spotPath.switches(), m_stationLink.sender(), m_debug, m_attention, m_spotPath.intake(),
                              m_spotPath.feedIntake(), m_folder}};
-    Alerts m_alerts{{m_settings, m_controls, m_session, m_sessions.cluster(), m_clock, m_debug, m_received, m_folder}};
+    Alerts m_alerts{{m_settings, m_controls, m_session, m_sessions.cluster(), m_clock, m_debug, m_attention, m_folder}};
     PagesAndSettings m_pagesAndSettings{{*this, m_settings, m_controls, m_criteria, m_bands, m_bandParameters, m_spotPath,
-                                         m_stationLink, m_sessions, m_alerts, m_spotClock, m_prompt, m_clock, m_folder}};
+                                         m_stationLink, m_sessions, m_alerts, m_spotClock, m_attention, m_clock, m_folder}};
     Lifecycle m_lifecycle{{*this, m_controls, m_settings, m_session, announcer(), timers(), cluster(), feed(), playback(),
-                           listener(), sender(), link(), clockTicker(), tabs(), pages(), m_debug, m_prompt}};
-
-    NoFileChooser m_noChooser;
-    FileChooser *m_chooser = &m_noChooser;
+                           listener(), sender(), link(), clockTicker(), tabs(), pages(), m_debug, m_attention}};
 };
 
 } // namespace kyv

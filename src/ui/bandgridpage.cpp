@@ -7,7 +7,7 @@
 #include "criteria/criteria.h"
 #include "criteria/criteriaeditor.h"
 #include "criteria/criterionmarks.h"
-#include "diag/prompt.h"
+#include "diag/attention.h"
 #include "settingsparts.h"
 #include "spot/bands.h"
 #include "colourbox.h"
@@ -101,16 +101,13 @@ BandGridPage::BandGridPage(SettingsParts &parts, QWidget *parent)
     auto *randomize = new QPushButton(QStringLiteral("Randomize"));
     randomize->setObjectName(QStringLiteral("randomizeColours"));
     randomize->setToolTip(QStringLiteral("Random colour mix"));
-    connect(randomize, &QPushButton::clicked, this, [this] {
-        if (m_parts.settingsEditor.randomizeBandColours(QPalette()))
-            refresh();
-    });
+    connect(randomize, &QPushButton::clicked, this, [this] { m_parts.settingsEditor.randomizeBandColours(QPalette()); });
     coloursLayout->addWidget(randomize);
     layout->addWidget(colours);
 
     connect(&m_parts.settingsEditor, &SettingsEditor::changed, this, [this](SettingsEditor::Effect effect) {
         if (effect == SettingsEditor::Effect::BandGrid || effect == SettingsEditor::Effect::DigitalMode
-            || effect == SettingsEditor::Effect::Colours)
+            || effect == SettingsEditor::Effect::Colours || effect == SettingsEditor::Effect::BandColours)
             refresh();
     });
     loadBandFlags();

@@ -59,10 +59,7 @@ QWidget *buildLogPage(SettingsPageContext &c)
             take();
     });
     QObject::connect(watch, &QCheckBox::clicked, box, take);
-    QObject::connect(browse, &QPushButton::clicked, box, [&parts, file] {
-        if (parts.settingsEditor.chooseLog())
-            file->setText(parts.settings.adifFile);
-    });
+    QObject::connect(browse, &QPushButton::clicked, box, [&parts] { parts.settingsEditor.chooseLog(); });
     const auto showStatus = [&parts, status] { status->setText(parts.log.status()); };
     QObject::connect(&parts.log, &LogFile::loaded, status, showStatus);
     c.showers << [&parts, file, watch, showStatus] {

@@ -6,7 +6,7 @@
 #include "config/controlstate.h"
 #include "config/settings.h"
 #include "criteria/criteria.h"
-#include "diag/prompt.h"
+#include "diag/attention.h"
 #include "link/linkinterpreter.h"
 #include "link/logactions.h"
 #include "pages/pagefiles.h"
@@ -42,7 +42,7 @@ void saveAll(Context &c, bool)
 {
     QString error;
     if (!c.parts.pages.saveAll(&error))
-        c.parts.prompt.showError(QStringLiteral("KYV Cluster error"), error, c.parts.settings.errorColour);
+        c.parts.attention.error(QStringLiteral("KYV Cluster error"), error, c.parts.settings.errorColour);
 }
 
 const Item kItems[] = {

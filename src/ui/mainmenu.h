@@ -17,7 +17,7 @@ class LinkInterpreter;
 class LogActions;
 class PageFiles;
 class Playback;
-class Prompt;
+class Attention;
 class TabSet;
 class WindowCommands;
 struct Settings;
@@ -60,7 +60,7 @@ public:
         const Criteria &criteria;
         const ControlState &controls;
         LinkInterpreter &link;
-        Prompt &prompt;
+        Attention &attention;
         DebugMenu::Parts debug;
     };
 

@@ -56,15 +56,20 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     : QMainWindow(parent)
     , m_core(core)
     , m_prompt(prompt)
+    , m_fileDialogs(core.attention(), this)
 {
     setObjectName(QStringLiteral("FormCluster"));
     setWindowTitle(QStringLiteral("KYV Cluster"));
 
     m_core.sounds().setPlayer(*new QtSoundPlayer(this));
-    m_core.setFileChooser(m_fileChooser);
     m_core.commands().setDesktop(m_desktop);
     m_core.notifications().setNotifier(*new DBusNotifier(this));
     m_core.lifecycle().setWindows(*this);
+    // From the event loop: the answer may come while the close request is still being handled.
+    connect(&m_core.lifecycle(), &Lifecycle::closeConfirmed, this, [this] {
+        m_closeConfirmed = true;
+        close();
+    }, Qt::QueuedConnection);
     connect(&core.link(), &LinkInterpreter::focusTaken, this, &MainWindow::clearFocus);
     connect(&core.cluster(), &ClusterSession::focusTaken, this, &MainWindow::clearFocus);
     m_ticker = new RefreshTicker(this);
@@ -99,7 +104,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     outLayout->setContentsMargins(2, 2, 2, 2);
     outLayout->addWidget(outgoingBox);
 
-    m_sessionBar = new SessionBar({core.cluster(), core.sessions().hosts(), core.controls(), core.prompt(), core.session(), core.settings(), core.sounds()});
+    m_sessionBar = new SessionBar({core.cluster(), core.sessions().hosts(), core.controls(), core.attention(), core.session(), core.settings(), core.sounds()});
     m_sessionBar->addTrailing(new LanLinkPanel(core.link(), core.rig()));
 
     auto *left = new QWidget;
@@ -132,7 +137,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     m_debugWindow = new DebugWindow(
         {core.debug(), core.settings(), core.settingsEditor(), core.pages(), core.link(), core.controls().debugWindowPlace}, *m_ticker, this);
     m_settingsDialog = new SettingsDialog({core.settingsEditor(), core.criteriaEditor(), core.marks(), core.settings(), core.controls(),
-                                           core.criteria(), core.bands(), core.prompt(), core.controls().settingsWindowPlace,
+                                           core.criteria(), core.bands(), core.attention(), core.controls().settingsWindowPlace,
                                            core.logFile()},
                                           this);
     m_help = new HelpWindow(this);
@@ -196,7 +201,7 @@ void MainWindow::buildMenus()
     ClusterCore &c = m_core;
     const DebugMenu::Parts debug{c.settings(), c.switches(), c.commands(), c.announcer(), c.link(), c.settingsEditor()};
     const MainMenu::Parts parts{c.pages(),    c.playback(), c.logActions(), c.commands(), c.tabs(), c.settings(),
-                                c.criteria(), c.controls(), c.link(),     c.prompt(),   debug};
+                                c.criteria(), c.controls(), c.link(),     c.attention(),   debug};
     m_menu = new MainMenu(*this, parts,
                           {[this] { close(); },
                            [this] {
@@ -370,7 +375,7 @@ void MainWindow::closeWithoutAsking()
 {
     m_askOnClose = false;
     // Whatever the operator was being asked is answered Cancel, and nothing more is asked; the
-    // close follows once those dialogs' own event loops have returned.
+    // close follows once the dialogs that run event loops of their own have returned.
     m_core.lifecycle().abandon();
     bool waiting = m_prompt.isVisible();
     m_prompt.abandon();
@@ -405,7 +410,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         Q_EMIT finished();
         return;
     }
-    if (!m_core.lifecycle().mayClose(m_askOnClose)) {
+    if (!m_closeConfirmed && !m_core.lifecycle().mayClose(m_askOnClose)) {
         event->ignore();
         return;
     }

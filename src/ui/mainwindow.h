@@ -3,7 +3,7 @@
 #include "app/settingseditor.h"
 #include "app/windowsteps.h"
 #include "qtdesktop.h"
-#include "qtfilechooser.h"
+#include "filedialogs.h"
 
 #include <QMainWindow>
 
@@ -108,9 +108,10 @@ private:
     bool m_shown = false;
     bool m_closing = false;
     bool m_askOnClose = true;
+    bool m_closeConfirmed = false; // the operator said yes to "Are you sure?"
     bool m_finished = false;
     MainMenu *m_menu = nullptr;
-    QtFileChooser m_fileChooser{this};
+    FileDialogs m_fileDialogs;
     QtDesktop m_desktop;
     SessionBar *m_sessionBar = nullptr;
     SetupDialog *m_setup = nullptr;

@@ -5,7 +5,7 @@
 #include "config/controlstate.h"
 #include "config/hostlist.h"
 #include "config/settings.h"
-#include "diag/prompt.h"
+#include "diag/attention.h"
 #include "session/clustersession.h"
 #include "flowlayout.h"
 
@@ -249,7 +249,7 @@ void SessionBar::hostMenu(const QPoint &)
                                                           QStringLiteral("All files (*);;Hosts files (*.ini);;Text files (*.txt)"));
         QString error;
         if (!name.isEmpty() && !m_parts.hosts.save(name, &error))
-            m_parts.prompt.showError(QStringLiteral("KYV Cluster error"), error, m_parts.settings.errorColour);
+            m_parts.attention.error(QStringLiteral("KYV Cluster error"), error, m_parts.settings.errorColour);
     });
     menu.addAction(QStringLiteral("Select hosts file"), this, [this] {
         const QString name = QFileDialog::getOpenFileName(this, QStringLiteral("Select hosts file"), m_parts.hosts.filePath(),

@@ -12,7 +12,7 @@ namespace kyv {
 
 class ClusterSession;
 class HostList;
-class Prompt;
+class Attention;
 class SoundEvents;
 class FlowLayout;
 struct ControlState;
@@ -30,7 +30,7 @@ public:
         ClusterSession &cluster;
         HostList &hosts;
         const ControlState &controls;
-        Prompt &prompt;
+        Attention &attention;
         const SessionState &session;
         Settings &settings;
         SoundEvents &sounds;

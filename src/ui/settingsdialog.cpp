@@ -9,7 +9,7 @@
 #include "criteria/criteria.h"
 #include "criteria/criteriaeditor.h"
 #include "criteria/criterionmarks.h"
-#include "diag/prompt.h"
+#include "diag/attention.h"
 #include "settingsparts.h"
 #include "spot/bands.h"
 #include "colourbox.h"
@@ -93,14 +93,14 @@ SettingsDialog::SettingsDialog(SettingsParts parts, QWidget *parent)
          [](SettingsDialog &d, SettingsParts &c) {
              QString error;
              if (!c.settingsEditor.Load(&error))
-                 c.prompt.showError(QStringLiteral("KYV Cluster error"), error, c.settings.errorColour);
+                 c.attention.error(QStringLiteral("KYV Cluster error"), error, c.settings.errorColour);
              d.raise();
          }},
         {"settingsSave", "Save",
          [](SettingsDialog &, SettingsParts &c) {
              QString error;
              if (!c.settingsEditor.Save(&error))
-                 c.prompt.showError(QStringLiteral("KYV Cluster error"), error, c.settings.errorColour);
+                 c.attention.error(QStringLiteral("KYV Cluster error"), error, c.settings.errorColour);
          }},
     };
     auto *bar = new QHBoxLayout;
@@ -115,14 +115,15 @@ SettingsDialog::SettingsDialog(SettingsParts parts, QWidget *parent)
     }
     layout->addLayout(bar);
     // While open, the dialog follows what the main window changes (a band chosen, a page's sound
-    // box ticked), what "Load" read and the captions that carry the callsign.
+    // box ticked), what "Load" read, a file chosen and the captions that carry the callsign.
     const auto follow = [this] {
         if (isVisible())
             showValues();
     };
     connect(&m_parts.criteriaEditor, &CriteriaEditor::changed, this, follow);
     connect(&m_parts.settingsEditor, &SettingsEditor::changed, this, [follow](SettingsEditor::Effect effect) {
-        if (effect == SettingsEditor::Effect::Criteria || effect == SettingsEditor::Effect::Captions)
+        if (effect == SettingsEditor::Effect::Criteria || effect == SettingsEditor::Effect::Captions
+            || effect == SettingsEditor::Effect::Files)
             follow();
     });
 }
@@ -211,15 +212,13 @@ bool SettingsDialog::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     if (edit->property("choosesHostsFile").toBool()) {
-        if (m_parts.settingsEditor.chooseHostsFile())
-            edit->setText(m_parts.settings.hostsFile);
+        m_parts.settingsEditor.chooseHostsFile();
         return true;
     }
     const QVariant soundRow = edit->property("soundRow");
     if (soundRow.isValid()) {
         const auto &row = SettingsEditor::sounds()[size_t(soundRow.toInt())];
-        if (m_parts.settingsEditor.chooseSoundFile(row))
-            edit->setText(m_parts.settings.soundFile(row.sound));
+        m_parts.settingsEditor.chooseSoundFile(row);
         return true;
     }
     return false;

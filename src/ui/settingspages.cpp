@@ -7,7 +7,7 @@
 #include "criteria/criteria.h"
 #include "criteria/criteriaeditor.h"
 #include "criteria/criterionmarks.h"
-#include "diag/prompt.h"
+#include "diag/attention.h"
 #include "settingsparts.h"
 #include "spot/bands.h"
 #include "colourbox.h"

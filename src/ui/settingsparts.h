@@ -6,7 +6,7 @@ class Bands;
 class CriteriaEditor;
 class CriterionMarks;
 class LogFile;
-class Prompt;
+class Attention;
 class SettingsEditor;
 struct ControlState;
 struct Criteria;
@@ -24,7 +24,7 @@ struct SettingsParts
     const ControlState &controls;
     const Criteria &criteria;
     const Bands &bands;
-    Prompt &prompt;
+    Attention &attention;
     WindowPlace &place;
     const LogFile &log;
 };

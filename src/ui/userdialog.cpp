@@ -13,8 +13,9 @@
 
 namespace kyv {
 
-UserDialog::UserDialog(QWidget *parent)
+UserDialog::UserDialog(Attention &attention, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_attention(attention)
 {
     setObjectName(QStringLiteral("FormUserdialog"));
     setWindowTitle(QStringLiteral("Enter response"));
@@ -56,11 +57,20 @@ UserDialog::UserDialog(QWidget *parent)
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_notice = new NoticeWindow(this);
+    connect(this, &QDialog::finished, this, &UserDialog::closed);
+    connect(&m_attention, &Attention::errorRaised, this, &UserDialog::showError);
+    connect(&m_attention, &Attention::noticeRaised, this, &UserDialog::notice);
+    connect(&m_attention, &Attention::asked, this, &UserDialog::ask);
+    // A question the core answered itself (the program ending) is not left open.
+    connect(&m_attention, &Attention::answered, this, [this] {
+        if (m_showing == Showing::Question && !m_attention.isAsking() && isVisible())
+            reject();
+    });
 }
 
-void UserDialog::Notice(const QString &caption, const QString &text, Colour colour)
+void UserDialog::notice(const Message &notice)
 {
-    m_notice->showNotice(caption, text, colour);
+    m_notice->showNotice(notice.caption, notice.text, notice.colour);
 }
 
 void UserDialog::centreOver(const QWidget &window)
@@ -89,6 +99,8 @@ void UserDialog::moveEvent(QMoveEvent *event)
 void UserDialog::abandon()
 {
     m_abandoned = true;
+    m_held.reset();
+    m_attention.abandon();
     if (isVisible())
         reject();
 }
@@ -120,7 +132,7 @@ void UserDialog::showBody(const QString &caption, const QString &text, Colour co
     }
 }
 
-int UserDialog::run()
+void UserDialog::run()
 {
     if (m_place)
         move(m_place->left, m_place->top);
@@ -128,47 +140,63 @@ int UserDialog::run()
     // A button that had the focus in the question before stays the default otherwise, and
     // Enter in a text question would cancel it.
     m_ok->setDefault(true);
-    return exec();
+    open();
 }
 
-void UserDialog::showError(const QString &caption, const QString &text, Colour colour)
+void UserDialog::closed(int result)
 {
-    if (isVisible() || m_abandoned) {
-        Notice(caption, text, colour);
+    const Showing was = m_showing;
+    m_showing = Showing::Nothing;
+    if (was == Showing::Question) {
+        m_userName = m_field->text();
+        m_attention.answer(result == QDialog::Accepted, m_userName);
         return;
     }
-    showBody(caption, text.isEmpty() ? caption : text, colour, false);
+    if (m_held) {
+        const Ask held = *m_held;
+        m_held.reset();
+        ask(held);
+    }
+}
+
+void UserDialog::showError(const Message &error)
+{
+    if (isVisible() || m_abandoned) {
+        notice(error);
+        return;
+    }
+    m_showing = Showing::Error;
+    showBody(error.caption, error.text.isEmpty() ? error.caption : error.text, error.colour, false);
     m_cancel->hide();
     run();
 }
 
-bool UserDialog::choose(const QString &caption, const QString &text, const QString &first, const QString &second,
-                        Colour colour)
+void UserDialog::ask(const Ask &ask)
 {
-    if (isVisible() || m_abandoned)
-        return false;
-    showBody(caption, text, colour, false);
-    m_ok->setText(first);
-    m_cancel->setText(second);
-    return run() == QDialog::Accepted;
-}
-
-bool UserDialog::askQuestion(const QString &Question, const QString &prompt, bool FEnable, Colour Fcolour)
-{
-    if (isVisible() || m_abandoned)
-        return false;
-    // A question with a field asks in the body and offers the prompt as the answer to edit; one
-    // without says its text, or the caption when it has none.
-    if (FEnable) {
-        m_field->setText(prompt);
-        showBody(Question, Question, Fcolour, true);
-    } else {
-        m_field->setText(prompt);
-        showBody(Question, prompt.isEmpty() ? Question : prompt, Fcolour, false);
+    if (ask.form != AnswerForm::Confirm && ask.form != AnswerForm::Text)
+        return;
+    if (m_abandoned) {
+        m_attention.answer(false);
+        return;
     }
-    const int result = run();
-    m_userName = m_field->text();
-    return result == QDialog::Accepted;
+    if (isVisible()) {
+        // Only an error can be open here: the core asks one question at a time.
+        m_held = ask;
+        return;
+    }
+    m_showing = Showing::Question;
+    m_field->setText(ask.text);
+    // A question with a field asks in the body and offers the text as the answer to edit; one
+    // without says its text, or the caption when it has none.
+    if (ask.form == AnswerForm::Text)
+        showBody(ask.caption, ask.caption, ask.colour, true);
+    else
+        showBody(ask.caption, ask.text.isEmpty() ? ask.caption : ask.text, ask.colour, false);
+    if (!ask.yes.isEmpty())
+        m_ok->setText(ask.yes);
+    if (!ask.no.isEmpty())
+        m_cancel->setText(ask.no);
+    run();
 }
 
 } // namespace kyv

@@ -1,5 +1,7 @@
 // The whole program: its wiring, its start and close, its fit on the screen.
 #include "windowfixture.h"
+
+#include <QFileDialog>
 #include "sourcepaths.h"
 
 using namespace kyv;
@@ -40,6 +42,9 @@ private Q_SLOTS:
             {&f.core.classifier(), QMetaMethod::fromSignal(&SpotClassifier::notable)},
             {&f.core.timers(), QMetaMethod::fromSignal(&EventTimers::ended)},
             {&f.core.notifications(), QMetaMethod::fromSignal(&Notifications::rowWanted)},
+            {&f.attention, QMetaMethod::fromSignal(&Attention::errorRaised)},
+            {&f.attention, QMetaMethod::fromSignal(&Attention::noticeRaised)},
+            {&f.attention, QMetaMethod::fromSignal(&Attention::asked)},
         };
         for (const auto &[sender, signal] : requests)
             QVERIFY2(answered(*sender, signal), signal.methodSignature().constData());
@@ -49,6 +54,16 @@ private Q_SLOTS:
         QVERIFY(frequency);
         QTest::keyClick(frequency->lineEdit(), Qt::Key_Return);
         QCOMPARE(f.core.criteria().watchedFrequency, QStringLiteral("14074.5"));
+        // A file the program asks for opens the desktop's file dialog, and closing it answers.
+        QSignalSpy answers(&f.attention, &Attention::answered);
+        f.core.playback().choosePlayback();
+        auto *files = f.window.findChild<QFileDialog *>();
+        QVERIFY(files && files->isVisible());
+        QVERIFY(f.attention.isAsking());
+        files->reject();
+        QCOMPARE(answers.count(), 1);
+        QVERIFY(!f.attention.isAsking());
+        QVERIFY(!f.core.playback().isRunning());
     }
 
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
@@ -74,14 +89,15 @@ private Q_SLOTS:
 
         // Cancel keeps the program running and writes nothing.
         f.core.settings().logPort = QStringLiteral("7001");
-        QTimer::singleShot(0, [&] { QTRY_VERIFY(f.prompt.isVisible()); f.prompt.reject(); });
         QVERIFY(!f.window.close());
+        QVERIFY(f.answerPrompt(false));
         QVERIFY(f.window.isVisible());
         QVERIFY(!ini.open(QIODevice::ReadOnly) || !ini.readAll().contains("7001"));
         ini.close();
 
-        QTimer::singleShot(0, [&] { QTRY_VERIFY(f.prompt.isVisible()); f.prompt.accept(); });
-        QVERIFY(f.window.close());
+        QVERIFY(!f.window.close());
+        QVERIFY(f.answerPrompt(true));
+        QTRY_VERIFY(!f.window.isVisible());
         QVERIFY(ini.open(QIODevice::ReadOnly));
         const QByteArray saved = ini.readAll();
         QVERIFY(saved.contains("PortLog=7001\r\n"));
@@ -149,15 +165,12 @@ private Q_SLOTS:
             + QByteArray::number(node.serverPort()) + "\n[Station]\nMycall=G0TST\n";
         QVERIFY(f.writeSettings(settings));
         QSignalSpy finished(&f.window, &MainWindow::finished);
-        QString asked;
-        QTimer::singleShot(0, [&] {
-            QTRY_VERIFY(f.prompt.isVisible());
-            asked = f.prompt.findChild<QLabel *>(QStringLiteral("promptMessage"))->text();
-            const auto *button = f.prompt.findChild<QPushButton *>(QLatin1String(endProgram ? "promptOk" : "promptCancel"));
-            QCOMPARE(button->text(), QLatin1String(endProgram ? "Quit" : "Run without the station link"));
-            QTest::mouseClick(const_cast<QPushButton *>(button), Qt::LeftButton);
-        });
         f.window.show();
+        QVERIFY(f.prompt.isVisible());
+        const QString asked = f.prompt.findChild<QLabel *>(QStringLiteral("promptMessage"))->text();
+        const auto *button = f.prompt.findChild<QPushButton *>(QLatin1String(endProgram ? "promptOk" : "promptCancel"));
+        QCOMPARE(button->text(), QLatin1String(endProgram ? "Quit" : "Run without the station link"));
+        QVERIFY(f.answerPrompt(endProgram));
         QCOMPARE(asked, QStringLiteral("Initializing UDP port %1: the address is in use \u2014 is another copy running?")
                             .arg(taken.localPort()));
         if (endProgram) {
@@ -186,13 +199,11 @@ private Q_SLOTS:
         SignalCloser closer;
         QObject::connect(&closer, &SignalCloser::closeRequested, &f.window, &MainWindow::closeWithoutAsking);
         QSignalSpy finished(&f.window, &MainWindow::finished);
-        QTimer::singleShot(0, [&] {
-            QTRY_VERIFY(f.prompt.isVisible());
-            ::raise(SIGTERM);
-        });
         QElapsedTimer clock;
         clock.start();
         f.window.show();
+        QVERIFY(f.prompt.isVisible());
+        ::raise(SIGTERM);
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 3000);
         QVERIFY(clock.elapsed() < 3000);
         QVERIFY(!f.prompt.isVisible());

@@ -436,8 +436,8 @@ private Q_SLOTS:
         QVERIFY(f.core.playback().start(recorded.fileName()));
         QTest::keyClick(grid, Qt::Key_Escape);
         QVERIFY(!f.core.playback().playing());
-        QTimer::singleShot(0, [&] { QTRY_VERIFY(f.prompt.isVisible()); f.prompt.accept(); });
         action("Clearall1")->trigger();
+        QVERIFY(f.answerPrompt(true));
         QCOMPARE(f.core.grids().allGrid.rowCount(), 2);
     }
 };

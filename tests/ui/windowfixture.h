@@ -87,9 +87,10 @@ struct WindowFixture
 {
     QTemporaryDir dir;
     test::FakeClock clock;
-    UserDialog prompt;
+    Attention attention;
+    UserDialog prompt{attention};
     SetUpDeclined setUp{prompt};
-    ClusterCore core{prompt, clock, dir.path()};
+    ClusterCore core{attention, clock, dir.path()};
     MainWindow window{core, prompt};
 
     // Any free port: tests run side by side.
@@ -97,6 +98,16 @@ struct WindowFixture
     {
         core.settings().clusterPort = QStringLiteral("0");
         test::linkSounds(dir.path());
+    }
+
+    // Clicks the open prompt's OK or Cancel, as the operator would; false when none is open.
+    bool answerPrompt(bool ok)
+    {
+        auto *button = prompt.findChild<QPushButton *>(QLatin1String(ok ? "promptOk" : "promptCancel"));
+        if (!prompt.isVisible() || !button || !button->isVisible())
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
     }
 
     // The settings file the window loads when first shown.

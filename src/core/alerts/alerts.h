@@ -10,7 +10,7 @@ namespace kyv {
 class ClusterSession;
 class Clock;
 class DebugLog;
-class ReceivingPrompt;
+class Attention;
 struct ControlState;
 struct SessionState;
 struct Settings;
@@ -28,7 +28,7 @@ public:
         ClusterSession &cluster;
         const Clock &clock;
         DebugLog &debug;
-        ReceivingPrompt &received;
+        Attention &attention;
         const QString &folder;
     };
 

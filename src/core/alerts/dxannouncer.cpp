@@ -2,7 +2,7 @@
 
 #include "config/controlstate.h"
 #include "config/settings.h"
-#include "diag/prompt.h"
+#include "diag/attention.h"
 #include "link/linkmessages.h"
 #include "session/clustersession.h"
 #include "base/sessionstate.h"
@@ -11,7 +11,7 @@
 namespace kyv {
 
 DxAnnouncer::DxAnnouncer(ControlState &controls, const Settings &settings, const SessionState &session,
-                         ClusterSession &cluster, DebugLog &debug, Prompt &prompt,
+                         ClusterSession &cluster, DebugLog &debug, Attention &attention,
                          QObject *parent)
     : QObject(parent)
     , m_controls(controls)
@@ -19,8 +19,9 @@ DxAnnouncer::DxAnnouncer(ControlState &controls, const Settings &settings, const
     , m_session(session)
     , m_cluster(cluster)
     , m_debug(debug)
-    , m_prompt(prompt)
+    , m_attention(attention)
 {
+    connect(&m_attention, &Attention::answered, this, &DxAnnouncer::answered);
 }
 
 QStringList DxAnnouncer::presetComments()
@@ -38,29 +39,42 @@ void DxAnnouncer::keep(QStringList &list, const QString &text, bool sorted)
         list.sort(Qt::CaseInsensitive);
 }
 
-void DxAnnouncer::Send()
+bool DxAnnouncer::maySend() const
 {
     if (!m_session.connected) {
-        m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("Not connected"), m_settings.errorColour);
-        return;
+        m_attention.error(QStringLiteral("KYV Cluster error"), QStringLiteral("Not connected"), m_settings.errorColour);
+        return false;
     }
     if (!m_session.loggedIn) {
         // At the login prompt the node would take the spot for a callsign.
-        m_prompt.showError(QStringLiteral("KYV Cluster error"),
-                           QStringLiteral("Not logged in yet: the spot is not sent"),
-                           m_settings.errorColour);
+        m_attention.error(QStringLiteral("KYV Cluster error"), QStringLiteral("Not logged in yet: the spot is not sent"),
+                          m_settings.errorColour);
+        return false;
+    }
+    return true;
+}
+
+void DxAnnouncer::Send()
+{
+    if (maySend())
+        sendFrom(SendStep::Frequency);
+}
+
+void DxAnnouncer::sendFrom(SendStep step)
+{
+    // A field still empty is asked for, each once; the answer may leave it empty.
+    if (step == SendStep::Frequency && m_controls.alertPanelFrequency.isEmpty()) {
+        m_attention.ask(
+            Ask::typed(Question::AlertFrequency, QStringLiteral("Enter a frequency in kHz)"), QString(), clWindow));
         return;
     }
-    if (m_controls.alertPanelFrequency.isEmpty()) {
-        if (!m_prompt.askQuestion(QStringLiteral("Enter a frequency in kHz)"), QString(), true, clWindow))
-            return;
-        m_controls.alertPanelFrequency = m_prompt.userName();
+    if (step != SendStep::Command && m_controls.alertPanelCall.isEmpty()) {
+        m_attention.ask(Ask::typed(Question::AlertCall, QStringLiteral("Enter a Callsign)"), QString(), clWindow));
+        return;
     }
-    if (m_controls.alertPanelCall.isEmpty()) {
-        if (!m_prompt.askQuestion(QStringLiteral("Enter a Callsign)"), QString(), true, clWindow))
-            return;
-        m_controls.alertPanelCall = m_prompt.userName().toUpper();
-    }
+    // The session may have ended while the operator typed.
+    if (!maySend())
+        return;
     panelShown = m_controls.alertPanelShown;
     keep(commentItems, m_controls.alertPanelComment, true);
     const QString command = QStringLiteral("Dx ") + m_controls.alertPanelCall + u' ' + m_controls.alertPanelFrequency + u' '
@@ -69,6 +83,19 @@ void DxAnnouncer::Send()
     if (clearAfterSend)
         Clear();
     Q_EMIT changed();
+}
+
+void DxAnnouncer::answered(const Answer &answer)
+{
+    if (!answer.yes)
+        return;
+    if (answer.question == Question::AlertFrequency) {
+        m_controls.alertPanelFrequency = answer.text;
+        sendFrom(SendStep::Call);
+    } else if (answer.question == Question::AlertCall) {
+        m_controls.alertPanelCall = answer.text.toUpper();
+        sendFrom(SendStep::Command);
+    }
 }
 
 void DxAnnouncer::Clear()

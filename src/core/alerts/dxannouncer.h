@@ -8,7 +8,8 @@ namespace kyv {
 class ClusterSession;
 class DebugLog;
 struct LoggedContact;
-class Prompt;
+class Attention;
+struct Answer;
 struct ControlState;
 struct SessionState;
 struct Settings;
@@ -20,7 +21,7 @@ class DxAnnouncer : public QObject
     Q_OBJECT
 public:
     DxAnnouncer(ControlState &controls, const Settings &settings, const SessionState &session, ClusterSession &cluster,
-                DebugLog &debug, Prompt &prompt, QObject *parent = nullptr);
+                DebugLog &debug, Attention &attention, QObject *parent = nullptr);
 
     static QStringList presetComments();
 
@@ -55,6 +56,11 @@ Q_SIGNALS:
     void frequencyCriterionAsked();
 
 private:
+    bool maySend() const;
+    // Sends, first asking for the fields still empty from this step on.
+    enum class SendStep { Frequency, Call, Command };
+    void sendFrom(SendStep step);
+    void answered(const Answer &answer);
     static void keep(QStringList &list, const QString &text, bool sorted);
 
     ControlState &m_controls;
@@ -62,7 +68,7 @@ private:
     const SessionState &m_session;
     ClusterSession &m_cluster;
     DebugLog &m_debug;
-    Prompt &m_prompt;
+    Attention &m_attention;
 };
 
 } // namespace kyv

@@ -1,7 +1,7 @@
 #include "soundevents.h"
 
 #include "config/settings.h"
-#include "diag/prompt.h"
+#include "diag/attention.h"
 #include "soundplayer.h"
 
 #include <QDir>
@@ -19,9 +19,9 @@ SilentPlayer &silent()
 }
 } // namespace
 
-SoundEvents::SoundEvents(Settings &settings, Prompt &prompt, const QString &folder)
+SoundEvents::SoundEvents(Settings &settings, Attention &attention, const QString &folder)
     : m_settings(settings)
-    , m_prompt(prompt)
+    , m_attention(attention)
     , m_folder(folder)
     , m_player(&silent())
 {
@@ -62,7 +62,7 @@ void SoundEvents::playSound(Sound sound)
         return;
     const QString &file = m_settings.soundFile(sound);
     if (!exists(file)) {
-        m_prompt.showError(QString(), file + QStringLiteral(" Does not exist"), m_settings.errorColour);
+        m_attention.error(QString(), file + QStringLiteral(" Does not exist"), m_settings.errorColour);
         Q_EMIT soundFailed(notFound(file));
         return;
     }
@@ -74,7 +74,7 @@ void SoundEvents::playFile(const QString &soundfile)
     if (!m_settings.soundsOn)
         return;
     if (!exists(soundfile)) {
-        m_prompt.showError(QStringLiteral("Sorry"), QStringLiteral("Sound file does not exist"), m_settings.errorColour);
+        m_attention.error(QStringLiteral("Sorry"), QStringLiteral("Sound file does not exist"), m_settings.errorColour);
         Q_EMIT soundFailed(notFound(soundfile));
         return;
     }
@@ -99,7 +99,7 @@ void SoundEvents::deviceFailed()
     if (!m_settings.soundsOn)
         return;
     setSoundOn(false);
-    m_prompt.showError(QStringLiteral("Sound card problem"), soundsOffText(m_player->problem()), m_settings.errorColour);
+    m_attention.error(QStringLiteral("Sound card problem"), soundsOffText(m_player->problem()), m_settings.errorColour);
     Q_EMIT soundFailed(m_player->problem());
 }
 
@@ -135,7 +135,7 @@ void SoundEvents::playEvent(Sound sound)
     if (!m_settings.soundsOn)
         return;
     if (!exists(m_settings.soundFile(sound))) {
-        m_prompt.showError(QStringLiteral("Warning"), QStringLiteral("File does not exist"), m_settings.errorColour);
+        m_attention.error(QStringLiteral("Warning"), QStringLiteral("File does not exist"), m_settings.errorColour);
         Q_EMIT soundFailed(notFound(m_settings.soundFile(sound)));
         return;
     }

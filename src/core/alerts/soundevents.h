@@ -7,7 +7,7 @@
 
 namespace kyv {
 
-class Prompt;
+class Attention;
 class SoundPlayer;
 struct Settings;
 
@@ -18,7 +18,7 @@ class SoundEvents : public QObject
 {
     Q_OBJECT
 public:
-    SoundEvents(Settings &settings, Prompt &prompt, const QString &folder);
+    SoundEvents(Settings &settings, Attention &attention, const QString &folder);
 
     void setPlayer(SoundPlayer &player);
     // Where the program's own sounds are installed: a relative name missing from the program's
@@ -54,7 +54,7 @@ private:
     void deviceFailed();
 
     Settings &m_settings;
-    Prompt &m_prompt;
+    Attention &m_attention;
     QString m_folder;
     QString m_shippedFolder;
     SoundPlayer *m_player;

@@ -4,8 +4,6 @@
 
 namespace kyv {
 
-class FileChooser;
-
 // The operations that touch every part of the program at once: reading and writing the settings
 // and list files, taking the restored criteria over, the station link's port and goodbyes.
 class CoreOperations
@@ -40,8 +38,7 @@ public:
     // The four notices that the program is closing.
     virtual void sendClosingNotices() = 0;
 
-    // The dialogs file names are asked through, and the program's folder.
-    virtual FileChooser &fileChooser() = 0;
+    // Files of the program's folder, and the folder.
     virtual QString filePath(const QString &name) const = 0;
     virtual const QString &programFolder() const = 0;
 };

@@ -9,7 +9,7 @@
 #include "config/controlstate.h"
 #include "config/settings.h"
 #include "diag/debuglog.h"
-#include "diag/prompt.h"
+#include "diag/attention.h"
 #include "link/linkinterpreter.h"
 #include "link/udplistener.h"
 #include "link/udpsender.h"
@@ -35,6 +35,7 @@ Lifecycle::Lifecycle(Parts parts, QObject *parent)
     m_announce.setSingleShot(true);
     m_announce.setInterval(announceDelayMs);
     connect(&m_announce, &QTimer::timeout, this, &Lifecycle::continueShowing);
+    connect(&m_parts.attention, &Attention::answered, this, &Lifecycle::answered);
 }
 
 void Lifecycle::startUp()
@@ -59,28 +60,60 @@ void Lifecycle::startUp()
         c.cluster.connectAutomatically();
     c.feed.apply();
     c.operations.takeOverCriteria();
-    if (!c.operations.openListener()) {
-        const bool end = c.prompt.choose(kErrorCaption,
-                                         QStringLiteral("Initializing UDP port ") + c.settings.clusterPort
-                                             + QStringLiteral(": ") + c.listener.failure(),
-                                         QStringLiteral("Quit"), QStringLiteral("Run without the station link"),
-                                         c.settings.errorColour);
-        if (end && !m_abandoned) {
+    if (c.operations.openListener()) {
+        askToSetUp();
+        return;
+    }
+    const QString failure = QStringLiteral("Initializing UDP port ") + c.settings.clusterPort + QStringLiteral(": ")
+        + c.listener.failure();
+    c.attention.ask(Ask::choice(Question::RunWithoutListener, kErrorCaption, failure, QStringLiteral("Quit"),
+                                QStringLiteral("Run without the station link"), c.settings.errorColour));
+}
+
+void Lifecycle::answered(const Answer &answer)
+{
+    switch (answer.question) {
+    case Question::RunWithoutListener:
+        if (answer.yes && !m_abandoned) {
             // The operator chose to end the program: nothing is announced and nothing saved, and
             // what the start already queued (the connection's notices) does not hold the end up.
-            c.sender.dropAll();
+            m_parts.sender.dropAll();
             m_starting = false;
             m_windows->showSplash(false);
             m_windows->endProgram();
             return;
         }
+        askToSetUp();
+        return;
+    case Question::SetUpNow:
+        if (answer.yes && !m_abandoned)
+            m_windows->openSetup();
+        finishStart();
+        return;
+    case Question::Close:
+        if (answer.yes)
+            Q_EMIT closeConfirmed();
+        return;
+    default:
+        return;
     }
-    // The typed text of this question was never read: it asks without a field, and says why.
-    if (!m_abandoned && !Settings::isCallsignSet(c.settings.myCall) && !Settings::isLocatorSet(c.settings.myGrid)
-        && c.prompt.askQuestion(QStringLiteral("Set up now?"),
-                                QStringLiteral("Your callsign and locator are not set yet. Set up now?"), false, clWindow)
-        && !m_abandoned)
-        m_windows->openSetup();
+}
+
+void Lifecycle::askToSetUp()
+{
+    const Parts &c = m_parts;
+    if (m_abandoned || Settings::isCallsignSet(c.settings.myCall) || Settings::isLocatorSet(c.settings.myGrid)) {
+        finishStart();
+        return;
+    }
+    // It asks without a field, and says why.
+    c.attention.ask(Ask::confirm(Question::SetUpNow, QStringLiteral("Set up now?"),
+                                 QStringLiteral("Your callsign and locator are not set yet. Set up now?"), clWindow));
+}
+
+void Lifecycle::finishStart()
+{
+    const Parts &c = m_parts;
     if (m_abandoned) {
         m_starting = false;
         m_windows->showSplash(false);
@@ -113,9 +146,10 @@ bool Lifecycle::mayClose(bool ask)
 {
     // A playback ends even when the operator then stays.
     m_parts.playback.stop();
-    return !ask
-        || m_parts.prompt.askQuestion(programCaption(), QStringLiteral("Are you sure?"), false,
-                                     clWindow);
+    if (!ask)
+        return true;
+    m_parts.attention.ask(Ask::confirm(Question::Close, programCaption(), QStringLiteral("Are you sure?"), clWindow));
+    return false;
 }
 
 void Lifecycle::shutDown(bool interactive)
@@ -140,7 +174,7 @@ void Lifecycle::report(const QString &what, const QString &reason, bool interact
     qWarning("kyvcluster: %s", qPrintable(what + reason));
     m_parts.debug.note(6, QStringLiteral("Program"), what + reason);
     if (interactive)
-        m_parts.prompt.showError(kErrorCaption, what + reason, m_parts.settings.errorColour);
+        m_parts.attention.error(kErrorCaption, what + reason, m_parts.settings.errorColour);
 }
 
 } // namespace kyv

@@ -16,7 +16,8 @@ class EventTimers;
 class LinkInterpreter;
 class PageFiles;
 class Playback;
-class Prompt;
+class Attention;
+struct Answer;
 class SessionClock;
 class TabSet;
 class UdpListener;
@@ -49,7 +50,7 @@ public:
         TabSet &tabs;
         PageFiles &pages;
         DebugLog &debug;
-        Prompt &prompt;
+        Attention &attention;
     };
 
     explicit Lifecycle(Parts parts, QObject *parent = nullptr);
@@ -62,10 +63,11 @@ public:
     // The start is over (or was given up).
     bool starting() const { return m_starting; }
     // A close that asks nothing arrived while the start waited for the operator: the start goes
-    // no further.
+    // no further when the answer comes.
     void abandon() { m_abandoned = true; }
 
-    // The close request: stops a playback whatever the answer; true when the program is to close.
+    // The close request: stops a playback whatever the answer. True when the program closes now;
+    // otherwise the operator is asked, and closeConfirmed() follows a yes.
     bool mayClose(bool ask);
     // The confirmed close: the goodbye notices, then pages, settings and both lists saved. A
     // failure is told (asked about when interactive) and the rest is still saved.
@@ -76,8 +78,12 @@ public:
 Q_SIGNALS:
     // The alive announcement went out and the window is ready.
     void startedUp();
+    void closeConfirmed();
 
 private:
+    void answered(const Answer &answer);
+    void askToSetUp();
+    void finishStart();
     void continueShowing();
     void report(const QString &what, const QString &reason, bool interactive);
 

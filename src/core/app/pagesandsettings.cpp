@@ -17,12 +17,12 @@ PageViews viewsOf(SpotPath &path)
 PagesAndSettings::PagesAndSettings(Needs n)
     : m_settingsFile({n.settings, n.controls, n.criteria, n.bands, n.bandParameters})
     , m_pages(viewsOf(n.spotPath), n.spotPath.grids(), n.spotPath.tabs(), n.sessions.cluster(), n.spotClock, n.settings,
-              n.prompt, n.folder)
-    , m_playback(n.spotPath.intake(), n.sessions.cluster(), n.controls, n.folder)
-    , m_commands(viewsOf(n.spotPath), n.spotPath.grids(), n.spotPath.tabs(), n.sessions.cluster(), n.settings, n.prompt)
+              n.attention, n.folder)
+    , m_playback(n.spotPath.intake(), n.sessions.cluster(), n.controls, n.attention, n.folder)
+    , m_commands(viewsOf(n.spotPath), n.spotPath.grids(), n.spotPath.tabs(), n.sessions.cluster(), n.settings, n.attention)
     , m_settingsEditor({n.operations, n.settings, n.controls, n.criteria, n.bands, n.spotPath.tabs(),
                         n.spotPath.grids(), n.spotPath.marks(), n.spotPath.criteriaEditor(), n.spotPath.rescans(),
-                        n.bandParameters, n.alerts.sounds(), n.stationLink.sender(), n.prompt, n.clock,
+                        n.bandParameters, n.alerts.sounds(), n.stationLink.sender(), n.attention, n.clock,
                         n.sessions.feed(), n.spotPath.logFile()})
     , m_stationSetup(m_settingsEditor, n.sessions.cluster(), n.sessions.hosts(), n.operations)
 {

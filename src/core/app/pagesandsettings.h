@@ -15,7 +15,7 @@ class Bands;
 class Clock;
 class CoreOperations;
 class NodeSessions;
-class Prompt;
+class Attention;
 class SpotPath;
 class SpotClock;
 class StationLink;
@@ -41,7 +41,7 @@ public:
         NodeSessions &sessions;
         Alerts &alerts;
         SpotClock &spotClock;
-        Prompt &prompt;
+        Attention &attention;
         const Clock &clock;
         const QString &folder;
     };

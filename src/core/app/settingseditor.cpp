@@ -13,11 +13,10 @@
 #include "criteria/criteriaeditor.h"
 #include "criteria/criterionmarks.h"
 #include "criteria/rescans.h"
-#include "diag/prompt.h"
+#include "diag/attention.h"
 #include "grids/grids.h"
 #include "link/linkmessages.h"
 #include "link/udpsender.h"
-#include "pages/filechooser.h"
 #include "session/feedsession.h"
 #include "spot/bands.h"
 #include "spot/clock.h"
@@ -47,6 +46,54 @@ SettingsEditor::SettingsEditor(Parts parts, QObject *parent)
     : QObject(parent)
     , m_parts(parts)
 {
+    connect(&m_parts.attention, &Attention::answered, this, &SettingsEditor::answered);
+}
+
+void SettingsEditor::answered(const Answer &answer)
+{
+    if (!answer.yes)
+        return;
+    const QString &chosen = answer.text;
+    switch (answer.question) {
+    case Question::RandomBandColours:
+        randomize();
+        return;
+    case Question::ResetSettings:
+        m_parts.operations.resetSettings();
+        m_parts.feed.apply();
+        m_parts.log.setSource(m_parts.settings.adifFile, m_parts.settings.logWatch);
+        Q_EMIT changed(Effect::Files);
+        return;
+    case Question::SoundFile:
+        if (chosen.isEmpty())
+            return;
+        setSoundFile(m_soundAsked, QDir::toNativeSeparators(chosen));
+        Q_EMIT changed(Effect::Files);
+        return;
+    case Question::HostFile:
+        if (chosen.isEmpty())
+            return;
+        setHostsini(chosen);
+        Q_EMIT changed(Effect::Files);
+        return;
+    case Question::LogFile:
+        if (chosen.isEmpty())
+            return;
+        setLog(chosen, m_parts.settings.logWatch);
+        Q_EMIT changed(Effect::Files);
+        return;
+    case Question::BandParametersFile:
+        if (chosen.isEmpty())
+            return;
+        m_parts.bandParameters.loadFile(chosen);
+        bandFileLoaded = chosen;
+        syncDigitalModeTabs();
+        m_parts.rescans.reloaddigitalmodetab();
+        Q_EMIT changed(Effect::BandGrid);
+        return;
+    default:
+        return;
+    }
 }
 
 QString SettingsEditor::caption() const
@@ -147,13 +194,19 @@ void SettingsEditor::setColour(ColourSetting which, Colour colour)
 
 void SettingsEditor::tellSpottersHaveNoColour()
 {
-    m_parts.prompt.showError(kProgramCaption, QStringLiteral("Function not ready"), clWindow);
+    m_parts.attention.error(kProgramCaption, QStringLiteral("Function not ready"), clWindow);
 }
 
-bool SettingsEditor::randomizeBandColours(const QPalette &palette)
+void SettingsEditor::randomizeBandColours(const QPalette &palette)
 {
-    if (!m_parts.prompt.askQuestion(kProgramCaption, QStringLiteral("Are you sure?"), false, clWindow))
-        return false;
+    m_randomPalette = palette;
+    m_parts.attention.ask(
+        Ask::confirm(Question::RandomBandColours, kProgramCaption, QStringLiteral("Are you sure?"), clWindow));
+}
+
+void SettingsEditor::randomize()
+{
+    const QPalette &palette = m_randomPalette;
     QRandomGenerator random(quint32(m_parts.clock.currentUtc().toMSecsSinceEpoch()));
     const QColor background = toQColor(m_parts.settings.incomingColour, palette);
     for (size_t slot = 1; slot < m_parts.settings.bandFontColours.size(); ++slot) {
@@ -168,8 +221,7 @@ bool SettingsEditor::randomizeBandColours(const QPalette &palette)
             colour = fromQColor(readableOn(background, background));
         m_parts.settings.bandFontColours[slot] = colour;
     }
-    Q_EMIT changed(Effect::None);
-    return true;
+    Q_EMIT changed(Effect::BandColours);
 }
 
 void SettingsEditor::applyScheme(Scheme scheme)
@@ -214,27 +266,20 @@ void SettingsEditor::setSoundFile(Sound sound, const QString &file)
     m_parts.settings.soundFile(sound) = file;
 }
 
-bool SettingsEditor::chooseSoundFile(const SoundRow &row)
+void SettingsEditor::chooseSoundFile(const SoundRow &row)
 {
-    FileChooser &chooser = m_parts.operations.fileChooser();
+    m_soundAsked = row.sound;
     const QString current = m_parts.sounds.resolve(m_parts.settings.soundFile(row.sound));
-    const QString chosen = chooser.openFileName(QString::fromLatin1(row.title), current.isEmpty() ? m_parts.operations.filePath(QStringLiteral("sounds")) : current,
-                                                QString::fromLatin1(fileFilters), QStringLiteral("Sound files (*.mp3)"));
-    if (chosen.isEmpty())
-        return false;
-    setSoundFile(row.sound, QDir::toNativeSeparators(chosen));
-    return true;
+    const QString start = current.isEmpty() ? m_parts.operations.filePath(QStringLiteral("sounds")) : current;
+    m_parts.attention.ask(Ask::openFile(Question::SoundFile, QString::fromLatin1(row.title), start,
+                                        QString::fromLatin1(fileFilters), QStringLiteral("Sound files (*.mp3)")));
 }
 
-bool SettingsEditor::chooseHostsFile()
+void SettingsEditor::chooseHostsFile()
 {
-    const QString chosen = m_parts.operations.fileChooser().openFileName(QStringLiteral("Select host file ?"),
-                                                             m_parts.operations.filePath(m_parts.settings.hostsFile),
-                                                             QString::fromLatin1(fileFilters), QStringLiteral("INI files (*.ini)"));
-    if (chosen.isEmpty())
-        return false;
-    setHostsini(chosen);
-    return true;
+    m_parts.attention.ask(Ask::openFile(Question::HostFile, QStringLiteral("Select host file ?"),
+                                        m_parts.operations.filePath(m_parts.settings.hostsFile),
+                                        QString::fromLatin1(fileFilters), QStringLiteral("INI files (*.ini)")));
 }
 
 void SettingsEditor::setMycall(const QString &call)
@@ -345,18 +390,11 @@ void SettingsEditor::setCurrentBand(const QString &band)
     Q_EMIT changed(Effect::BandGrid);
 }
 
-bool SettingsEditor::chooseBandFlagsFile()
+void SettingsEditor::chooseBandFlagsFile()
 {
-    const QString chosen = m_parts.operations.fileChooser().openFileName(QStringLiteral("Band parameters file ?"), m_parts.operations.programFolder(),
-                                                             QString::fromLatin1(fileFilters), QStringLiteral("INI files (*.ini)"));
-    if (chosen.isEmpty())
-        return false;
-    m_parts.bandParameters.loadFile(chosen);
-    bandFileLoaded = chosen;
-    syncDigitalModeTabs();
-    m_parts.rescans.reloaddigitalmodetab();
-    Q_EMIT changed(Effect::BandGrid);
-    return true;
+    m_parts.attention.ask(Ask::openFile(Question::BandParametersFile, QStringLiteral("Band parameters file ?"),
+                                        m_parts.operations.programFolder(), QString::fromLatin1(fileFilters),
+                                        QStringLiteral("INI files (*.ini)")));
 }
 
 void SettingsEditor::syncDigitalModeTabs()
@@ -439,26 +477,18 @@ void SettingsEditor::setBandMap(bool visible, const QString &band)
     Q_EMIT changed(Effect::Menu);
 }
 
-bool SettingsEditor::chooseLog()
+void SettingsEditor::chooseLog()
 {
     const QString &current = m_parts.settings.adifFile;
-    const QString chosen = m_parts.operations.fileChooser().openFileName(
-        QStringLiteral("Your logger's ADIF file ?"), current.isEmpty() ? QDir::homePath() : current,
-        QStringLiteral("ADIF logs (*.adi);;All files (*)"), QStringLiteral("ADIF logs (*.adi)"));
-    if (chosen.isEmpty())
-        return false;
-    setLog(chosen, m_parts.settings.logWatch);
-    return true;
+    m_parts.attention.ask(Ask::openFile(Question::LogFile, QStringLiteral("Your logger's ADIF file ?"),
+                                        current.isEmpty() ? QDir::homePath() : current,
+                                        QStringLiteral("ADIF logs (*.adi);;All files (*)"),
+                                        QStringLiteral("ADIF logs (*.adi)")));
 }
 
-bool SettingsEditor::resetAll()
+void SettingsEditor::resetAll()
 {
-    if (!m_parts.prompt.askQuestion(kProgramCaption, QStringLiteral("Are you sure?"), false, clWindow))
-        return false;
-    m_parts.operations.resetSettings();
-    m_parts.feed.apply();
-    m_parts.log.setSource(m_parts.settings.adifFile, m_parts.settings.logWatch);
-    return true;
+    m_parts.attention.ask(Ask::confirm(Question::ResetSettings, kProgramCaption, QStringLiteral("Are you sure?"), clWindow));
 }
 
 bool SettingsEditor::Load(QString *error)

@@ -23,7 +23,8 @@ class CriterionMarks;
 class FeedSession;
 class LogFile;
 class Grids;
-class Prompt;
+class Attention;
+struct Answer;
 class Rescans;
 class SoundEvents;
 class TabSet;
@@ -51,6 +52,8 @@ public:
         Captions,     // criterion names shown in captions
         Menu,         // check marks of the main menu
         BandGrid,     // the band table or the current band
+        BandColours,  // the band table's font colours
+        Files,        // a file chosen for a sound, the hosts or the log
         Criteria,     // the main window's criterion boxes, band selectors and page captions
     };
     Q_ENUM(Effect)
@@ -71,7 +74,7 @@ public:
         BandParameters &bandParameters;
         SoundEvents &sounds;
         UdpSender &sender;
-        Prompt &prompt;
+        Attention &attention;
         const Clock &clock;
         FeedSession &feed;
         LogFile &log;
@@ -86,7 +89,7 @@ public:
     // The operator's ADIF log and whether it is read again when it changes; read at once.
     void setLog(const QString &path, bool watch);
     // Asks for the log file; false when none was chosen.
-    bool chooseLog();
+    void chooseLog();
     // Desktop notifications on or off, and the minutes within which a call on a band is told once.
     void setNotify(bool enabled, int minutes);
     // The band map shown or not, and its band ("20"; empty: the current band).
@@ -222,7 +225,7 @@ public:
     // The sixteen band colours at random, once the operator agrees.
     // Asks, then gives each band a random colour that stands out from the grid background
     // (the "All" colour as the palette shows it) by at least the readable contrast.
-    bool randomizeBandColours(const QPalette &palette);
+    void randomizeBandColours(const QPalette &palette);
     // The ready colour schemes, each applied at once: the built-in colours (the desktop's
     // window colour everywhere), a light and a dark set.
     enum class Scheme { Defaults, Light, Dark };
@@ -233,10 +236,10 @@ public:
     QString port(PortSetting which) const;
     void setPort(PortSetting which, const QString &text);
     static bool portTooShort(const QString &text) { return text.size() < 4; }
-    // The sound file of a slot: typed, or chosen through the file chooser (false on Cancel).
+    // The sound file of a slot: typed, or chosen in a file dialog (Effect::Files once chosen).
     void setSoundFile(Sound sound, const QString &file);
-    bool chooseSoundFile(const SoundRow &row);
-    bool chooseHostsFile();
+    void chooseSoundFile(const SoundRow &row);
+    void chooseHostsFile();
 
     void setMycall(const QString &call);
     void setMygrid(const QString &grid);
@@ -261,8 +264,8 @@ public:
     QList<QStringList> bandGridRows() const;
     static const QStringList &bandChoices();
     void setCurrentBand(const QString &band);
-    // "Load band flags": a band parameters file through the file chooser; false on Cancel.
-    bool chooseBandFlagsFile();
+    // "Load band flags": a band parameters file chosen in a file dialog.
+    void chooseBandFlagsFile();
     QString bandFileLoaded; // the band parameters file loaded last
     void syncDigitalModeTabs();
 
@@ -272,8 +275,8 @@ public:
     // "View" > "Columns": an added column of every grid shown or hidden (index in the column table).
     void setColumnShown(int index, bool shown);
     // "Debug" > "Reset": every setting back to its default once the operator agrees; the file
-    // takes them at the next close. True when reset.
-    bool resetAll();
+    // takes them at the next close.
+    void resetAll();
 
     // "Load" and "Save" of the button bar.
     bool Load(QString *error = nullptr);
@@ -283,7 +286,12 @@ Q_SIGNALS:
     void changed(SettingsEditor::Effect effect);
 
 private:
+    void answered(const Answer &answer);
+    void randomize();
+
     Parts m_parts;
+    Sound m_soundAsked = Sound(0); // the slot whose file is being chosen
+    QPalette m_randomPalette;
 };
 
 } // namespace kyv

@@ -3,7 +3,7 @@
 #include "base/version.h"
 #include "config/settings.h"
 #include "desktop.h"
-#include "diag/prompt.h"
+#include "diag/attention.h"
 #include "grids/grids.h"
 #include "lines/activitylist.h"
 #include "base/tabset.h"
@@ -25,16 +25,17 @@ NoDesktop &noDesktop()
 } // namespace
 
 WindowCommands::WindowCommands(PageViews views, Grids &grids, TabSet &tabs, ClusterSession &cluster,
-                               const Settings &settings, Prompt &prompt, QObject *parent)
+                               const Settings &settings, Attention &attention, QObject *parent)
     : QObject(parent)
     , m_views(views)
     , m_grids(grids)
     , m_tabs(tabs)
     , m_cluster(cluster)
     , m_settings(settings)
-    , m_prompt(prompt)
+    , m_attention(attention)
     , m_desktop(&noDesktop())
 {
+    connect(&m_attention, &Attention::answered, this, &WindowCommands::answered);
 }
 
 void WindowCommands::clearEveryView()
@@ -55,12 +56,19 @@ void WindowCommands::clearEveryView()
     Q_EMIT cleared();
 }
 
-bool WindowCommands::confirmClearAll()
+void WindowCommands::confirmClearAll()
 {
-    if (!m_prompt.askQuestion(programCaption(), QStringLiteral("Are you sure?"), false, clWindow))
-        return false;
-    clearEveryView();
-    return true;
+    m_attention.ask(Ask::confirm(Question::ClearAll, programCaption(), QStringLiteral("Are you sure?"), clWindow));
+}
+
+void WindowCommands::answered(const Answer &answer)
+{
+    if (!answer.yes)
+        return;
+    if (answer.question == Question::ClearAll)
+        clearEveryView();
+    else if (answer.question == Question::FindText)
+        find(answer.text);
 }
 
 void WindowCommands::clearChosenGrid()
@@ -74,9 +82,12 @@ void WindowCommands::clearChosenGrid()
 
 void WindowCommands::findInTerminal()
 {
-    if (!m_prompt.askQuestion(QStringLiteral("Text to find"), texttofind, true, clWindow))
-        return;
-    texttofind = m_prompt.userName();
+    m_attention.ask(Ask::typed(Question::FindText, QStringLiteral("Text to find"), texttofind, clWindow));
+}
+
+void WindowCommands::find(const QString &text)
+{
+    texttofind = text;
     if (texttofind != last_search)
         it = 1;
     last_search = texttofind;
@@ -85,20 +96,20 @@ void WindowCommands::findInTerminal()
         // Positions count through the whole text, a line end being one character.
         qsizetype start = 0;
         for (qsizetype line = 0; line < m_views.terminalText.size(); ++line) {
-            const QString text = m_views.terminalText.line(line);
+            const QString lineText = m_views.terminalText.line(line);
             const qsizetype from = qMax<qsizetype>(0, it - 1 - start);
-            if (from <= text.size()) {
-                const qsizetype at = upperAscii(text).indexOf(wanted, from);
+            if (from <= lineText.size()) {
+                const qsizetype at = upperAscii(lineText).indexOf(wanted, from);
                 if (at >= 0) {
                     it = int(start + at + 2);
                     Q_EMIT foundInTerminal(line, at, wanted.size());
                     return;
                 }
             }
-            start += text.size() + 1;
+            start += lineText.size() + 1;
         }
     }
-    m_prompt.showError(QStringLiteral("Sorry"), texttofind + QStringLiteral(" not found!"), m_settings.errorColour);
+    m_attention.error(QStringLiteral("Sorry"), texttofind + QStringLiteral(" not found!"), m_settings.errorColour);
     it = 1;
 }
 
@@ -115,7 +126,7 @@ void WindowCommands::lookUpOnQrz()
     const QString call = m_grids.chosenCall.trimmed();
     // A call of dots alone would still read as a folder step to a browser.
     if (call.isEmpty() || call.count(u'.') == call.size()) {
-        m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("No call selected"), m_settings.errorColour);
+        m_attention.error(QStringLiteral("KYV Cluster error"), QStringLiteral("No call selected"), m_settings.errorColour);
         return;
     }
     m_desktop->openUrl(qrzUrl(call));
@@ -125,7 +136,7 @@ void WindowCommands::openManual()
 {
     const QString path = QDir(m_shippedFolder).filePath(QString::fromLatin1(manualFile));
     if (!QFileInfo::exists(path)) {
-        m_prompt.showError(QStringLiteral("KYV Cluster Help"), path + QStringLiteral(" not found"), m_settings.errorColour);
+        m_attention.error(QStringLiteral("KYV Cluster Help"), path + QStringLiteral(" not found"), m_settings.errorColour);
         return;
     }
     Q_EMIT manualWanted(path);

@@ -11,7 +11,8 @@ namespace kyv {
 class ClusterSession;
 class Desktop;
 class Grids;
-class Prompt;
+class Attention;
+struct Answer;
 class TabSet;
 class TextView;
 class ActivityList;
@@ -26,7 +27,7 @@ public:
     static constexpr const char *qrzService = "https://www.qrz.com";
 
     WindowCommands(PageViews views, Grids &grids, TabSet &tabs, ClusterSession &cluster,
-                   const Settings &settings, Prompt &prompt, QObject *parent = nullptr);
+                   const Settings &settings, Attention &attention, QObject *parent = nullptr);
 
     void setDesktop(Desktop &desktop) { m_desktop = &desktop; }
 
@@ -39,11 +40,12 @@ public:
     // Empties every view, as the start does.
     void clearEveryView();
     // "Window" > "Clear all": nothing comes back, so the operator confirms first.
-    bool confirmClearAll();
+    void confirmClearAll();
     // The grid pop-up's "Clear": the grid last pressed, its count zeroed.
     void clearChosenGrid();
     // Find in the terminal: asks for the text; found text is selected through the signal.
     void findInTerminal();
+    void find(const QString &text);
     // The service's page of a call: the call is one path segment, whatever it holds.
     static QUrl qrzUrl(const QString &call);
     // The QRZ look-up of the last selected call.
@@ -70,12 +72,14 @@ Q_SIGNALS:
     void cleared();
 
 private:
+    void answered(const Answer &answer);
+
     PageViews m_views;
     Grids &m_grids;
     TabSet &m_tabs;
     ClusterSession &m_cluster;
     const Settings &m_settings;
-    Prompt &m_prompt;
+    Attention &m_attention;
     Desktop *m_desktop;
     QString m_shippedFolder;
 };

@@ -1,7 +1,7 @@
 #include "bandparameters.h"
 
 #include "diag/debuglog.h"
-#include "diag/prompt.h"
+#include "diag/attention.h"
 #include "inifile.h"
 #include "base/tabset.h"
 #include "settings.h"
@@ -22,11 +22,11 @@ constexpr std::array<const char16_t *, 14> kBandKeys{
     u"80m Band Information", u"160m Band Information"};
 } // namespace
 
-BandParameters::BandParameters(Bands &bands, const Settings &settings, DebugLog &debug, Prompt &prompt)
+BandParameters::BandParameters(Bands &bands, const Settings &settings, DebugLog &debug, Attention &attention)
     : m_bands(bands)
     , m_settings(settings)
     , m_debug(debug)
-    , m_prompt(prompt)
+    , m_attention(attention)
 {
 }
 
@@ -68,7 +68,7 @@ void BandParameters::loadFromSettings(const IniFile &ini)
             ++n;
         if (!parseBandLine(int(k) + 1)) {
             m_debug.note(6, QStringLiteral("Band info"), QStringLiteral("Line ") + QString::number(n));
-            m_prompt.showError(QStringLiteral("KYV Cluster error"),
+            m_attention.error(QStringLiteral("KYV Cluster error"),
                                QStringLiteral("In ") + m_bands.defaultDigitalMode + QStringLiteral(".ini Line ")
                                    + QString::number(n),
                                m_settings.errorColour);

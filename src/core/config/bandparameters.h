@@ -7,7 +7,7 @@ namespace kyv {
 class Bands;
 class DebugLog;
 class IniFile;
-class Prompt;
+class Attention;
 class TabSet;
 struct Settings;
 
@@ -16,7 +16,7 @@ struct Settings;
 class BandParameters
 {
 public:
-    BandParameters(Bands &bands, const Settings &settings, DebugLog &debug, Prompt &prompt);
+    BandParameters(Bands &bands, const Settings &settings, DebugLog &debug, Attention &attention);
 
     void loadFromSettings(const IniFile &ini);
     // Returns false when the file cannot be read.
@@ -34,7 +34,7 @@ private:
     Bands &m_bands;
     const Settings &m_settings;
     DebugLog &m_debug;
-    Prompt &m_prompt;
+    Attention &m_attention;
 };
 
 } // namespace kyv

@@ -1,7 +1,7 @@
 #include "hostlist.h"
 
 #include "controlstate.h"
-#include "diag/prompt.h"
+#include "diag/attention.h"
 #include "listfile.h"
 #include "settings.h"
 
@@ -10,10 +10,10 @@
 
 namespace kyv {
 
-HostList::HostList(ControlState &controls, const Settings &settings, Prompt &prompt, const QString &folder)
+HostList::HostList(ControlState &controls, const Settings &settings, Attention &attention, const QString &folder)
     : m_controls(controls)
     , m_settings(settings)
-    , m_prompt(prompt)
+    , m_attention(attention)
     , m_folder(folder)
 {
 }
@@ -41,7 +41,7 @@ bool HostList::load()
 bool HostList::select(const QString &fileName)
 {
     if (!QFile::exists(fileName)) {
-        m_prompt.showError(QStringLiteral("Warning"), QStringLiteral("File does not exist"), m_settings.errorColour);
+        m_attention.error(QStringLiteral("Warning"), QStringLiteral("File does not exist"), m_settings.errorColour);
         return false;
     }
     m_controls.hostList = readListFile(fileName);

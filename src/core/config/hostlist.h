@@ -4,7 +4,7 @@
 
 namespace kyv {
 
-class Prompt;
+class Attention;
 struct ControlState;
 struct Settings;
 
@@ -15,7 +15,7 @@ public:
     static constexpr int limit = 20;
 
     // folder: where a hosts file named without a folder is.
-    HostList(ControlState &controls, const Settings &settings, Prompt &prompt, const QString &folder);
+    HostList(ControlState &controls, const Settings &settings, Attention &attention, const QString &folder);
 
     // The host box's text joins the list, unless it is there; past the limit the oldest goes.
     void addChosenHost();
@@ -31,7 +31,7 @@ public:
 private:
     ControlState &m_controls;
     const Settings &m_settings;
-    Prompt &m_prompt;
+    Attention &m_attention;
     const QString m_folder;
 };
 

@@ -2,7 +2,7 @@
 
 #include "config/settings.h"
 #include "criterionboxes.h"
-#include "diag/prompt.h"
+#include "diag/attention.h"
 #include "criteria.h"
 #include "grids/grids.h"
 #include "rescans.h"
@@ -37,7 +37,7 @@ void complete(QStringList &list, const QString &text, bool sorted)
 } // namespace
 
 CriteriaEditor::CriteriaEditor(Criteria &criteria, CriterionMarks &marks, Rescans &rescans, Grids &grids,
-                               TabSet &tabs, Settings &settings, Prompt &prompt,
+                               TabSet &tabs, Settings &settings, Attention &attention,
                                std::function<bool(const QString &)> soundFileExists, QObject *parent)
     : QObject(parent)
     , m_criteria(criteria)
@@ -46,7 +46,7 @@ CriteriaEditor::CriteriaEditor(Criteria &criteria, CriterionMarks &marks, Rescan
     , m_grids(grids)
     , m_tabs(tabs)
     , m_settings(settings)
-    , m_prompt(prompt)
+    , m_attention(attention)
     , m_soundFileExists(std::move(soundFileExists))
 {
     for (int i = 0; i < comboTickCount; ++i)
@@ -162,7 +162,7 @@ void CriteriaEditor::selectBand(int selector, int item)
     m_settings.soundFile(first ? Sound::WatchedBand1 : Sound::WatchedBand2) = sound;
     // Said, and the band is watched all the same.
     if (!m_soundFileExists(sound))
-        m_prompt.showError(QStringLiteral("KYV Cluster error"), sound + QStringLiteral(" not found!"),
+        m_attention.error(QStringLiteral("KYV Cluster error"), sound + QStringLiteral(" not found!"),
                            m_settings.errorColour);
     const Page page = first ? Page::Filtered1 : Page::Filtered2;
     const QString caption = QString::fromUtf16(band.caption);

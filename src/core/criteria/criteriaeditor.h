@@ -13,7 +13,7 @@
 namespace kyv {
 
 class Grids;
-class Prompt;
+class Attention;
 class Rescans;
 struct Criteria;
 struct Settings;
@@ -36,7 +36,7 @@ public:
 
     // soundFileExists: whether a sound table entry names a file that is there.
     CriteriaEditor(Criteria &criteria, CriterionMarks &marks, Rescans &rescans, Grids &grids, TabSet &tabs,
-                   Settings &settings, Prompt &prompt, std::function<bool(const QString &)> soundFileExists,
+                   Settings &settings, Attention &attention, std::function<bool(const QString &)> soundFileExists,
                    QObject *parent = nullptr);
 
     // The operator typed, or chose from the box's list.
@@ -98,7 +98,7 @@ private:
     Grids &m_grids;
     TabSet &m_tabs;
     Settings &m_settings;
-    Prompt &m_prompt;
+    Attention &m_attention;
     std::function<bool(const QString &)> m_soundFileExists;
     std::array<QString, comboTickCount> m_captions;
 };

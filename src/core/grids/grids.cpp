@@ -1,7 +1,7 @@
 #include "grids.h"
 
 #include "config/settings.h"
-#include "diag/prompt.h"
+#include "diag/attention.h"
 #include "spot/spot.h"
 
 #include <cmath>
@@ -18,8 +18,8 @@ QString wholeMHz(double khz)
 }
 } // namespace
 
-Grids::Grids(Prompt &prompt, const Settings &settings)
-    : m_prompt(prompt)
+Grids::Grids(Attention &attention, const Settings &settings)
+    : m_attention(attention)
     , m_settings(settings)
 {
     // The node's lists of past spots come to "All" first: what it took, it never takes again.
@@ -140,7 +140,7 @@ void Grids::applyColumns()
 void Grids::sortGrid(SpotGrid *grid, int column, Qt::SortOrder order)
 {
     if (!grid) {
-        m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("No grid selected"), m_settings.errorColour);
+        m_attention.error(QStringLiteral("KYV Cluster error"), QStringLiteral("No grid selected"), m_settings.errorColour);
         return;
     }
     grid->sortRows(column, order);

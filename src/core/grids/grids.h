@@ -8,7 +8,7 @@
 
 namespace kyv {
 
-class Prompt;
+class Attention;
 class Spot;
 struct Settings;
 
@@ -16,7 +16,7 @@ struct Settings;
 class Grids
 {
 public:
-    Grids(Prompt &prompt, const Settings &settings);
+    Grids(Attention &attention, const Settings &settings);
 
     SpotGrid allGrid{QStringLiteral("allGrid")};
     SpotGrid digitalModeGrid{QStringLiteral("digitalModeGrid")};
@@ -68,7 +68,7 @@ public:
     QString chosenKind;
 
 private:
-    Prompt &m_prompt;
+    Attention &m_attention;
     const Settings &m_settings;
     MergedRow m_lastMerged;
     quint32 m_minute = 0;

@@ -2,7 +2,7 @@
 
 #include "config/settings.h"
 #include "diag/debuglog.h"
-#include "diag/receivingprompt.h"
+#include "diag/attention.h"
 #include "linerouter.h"
 #include "linesink.h"
 #include "nodedialogue.h"
@@ -56,14 +56,14 @@ private:
 } // namespace
 
 LineIntake::LineIntake(LineSink &router, DebugLog &debug, const Settings &settings,
-                       const IntakeSwitches &switches, ReceivingPrompt &prompt,
+                       const IntakeSwitches &switches, Attention &attention,
                        QObject *parent)
     : QObject(parent)
     , m_router(router)
     , m_debug(debug)
     , m_settings(settings)
     , m_switches(switches)
-    , m_prompt(prompt)
+    , m_attention(attention)
 {
     m_fragmentTimer.setSingleShot(true);
     m_fragmentTimer.setInterval(fragmentTimeoutMs);
@@ -80,7 +80,7 @@ void LineIntake::takeBytes(const QByteArray &Buffer)
     }
     {
         BusyScope scope(m_busy);
-        ReceivingPrompt::Scope receiving(m_prompt);
+        Attention::Receiving receiving(m_attention);
         handleBlock(Buffer);
     }
     drainQueue();
@@ -90,7 +90,7 @@ void LineIntake::drainQueue()
 {
     while (!m_busy && (!m_queue.isEmpty() || m_flushPending)) {
         BusyScope scope(m_busy);
-        ReceivingPrompt::Scope receiving(m_prompt);
+        Attention::Receiving receiving(m_attention);
         if (!m_queue.isEmpty()) {
             const Waiting next = m_queue.dequeue();
             if (next.isText)
@@ -199,7 +199,7 @@ void LineIntake::lineFromNode(const QString &text)
     {
         // Played-back text is handled as received text: what it raises is a notice.
         BusyScope scope(m_busy);
-        ReceivingPrompt::Scope receiving(m_prompt);
+        Attention::Receiving receiving(m_attention);
         handleText(text);
     }
     drainQueue();

@@ -12,7 +12,7 @@ namespace kyv {
 
 class DebugLog;
 class LineSink;
-class ReceivingPrompt;
+class Attention;
 struct IntakeSwitches;
 struct Settings;
 
@@ -32,7 +32,7 @@ public:
     static constexpr qsizetype maxFragment = 256 * 1024;
 
     LineIntake(LineSink &router, DebugLog &debug, const Settings &settings, const IntakeSwitches &switches,
-               ReceivingPrompt &prompt, QObject *parent = nullptr);
+               Attention &attention, QObject *parent = nullptr);
 
     void takeBytes(const QByteArray &Buffer);
     // Handles text as complete lines (the playback of saved lines uses it); text handed in
@@ -73,7 +73,7 @@ private:
     DebugLog &m_debug;
     const Settings &m_settings;
     const IntakeSwitches &m_switches;
-    ReceivingPrompt &m_prompt;
+    Attention &m_attention;
     QString m_fragment;
     QTimer m_fragmentTimer;
     bool m_busy = false;

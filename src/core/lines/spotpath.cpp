@@ -1,6 +1,6 @@
 #include "spotpath.h"
 
-#include "diag/receivingprompt.h"
+#include "diag/attention.h"
 
 #include "config/settings.h"
 #include "criteria/cellrenderer.h"
@@ -16,18 +16,18 @@ SpotPath::SpotPath(Needs n)
     , m_criteria(n.criteria)
     , m_bands(n.bands)
     , m_debug(n.debug)
-    , m_grids(n.received, n.settings)
+    , m_grids(n.attention, n.settings)
     , m_tabs(n.settings.spotCounters)
     , m_logFile(m_worked, m_countries, n.debug)
     , m_rescans(m_grids, m_tabs, n.criteria, n.bands, m_worked)
-    , m_criteriaEditor(n.criteria, m_marks, m_rescans, m_grids, m_tabs, n.settings, n.received,
+    , m_criteriaEditor(n.criteria, m_marks, m_rescans, m_grids, m_tabs, n.settings, n.attention,
                        std::move(n.soundFileExists))
     , m_classifier(m_grids, m_tabs, m_callsSpotted, m_dxSpotters, n.criteria, m_marks, n.bands, n.settings, m_worked)
     , m_router({m_terminalText, m_wwvText, m_toMeText}, n.clock, n.bands, m_grids, m_tabs, m_classifier, n.debug,
                n.settings, n.criteria, m_switches)
-    , m_intake(m_router, n.debug, n.settings, m_switches, n.received)
+    , m_intake(m_router, n.debug, n.settings, m_switches, n.attention)
     , m_feedLines(m_router, n.debug)
-    , m_feedIntake(m_feedLines, n.debug, n.settings, m_switches, n.received)
+    , m_feedIntake(m_feedLines, n.debug, n.settings, m_switches, n.attention)
     , m_bandMap(m_grids, n.criteria, n.settings, n.bands, m_worked)
 {
     wire();

@@ -23,7 +23,7 @@ namespace kyv {
 
 class Bands;
 class DebugLog;
-class ReceivingPrompt;
+class Attention;
 class SpotClock;
 struct Criteria;
 struct Settings;
@@ -41,7 +41,7 @@ public:
         Bands &bands;
         SpotClock &clock;
         DebugLog &debug;
-        ReceivingPrompt &received;
+        Attention &attention;
         // Whether a sound table entry names a file that is there.
         std::function<bool(const QString &)> soundFileExists;
     };

@@ -5,7 +5,7 @@
 #include "config/controlstate.h"
 #include "config/settings.h"
 #include "diag/debuglog.h"
-#include "diag/receivingprompt.h"
+#include "diag/attention.h"
 #include "linkmessages.h"
 #include "base/tabset.h"
 #include "base/sessionstate.h"
@@ -30,7 +30,7 @@ constexpr BoxOf kBoxes[] = {{u"KYVContest", LinkInterpreter::ContestBox},
 } // namespace
 
 LinkInterpreter::LinkInterpreter(UdpSender &sender, Settings &settings, ControlState &controls,
-                                 const SessionState &session, TabSet &tabs, DebugLog &debug, ReceivingPrompt &prompt, QObject *parent)
+                                 const SessionState &session, TabSet &tabs, DebugLog &debug, Attention &attention, QObject *parent)
     : QObject(parent)
     , m_sender(sender)
     , m_settings(settings)
@@ -38,7 +38,7 @@ LinkInterpreter::LinkInterpreter(UdpSender &sender, Settings &settings, ControlS
     , m_session(session)
     , m_tabs(tabs)
     , m_debug(debug)
-    , m_prompt(prompt)
+    , m_attention(attention)
     , m_boxes{{{u'C', clWindow}, {u'L', clRed}, {u'K', clRed}, {u'R', clRed}, {u'T', clRed}}}
 {
 }
@@ -51,7 +51,7 @@ void LinkInterpreter::takeDatagram(const QByteArray &datagram)
         return;
     }
     m_busy = true;
-    ReceivingPrompt::Scope receiving(m_prompt);
+    Attention::Receiving receiving(m_attention);
     interpretDatagram(datagram);
     while (!m_waiting.isEmpty())
         interpretDatagram(m_waiting.dequeue());
@@ -83,7 +83,7 @@ void LinkInterpreter::interpretDatagram(const QByteArray &datagram)
 bool LinkInterpreter::receiveFailed(const QString &message)
 {
     m_debug.note(6, QStringLiteral("UDP in"), message);
-    m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("UDP receive"), m_settings.errorColour);
+    m_attention.error(QStringLiteral("KYV Cluster error"), QStringLiteral("UDP receive"), m_settings.errorColour);
     return false;
 }
 
@@ -109,7 +109,7 @@ bool LinkInterpreter::interpretMessage(const QString &line)
             showLinkState(sender, state == u"OFF" ? LinkState::Off : state == u"ON" ? LinkState::Alive : LinkState::Waiting);
     } else if (const auto *nodeLine = std::get_if<NodeLineMessage>(&message.body)) {
         if (!m_settings.allowLinkToDx) {
-            m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("DX Alert Not enabled"),
+            m_attention.error(QStringLiteral("KYV Cluster error"), QStringLiteral("DX Alert Not enabled"),
                                m_settings.errorColour);
             return false;
         }

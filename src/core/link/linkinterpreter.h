@@ -12,7 +12,7 @@
 namespace kyv {
 
 class DebugLog;
-class ReceivingPrompt;
+class Attention;
 class TabSet;
 class UdpSender;
 struct ControlState;
@@ -48,7 +48,7 @@ public:
     static constexpr qsizetype datagramLimit = 2047;
 
     LinkInterpreter(UdpSender &sender, Settings &settings, ControlState &controls, const SessionState &session,
-                    TabSet &tabs, DebugLog &debug, ReceivingPrompt &prompt, QObject *parent = nullptr);
+                    TabSet &tabs, DebugLog &debug, Attention &attention, QObject *parent = nullptr);
 
     // One datagram's bytes (at most 2047 are used). While another is being interpreted it waits.
     void takeDatagram(const QByteArray &datagram);
@@ -97,7 +97,7 @@ private:
     const SessionState &m_session;
     TabSet &m_tabs;
     DebugLog &m_debug;
-    ReceivingPrompt &m_prompt;
+    Attention &m_attention;
     std::array<LanLinkBox, BoxCount> m_boxes;
     QQueue<QByteArray> m_waiting;
     bool m_busy = false;

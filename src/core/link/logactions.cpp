@@ -7,7 +7,7 @@
 
 #include "config/controlstate.h"
 #include "config/settings.h"
-#include "diag/prompt.h"
+#include "diag/attention.h"
 #include "grids/grids.h"
 #include "lines/activitylist.h"
 #include "linkmessages.h"
@@ -18,7 +18,7 @@
 namespace kyv {
 
 LogActions::LogActions(UdpSender &sender, Grids &grids, ActivityList &callsSpotted, Settings &settings,
-                       ControlState &controls, const Criteria &criteria, CriterionMarks &marks, Prompt &prompt)
+                       ControlState &controls, const Criteria &criteria, CriterionMarks &marks, Attention &attention)
     : m_sender(sender)
     , m_grids(grids)
     , m_calls(callsSpotted)
@@ -26,7 +26,7 @@ LogActions::LogActions(UdpSender &sender, Grids &grids, ActivityList &callsSpott
     , m_controls(controls)
     , m_criteria(criteria)
     , m_marks(marks)
-    , m_prompt(prompt)
+    , m_attention(attention)
 {
 }
 
@@ -42,7 +42,7 @@ void LogActions::sendCallToLog(QString call, const QString &frequency, bool byOp
         bool ok = false;
         const double value = call.toDouble(&ok);
         if (ok && (std::isnan(value) || value >= 2147483647.0)) {
-            m_prompt.showError(QStringLiteral("Sorry"), call + QStringLiteral(" is too high!"), m_settings.errorColour);
+            m_attention.error(QStringLiteral("Sorry"), call + QStringLiteral(" is too high!"), m_settings.errorColour);
         } else if (ok && byOperator) {
             m_sender.sendTo(m_settings.radioPort, LinkMessages::radioTune(frequency));
         }

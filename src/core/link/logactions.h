@@ -7,7 +7,7 @@ namespace kyv {
 class ActivityList;
 class CriterionMarks;
 class Grids;
-class Prompt;
+class Attention;
 class UdpSender;
 struct ControlState;
 struct Criteria;
@@ -19,7 +19,7 @@ class LogActions
 {
 public:
     LogActions(UdpSender &sender, Grids &grids, ActivityList &callsSpotted, Settings &settings,
-               ControlState &controls, const Criteria &criteria, CriterionMarks &marks, Prompt &prompt);
+               ControlState &controls, const Criteria &criteria, CriterionMarks &marks, Attention &attention);
 
     // A call to the link program with a frequency, and to the logger to look it up; byOperator:
     // asked by the operator (ahead of the spots' traffic), not the automatic check of a spot.
@@ -63,7 +63,7 @@ private:
     ControlState &m_controls;
     const Criteria &m_criteria;
     CriterionMarks &m_marks;
-    Prompt &m_prompt;
+    Attention &m_attention;
 };
 
 } // namespace kyv

@@ -1,6 +1,6 @@
 #include "stationlink.h"
 
-#include "diag/receivingprompt.h"
+#include "diag/attention.h"
 
 #include "config/settings.h"
 #include "linkmessages.h"
@@ -9,11 +9,11 @@ namespace kyv {
 
 StationLink::StationLink(Needs n)
     : m_settings(n.settings)
-    , m_sender(n.settings, n.debug, n.received, n.clock)
-    , m_link(m_sender, n.settings, n.controls, n.session, n.tabs, n.debug, n.received)
+    , m_sender(n.settings, n.debug, n.attention, n.clock)
+    , m_link(m_sender, n.settings, n.controls, n.session, n.tabs, n.debug, n.attention)
     , m_listener(m_link, n.debug)
     , m_rig(n.settings, n.bands, n.debug)
-    , m_logActions(m_sender, n.grids, n.callsSpotted, n.settings, n.controls, n.criteria, n.marks, n.received)
+    , m_logActions(m_sender, n.grids, n.callsSpotted, n.settings, n.controls, n.criteria, n.marks, n.attention)
 {
     // Every radio message also tunes the radio through rigctld when that is set up.
     QObject::connect(&m_sender, &UdpSender::messageGiven, &m_rig, [this](const QString &port, const QString &text) {

@@ -14,7 +14,7 @@ class Clock;
 class CriterionMarks;
 class DebugLog;
 class Grids;
-class ReceivingPrompt;
+class Attention;
 class TabSet;
 struct ControlState;
 struct Criteria;
@@ -39,7 +39,7 @@ public:
         ActivityList &callsSpotted;
         CriterionMarks &marks;
         DebugLog &debug;
-        ReceivingPrompt &received;
+        Attention &attention;
     };
 
     explicit StationLink(Needs needs);

@@ -4,7 +4,7 @@
 
 #include "config/settings.h"
 #include "diag/debuglog.h"
-#include "diag/prompt.h"
+#include "diag/attention.h"
 #include "spot/clock.h"
 
 #include <QUdpSocket>
@@ -33,11 +33,11 @@ bool readPort(const QString &text, quint16 *port)
 }
 } // namespace
 
-UdpSender::UdpSender(Settings &settings, DebugLog &debug, Prompt &prompt, const Clock &clock, QObject *parent)
+UdpSender::UdpSender(Settings &settings, DebugLog &debug, Attention &attention, const Clock &clock, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_debug(debug)
-    , m_prompt(prompt)
+    , m_attention(attention)
     , m_socket(new QUdpSocket(this))
     , m_clock(clock)
 {
@@ -213,7 +213,7 @@ void UdpSender::sendingFailed()
         return;
     // Off before asking: sends made while the prompt is open are dropped, not prompted again.
     m_settings.sendEnabled = false;
-    m_prompt.showError(QStringLiteral("UDP sending error"), QStringLiteral(" from UDP ") + m_settings.clusterPort,
+    m_attention.error(QStringLiteral("UDP sending error"), QStringLiteral(" from UDP ") + m_settings.clusterPort,
                        m_settings.errorColour);
 }
 

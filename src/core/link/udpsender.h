@@ -13,7 +13,7 @@ namespace kyv {
 
 class Clock;
 class DebugLog;
-class Prompt;
+class Attention;
 struct Settings;
 
 // What a message is to the sender's queue.
@@ -39,7 +39,7 @@ public:
     static constexpr qint64 staleSpotMs = 30000;
 
     // clock: its tick count measures the spacing and a forward's wait.
-    UdpSender(Settings &settings, DebugLog &debug, Prompt &prompt, const Clock &clock, QObject *parent = nullptr);
+    UdpSender(Settings &settings, DebugLog &debug, Attention &attention, const Clock &clock, QObject *parent = nullptr);
     ~UdpSender() override;
 
     // Sends "KYVCluster," + MessageText + CR LF to 127.0.0.1:portstring.
@@ -85,7 +85,7 @@ private:
 
     Settings &m_settings;
     DebugLog &m_debug;
-    Prompt &m_prompt;
+    Attention &m_attention;
     QUdpSocket *m_socket;
     Queue m_normal;
     Queue m_latest;                                  // tuning, look-ups, current calls caused by spots

@@ -2,8 +2,7 @@
 
 #include "config/atomicsave.h"
 #include "config/settings.h"
-#include "diag/prompt.h"
-#include "filechooser.h"
+#include "diag/attention.h"
 #include "grids/grids.h"
 #include "lines/activitylist.h"
 #include "lines/textview.h"
@@ -37,26 +36,21 @@ QByteArray viewText(const LineSource &view)
     }
     return out;
 }
-
-NoFileChooser &noChooser()
-{
-    static NoFileChooser chooser;
-    return chooser;
-}
 } // namespace
 
 PageFiles::PageFiles(PageViews views, Grids &grids, TabSet &tabs, ClusterSession &cluster, SpotClock &spot,
-                     const Settings &settings, Prompt &prompt, const QString &folder)
-    : m_views(views)
+                     const Settings &settings, Attention &attention, const QString &folder, QObject *parent)
+    : QObject(parent)
+    , m_views(views)
     , m_grids(grids)
     , m_tabs(tabs)
     , m_cluster(cluster)
     , m_spot(spot)
     , m_settings(settings)
-    , m_prompt(prompt)
+    , m_attention(attention)
     , m_folder(folder)
-    , m_chooser(&noChooser())
 {
+    connect(&m_attention, &Attention::answered, this, &PageFiles::answered);
 }
 
 QString PageFiles::extensionOf(Page page)
@@ -119,26 +113,44 @@ bool PageFiles::writePage(Page page, const QString &fileName, QString *error) co
     return saveAtomically(fileName, pageBytes(page), error);
 }
 
-bool PageFiles::saveThroughDialog(const QString &proposed, bool askOverwrite, const std::function<QByteArray()> &content)
+void PageFiles::saveThroughDialog(const QString &proposed, bool askOverwrite, std::function<QByteArray()> content)
 {
-    const QString chosen = m_chooser->saveFileName(QDir(m_folder).filePath(proposed), kSaveFilters);
-    if (chosen.isEmpty())
-        return false;
-    if (askOverwrite && QFileInfo::exists(chosen)
-        && !m_prompt.askQuestion(QStringLiteral("Warning"), QFileInfo(chosen).fileName() + QStringLiteral(" will be overwritten"),
-                                 false, m_settings.errorColour))
-        return false;
-    QString error;
-    if (saveAtomically(chosen, content(), &error))
-        return true;
-    m_prompt.showError(QStringLiteral("KYV Cluster error"), chosen + QStringLiteral(": ") + error, m_settings.errorColour);
-    return false;
+    m_askOverwrite = askOverwrite;
+    m_content = std::move(content);
+    m_attention.ask(Ask::saveFile(Question::PageFile, QDir(m_folder).filePath(proposed), kSaveFilters));
 }
 
-bool PageFiles::saveShownPage()
+void PageFiles::answered(const Answer &answer)
+{
+    if (answer.question == Question::PageFile && answer.yes && !answer.text.isEmpty()) {
+        m_chosen = answer.text;
+        if (!m_askOverwrite || !QFileInfo::exists(m_chosen)) {
+            write();
+            return;
+        }
+        m_attention.ask(Ask::confirm(Question::Overwrite, QStringLiteral("Warning"),
+                                     QFileInfo(m_chosen).fileName() + QStringLiteral(" will be overwritten"),
+                                     m_settings.errorColour));
+        return;
+    }
+    if (answer.question == Question::Overwrite && answer.yes)
+        write();
+}
+
+void PageFiles::write()
+{
+    QString error;
+    if (m_content && saveAtomically(m_chosen, m_content(), &error)) {
+        Q_EMIT saved(m_chosen);
+        return;
+    }
+    m_attention.error(QStringLiteral("KYV Cluster error"), m_chosen + QStringLiteral(": ") + error, m_settings.errorColour);
+}
+
+void PageFiles::saveShownPage()
 {
     const Page page = Page(m_tabs.shownPage());
-    return saveThroughDialog(pageFileName(page), true, [this, page] { return pageBytes(page); });
+    saveThroughDialog(pageFileName(page), true, [this, page] { return pageBytes(page); });
 }
 
 bool PageFiles::saveAll(QString *error)
@@ -157,9 +169,9 @@ bool PageFiles::saveAll(QString *error)
     return true;
 }
 
-bool PageFiles::saveSentLines()
+void PageFiles::saveSentLines()
 {
-    return saveThroughDialog(dated(QStringLiteral("Outgoing.txt")), true, [this] {
+    saveThroughDialog(dated(QStringLiteral("Outgoing.txt")), true, [this] {
         QStringList lines = m_cluster.echoText.split(u'\n');
         if (!lines.isEmpty() && lines.back().isEmpty())
             lines.removeLast();
@@ -167,20 +179,20 @@ bool PageFiles::saveSentLines()
     });
 }
 
-bool PageFiles::saveCallsSpotted()
+void PageFiles::saveCallsSpotted()
 {
-    return saveThroughDialog(dated(QStringLiteral("calls.txt")), false,
+    saveThroughDialog(dated(QStringLiteral("calls.txt")), false,
                              [this] { return linesText(m_views.callsSpotted.entries()); });
 }
 
-bool PageFiles::saveDebugLog(const LineSource &shownLines)
+void PageFiles::saveDebugLog(const LineSource &shownLines)
 {
-    return saveThroughDialog(dated(QStringLiteral("Debug.txt")), false, [&shownLines] { return viewText(shownLines); });
+    saveThroughDialog(dated(QStringLiteral("Debug.txt")), false, [&shownLines] { return viewText(shownLines); });
 }
 
-bool PageFiles::saveDxSpotters()
+void PageFiles::saveDxSpotters()
 {
-    return saveThroughDialog(dated(QStringLiteral("grids.txt")), false,
+    saveThroughDialog(dated(QStringLiteral("grids.txt")), false,
                              [this] { return linesText(m_views.dxSpotters.entries()); });
 }
 

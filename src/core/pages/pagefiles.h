@@ -4,6 +4,7 @@
 
 #include "base/tabset.h"
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -12,9 +13,9 @@ namespace kyv {
 
 class ActivityList;
 class ClusterSession;
-class FileChooser;
 class Grids;
-class Prompt;
+class Attention;
+struct Answer;
 class SpotClock;
 class TextView;
 struct Settings;
@@ -23,13 +24,12 @@ class LineSource;
 // Writes what the window shows to text files: the page in front, every page at once, the
 // outgoing box and the side lists. Grids are written as comma-separated rows, text views line by
 // line; both in Latin-1, the node's own encoding, so that a saved terminal plays back as received.
-class PageFiles
+class PageFiles : public QObject
 {
+    Q_OBJECT
 public:
     PageFiles(PageViews views, Grids &grids, TabSet &tabs, ClusterSession &cluster, SpotClock &spot,
-              const Settings &settings, Prompt &prompt, const QString &folder);
-
-    void setFileChooser(FileChooser &chooser) { m_chooser = &chooser; }
+              const Settings &settings, Attention &attention, const QString &folder, QObject *parent = nullptr);
 
     static QString extensionOf(Page page);
     // dateText + " " + the page's caption as shown + its extension, "/" made "-". A page
@@ -40,21 +40,27 @@ public:
     bool writePage(Page page, const QString &fileName, QString *error = nullptr) const;
 
     // "Save page to file": the page in front, through the save dialog, asking before it
-    // overwrites. False when nothing was written.
-    bool saveShownPage();
+    // overwrites. What the file holds is taken when the operator has said where.
+    void saveShownPage();
     // "Save All": the 18 pages into the program's folder, replacing what is there; stops at the
     // first page that cannot be written.
     bool saveAll(QString *error = nullptr);
     // "Save to file" of the outgoing box, of "Calls spotted" and of "DX spotters".
-    bool saveSentLines();
-    bool saveCallsSpotted();
-    bool saveDxSpotters();
+    void saveSentLines();
+    void saveCallsSpotted();
+    void saveDxSpotters();
     // "Save to file" of the debug window's log, replacing a file of that name without asking.
-    bool saveDebugLog(const LineSource &shownLines);
+    void saveDebugLog(const LineSource &shownLines);
+
+Q_SIGNALS:
+    // A save through the dialog wrote its file.
+    void saved(const QString &fileName);
 
 private:
     QString dated(const QString &rest);
-    bool saveThroughDialog(const QString &proposed, bool askOverwrite, const std::function<QByteArray()> &content);
+    void saveThroughDialog(const QString &proposed, bool askOverwrite, std::function<QByteArray()> content);
+    void answered(const Answer &answer);
+    void write();
 
     PageViews m_views;
     Grids &m_grids;
@@ -62,9 +68,12 @@ private:
     ClusterSession &m_cluster;
     SpotClock &m_spot;
     const Settings &m_settings;
-    Prompt &m_prompt;
+    Attention &m_attention;
     QString m_folder;
-    FileChooser *m_chooser;
+    // The save the operator is being asked about.
+    bool m_askOverwrite = false;
+    QString m_chosen;
+    std::function<QByteArray()> m_content;
 };
 
 } // namespace kyv

@@ -1,7 +1,7 @@
 #include "playback.h"
 
 #include "config/controlstate.h"
-#include "filechooser.h"
+#include "diag/attention.h"
 #include "lines/lineintake.h"
 #include "session/clustersession.h"
 
@@ -10,25 +10,20 @@
 namespace kyv {
 
 namespace {
-NoFileChooser &noChooser()
-{
-    static NoFileChooser chooser;
-    return chooser;
-}
-
 // No line read from a file is longer than the intake would take from the node.
 constexpr qint64 kMaxLine = LineIntake::maxFragment;
 } // namespace
 
-Playback::Playback(LineIntake &intake, ClusterSession &cluster, ControlState &controls, const QString &folder,
-                   QObject *parent)
+Playback::Playback(LineIntake &intake, ClusterSession &cluster, ControlState &controls, Attention &attention,
+                   const QString &folder, QObject *parent)
     : QObject(parent)
     , m_intake(intake)
     , m_cluster(cluster)
     , m_controls(controls)
+    , m_attention(attention)
     , m_folder(folder)
-    , m_chooser(&noChooser())
 {
+    connect(&m_attention, &Attention::answered, this, &Playback::answered);
     m_next.setSingleShot(true);
     m_next.setInterval(0);
     connect(&m_next, &QTimer::timeout, this, &Playback::slice);
@@ -36,10 +31,16 @@ Playback::Playback(LineIntake &intake, ClusterSession &cluster, ControlState &co
 
 void Playback::choosePlayback()
 {
-    const QString name = m_chooser->openFileName(QString(), m_folder, QStringLiteral("ini files (*.ini);;text files (*.txt)"),
-                                                 QStringLiteral("text files (*.txt)"));
-    if (name.isEmpty())
+    m_attention.ask(Ask::openFile(Question::PlaybackFile, QString(), m_folder,
+                                  QStringLiteral("ini files (*.ini);;text files (*.txt)"),
+                                  QStringLiteral("text files (*.txt)")));
+}
+
+void Playback::answered(const Answer &answer)
+{
+    if (answer.question != Question::PlaybackFile || !answer.yes || answer.text.isEmpty())
         return;
+    const QString &name = answer.text;
     QString error;
     if (!start(name, &error))
         m_cluster.addEchoLine(name + QStringLiteral(": ") + error);

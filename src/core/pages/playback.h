@@ -7,8 +7,9 @@
 
 namespace kyv {
 
+class Attention;
+struct Answer;
 class ClusterSession;
-class FileChooser;
 class LineIntake;
 struct ControlState;
 
@@ -24,12 +25,10 @@ public:
     // A line of a page file as text: UTF-8, or one byte a character for a file of older versions.
     static QString pageFileLine(const QByteArray &line);
 
-    Playback(LineIntake &intake, ClusterSession &cluster, ControlState &controls, const QString &folder,
-             QObject *parent = nullptr);
+    Playback(LineIntake &intake, ClusterSession &cluster, ControlState &controls, Attention &attention,
+             const QString &folder, QObject *parent = nullptr);
 
-    void setFileChooser(FileChooser &chooser) { m_chooser = &chooser; }
-
-    // "Playback": asks for the file and starts.
+    // "Playback": asks for the file, and starts when one is chosen.
     void choosePlayback();
     // Esc in a view: the playback ends before its next line.
     void stop();
@@ -47,12 +46,13 @@ Q_SIGNALS:
 private:
     void slice();
     void end();
+    void answered(const Answer &answer);
 
     LineIntake &m_intake;
     ClusterSession &m_cluster;
     ControlState &m_controls;
+    Attention &m_attention;
     QString m_folder;
-    FileChooser *m_chooser;
     QFile m_file;
     QTimer m_next;
     qint64 m_lines = 0;

@@ -3,7 +3,7 @@
 #include "config/controlstate.h"
 #include "config/settings.h"
 #include "diag/debuglog.h"
-#include "diag/prompt.h"
+#include "diag/attention.h"
 #include "base/tabset.h"
 #include "link/linkmessages.h"
 #include "link/udpsender.h"
@@ -20,7 +20,7 @@ namespace kyv {
 using LinkMessages::Program;
 
 ClusterSession::ClusterSession(TelnetClient &telnet, Settings &settings, ControlState &controls, SessionState &session,
-                               StatusClock &clock, UdpSender &sender, DebugLog &debug, Prompt &prompt, QObject *parent)
+                               StatusClock &clock, UdpSender &sender, DebugLog &debug, Attention &attention, QObject *parent)
     : QObject(parent)
     , m_telnet(telnet)
     , m_settings(settings)
@@ -29,8 +29,9 @@ ClusterSession::ClusterSession(TelnetClient &telnet, Settings &settings, Control
     , m_clock(clock)
     , m_sender(sender)
     , m_debug(debug)
-    , m_prompt(prompt)
+    , m_attention(attention)
 {
+    connect(&m_attention, &Attention::answered, this, &ClusterSession::stationAnswered);
     connect(&m_telnet, &TelnetClient::sessionConnected, this, &ClusterSession::sessionConnected);
     connect(&m_telnet, &TelnetClient::sessionClosed, this, &ClusterSession::sessionClosed);
     // Before the intake: the login prompt's block finds the session knowing it heard the node.
@@ -48,12 +49,26 @@ QString ClusterSession::oneLine(const QString &text)
 
 void ClusterSession::connectToNode()
 {
-    if (!Settings::isCallsignSet(m_settings.myCall)) {
-        if (m_prompt.askQuestion(QStringLiteral("Enter callsign?"), QString(), true, clWindow))
-            m_settings.myCall = m_prompt.userName().toUpper();
-        if (m_prompt.askQuestion(QStringLiteral("Enter Grid?"), QString(), true, clWindow))
-            m_settings.myGrid = m_prompt.userName();
+    if (Settings::isCallsignSet(m_settings.myCall)) {
+        connectAutomatically();
+        return;
     }
+    m_attention.ask(Ask::typed(Question::OwnCall, QStringLiteral("Enter callsign?"), QString(), clWindow));
+}
+
+void ClusterSession::stationAnswered(const Answer &answer)
+{
+    if (answer.question == Question::OwnCall) {
+        if (answer.yes)
+            m_settings.myCall = answer.text.toUpper();
+        // The locator is asked for whatever the call's answer, and the connection follows.
+        m_attention.ask(Ask::typed(Question::OwnGrid, QStringLiteral("Enter Grid?"), QString(), clWindow));
+        return;
+    }
+    if (answer.question != Question::OwnGrid)
+        return;
+    if (answer.yes)
+        m_settings.myGrid = answer.text;
     connectAutomatically();
 }
 
@@ -399,7 +414,7 @@ void ClusterSession::logIn()
     if (!m_telnet.isConnected())
         return;
     if (!Settings::isCallsignSet(m_settings.myCall)) {
-        m_prompt.showError(QStringLiteral("KYV Cluster error"),
+        m_attention.error(QStringLiteral("KYV Cluster error"),
                            QStringLiteral("Set your callsign in Settings before logging in"), m_settings.errorColour);
         return;
     }
@@ -440,7 +455,7 @@ void ClusterSession::customCommand()
 bool ClusterSession::sendEdited(const QString &line)
 {
     if (!m_telnet.isConnected()) {
-        m_prompt.showError(QStringLiteral("KYV Cluster error"), QStringLiteral("Not connected to Internet"),
+        m_attention.error(QStringLiteral("KYV Cluster error"), QStringLiteral("Not connected to Internet"),
                            m_settings.errorColour);
         return false;
     }

@@ -9,7 +9,8 @@
 namespace kyv {
 
 class DebugLog;
-class Prompt;
+class Attention;
+struct Answer;
 class TelnetClient;
 class UdpSender;
 struct ControlState;
@@ -29,7 +30,7 @@ public:
     static constexpr int hostTextLimit = 30;
 
     ClusterSession(TelnetClient &telnet, Settings &settings, ControlState &controls, SessionState &session,
-                   StatusClock &clock, UdpSender &sender, DebugLog &debug, Prompt &prompt, QObject *parent = nullptr);
+                   StatusClock &clock, UdpSender &sender, DebugLog &debug, Attention &attention, QObject *parent = nullptr);
 
     // The back-off of automatic retries, in seconds: then every last one.
     static constexpr int retryDelays[] = {5, 10, 20, 40, 120};
@@ -122,6 +123,7 @@ Q_SIGNALS:
     void passwordAsked(bool asked);
 
 private:
+    void stationAnswered(const Answer &answer);
     void sessionConnected(int error);
     void sessionClosed();
     void answer(NodeAsks asks);
@@ -143,7 +145,7 @@ private:
     StatusClock &m_clock;
     UdpSender &m_sender;
     DebugLog &m_debug;
-    Prompt &m_prompt;
+    Attention &m_attention;
     QString m_dialHost; // the host entry asked for (or failed over to)
     QString m_target;   // host:port being tried or used
     QString m_reason;

@@ -1,6 +1,6 @@
 #include "nodesessions.h"
 
-#include "diag/receivingprompt.h"
+#include "diag/attention.h"
 
 #include "config/settings.h"
 #include "lines/lineintake.h"
@@ -10,8 +10,8 @@ namespace kyv {
 
 NodeSessions::NodeSessions(Needs n)
     : m_settings(n.settings)
-    , m_hosts(n.controls, n.settings, n.received, n.folder)
-    , m_cluster(m_telnet, n.settings, n.controls, n.session, n.status, n.sender, n.debug, n.received)
+    , m_hosts(n.controls, n.settings, n.attention, n.folder)
+    , m_cluster(m_telnet, n.settings, n.controls, n.session, n.status, n.sender, n.debug, n.attention)
     , m_feed(m_feedTelnet, n.settings, n.controls, n.debug)
     , m_clockTicker(n.clock, n.status, n.spotClock, n.session, m_cluster, n.settings, n.switches, n.debug)
 {

@@ -11,7 +11,7 @@ namespace kyv {
 class Clock;
 class DebugLog;
 class LineIntake;
-class ReceivingPrompt;
+class Attention;
 class SpotClock;
 class UdpSender;
 struct ControlState;
@@ -37,7 +37,7 @@ public:
         const IntakeSwitches &switches;
         UdpSender &sender;
         DebugLog &debug;
-        ReceivingPrompt &received;
+        Attention &attention;
         LineIntake &intake;
         LineIntake &feedIntake;
         const QString &folder;

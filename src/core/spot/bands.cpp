@@ -1,7 +1,7 @@
 #include "bands.h"
 
 #include "bandplan.h"
-#include "diag/prompt.h"
+#include "diag/attention.h"
 #include "frequency.h"
 
 namespace kyv {
@@ -34,8 +34,8 @@ constexpr std::array<BuiltInBand, 14> kBuiltInBands{{
 }};
 } // namespace
 
-Bands::Bands(Prompt &prompt, const Colour &errorColour)
-    : m_prompt(prompt)
+Bands::Bands(Attention &attention, const Colour &errorColour)
+    : m_attention(attention)
     , m_clError(errorColour)
 {
     resetBands();
@@ -70,7 +70,7 @@ bool Bands::isDigitalMode(QStringView STRFRequency)
     bool ok = false;
     const double khz = frequencyValue(STRFRequency, &ok);
     if (!ok)
-        m_prompt.showError(QStringLiteral("Bad number "), STRFRequency.toString(), m_clError);
+        m_attention.error(QStringLiteral("Bad number "), STRFRequency.toString(), m_clError);
     return isDigitalModeKHz(khz);
 }
 

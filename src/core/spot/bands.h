@@ -8,7 +8,7 @@
 
 namespace kyv {
 
-class Prompt;
+class Attention;
 
 struct BandTableRow
 {
@@ -28,7 +28,7 @@ class Bands
 public:
     static constexpr int maxBands = 17;
 
-    Bands(Prompt &prompt, const Colour &errorColour);
+    Bands(Attention &attention, const Colour &errorColour);
 
     // Entries 1..17 as in the settings; index 0 is not used.
     std::array<BandTableRow, maxBands + 1> table{};
@@ -60,7 +60,7 @@ public:
 private:
     bool subBandOf(double khz) const;
 
-    Prompt &m_prompt;
+    Attention &m_attention;
     const Colour &m_clError;
 };
 

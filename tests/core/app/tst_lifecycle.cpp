@@ -235,7 +235,9 @@ private Q_SLOTS:
         f.prompt.answer = answer;
         QFile::remove(f.core.settingsFilePath());
         f.core.settings().myCall = QStringLiteral("K1ABC");
-        const bool closing = f.core.lifecycle().mayClose(true);
+        QSignalSpy confirmed(&f.core.lifecycle(), &Lifecycle::closeConfirmed);
+        QVERIFY(!f.core.lifecycle().mayClose(true));
+        const bool closing = confirmed.count() == 1;
         QCOMPARE(closing, answer);
         QCOMPARE(f.prompt.calls.last().prompt, QStringLiteral("Are you sure?"));
         QVERIFY(!f.core.playback().playing());

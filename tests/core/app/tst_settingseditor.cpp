@@ -8,21 +8,6 @@ using namespace kyv;
 using Effect = SettingsEditor::Effect;
 
 namespace {
-class Chooser final : public FileChooser
-{
-public:
-    QString answer;
-    QStringList titles;
-    QString saveFileName(const QString &, const QString &) override { return {}; }
-    QString openFileName(const QString &title, const QString &, const QString &, const QString &) override
-    {
-        titles << title;
-        return answer;
-    }
-};
-} // namespace
-
-namespace {
 // "section/key" -> value of a settings file's text.
 QHash<QString, QString> iniValues(const QString &text)
 {
@@ -252,22 +237,20 @@ private Q_SLOTS:
     void soundAndHostFilesAreChosen()
     {
         test::LinkFixture f;
-        Chooser chooser;
-        f.core.setFileChooser(chooser);
         SettingsEditor &e = f.core.settingsEditor();
         const auto &alarm = *std::find_if(SettingsEditor::sounds().begin(), SettingsEditor::sounds().end(),
                                           [](const auto &r) { return r.sound == Sound::Event; });
         const QString before = f.core.settings().soundFiles[11];
-        QVERIFY(!e.chooseSoundFile(alarm));
+        e.chooseSoundFile(alarm);
         QCOMPARE(f.core.settings().soundFiles[11], before);
-        QCOMPARE(chooser.titles.last(), QStringLiteral("Select event alarm sound file ?"));
-        chooser.answer = f.dir.filePath(QStringLiteral("bell.mp3"));
-        QVERIFY(e.chooseSoundFile(alarm));
-        QCOMPARE(f.core.settings().soundFiles[11], chooser.answer);
-        chooser.answer = f.dir.filePath(QStringLiteral("nodes.ini"));
-        QVERIFY(e.chooseHostsFile());
-        QCOMPARE(chooser.titles.last(), QStringLiteral("Select host file ?"));
-        QCOMPARE(f.core.settings().hostsFile, chooser.answer);
+        QCOMPARE(f.prompt.files.last().Question, QStringLiteral("Select event alarm sound file ?"));
+        f.prompt.chosenFile = f.dir.filePath(QStringLiteral("bell.mp3"));
+        e.chooseSoundFile(alarm);
+        QCOMPARE(f.core.settings().soundFiles[11], f.prompt.chosenFile);
+        f.prompt.chosenFile = f.dir.filePath(QStringLiteral("nodes.ini"));
+        e.chooseHostsFile();
+        QCOMPARE(f.prompt.files.last().Question, QStringLiteral("Select host file ?"));
+        QCOMPARE(f.core.settings().hostsFile, f.prompt.chosenFile);
     }
 
     void microwaveLimits_data()
@@ -306,7 +289,7 @@ private Q_SLOTS:
         QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("Function not ready"));
 
         f.prompt.answer = false;
-        QVERIFY(!e.randomizeBandColours(QPalette()));
+        e.randomizeBandColours(QPalette());
         QCOMPARE(f.core.settings().bandFontColours[1], clWindow);
     }
 
@@ -332,7 +315,7 @@ private Q_SLOTS:
         f.prompt.answer = true;
         for (int run = 0; run < 5; ++run) {
             f.clock.now = f.clock.now.addMSecs(1000 + run);
-            QVERIFY(f.core.settingsEditor().randomizeBandColours(palette));
+            f.core.settingsEditor().randomizeBandColours(palette);
             const QColor grid = toQColor(background, palette);
             for (size_t slot = 1; slot < 18; ++slot) {
                 const Colour colour = f.core.settings().bandFontColours[slot];
@@ -379,26 +362,24 @@ private Q_SLOTS:
     void bandGridAndBandFlags()
     {
         test::LinkFixture f;
-        Chooser chooser;
-        f.core.setFileChooser(chooser);
         SettingsEditor &e = f.core.settingsEditor();
         QList<QStringList> rows = e.bandGridRows();
         QCOMPARE(rows.size(), 15);
         QCOMPARE(rows[0], (QStringList{"Band", "Limit", "Lower", "Upper"}));
         QCOMPARE(rows[1], (QStringList{"2", "144.200", "144.174", "144.176"}));
-        QVERIFY(!e.chooseBandFlagsFile());
+        e.chooseBandFlagsFile();
         const QString file = f.dir.filePath(QStringLiteral("JT65.ini"));
         QFile ini(file);
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("[DX Alert]\r\nDefault Digital mode=JT65\r\n20m Band Information=20,14.15,14.074,14.075\r\n");
         ini.close();
-        chooser.answer = file;
+        f.prompt.chosenFile = file;
         f.core.intake().takeBytes(
             "DX de G0TST:     14076.0  K1ABC        JT65                           1038Z\r\n");
         // The spot leaves the digital page once the sub-band no longer holds it.
         const int digitalRows = f.core.grids().digitalModeGrid.rowCount();
-        QVERIFY(e.chooseBandFlagsFile());
-        QCOMPARE(chooser.titles.last(), QStringLiteral("Band parameters file ?"));
+        e.chooseBandFlagsFile();
+        QCOMPARE(f.prompt.files.last().Question, QStringLiteral("Band parameters file ?"));
         QCOMPARE(e.bandFileLoaded, file);
         rows = e.bandGridRows();
         QCOMPARE(rows[9], (QStringList{"20", "14.150", "14.074", "14.075"}));

@@ -185,11 +185,11 @@ private Q_SLOTS:
             ClusterCore core{prompt, clock, dir.path()};
             core.settings().myCall = QStringLiteral("G0TST");
             prompt.answer = false;
-            QVERIFY(!core.settingsEditor().resetAll());
+            core.settingsEditor().resetAll();
             QCOMPARE(core.settings().myCall, QStringLiteral("G0TST"));
             QCOMPARE(prompt.calls.last().prompt, QStringLiteral("Are you sure?"));
             prompt.answer = true;
-            QVERIFY(core.settingsEditor().resetAll());
+            core.settingsEditor().resetAll();
             QVERIFY(core.saveSettings());
         }
         ClusterCore again{prompt, clock, dir.path()};
@@ -281,12 +281,12 @@ private Q_SLOTS:
         QSignalSpy cleared(&f.core.commands(), &WindowCommands::cleared);
         // The menu's command asks first; No keeps everything.
         f.prompt.answer = false;
-        QVERIFY(!f.core.commands().confirmClearAll());
+        f.core.commands().confirmClearAll();
         QCOMPARE(f.prompt.calls.last().prompt, QStringLiteral("Are you sure?"));
         QCOMPARE(cleared.count(), 0);
         QVERIFY(f.core.terminalText().size() > 0);
         f.prompt.answer = true;
-        QVERIFY(f.core.commands().confirmClearAll());
+        f.core.commands().confirmClearAll();
         QCOMPARE(cleared.count(), 1);
         QCOMPARE(f.core.terminalText().size(), 0);
         QCOMPARE(f.core.wwvText().size(), 0);

@@ -3,7 +3,6 @@
 #include "config/settings.h"
 #include "criteria/criteria.h"
 #include "diag/debuglog.h"
-#include "diag/receivingprompt.h"
 #include "fakes.h"
 #include "lastspot.h"
 #include "lines/spotpath.h"
@@ -22,10 +21,9 @@ struct SpotPathParts
     Criteria criteria;
     QString systemTime;
     DebugLog debug{settings.debugSources(), systemTime};
-    ReceivingPrompt received{prompt, debug};
     SpotClock spot{clock};
-    Bands bands{received, settings.errorColour};
-    SpotPath path{{settings, criteria, bands, spot, debug, received, [](const QString &) { return true; }}};
+    Bands bands{prompt, settings.errorColour};
+    SpotPath path{{settings, criteria, bands, spot, debug, prompt, [](const QString &) { return true; }}};
     Grids &grids = path.grids();
     TabSet &tabs = path.tabs();
     SpotClassifier &classifier = path.classifier();

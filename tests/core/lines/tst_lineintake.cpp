@@ -261,8 +261,9 @@ private Q_SLOTS:
         CoreFixture f;
         f.prompt.whileOpen = [&] { f.feed("To ALL de G0TST: during the prompt\r\n"); };
         QObject::connect(&f.core.terminalText(), &TextView::appended, [&](const QString &line) {
+            // What a window's own event loop would do, opened from a handler of the line.
             if (line == u"ask")
-                f.prompt.askQuestion(QStringLiteral("Q"), QString(), false, clWindow);
+                f.prompt.whileOpen();
         });
         f.feed("ask\r\nsame block\r\n");
         QCOMPARE(f.terminal(), (QStringList{"ask", "same block", "To ALL de G0TST: during the prompt"}));

@@ -5,7 +5,7 @@
 #include "config/settings.h"
 #include "criteria/criteria.h"
 #include "diag/debuglog.h"
-#include "diag/receivingprompt.h"
+#include "diag/attention.h"
 #include "lines/spotpath.h"
 #include "link/stationlink.h"
 #include "spot/bands.h"
@@ -18,12 +18,12 @@ namespace kyv::test {
 class StationLinkParts
 {
 public:
-    StationLinkParts(Prompt &prompt, Clock &clock, const QString & = QString())
-        : m_received(prompt, m_debug)
+    StationLinkParts(Attention &attention, Clock &clock, const QString & = QString())
+        : m_attention(attention)
         , m_spotClock(clock)
-        , m_path({m_settings, m_criteria, m_bands, m_spotClock, m_debug, m_received, [](const QString &) { return true; }})
+        , m_path({m_settings, m_criteria, m_bands, m_spotClock, m_debug, m_attention, [](const QString &) { return true; }})
         , m_link({m_settings, m_controls, m_criteria, m_bands, clock, m_session, m_path.tabs(), m_path.grids(),
-                  m_path.callsSpotted(), m_path.marks(), m_debug, m_received})
+                  m_path.callsSpotted(), m_path.marks(), m_debug, m_attention})
     {
     }
 
@@ -47,9 +47,9 @@ private:
     Criteria m_criteria;
     QString m_systemTime;
     DebugLog m_debug{m_settings.debugSources(), m_systemTime};
-    ReceivingPrompt m_received;
+    Attention &m_attention;
     SpotClock m_spotClock;
-    Bands m_bands{m_received, m_settings.errorColour};
+    Bands m_bands{m_attention, m_settings.errorColour};
     SessionState m_session;
     SpotPath m_path;
     StationLink m_link;

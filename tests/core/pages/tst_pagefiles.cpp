@@ -1,41 +1,26 @@
 #include "../lines/corefixture.h"
 
-#include "pages/filechooser.h"
 #include "writelimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace kyv;
 using test::spotLine;
 
 namespace {
-class FakeChooser final : public FileChooser
-{
-public:
-    QString answer;
-    QStringList proposed;
-    QString saveFileName(const QString &name, const QString &) override
-    {
-        proposed << name;
-        return answer;
-    }
-    QString openFileName(const QString &, const QString &, const QString &, const QString &) override { return answer; }
-};
-
 struct Fixture
 {
     QTemporaryDir dir;
     test::FakeClock clock;
     test::FakePrompt prompt;
     ClusterCore core{prompt, clock, dir.path()};
-    FakeChooser chooser;
 
     Fixture()
     {
-        core.setFileChooser(chooser);
         core.criteria().autotuneoption = -1;
         // The captions of a shown window.
         core.takeOverAlertCall();
@@ -46,6 +31,25 @@ struct Fixture
         prompt.calls.clear();
         core.intake().takeBytes(spotLine("G0TST", "14025.0", "K1ABC", "5/9 \u00e9") + spotLine("DL0TST", "7025.0", "JA1XYZ", "tnx")
                                          + "WWV de VE7CC <12>:   SFI=113, A=18, K=2\r\nTo ALL de G0TST: hello\r\n");
+    }
+    // Whether a save the operator started wrote its file.
+    bool writes(const std::function<void()> &save)
+    {
+        QSignalSpy saved(&core.pages(), &PageFiles::saved);
+        save();
+        return saved.count() == 1;
+    }
+    bool saves(void (PageFiles::*save)())
+    {
+        return writes([this, save] { (core.pages().*save)(); });
+    }
+    // The file names the save dialog proposed.
+    QStringList proposed() const
+    {
+        QStringList names;
+        for (const test::PromptCall &file : prompt.files)
+            names << file.prompt;
+        return names;
     }
     QByteArray read(const QString &name) const
     {
@@ -122,23 +126,23 @@ private Q_SLOTS:
     {
         Fixture f;
         f.core.tabs().showPage(Page::All);
-        QVERIFY(!f.core.pages().saveShownPage()); // cancelled
-        QCOMPARE(f.chooser.proposed, QStringList{f.dir.filePath(QStringLiteral("2026-12-15 All.csv"))});
+        QVERIFY(!f.saves(&PageFiles::saveShownPage)); // cancelled
+        QCOMPARE(f.proposed(), QStringList{f.dir.filePath(QStringLiteral("2026-12-15 All.csv"))});
         const QString target = f.dir.filePath(QStringLiteral("mine.csv"));
-        f.chooser.answer = target;
-        QVERIFY(f.core.pages().saveShownPage());
+        f.prompt.chosenFile = target;
+        QVERIFY(f.saves(&PageFiles::saveShownPage));
         QVERIFY(f.prompt.calls.isEmpty());
         QCOMPARE(f.read(QStringLiteral("mine.csv")), f.core.grids().allGrid.csvBytes());
 
         f.core.intake().takeBytes(spotLine("G0TST", "21025.0", "W1AW", ""));
         f.prompt.answer = false;
-        QVERIFY(!f.core.pages().saveShownPage());
+        QVERIFY(!f.saves(&PageFiles::saveShownPage));
         QCOMPARE(f.prompt.calls.size(), 1);
         QCOMPARE(f.prompt.calls[0].Question, QStringLiteral("Warning"));
         QCOMPARE(f.prompt.calls[0].prompt, QStringLiteral("mine.csv will be overwritten"));
         QVERIFY(!f.read(QStringLiteral("mine.csv")).contains("W1AW"));
         f.prompt.answer = true;
-        QVERIFY(f.core.pages().saveShownPage());
+        QVERIFY(f.saves(&PageFiles::saveShownPage));
         QVERIFY(f.read(QStringLiteral("mine.csv")).contains("W1AW"));
     }
 
@@ -148,27 +152,27 @@ private Q_SLOTS:
     {
         Fixture f;
         const QString calls = f.dir.filePath(QStringLiteral("calls.txt"));
-        f.chooser.answer = calls;
-        QVERIFY(f.core.pages().saveCallsSpotted());
-        QCOMPARE(f.chooser.proposed.last(), f.dir.filePath(QStringLiteral("2026-12-15 calls.txt")));
+        f.prompt.chosenFile = calls;
+        QVERIFY(f.saves(&PageFiles::saveCallsSpotted));
+        QCOMPARE(f.proposed().last(), f.dir.filePath(QStringLiteral("2026-12-15 calls.txt")));
         QCOMPARE(f.read(QStringLiteral("calls.txt")), QByteArray("JA1XYZ\r\nK1ABC\r\n"));
-        QVERIFY(f.core.pages().saveDxSpotters());
-        QCOMPARE(f.chooser.proposed.last(), f.dir.filePath(QStringLiteral("2026-12-15 grids.txt")));
+        QVERIFY(f.saves(&PageFiles::saveDxSpotters));
+        QCOMPARE(f.proposed().last(), f.dir.filePath(QStringLiteral("2026-12-15 grids.txt")));
         QCOMPARE(f.read(QStringLiteral("calls.txt")), QByteArray("DL0TST\r\nG0TST\r\n"));
         QVERIFY(f.prompt.calls.isEmpty());
 
         f.core.cluster().addEchoLine(QStringLiteral("sh/dx"));
         f.core.cluster().addEchoLine(QStringLiteral("bye"));
-        f.chooser.answer = f.dir.filePath(QStringLiteral("out.txt"));
-        QVERIFY(f.core.pages().saveSentLines());
-        QCOMPARE(f.chooser.proposed.last(), f.dir.filePath(QStringLiteral("2026-12-15 Outgoing.txt")));
+        f.prompt.chosenFile = f.dir.filePath(QStringLiteral("out.txt"));
+        QVERIFY(f.saves(&PageFiles::saveSentLines));
+        QCOMPARE(f.proposed().last(), f.dir.filePath(QStringLiteral("2026-12-15 Outgoing.txt")));
         QCOMPARE(f.read(QStringLiteral("out.txt")), QByteArray("sh/dx\r\nbye\r\n"));
 
         f.core.settings().debugOn = true;
         f.core.debug().showUdpOut = true;
         f.core.debug().note(6, QStringLiteral("Telnet"), QStringLiteral("Connected"));
-        QVERIFY(f.core.pages().saveDebugLog(f.core.debug().shownLines()));
-        QCOMPARE(f.chooser.proposed.last(), f.dir.filePath(QStringLiteral("2026-12-15 Debug.txt")));
+        QVERIFY(f.writes([&f] { f.core.pages().saveDebugLog(f.core.debug().shownLines()); }));
+        QCOMPARE(f.proposed().last(), f.dir.filePath(QStringLiteral("2026-12-15 Debug.txt")));
         QCOMPARE(f.read(QStringLiteral("out.txt")), QByteArray("Telnet  :  Mtype 6: Connected\r\n"));
         QCOMPARE(f.core.debug().lines().size(), 1);
     }
@@ -177,9 +181,9 @@ private Q_SLOTS:
     void unwritableFileIsSaid()
     {
         Fixture f;
-        f.chooser.answer = f.dir.filePath(QStringLiteral("no/such/folder/x.csv"));
+        f.prompt.chosenFile = f.dir.filePath(QStringLiteral("no/such/folder/x.csv"));
         f.core.tabs().showPage(Page::All);
-        QVERIFY(!f.core.pages().saveShownPage());
+        QVERIFY(!f.saves(&PageFiles::saveShownPage));
         QVERIFY(f.prompt.calls.isEmpty());
         QCOMPARE(f.prompt.errors.size(), 1);
         QCOMPARE(f.prompt.errors[0].Question, QStringLiteral("KYV Cluster error"));
@@ -197,10 +201,10 @@ private Q_SLOTS:
             QVERIFY(!f.core.pages().saveAll(&error));
         }
         QVERIFY2(error.endsWith(QStringLiteral(": File too large")), qPrintable(error));
-        f.chooser.answer = f.dir.filePath(QStringLiteral("x.txt"));
+        f.prompt.chosenFile = f.dir.filePath(QStringLiteral("x.txt"));
         {
             test::WriteLimit limit(64);
-            QVERIFY(!f.core.pages().saveShownPage());
+            QVERIFY(!f.saves(&PageFiles::saveShownPage));
         }
         QVERIFY2(f.prompt.errors.value(0).prompt.endsWith(QStringLiteral("x.txt: File too large")),
                  qPrintable(f.prompt.errors.value(0).prompt));

@@ -1,6 +1,5 @@
 #include "../lines/corefixture.h"
 
-#include "pages/filechooser.h"
 #include "pages/playback.h"
 
 #include <QFile>
@@ -131,31 +130,19 @@ private Q_SLOTS:
     // The file dialog's answer is played; a cancel or a file that cannot be read plays nothing.
     void askedFileIsPlayed()
     {
-        struct Chooser final : FileChooser
-        {
-            QString answer, folder, selected;
-            QString saveFileName(const QString &, const QString &) override { return {}; }
-            QString openFileName(const QString &, const QString &f, const QString &, const QString &s) override
-            {
-                folder = f;
-                selected = s;
-                return answer;
-            }
-        } chooser;
         CoreFixture f;
-        f.core.setFileChooser(chooser);
         f.core.playback().choosePlayback();
         QVERIFY(!f.core.playback().isRunning());
-        QCOMPARE(chooser.folder, f.core.folder());
-        QCOMPARE(chooser.selected, QStringLiteral("text files (*.txt)"));
+        QCOMPARE(f.prompt.files.last().prompt, f.core.folder());
+        QVERIFY(f.prompt.fileFilters.last().endsWith(QStringLiteral("|text files (*.txt)")));
         QTemporaryDir dir;
-        chooser.answer = dir.filePath(QStringLiteral("missing.txt"));
+        f.prompt.chosenFile = dir.filePath(QStringLiteral("missing.txt"));
         f.core.playback().choosePlayback();
         QVERIFY(!f.core.playback().isRunning());
         QVERIFY(!f.core.playback().playing());
-        QVERIFY(f.core.cluster().echoText.startsWith(chooser.answer));
-        chooser.answer = dir.filePath(QStringLiteral("empty.txt"));
-        QVERIFY(writeFile(chooser.answer, {}));
+        QVERIFY(f.core.cluster().echoText.startsWith(f.prompt.chosenFile));
+        f.prompt.chosenFile = dir.filePath(QStringLiteral("empty.txt"));
+        QVERIFY(writeFile(f.prompt.chosenFile, {}));
         QSignalSpy finished(&f.core.playback(), &Playback::finished);
         f.core.playback().choosePlayback();
         QVERIFY(finished.wait(2000));
