@@ -75,13 +75,13 @@ int rescanFigures()
     for (const QByteArray &b : makeBlocks(1000000))
         core.intake().takeBytes(b);
     core.intake().flushFragment();
-    const int rows = core.grids().allGrid.rowCount() - 2;
+    const int rows = core.grids().allGrid.rowCount();
     QElapsedTimer timer;
     timer.start();
     core.rescans().rebuildPage(core.grids().alertCallGrid, Page::AlertCalls, GridColumn::Call,
-                              core.grids().allGrid.cell(int(GridColumn::Call), 1), true);
+                              core.grids().allGrid.cell(int(GridColumn::Call), 0), true);
     const double ms = timer.nsecsElapsed() / 1e6;
-    std::printf("rescan: %d rows scanned, %d copied\n", rows, core.grids().alertCallGrid.rowCount() - 2);
+    std::printf("rescan: %d rows scanned, %d copied\n", rows, core.grids().alertCallGrid.rowCount());
     std::printf("rescan: %.0f ms per 1M rows\n", ms * 1e6 / rows);
     return 0;
 }
@@ -121,8 +121,8 @@ int skimmerFigures(int spots)
     const size_t after = heapInUse();
     qint64 rows = core.terminalText().size() + core.toMeText().size() + core.wwvText().size();
     for (SpotGrid *grid : core.grids().dateRowOrder())
-        rows += grid->rowCount() - 2;
-    std::printf("skimmer: %d spots, %d rows in \"All\", %.3f s\n", spots, core.grids().allGrid.rowCount() - 2,
+        rows += grid->rowCount();
+    std::printf("skimmer: %d spots, %d rows in \"All\", %.3f s\n", spots, core.grids().allGrid.rowCount(),
                 seconds);
     std::printf("skimmer: %.0f spots/s, %.0f bytes per stored row (%lld grid rows and text lines)\n", spots / seconds,
                 double(after - before) / double(rows), qlonglong(rows));
@@ -157,7 +157,7 @@ int main(int argc, char *argv[])
             core.intake().takeBytes(b);
         core.intake().flushFragment();
         const double seconds = timer.nsecsElapsed() / 1e9;
-        const int stored = core.grids().allGrid.rowCount() - 2;
+        const int stored = core.grids().allGrid.rowCount();
         const size_t after = heapInUse();
         std::printf("core: %d rows in \"All\", %lld terminal lines, %.3f s\n", stored,
                     qlonglong(core.terminalText().lines().size()), seconds);

@@ -81,7 +81,7 @@ int main(int argc, char *argv[])
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double seconds = timer.nsecsElapsed() / 1e9;
     std::printf("played %lld lines in %.1f s, %d rows in \"All\"\n", qlonglong(core.playback().linesPlayed()), seconds,
-                core.grids().allGrid.rowCount() - 2);
+                core.grids().allGrid.rowCount());
     std::printf("playback: %.0f lines/s, max stall %lld ms\n", core.playback().linesPlayed() / seconds, qlonglong(maxStall));
     return 0;
 }

@@ -85,7 +85,7 @@ int main(int argc, char *argv[])
         if (hour % 24 == 23) {
             qint64 rows = 0;
             for (SpotGrid *grid : core.grids().dateRowOrder())
-                rows += grid->rowCount() - 2;
+                rows += grid->rowCount();
             // Where the memory is: the heap and what of it is in use (its free pages go back now
             // and then), the large blocks mapped apart, and the rows' chunks.
             const struct mallinfo2 heap = mallinfo2();
@@ -104,6 +104,6 @@ int main(int argc, char *argv[])
     std::printf("soak: %lld spots, RSS start %.0f MB, peak %.0f MB, end %.0f MB, %.0f spots/s\n", qlonglong(spots),
                 start, peak, end, spots / seconds);
     std::printf("soak: end of the first day %.0f MB; %d rows in \"All\", %lld terminal lines\n", firstDay,
-                core.grids().allGrid.rowCount() - 2, qlonglong(core.terminalText().size()));
+                core.grids().allGrid.rowCount(), qlonglong(core.terminalText().size()));
     return 0;
 }

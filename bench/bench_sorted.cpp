@@ -51,7 +51,7 @@ int main(int argc, char **argv)
                 app.processEvents();
         }
         app.processEvents();
-        std::printf("%d rows, %s: %.1f us a spot\n", all.rowCount() - 2, how, t.nsecsElapsed() / 1000.0 / spots);
+        std::printf("%d rows, %s: %.1f us a spot\n", all.rowCount(), how, t.nsecsElapsed() / 1000.0 / spots);
     };
     run("in the order they came");
     all.sortRows(int(GridColumn::Call));

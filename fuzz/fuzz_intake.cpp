@@ -59,7 +59,7 @@ Result run(int program, const QByteArray &stream, const std::vector<Cut> &cuts)
         FUZZ_REQUIRE(line.size() <= LineIntake::maxFragment);
     const SpotGrid &all = core.grids().allGrid;
     r.all.reserve(size_t(all.rowCount()));
-    for (int row = 1; row < all.rowCount(); ++row)
+    for (int row = 0; row < all.rowCount(); ++row)
         r.all.push_back({.heardAt = all.heardAt(row), .flags = all.flagsAt(row), .cells = all.row(row).cells()});
     return r;
 }

@@ -51,7 +51,6 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, 
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
-    setRowHidden(0, true);
     applyFontSizes();
 
     connect(&grid, &SpotGrid::columnWidthsChanged, this, &SpotGridView::applyColumnWidths);
@@ -59,7 +58,6 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, 
     connect(&ticker, &RefreshTicker::tick, this, &SpotGridView::applyTop);
     connect(&grid, &QAbstractItemModel::modelReset, this, [this] {
         // A reset shows every column again: the hidden debug columns must stay hidden.
-        setRowHidden(0, true);
         applyColumnWidths();
         m_newRows = 0;
         m_following = true;
@@ -169,7 +167,7 @@ void SpotGridView::setRowFilter(RowFilter filter, const QString &caption)
     // hidden row was, from the top, at every row: quiet, it does so once at the end.
     QHeaderView &rows = *verticalHeader();
     rows.setUpdatesEnabled(false);
-    for (int r = 1; r < m_grid.rowCount(); ++r)
+    for (int r = 0; r < m_grid.rowCount(); ++r)
         setRowHidden(r, m_filter && !m_filter(r));
     rows.setUpdatesEnabled(true);
     m_wholeLayout = true;
@@ -193,17 +191,16 @@ void SpotGridView::setRowFilter(RowFilter filter, const QString &caption)
 bool SpotGridView::lastRowInSight() const
 {
     const int rows = m_grid.rowCount();
-    if (rows <= 1)
+    if (rows == 0)
         return true;
     const int bottom = rowAt(viewport()->height() - 1);
-    // The trailing empty row may be out of sight: the last spot row is what counts.
-    return bottom < 0 || bottom >= rows - 2;
+    return bottom < 0 || bottom >= rows - 1;
 }
 
 void SpotGridView::rowsAdded(int count)
 {
     // While every row fits, a new one is in sight wherever the operator rests: nothing to count.
-    if (m_grid.rowCount() - 2 <= m_grid.visibleRowCount()) {
+    if (m_grid.rowCount() <= m_grid.visibleRowCount()) {
         m_newRows = 0;
         m_mark->hide();
         if (m_following) {
@@ -260,7 +257,7 @@ void SpotGridView::followNewest()
 bool SpotGridView::selectCall(const QString &call)
 {
     // Once per click on a notification, from the newest row back: the call is near the end.
-    for (int r = m_grid.rowCount() - 1; r >= 1; --r) {
+    for (int r = m_grid.rowCount() - 1; r >= 0; --r) {
         if (m_grid.row(r).cell(int(GridColumn::Call)) != call)
             continue;
         // The operator reads this row now: new rows wait behind the "<n> new" mark.
@@ -417,6 +414,12 @@ void SpotGridView::keyPressEvent(QKeyEvent *event)
     // Esc lets the chosen row go: the rows move on again.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && selectionModel()->hasSelection()) {
         selectionModel()->clear();
+        event->accept();
+        return;
+    }
+    // Ctrl+End is the way back to the newest spot: following, with no row chosen to hold them.
+    if (event->key() == Qt::Key_End && event->modifiers() == Qt::ControlModifier) {
+        followNewest();
         event->accept();
         return;
     }

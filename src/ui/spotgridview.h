@@ -12,8 +12,7 @@ class Grids;
 class RefreshTicker;
 class SpotGrid;
 
-// A spot grid on its page. The grid's header row is the view's header; the trailing empty
-// row shows as in the grid. Scroll requests are applied at the refresh tick. The view follows
+// A spot grid on its page. Scroll requests are applied at the refresh tick. The view follows
 // new rows only while its last row is in sight and the operator does not aim at the rows (the
 // pointer resting on them, or a row chosen); otherwise it stays where the operator put it, its
 // rows hold still, and a "<n> new" mark leads back to the end.

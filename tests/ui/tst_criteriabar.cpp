@@ -62,9 +62,9 @@ private Q_SLOTS:
         QTest::keyClicks(px, QStringLiteral("k1"));
         QCOMPARE(px->text(), QStringLiteral("K1"));
         QCOMPARE(f.core.criteria().dxPrefix, QStringLiteral("K1"));
-        QCOMPARE(f.core.grids().dxPrefixGrid.rowCount(), 2); // nothing yet: only new spots
+        QCOMPARE(f.core.grids().dxPrefixGrid.rowCount(), 0); // nothing yet: only new spots
         QTest::keyClick(px, Qt::Key_Return);
-        QCOMPARE(f.core.grids().dxPrefixGrid.rowCount(), 3);
+        QCOMPARE(f.core.grids().dxPrefixGrid.rowCount(), 1);
         QCOMPARE(f.core.tabs().tabCaptions[size_t(Page::DXpx)], QStringLiteral("K1"));
     }
 
@@ -104,8 +104,8 @@ private Q_SLOTS:
         QCOMPARE(f.core.criteria().alertCall, QStringLiteral("K1ABC"));
         QCOMPARE(alerts->currentText(), QStringLiteral("K1ABC"));
         // Applying rebuilds page 3 from All: the K1ABC spot of the fixture, not the W1AW one.
-        QCOMPARE(f.core.grids().alertCallGrid.rowCount(), 3);
-        QCOMPARE(f.core.grids().alertCallGrid.cell(int(GridColumn::Call), 1), QStringLiteral("K1ABC"));
+        QCOMPARE(f.core.grids().alertCallGrid.rowCount(), 1);
+        QCOMPARE(f.core.grids().alertCallGrid.cell(int(GridColumn::Call), 0), QStringLiteral("K1ABC"));
         // What the operator typed is what a click applies.
         line->selectAll();
         QTest::keyClicks(line, QStringLiteral("ja1xyz"));
@@ -142,7 +142,7 @@ private Q_SLOTS:
         if (page == int(Page::AlertCalls))
             QVERIFY(f.core.criteria().alertCalls.contains(QStringLiteral("CX2AQ")));
         f.feed(spotLine("LU1XX", "14030.0", "CX2AQ", "cq"));
-        QCOMPARE(f.core.grids().gridOfPage(Page(page))->cell(int(GridColumn::Call), 1), QStringLiteral("CX2AQ"));
+        QCOMPARE(f.core.grids().gridOfPage(Page(page))->cell(int(GridColumn::Call), 0), QStringLiteral("CX2AQ"));
     }
 
     // A choice from the alert-call list is typed text applied at once.
@@ -159,7 +159,7 @@ private Q_SLOTS:
         QTest::keyClick(alerts->view(), Qt::Key_Down);
         QTest::keyClick(alerts->view(), Qt::Key_Return);
         QTRY_COMPARE(f.core.criteria().alertCall, alerts->currentText());
-        QCOMPARE(f.core.grids().alertCallGrid.rowCount(), 3);
+        QCOMPARE(f.core.grids().alertCallGrid.rowCount(), 1);
     }
 
     // A hit colours the box; pointing at it sets it back. A frequency that is no number shows
@@ -207,7 +207,7 @@ private Q_SLOTS:
         m20->click();
         QCOMPARE(f.core.criteria().watchedBand1Key, 14);
         QCOMPARE(f.core.tabs().tabCaptions[size_t(Page::Filtered1)], QStringLiteral("20M"));
-        QCOMPARE(f.core.grids().filtered1Grid.rowCount(), 3);
+        QCOMPARE(f.core.grids().filtered1Grid.rowCount(), 1);
     }
 
     // Ticks follow the core (the pairs exclude each other), captions follow the criteria, and
@@ -232,7 +232,7 @@ private Q_SLOTS:
         QCOMPARE(px->text(), QStringLiteral("JA"));
         px->click();
         rescan->click();
-        QCOMPARE(f.core.grids().combinationGrid.rowCount(), 3);
+        QCOMPARE(f.core.grids().combinationGrid.rowCount(), 1);
 
         auto *needed = panel.findChild<QCheckBox *>(QStringLiteral("comboNeeded"));
         QVERIFY(needed);

@@ -156,7 +156,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&f.view));
         QApplication::processEvents();
         QVERIFY(f.view.isFollowing());
-        const int lastSpot = f.view.model()->rowCount() - 2;
+        const int lastSpot = f.view.model()->rowCount() - 1;
         QCOMPARE(f.view.rowAt(f.view.viewport()->height() - 1) >= lastSpot, true);
         const QImage shown = onScreen(f.view, *f.view.viewport());
         f.view.viewport()->repaint();
@@ -186,7 +186,7 @@ private Q_SLOTS:
         QVERIFY(f.view.isFollowing());
         f.add(1);
         f.settle();
-        QCOMPARE(f.view.rowAt(f.view.viewport()->height() - 1) >= f.view.model()->rowCount() - 2, true);
+        QCOMPARE(f.view.rowAt(f.view.viewport()->height() - 1) >= f.view.model()->rowCount() - 1, true);
     }
 
     // A click on a column's header sorts by it, a second click turns the order round, a third
@@ -207,7 +207,7 @@ private Q_SLOTS:
         const int call = 3;
         const auto calls = [&f] {
             QStringList out;
-            for (int r = 1; r < f.view.model()->rowCount() - 1; ++r)
+            for (int r = 0; r < f.view.model()->rowCount(); ++r)
                 out << f.view.model()->index(r, 3).data().toString();
             return out;
         };
@@ -357,7 +357,7 @@ private Q_SLOTS:
         QCOMPARE(f.view.rowAt(at.y()), r);
         QCOMPARE(f.view.model()->index(r, 3).data().toString(), call);
         QCOMPARE(f.grids.allGrid.cell(int(GridColumn::Spotters), r), QStringLiteral("×2"));
-        QCOMPARE(f.view.model()->rowCount(), 2 + 40);
+        QCOMPARE(f.view.model()->rowCount(), 40);
 
         if (chosen) {
             QCOMPARE(f.view.currentIndex().row(), r);
@@ -368,8 +368,8 @@ private Q_SLOTS:
             QTRY_VERIFY(!f.view.viewport()->underMouse());
         }
         f.settle();
-        QCOMPARE(f.view.model()->index(f.view.model()->rowCount() - 3, 3).data().toString(), call);
-        QCOMPARE(f.view.model()->index(f.view.model()->rowCount() - 2, 3).data().toString(), QStringLiteral("X0"));
+        QCOMPARE(f.view.model()->index(f.view.model()->rowCount() - 2, 3).data().toString(), call);
+        QCOMPARE(f.view.model()->index(f.view.model()->rowCount() - 1, 3).data().toString(), QStringLiteral("X0"));
         // Let go, the rows in sight stay where they were but for the one that left.
         QCOMPARE(topCall(), top);
     }
@@ -387,21 +387,21 @@ private Q_SLOTS:
         f.settle();
         f.view.scrollToTop();
         f.settle();
-        QTest::mouseClick(f.view.viewport(), Qt::LeftButton, {}, QPoint(100, f.view.rowViewportPosition(1) + 2));
+        QTest::mouseClick(f.view.viewport(), Qt::LeftButton, {}, QPoint(100, f.view.rowViewportPosition(0) + 2));
         QTest::mouseMove(&f.view, QPoint(f.view.width() + 80, f.view.height() + 80));
         QTRY_VERIFY(!f.view.viewport()->underMouse());
-        QCOMPARE(f.view.currentIndex().row(), 1);
+        QCOMPARE(f.view.currentIndex().row(), 0);
         f.spot(QStringLiteral("X50"), QStringLiteral("DL1AA"), 200);
         // One row more than kept: the chosen one, the oldest, leaves.
         f.spot(QStringLiteral("Y0"), QStringLiteral("G0TST"), 201);
         f.settle();
-        QCOMPARE(f.view.model()->rowCount(), 2 + 100);
+        QCOMPARE(f.view.model()->rowCount(), 100);
         QCOMPARE(f.view.model()->index(f.view.currentIndex().row(), 3).data().toString(), QStringLiteral("X1"));
-        QCOMPARE(f.view.model()->index(50, 3).data().toString(), QStringLiteral("X50"));
+        QCOMPARE(f.view.model()->index(49, 3).data().toString(), QStringLiteral("X50"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         f.settle();
-        QCOMPARE(f.view.model()->index(100, 3).data().toString(), QStringLiteral("X50"));
-        QCOMPARE(f.view.model()->index(99, 3).data().toString(), QStringLiteral("Y0"));
+        QCOMPARE(f.view.model()->index(99, 3).data().toString(), QStringLiteral("X50"));
+        QCOMPARE(f.view.model()->index(98, 3).data().toString(), QStringLiteral("Y0"));
     }
 
     // Rows that leave from the old end above the rows in sight do not pull them up.
@@ -420,7 +420,7 @@ private Q_SLOTS:
         const QString before = topComment();
         f.add(5);
         f.settle();
-        QCOMPARE(f.view.model()->rowCount(), 2 + 100);
+        QCOMPARE(f.view.model()->rowCount(), 100);
         QCOMPARE(topComment(), before);
         QTest::mouseMove(&f.view, QPoint(f.view.width() + 80, f.view.height() + 80));
     }

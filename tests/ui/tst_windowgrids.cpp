@@ -33,7 +33,7 @@ private Q_SLOTS:
         f.core.intake().takeBytes(
             "DX de LZ3CB-#:    7018.20  RW1M         CW    10 dB  18 WPM  CQ      0649Z\r\n");
         const SpotGrid &all = f.core.grids().allGrid;
-        QCOMPARE(all.cell(mode, 1), QStringLiteral("CW"));
+        QCOMPARE(all.cell(mode, 0), QStringLiteral("CW"));
         QVERIFY(all.csvBytes().startsWith(",\"Who heard it\",\"DX Frequency\",\"DX Call\",Comments,GMT,Grid,MHz,,Mode,SNR\r\n"));
         item->trigger();
         for (SpotGridView *view : views)
@@ -95,7 +95,7 @@ private Q_SLOTS:
         WindowFixture f;
         QVERIFY(f.showExposed());
         f.core.intake().takeBytes("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
-        f.core.grids().addRow(f.core.grids().lookForGrid, f.core.grids().allGrid.row(1));
+        f.core.grids().addRow(f.core.grids().lookForGrid, f.core.grids().allGrid.row(0));
         f.core.intake().takeBytes("DX de G0TST:      7025.0  K1ABC        cq                             1039Z\r\n");
         auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("allGrid"));
         auto *lookFor = f.window.findChild<SpotGridView *>(QStringLiteral("lookForGrid"));
@@ -105,12 +105,12 @@ private Q_SLOTS:
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                               view->visualRect(view->model()->index(row, 3)).center());
         };
-        click(all, 2);
+        click(all, 1);
         QCOMPARE(f.core.grids().chosenCall, QStringLiteral("K1ABC"));
-        click(lookFor, 1);
+        click(lookFor, 0);
         QCOMPARE(f.core.grids().chosenCall, QStringLiteral("JA1XYZ"));
         QCOMPARE(f.core.grids().chosenGrid, &f.core.grids().lookForGrid);
-        click(all, 2);
+        click(all, 1);
         QCOMPARE(f.core.grids().chosenCall, QStringLiteral("K1ABC"));
         QCOMPARE(f.core.grids().chosenGrid, &f.core.grids().allGrid);
     }
@@ -123,7 +123,7 @@ private Q_SLOTS:
         f.core.intake().takeBytes("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
         auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("allGrid"));
         f.window.tabs()->setCurrentWidget(all);
-        const QRect spotter = all->visualRect(all->model()->index(1, int(GridColumn::WhoHeardIt)));
+        const QRect spotter = all->visualRect(all->model()->index(0, int(GridColumn::WhoHeardIt)));
         QTimer::singleShot(0, this, [] {
             QTRY_VERIFY(QApplication::activePopupWidget());
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -136,7 +136,7 @@ private Q_SLOTS:
         QContextMenuEvent click(QContextMenuEvent::Mouse, spotter.center(), all->viewport()->mapToGlobal(spotter.center()));
         QApplication::sendEvent(all->viewport(), &click);
         QTRY_COMPARE(f.core.criteria().spotterCall, QStringLiteral("G0TST"));
-        QCOMPARE(f.core.grids().spotterCallGrid.rowCount(), 3);
+        QCOMPARE(f.core.grids().spotterCallGrid.rowCount(), 1);
         auto *box = f.window.findChild<QLineEdit *>(QStringLiteral("spotterCallBox"));
         QVERIFY(box);
         QCOMPARE(box->text(), QStringLiteral("G0TST"));
@@ -209,7 +209,7 @@ private Q_SLOTS:
                 return nullptr;
             }());
         QVERIFY(view);
-        QCOMPARE(view->currentIndex().row(), 2);
+        QCOMPARE(view->currentIndex().row(), 1);
         QCOMPARE(view->currentIndex().data().toString(), QStringLiteral("JA1XYZ"));
         // Spots that come after keep the row in sight, and its repeats take the choice along to
         // the newest end.
@@ -265,7 +265,7 @@ private Q_SLOTS:
         QVERIFY(all);
         QTRY_VERIFY(all->isFiltered());
         QStringList shown;
-        for (int r = 1; r < all->grid().rowCount() - 1; ++r) {
+        for (int r = 0; r < all->grid().rowCount(); ++r) {
             if (!all->isRowHidden(r))
                 shown << all->grid().cell(int(GridColumn::Call), r);
         }
@@ -376,15 +376,15 @@ private Q_SLOTS:
         f.core.intake().takeBytes("DX de G0TST:     14025.0  W1AW         cq                             1038Z\r\n"
                                            "DX de G0TST:     14025.0  ZZ9ZZ        cq                             1039Z\r\n");
         const SpotGrid &all = f.core.grids().allGrid;
-        const QModelIndex call = all.index(1, int(GridColumn::Call));
+        const QModelIndex call = all.index(0, int(GridColumn::Call));
         QCOMPARE(call.data().toString(), QStringLiteral("W1AW"));
         QVERIFY2(call.data(Qt::ToolTipRole).toString().startsWith(u"United States, NA, CQ 5, "),
                  qPrintable(call.data(Qt::ToolTipRole).toString()));
-        QCOMPARE(all.index(2, int(GridColumn::Call)).data(Qt::ToolTipRole).toString(), QString());
+        QCOMPARE(all.index(1, int(GridColumn::Call)).data(Qt::ToolTipRole).toString(), QString());
         f.window.tabs()->setCurrentIndex(int(Page::All));
         auto *view = qobject_cast<SpotGridView *>(f.window.tabs()->currentWidget());
         QVERIFY(view);
-        view->setCurrentIndex(view->model()->index(1, int(GridColumn::Comments)));
+        view->setCurrentIndex(view->model()->index(0, int(GridColumn::Comments)));
         auto *label = f.window.findChild<QLabel *>(QStringLiteral("spotInfo"));
         QVERIFY(label);
         QCOMPARE(label->text(), call.data(Qt::ToolTipRole).toString());
@@ -438,7 +438,7 @@ private Q_SLOTS:
         QVERIFY(!f.core.playback().playing());
         action("Clearall1")->trigger();
         QVERIFY(f.answerPrompt(true));
-        QCOMPARE(f.core.grids().allGrid.rowCount(), 2);
+        QCOMPARE(f.core.grids().allGrid.rowCount(), 0);
     }
 };
 

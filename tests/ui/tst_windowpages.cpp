@@ -47,12 +47,13 @@ private Q_SLOTS:
         QTRY_COMPARE(callsCount->text(), QStringLiteral("2"));
         QCOMPARE(calls->model()->index(0, 0).data().toString(), QStringLiteral("JA1XYZ"));
         QTRY_COMPARE(calls->currentIndex().data().toString(), QStringLiteral("K1ABC"));
-        QVERIFY(all->isRowHidden(0));
+        QVERIFY(!all->isRowHidden(0));
+        QCOMPARE(all->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("DX Call"));
         QVERIFY(all->isColumnHidden(7));
-        QCOMPARE(all->model()->index(2, 3).data().toString(), QStringLiteral("K1ABC"));
+        QCOMPARE(all->model()->index(1, 3).data().toString(), QStringLiteral("K1ABC"));
 
         // Selecting a cell records the call for the menu commands.
-        all->setCurrentIndex(all->model()->index(1, 3));
+        all->setCurrentIndex(all->model()->index(0, 3));
         QCOMPARE(core.grids().chosenCall, QStringLiteral("JA1XYZ"));
         QCOMPARE(core.grids().chosenGrid, &core.grids().allGrid);
     }

@@ -28,11 +28,9 @@ int bandColourSlot(QStringView mhz)
     return 0;
 }
 
-CellLook cellLook(const SpotRow &row, int column, int rowNumber, Page gridPage, const Criteria &c,
-                  const Settings &s, const Bands &bands, NeedMark need)
+CellLook cellLook(const SpotRow &row, int column, Page gridPage, const Criteria &c, const Settings &s,
+                  const Bands &bands, NeedMark need)
 {
-    if (rowNumber == 0)
-        return {clSilver, false};
     CellLook look{s.incomingColour, false};
     if (row.cellIsEmpty(int(GridColumn::WhoHeardIt)))
         return look;

@@ -12,11 +12,11 @@ class SpotRow;
 struct Criteria;
 struct Settings;
 
-// The look of cell (column, rowNumber) of the grid on page gridPage, from the row's cells, the criteria
-// and the colour settings alone; row 0 is the header. need is the row's mark by the operator's
-// log; only the call and "Need" cells ask it.
-CellLook cellLook(const SpotRow &row, int column, int rowNumber, Page gridPage, const Criteria &criteria,
-                  const Settings &settings, const Bands &bands, NeedMark need = NeedMark::None);
+// The look of a row's cell in column of the grid on page gridPage, from the row's cells, the
+// criteria and the colour settings alone. need is the row's mark by the operator's log; only the
+// call and "Need" cells ask it.
+CellLook cellLook(const SpotRow &row, int column, Page gridPage, const Criteria &criteria, const Settings &settings,
+                  const Bands &bands, NeedMark need = NeedMark::None);
 
 // Whether a cell's look depends on the row's mark, so that the mark is worked out only for those.
 constexpr bool looksByNeed(int column)

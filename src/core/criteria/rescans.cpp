@@ -27,8 +27,7 @@ void Rescans::copyRows(SpotGrid &grid, Page page, bool keepIgnored, Pass pass)
     const QByteArray ignored = m_criteria.ignoredSpotter.toUtf8();
     const bool ignorePage = &grid == &m_grids.ignoredSpotterGrid;
     std::vector<int> copied;
-    // Every row after the header, the trailing empty one included.
-    for (int i = 1; i < all.rowCount(); ++i) {
+    for (int i = 0; i < all.rowCount(); ++i) {
         const SpotRow &row = all.row(i);
         if (!keepIgnored && row.cellUtf8(int(GridColumn::WhoHeardIt)) == QByteArrayView(ignored)) {
             if (ignorePage)

@@ -99,7 +99,7 @@ void Grids::addRow(SpotGrid &grid, const SpotRow &row, quint32 heard, quint32 fl
 {
     grid.appendRow(row, heard, flags);
     grid.dropOld(keepRules(), heard);
-    grid.askForTop(grid.rowCount() - 2, true);
+    grid.askForTop(grid.rowCount() - 1, true);
 }
 
 KeepRules Grids::keepRules() const
@@ -116,7 +116,7 @@ KeepRules Grids::keepRules() const
 bool Grids::addSpot(SpotGrid &grid, const SpotRow &row, const Spot &spot)
 {
     const bool added = grid.addSpot(row, spot, keepRules(), &m_lastMerged);
-    grid.askForTop(grid.rowCount() - 2, true);
+    grid.askForTop(grid.rowCount() - 1, true);
     return added;
 }
 

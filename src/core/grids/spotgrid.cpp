@@ -11,14 +11,9 @@ namespace kyv {
 
 namespace {
 
-const SpotRow &headerRow()
-{
-    static const SpotRow header(SpotRow::Cells{
-        QString(), QStringLiteral("Who heard it"), QStringLiteral("DX Frequency"), QStringLiteral("DX Call"),
-        QStringLiteral("Comments"), QStringLiteral("GMT"), QStringLiteral("Grid"), QStringLiteral("MHz"),
-        QString()});
-    return header;
-}
+// The captions of the nine columns every grid has.
+constexpr const char *kColumnTitles[gridColumnCount] = {"", "Who heard it", "DX Frequency", "DX Call", "Comments",
+                                                         "GMT", "Grid", "MHz", ""};
 
 const SpotRow &emptyRow()
 {
@@ -36,7 +31,7 @@ SpotGrid::SpotGrid(const QString &name, QObject *parent)
 
 int SpotGrid::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_rows.size() + 2;
+    return parent.isValid() ? 0 : m_rows.size();
 }
 
 int SpotGrid::columnCount(const QModelIndex &parent) const
@@ -44,28 +39,29 @@ int SpotGrid::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : allColumnCount;
 }
 
+bool SpotGrid::holdsRow(int r) const
+{
+    return r >= 0 && r < m_rows.size();
+}
+
 const SpotRow &SpotGrid::row(int r) const
 {
-    if (r == 0)
-        return headerRow();
-    if (r < 1 || r > m_rows.size())
-        return emptyRow();
-    return m_rows.at(r - 1).row;
+    return holdsRow(r) ? m_rows.at(r).row : emptyRow();
 }
 
 quint32 SpotGrid::heardAt(int r) const
 {
-    return r < 1 || r > m_rows.size() ? 0 : m_rows.at(r - 1).heard;
+    return holdsRow(r) ? m_rows.at(r).heard : 0;
 }
 
 quint32 SpotGrid::flagsAt(int r) const
 {
-    return r < 1 || r > m_rows.size() ? 0 : m_rows.at(r - 1).flags;
+    return holdsRow(r) ? m_rows.at(r).flags : 0;
 }
 
 bool SpotGrid::isFaint(int r) const
 {
-    const RowStore::Slot *slot = r < 1 || r > m_rows.size() ? nullptr : &m_rows.at(r - 1);
+    const RowStore::Slot *slot = holdsRow(r) ? &m_rows.at(r) : nullptr;
     if (!slot)
         return false;
     if (slot->flags & Spot::Backfilled)
@@ -88,7 +84,7 @@ QVariant SpotGrid::data(const QModelIndex &index, int role) const
         // Cell colours are the operator's, the text colour the desktop's or the font's: the
         // text stays readable whatever the two are, on a dark desktop too.
         const QColor text = m_textColour.isValid() ? m_textColour : m_palette.color(QPalette::Text);
-        const QColor ground = m_look ? toQColor(m_look(row(r), column, r).background, m_palette)
+        const QColor ground = m_look ? toQColor(m_look(row(r), column).background, m_palette)
                                      : m_palette.color(QPalette::Base);
         const QColor readable = m_look ? readableOn(ground, text) : text;
         if (!isFaint(r))
@@ -100,7 +96,7 @@ QVariant SpotGrid::data(const QModelIndex &index, int role) const
     case Qt::BackgroundRole:
         if (!m_look)
             return {};
-        return toQColor(m_look(row(r), column, r).background, m_palette);
+        return toQColor(m_look(row(r), column).background, m_palette);
     case Qt::ToolTipRole:
         if (column != int(GridColumn::Call) || !m_callTip)
             return {};
@@ -108,7 +104,7 @@ QVariant SpotGrid::data(const QModelIndex &index, int role) const
     case Qt::FontRole: {
         if (!m_look)
             return {};
-        const CellLook look = m_look(row(r), column, r);
+        const CellLook look = m_look(row(r), column);
         if (look.strikeOut)
             return m_struckFont;
         return look.bold ? QVariant(m_boldFont) : QVariant();
@@ -148,12 +144,14 @@ void SpotGrid::setAppearance(const QPalette &palette, const QFont &font, const Q
     m_boldFont = font;
     m_boldFont.setBold(true);
     m_textColour = text;
-    Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, allColumnCount - 1));
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, allColumnCount - 1);
+    marksChanged();
 }
 
 void SpotGrid::marksChanged()
 {
-    Q_EMIT dataChanged(index(1, 0), index(rowCount() - 1, allColumnCount - 1));
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, allColumnCount - 1));
 }
 
 QVariant SpotGrid::headerData(int section, Qt::Orientation orientation, int role) const
@@ -167,19 +165,23 @@ QVariant SpotGrid::headerData(int section, Qt::Orientation orientation, int role
     // The silver stays on a dark desktop; its captions stay readable.
     if (role == Qt::ForegroundRole)
         return readableOn(toQColor(clSilver, m_palette), m_palette.color(QPalette::ButtonText));
-    return role == Qt::DisplayRole ? QVariant(cell(section, 0)) : QVariant();
+    return role == Qt::DisplayRole ? QVariant(columnTitle(section)) : QVariant();
+}
+
+QString SpotGrid::columnTitle(int column)
+{
+    if (column < 0 || column >= allColumnCount)
+        return {};
+    if (column >= gridColumnCount)
+        return QString::fromLatin1(optionalColumn(GridColumn(column)).key);
+    return QString::fromLatin1(kColumnTitles[column]);
 }
 
 QString SpotGrid::cell(int column, int r) const
 {
-    if (r < 0 || r >= rowCount() || column < 0 || column >= allColumnCount)
+    if (!holdsRow(r) || column < 0 || column >= allColumnCount)
         return {};
-    if (r == 0 && column >= gridColumnCount)
-        return QString::fromLatin1(optionalColumn(GridColumn(column)).key);
-    if (r == 0)
-        return row(0).cell(column);
-    static const RowStore::Slot empty;
-    return cellOf(column, r <= m_rows.size() ? m_rows.at(r - 1) : empty);
+    return cellOf(column, m_rows.at(r));
 }
 
 QString SpotGrid::cellOf(int column, const RowStore::Slot &slot) const
@@ -233,14 +235,14 @@ void SpotGrid::appendRowsOf(const SpotGrid &from, const std::vector<int> &rows)
     std::vector<RowStore::Slot> slots;
     slots.reserve(rows.size());
     for (int r : rows)
-        slots.push_back(r >= 1 && r <= from.m_rows.size() ? from.m_rows.at(r - 1) : RowStore::Slot{});
+        slots.push_back(from.holdsRow(r) ? from.m_rows.at(r) : RowStore::Slot{});
     const std::vector<RowStore::Id> ids = m_rows.addAll(std::move(slots));
     const QHash<RowStore::Id, RepeatIndex::Key> keys = from.m_repeats.keysById();
     for (size_t i = 0; i < rows.size(); ++i) {
         const int r = rows[i];
-        if (r < 1 || r > from.m_rows.size())
+        if (!from.holdsRow(r))
             continue;
-        const auto key = keys.constFind(from.m_rows.idAt(r - 1));
+        const auto key = keys.constFind(from.m_rows.idAt(r));
         if (key == keys.cend())
             continue;
         RepeatIndex::Entry entry = *from.m_repeats.entry(*key);
@@ -249,10 +251,9 @@ void SpotGrid::appendRowsOf(const SpotGrid &from, const std::vector<int> &rows)
     }
 }
 
-void SpotGrid::rewritten(int index)
+void SpotGrid::rewritten(int r)
 {
-    const int r = index + 1;
-    Q_EMIT dataChanged(this->index(r, 0), this->index(r, allColumnCount - 1));
+    Q_EMIT dataChanged(index(r, 0), index(r, allColumnCount - 1));
     Q_EMIT rowRewritten(r);
 }
 
@@ -364,7 +365,7 @@ int SpotGrid::dropOld(const KeepRules &rules, quint32 now)
     if (count == 0)
         return 0;
     m_rows.dropFirst(count);
-    m_topRow = qMax(1, m_topRow - count);
+    m_topRow = qMax(0, m_topRow - count);
     return count;
 }
 
@@ -375,10 +376,10 @@ void SpotGrid::setNow(quint32 now)
         return;
     const bool ages = columnShown(int(GridColumn::Age));
     const int top = m_firstShown >= 0 ? m_firstShown : m_topRow;
-    const int first = qMax(1, top);
-    const int last = qMin(m_rows.size(), top + m_visibleRows + 1);
+    const int first = qMax(0, top);
+    const int last = qMin(m_rows.size() - 1, top + m_visibleRows);
     for (int r = first; r <= last; ++r) {
-        const quint32 heard = m_rows.at(r - 1).heard;
+        const quint32 heard = m_rows.at(r).heard;
         if (!heard)
             continue;
         const bool wasFaint = before > heard && before - heard > faintAfterSeconds;
@@ -412,7 +413,7 @@ void SpotGrid::clearRows()
     m_rows.clear();
     m_repeats.clear();
     m_held.clear();
-    m_topRow = 1;
+    m_topRow = 0;
     endResetModel();
 }
 
@@ -423,21 +424,19 @@ void SpotGrid::setDebugColumnWidths(bool debugOn)
     Q_EMIT columnWidthsChanged();
 }
 
-void SpotGrid::askForTop(int row1, bool newestRow)
+void SpotGrid::askForTop(int row, bool newestRow)
 {
-    if (row1 == -1)
+    if (row == -1)
         return;
-    row1 = qMax(row1, 1);
-    const int rows = rowCount();
-    if (rows - m_visibleRows < row1)
-        row1 = qMax(rows - m_visibleRows, 1);
-    m_topRow = row1;
-    Q_EMIT topRowRequested(row1, newestRow);
+    // No further down than the last rows filling the view.
+    row = qMax(0, qMin(row, rowCount() - m_visibleRows));
+    m_topRow = row;
+    Q_EMIT topRowRequested(row, newestRow);
 }
 
 int SpotGrid::findCall(QStringView call)
 {
-    for (int r = 1; r < rowCount(); ++r) {
+    for (int r = 0; r < rowCount(); ++r) {
         if (row(r).cell(int(GridColumn::Call)) == call) {
             askForTop(r);
             return r;
@@ -476,12 +475,13 @@ QByteArray SpotGrid::csvBytes() const
     }
     QByteArray bytes;
     QString line;
-    for (int r = 0; r < rowCount(); ++r) {
+    // The captions first; the row after the last spot is left empty, as the file always had it.
+    for (int r = -1; r <= rowCount(); ++r) {
         line.clear();
         for (size_t i = 0; i < columns.size(); ++i) {
             if (i > 0)
                 line.append(u',');
-            appendCsvCell(line, cell(columns[i], r));
+            appendCsvCell(line, r < 0 ? columnTitle(columns[i]) : cell(columns[i], r));
         }
         line.append(QStringLiteral("\r\n"));
         bytes += line.toUtf8();

@@ -29,8 +29,7 @@ struct SpotPlace
     QString bearing;  // degrees
 };
 
-// One spot grid. Row 0 is the header row and the last row is always empty, so the
-// row numbers here are the ones the rest of the program speaks of.
+// One spot grid: a row for each spot, the captions from headerData.
 class SpotGrid : public QAbstractTableModel, private ShownRows::Owner
 {
     Q_OBJECT
@@ -44,7 +43,10 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+    static QString columnTitle(int column);
+    // A spot's cell; empty past the rows.
     QString cell(int column, int row) const;
+    // A spot's row; an empty row past the rows.
     const SpotRow &row(int r) const;
     // When the row was last heard (UTC seconds, 0 for none) and its Spot flags.
     quint32 heardAt(int r) const;
@@ -52,7 +54,7 @@ public:
 
     // How the cells look (background, strike-out), asked on every paint so that changed criteria
     // and colours show without touching the rows.
-    using LookOf = std::function<CellLook(const SpotRow &row, int column, int rowNumber)>;
+    using LookOf = std::function<CellLook(const SpotRow &row, int column)>;
     void setLook(LookOf look) { m_look = std::move(look); }
     // The call cells' tooltip, asked only when one is shown.
     using TipOf = std::function<QString(const SpotRow &row)>;
@@ -69,9 +71,9 @@ public:
     // and its colour.
     void setAppearance(const QPalette &palette, const QFont &font, const QColor &text);
 
-    // Writes a row into the trailing empty row and adds a new empty row behind it.
+    // A row at the newest end.
     void appendRow(const SpotRow &row, quint32 heard = 0, quint32 flags = 0);
-    // Rows of another grid (its row numbers, the empty row allowed) as one insertion, with their
+    // Rows of another grid (its row numbers) as one insertion, with their
     // times, flags and what their repeats merge by.
     void appendRowsOf(const SpotGrid &from, const std::vector<int> &rows);
     // A spot's row, merged into the row of its repeat when the rules merge; true for a new row.
@@ -98,7 +100,7 @@ public:
 
     // Top row wanted by the last scroll request; newestRow: the request follows a new row,
     // which a view may decline while the operator reads elsewhere.
-    void askForTop(int row1, bool newestRow = false);
+    void askForTop(int row, bool newestRow = false);
     int topRow() const { return m_topRow; }
     // Rows that fit fully in the view, and the first row in sight; the view keeps these up to date.
     void setVisibleRowCount(int rows) { m_visibleRows = qMax(0, rows); }
@@ -130,6 +132,7 @@ Q_SIGNALS:
 
 private:
     static Qt::Alignment alignmentOf(int column);
+    bool holdsRow(int r) const;
     // The text of a cell after the stored ones.
     QString shownText(int column, const RowStore::Slot &slot) const;
     QString cellOf(int column, const RowStore::Slot &slot) const;
@@ -137,11 +140,11 @@ private:
     bool isFaint(int r) const;
     static double bandOfRow(const SpotRow &row);
 
-    void beginInsert(int first, int last) override { beginInsertRows({}, first + 1, last + 1); }
+    void beginInsert(int first, int last) override { beginInsertRows({}, first, last); }
     void endInsert() override { endInsertRows(); }
-    void beginRemove(int first, int last) override { beginRemoveRows({}, first + 1, last + 1); }
+    void beginRemove(int first, int last) override { beginRemoveRows({}, first, last); }
     void endRemove() override { endRemoveRows(); }
-    void beginMove(int from, int to) override { beginMoveRows({}, from + 1, from + 1, {}, to + 1); }
+    void beginMove(int from, int to) override { beginMoveRows({}, from, from, {}, to); }
     void endMove() override { endMoveRows(); }
     void rewritten(int index) override;
     void beginReset() override { beginResetModel(); }
@@ -166,7 +169,7 @@ private:
     bool m_remembersSpots = false;
     std::array<int, allColumnCount> m_widths{40, 100, 90, 90, 220, 40, 40, 0, 0};
     quint32 m_now = 0;
-    int m_topRow = 1;
+    int m_topRow = 0;
     int m_visibleRows = 0;
     int m_firstShown = -1; // -1: no view has told; the last scroll request stands for it
 };

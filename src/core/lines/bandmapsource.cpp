@@ -78,7 +78,7 @@ void BandMapSource::rebuild()
         calls = {};
     const SpotGrid &all = m_grids.allGrid;
     std::array<bool, bandPlanSize> touched{};
-    for (int r = 1; r < all.rowCount() - 1; ++r) {
+    for (int r = 0; r < all.rowCount(); ++r) {
         if (const int band = take(r); band >= 0)
             touched[size_t(band)] = true;
     }
@@ -128,8 +128,7 @@ std::vector<MapSpot> BandMapSource::spotsOn(int band, quint32 now, int minutes) 
             continue;
         const Heard &h = calls.byCall[it->second];
         const NeedMark need = needOfRow(m_worked, h.row);
-        const CellLook look = cellLook(h.row, int(GridColumn::Call), 1, Page::All, m_criteria, m_settings,
-                                                m_bandTable, need);
+        const CellLook look = cellLook(h.row, int(GridColumn::Call), Page::All, m_criteria, m_settings, m_bandTable, need);
         out.push_back({it->second, h.khz, h.heard, look.background, need});
     }
     return out;

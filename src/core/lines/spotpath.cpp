@@ -55,9 +55,9 @@ void SpotPath::wire()
         });
         grid->setNeedOf([this](const SpotRow &row) { return needOfRow(m_worked, row); });
         QObject::connect(&m_logFile, &LogFile::loaded, grid, &SpotGrid::marksChanged);
-        grid->setLook([this, page](const SpotRow &row, int column, int rowNumber) {
+        grid->setLook([this, page](const SpotRow &row, int column) {
             const NeedMark need = looksByNeed(column) ? needOfRow(m_worked, row) : NeedMark::None;
-            return cellLook(row, column, rowNumber, page, m_criteria, m_settings, m_bands, need);
+            return cellLook(row, column, page, m_criteria, m_settings, m_bands, need);
         });
     }
     // Every spot that lands on "All", new or merged, counts for the band activity.

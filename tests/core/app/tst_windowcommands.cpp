@@ -262,13 +262,13 @@ private Q_SLOTS:
         f.feed(spotLine("G0TST", "14074.0", "K1ABC", "FT8") + spotLine("G0TST", "7074.0", "K1ABD", "FT8"));
         QVERIFY(f.core.tabs().hitCounts[size_t(Page::DigitalMode)] == 2);
         f.core.commands().clearChosenGrid(); // nothing pressed yet
-        QCOMPARE(f.core.grids().digitalModeGrid.rowCount(), 4);
+        QCOMPARE(f.core.grids().digitalModeGrid.rowCount(), 2);
         f.core.commands().tabtoclear = int(Page::DigitalMode);
         f.core.tabs().showPage(Page::All);
         f.core.commands().clearChosenGrid();
-        QCOMPARE(f.core.grids().digitalModeGrid.rowCount(), 2);
+        QCOMPARE(f.core.grids().digitalModeGrid.rowCount(), 0);
         QCOMPARE(f.core.tabs().hitCounts[size_t(Page::DigitalMode)], 0);
-        QCOMPARE(f.core.grids().allGrid.rowCount(), 4);
+        QCOMPARE(f.core.grids().allGrid.rowCount(), 2);
         QCOMPARE(f.core.tabs().hitCounts[size_t(Page::All)], 2);
     }
 
@@ -295,7 +295,7 @@ private Q_SLOTS:
         for (int page = 1; page < pageCount; ++page) {
             QCOMPARE(f.core.tabs().hitCounts[size_t(page)], 0);
             if (const SpotGrid *grid = f.core.grids().gridOfPage(Page(page)))
-                QCOMPARE(grid->rowCount(), 2);
+                QCOMPARE(grid->rowCount(), 0);
         }
         QCOMPARE(f.core.callsSpotted().rowCount(), 0);
         QCOMPARE(f.core.dxSpotters().rowCount(), 0);
@@ -314,7 +314,7 @@ private Q_SLOTS:
         QCOMPARE(shown.count(), 1);
         QCOMPARE(f.core.criteria().alertCall, QStringLiteral("K1ABC"));
         QVERIFY(f.core.criteria().alertCalls.items().contains(QStringLiteral("K1ABC")));
-        QCOMPARE(f.core.grids().alertCallGrid.rowCount(), 3); // rebuilt from "All"
+        QCOMPARE(f.core.grids().alertCallGrid.rowCount(), 1); // rebuilt from "All"
     }
 };
 

@@ -109,12 +109,12 @@ private Q_SLOTS:
         f.core.bands().digitalModeName = QStringLiteral("FT8");
         f.feed(line);
         const SpotGrid &all = f.core.grids().allGrid;
-        const CellLook look = cellLook(all.row(1), column, 1, Page(page), c, f.core.settings(), f.core.bands());
+        const CellLook look = cellLook(all.row(0), column, Page(page), c, f.core.settings(), f.core.bands());
         QCOMPARE(look.background, colours.byName.at(background));
         QCOMPARE(look.strikeOut, struck);
     }
 
-    // Header cells are silver; a date row and the trailing row show no colours and no strike-out.
+    // Header cells are silver; a date row and a row past the spots show no colours and no strike-out.
     void headerAndEmptySpotterRows()
     {
         test::CoreFixture f;
@@ -123,12 +123,11 @@ private Q_SLOTS:
         f.core.router().shownewdate(f.lastSpot().time());
         const SpotGrid &all = f.core.grids().allGrid;
         const auto look = [&](int column, int row) {
-            return cellLook(all.row(row), column, row, Page::All, f.core.criteria(), f.core.settings(),
-                                     f.core.bands());
+            return cellLook(all.row(row), column, Page::All, f.core.criteria(), f.core.settings(), f.core.bands());
         };
-        QCOMPARE(look(2, 0), (CellLook{clSilver, false}));
-        QVERIFY(look(3, 1).strikeOut);
-        for (int row : {2, all.rowCount() - 1})
+        QCOMPARE(all.headerData(2, Qt::Horizontal, Qt::BackgroundRole), QVariant(toQColor(clSilver, QPalette())));
+        QVERIFY(look(3, 0).strikeOut);
+        for (int row : {1, all.rowCount()})
             for (int column = 0; column < gridColumnCount; ++column)
                 QCOMPARE(look(column, row), (CellLook{colours.byName.at("CLInWindow"), false}));
     }
@@ -145,7 +144,7 @@ private Q_SLOTS:
         bold.setBold(true);
         const QColor navy(0, 0, 64);
         all.setAppearance(QPalette(), bold, navy);
-        const QModelIndex call = all.index(1, int(GridColumn::Call));
+        const QModelIndex call = all.index(0, int(GridColumn::Call));
         QCOMPARE(call.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
         const QFont font = call.data(Qt::FontRole).value<QFont>();
         QVERIFY(font.strikeOut());
@@ -159,13 +158,13 @@ private Q_SLOTS:
         f.feed(spotLine("G0TST", "7026.0", "K1ABC", ""));
         all.setAppearance(QPalette(), QFont(QStringLiteral("DejaVu Sans Mono")), navy);
         QCOMPARE(f.core.settings().alertCallBoxColour, clWindow);
-        QVERIFY(all.index(2, int(GridColumn::Call)).data(Qt::FontRole).value<QFont>().bold());
-        QVERIFY(!all.index(2, int(GridColumn::Comments)).data(Qt::FontRole).isValid());
+        QVERIFY(all.index(1, int(GridColumn::Call)).data(Qt::FontRole).value<QFont>().bold());
+        QVERIFY(!all.index(1, int(GridColumn::Comments)).data(Qt::FontRole).isValid());
         all.setAppearance(QPalette(), bold, navy);
         // A changed colour shows at once, without touching the row.
         f.core.settings().dxCallColour = clLime;
         QCOMPARE(call.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::green));
-        QCOMPARE(all.index(1, int(GridColumn::Frequency)).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+        QCOMPARE(all.index(0, int(GridColumn::Frequency)).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
                  Qt::AlignRight | Qt::AlignVCenter);
     }
 };

@@ -22,7 +22,7 @@ struct Fixture : test::CoreFixture
         feed(spotLine("G0TST", "14025.0", "K1ABC", "CQ") + spotLine("DL0TST", "14033.0", "K1ABCD", "QRP")
              + spotLine("DL0TST", "7025.0", "JA1XYZ", "tnx"));
     }
-    int rows(const SpotGrid &grid) const { return grid.rowCount() - 2; }
+    int rows(const SpotGrid &grid) const { return grid.rowCount(); }
     int count(Page page) const { return core.tabs().hitCounts[size_t(page)]; }
     QString caption(Page page) const { return core.tabs().tabCaptions[size_t(page)]; }
 };
@@ -62,11 +62,11 @@ private Q_SLOTS:
         QTest::newRow("DX px") << int(CriterionBox::DxPrefix) << int(Page::DXpx) << "Dx px" << 0;
         QTest::newRow("look for") << int(CriterionBox::LookFor) << int(Page::LookFor) << "Look for" << 0;
         QTest::newRow("spotter px") << int(CriterionBox::SpotterPrefix) << int(Page::Prefix) << "Spotter Px" << 0;
-        // An empty text compared whole matches the empty trailing row of "All".
+        // An empty text compared whole matches no spot.
         QTest::newRow("spotter call") << int(CriterionBox::SpotterCall) << int(Page::Spotter) << "Spotter Call"
-                                      << 1;
+                                      << 0;
         QTest::newRow("ignore") << int(CriterionBox::IgnoredSpotter) << int(Page::IgnoreDXSpotter)
-                                << "Ignore DX Spotter" << 1;
+                                << "Ignore DX Spotter" << 0;
         QTest::newRow("frequency") << int(CriterionBox::Frequency) << int(Page::Frequency) << "Frequency"
                                    << 0;
     }

@@ -53,7 +53,7 @@ struct Fixture : test::CoreFixture
     QStringList marks(const SpotGrid &grid) const
     {
         QStringList out;
-        for (int r = 1; r < grid.rowCount() - 1; ++r)
+        for (int r = 0; r < grid.rowCount(); ++r)
             out << grid.cell(int(GridColumn::Call), r) + u' ' + grid.cell(int(GridColumn::Need), r);
         return out;
     }
@@ -71,7 +71,7 @@ private Q_SLOTS:
         Fixture f;
         f.feedSpots();
         QCOMPARE(f.marks(f.core.grids().allGrid), kAllMarks);
-        QCOMPARE(f.core.grids().allGrid.cell(int(GridColumn::Need), 0), QStringLiteral("Need"));
+        QCOMPARE(f.core.grids().allGrid.headerData(int(GridColumn::Need), Qt::Horizontal), QVariant(QStringLiteral("Need")));
     }
 
     // The call cell takes its mark's colour; an alert call keeps the alert colour.
@@ -87,13 +87,13 @@ private Q_SLOTS:
             return all.data(all.index(row, int(column)), Qt::BackgroundRole).value<QColor>();
         };
         const QPalette palette;
-        QCOMPARE(background(1, GridColumn::Call), toQColor(0x000000F5, palette));  // DUPE
-        QCOMPARE(background(1, GridColumn::Need), toQColor(0x000000F5, palette));
-        QCOMPARE(background(3, GridColumn::Call), toQColor(s.alertCallBoxColour, palette)); // BAND, but an alert call
-        QCOMPARE(background(3, GridColumn::Need), toQColor(0x000000F2, palette));
-        QCOMPARE(background(4, GridColumn::Call), toQColor(0x000000F4, palette));  // UNCNF
-        QCOMPARE(background(6, GridColumn::Call), toQColor(0x000000F1, palette));  // NEW
-        QCOMPARE(background(6, GridColumn::Comments), toQColor(s.commentsColour, palette));
+        QCOMPARE(background(0, GridColumn::Call), toQColor(0x000000F5, palette));  // DUPE
+        QCOMPARE(background(0, GridColumn::Need), toQColor(0x000000F5, palette));
+        QCOMPARE(background(2, GridColumn::Call), toQColor(s.alertCallBoxColour, palette)); // BAND, but an alert call
+        QCOMPARE(background(2, GridColumn::Need), toQColor(0x000000F2, palette));
+        QCOMPARE(background(3, GridColumn::Call), toQColor(0x000000F4, palette));  // UNCNF
+        QCOMPARE(background(5, GridColumn::Call), toQColor(0x000000F1, palette));  // NEW
+        QCOMPARE(background(5, GridColumn::Comments), toQColor(s.commentsColour, palette));
     }
 
     void withoutALogNothingIsMarked()
@@ -103,7 +103,7 @@ private Q_SLOTS:
         for (const QString &row : f.marks(f.core.grids().allGrid))
             QVERIFY2(row.endsWith(u' '), qPrintable(row));
         const SpotGrid &all = f.core.grids().allGrid;
-        QCOMPARE(all.data(all.index(6, int(GridColumn::Call)), Qt::BackgroundRole).value<QColor>(),
+        QCOMPARE(all.data(all.index(5, int(GridColumn::Call)), Qt::BackgroundRole).value<QColor>(),
                  toQColor(f.core.settings().dxCallColour, QPalette()));
     }
 

@@ -38,7 +38,7 @@ struct Fixture : CoreFixture
     QStringList rows(const SpotGrid &grid) const
     {
         QStringList out;
-        for (int r = 1; r < grid.rowCount() - 1; ++r)
+        for (int r = 0; r < grid.rowCount(); ++r)
             out << grid.cell(int(GridColumn::WhoHeardIt), r) + u' ' + grid.cell(int(GridColumn::Call), r);
         return out;
     }
@@ -157,17 +157,17 @@ private Q_SLOTS:
         SpotGrid &page = grids.lookForGrid;
         f.core.rescans().rebuildPage(page, Page::LookFor, GridColumn::Call, QStringLiteral("K9XYZ"), true);
         QCOMPARE(f.rows(page), QStringList{"A-# K9XYZ"});
-        const int inAll = grids.allGrid.rowCount() - 2;
+        const int inAll = grids.allGrid.rowCount() - 1;
         QVERIFY(grids.allGrid.heardAt(inAll) != 0);
-        QCOMPARE(page.heardAt(1), grids.allGrid.heardAt(inAll));
+        QCOMPARE(page.heardAt(0), grids.allGrid.heardAt(inAll));
 
         const Spot again(SpotFields{QStringLiteral("B-#"), QStringLiteral("14025.4"), QStringLiteral("K9XYZ"),
                                     QStringLiteral("CW 12 dB 20 WPM CQ"), QStringLiteral("1200"), QString()},
-                         f.core.bands(), page.heardAt(1) + 60);
+                         f.core.bands(), page.heardAt(0) + 60);
         QVERIFY(!grids.addSpot(page, grids.spotRow(again), again));
-        QCOMPARE(page.rowCount(), 3);
-        QCOMPARE(page.cell(int(GridColumn::Spotters), 1), QStringLiteral("\u00D72"));
-        QCOMPARE(page.cell(int(GridColumn::SNR), 1), QStringLiteral("12"));
+        QCOMPARE(page.rowCount(), 1);
+        QCOMPARE(page.cell(int(GridColumn::Spotters), 0), QStringLiteral("\u00D72"));
+        QCOMPARE(page.cell(int(GridColumn::SNR), 0), QStringLiteral("12"));
     }
 
     void combinationRescan_data()

@@ -50,7 +50,7 @@ struct SpotsHeard : GridParts
     QStringList rows() const
     {
         QStringList out;
-        for (int r = 1; r < all.rowCount() - 1; ++r) {
+        for (int r = 0; r < all.rowCount(); ++r) {
             out << QStringList{all.cell(int(GridColumn::Call), r), all.cell(int(GridColumn::Frequency), r),
                                all.cell(int(GridColumn::Spotters), r), all.cell(int(GridColumn::SNR), r)}
                        .join(u' ')
@@ -61,7 +61,7 @@ struct SpotsHeard : GridParts
     QStringList calls() const
     {
         QStringList out;
-        for (int r = 1; r < all.rowCount() - 1; ++r)
+        for (int r = 0; r < all.rowCount(); ++r)
             out << all.cell(int(GridColumn::Call), r);
         return out;
     }

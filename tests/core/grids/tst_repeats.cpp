@@ -98,14 +98,14 @@ private Q_SLOTS:
         QVERIFY(!f.add(heard("K1ABC 14025.0 A 30"), nullptr, Spot::Backfilled));
         QVERIFY(f.add(heard("JA1XX 21025.0 B 40"), nullptr, Spot::Backfilled));
         QCOMPARE(f.calls(), (QStringList{"JA1XX", "K1ABC", "DL1XYZ"}));
-        QCOMPARE(f.all.flagsAt(1), quint32(Spot::Backfilled));
+        QCOMPARE(f.all.flagsAt(0), quint32(Spot::Backfilled));
         // Shown dimmer than a live row.
-        QVERIFY(f.all.data(f.all.index(1, 3), Qt::ForegroundRole) != f.all.data(f.all.index(2, 3), Qt::ForegroundRole));
+        QVERIFY(f.all.data(f.all.index(0, 3), Qt::ForegroundRole) != f.all.data(f.all.index(1, 3), Qt::ForegroundRole));
         // Older than the rows kept: not taken at all.
         f.settings.keepHours = 1;
         f.all.setNow(start + 4000);
         QVERIFY(!f.add(heard("W1AW 14030.0 B 300"), nullptr, Spot::Backfilled));
-        QCOMPARE(f.all.rowCount(), 5);
+        QCOMPARE(f.all.rowCount(), 3);
     }
 
     // The node lists its past spots after every login and on every SH/DX: a spot taken once,
@@ -158,7 +158,7 @@ private Q_SLOTS:
         f.all.clearRows();
         for (const QString &s : listed)
             f.add(heard(s), nullptr, Spot::Backfilled);
-        QVERIFY(f.all.rowCount() > 2);
+        QVERIFY(f.all.rowCount() > 0);
     }
 
     // The node lists its spots newest first, after the live rows heard since the login: each
@@ -174,12 +174,12 @@ private Q_SLOTS:
             QVERIFY(f.add(heard(QString::fromLatin1(s)), nullptr, Spot::Backfilled));
         QCOMPARE(f.calls(), (QStringList{"B2", "B3", "X1", "B1", "X2"}));
         QCOMPARE(inserted.count(), 3);
-        QCOMPARE(inserted.at(0).at(1).toInt(), 1); // B3 before both live rows
-        QCOMPARE(inserted.at(1).at(1).toInt(), 3); // B1 between them
-        QCOMPARE(f.all.flagsAt(3), 0u);
+        QCOMPARE(inserted.at(0).at(1).toInt(), 0); // B3 before both live rows
+        QCOMPARE(inserted.at(1).at(1).toInt(), 2); // B1 between them
+        QCOMPARE(f.all.flagsAt(2), 0u);
         QVERIFY(!f.add(heard("X1 14025.0 B 690")));
         QCOMPARE(f.calls(), (QStringList{"B2", "B3", "B1", "X2", "X1"}));
-        QCOMPARE(f.all.cell(int(GridColumn::Spotters), 5), QString(QChar(0x00D7)) + u'2');
+        QCOMPARE(f.all.cell(int(GridColumn::Spotters), 4), QString(QChar(0x00D7)) + u'2');
 
         // Through the packing of a long grid the moved rows keep their repeats.
         Fixture g(false);
@@ -188,12 +188,12 @@ private Q_SLOTS:
         for (int i = 0; i < 5; ++i)
             g.add(heard(QStringLiteral("L%1 7%2.0 A %3").arg(i).arg(i, 3, 10, QChar(u'0')).arg(100 + i * 40)),
                   nullptr, Spot::Backfilled);
-        QCOMPARE(g.all.rowCount(), 2 + 305);
+        QCOMPARE(g.all.rowCount(), 305);
         QCOMPARE(g.calls().indexOf(u"L0"_qs), 101);
         QCOMPARE(g.calls().indexOf(u"L4"_qs), 265);
         QVERIFY(!g.add(heard("C299 14299.0 B 301")));
         QVERIFY(!g.add(heard("C150 14150.0 B 302")));
-        QCOMPARE(g.all.rowCount(), 2 + 305);
+        QCOMPARE(g.all.rowCount(), 305);
         QCOMPARE(g.calls().mid(303), (QStringList{"C299", "C150"}));
 
         // Older than every row of a grid more than half full of its room: every row moves.
@@ -206,7 +206,7 @@ private Q_SLOTS:
             QVERIFY(!h.add(heard(QStringLiteral("D%1 14%2.0 B 260").arg(i).arg(i % 1000, 3, 10, QChar(u'0')))));
             QCOMPARE(h.calls().last(), QStringLiteral("D%1").arg(i));
         }
-        QCOMPARE(h.all.rowCount(), 2 + 1501);
+        QCOMPARE(h.all.rowCount(), 1501);
     }
 
     void oldRowsLeaveFromTheOldEnd()
@@ -217,13 +217,13 @@ private Q_SLOTS:
         QSignalSpy removed(&f.all, &QAbstractItemModel::rowsRemoved);
         for (int i = 0; i < 250; ++i)
             f.add(heard(QStringLiteral("C%1 14025.0 A %2").arg(i).arg(i)));
-        QCOMPARE(f.all.rowCount(), 102);
-        QCOMPARE(f.all.cell(int(GridColumn::Call), 1), QStringLiteral("C150"));
-        QCOMPARE(f.all.cell(int(GridColumn::Call), 100), QStringLiteral("C249"));
+        QCOMPARE(f.all.rowCount(), 100);
+        QCOMPARE(f.all.cell(int(GridColumn::Call), 0), QStringLiteral("C150"));
+        QCOMPARE(f.all.cell(int(GridColumn::Call), 99), QStringLiteral("C249"));
         // An hour later the rows heard before then go, the newest stays.
         f.add(heard(QStringLiteral("LATE 14025.0 A %1").arg(249 + 3600)));
-        QCOMPARE(f.all.rowCount(), 2 + 2);
-        QCOMPARE(f.all.cell(int(GridColumn::Call), 1), QStringLiteral("C249"));
+        QCOMPARE(f.all.rowCount(), 2);
+        QCOMPARE(f.all.cell(int(GridColumn::Call), 0), QStringLiteral("C249"));
         QVERIFY(removed.count() >= 150);
     }
 
@@ -237,14 +237,14 @@ private Q_SLOTS:
         f.add(heard("W1AW 14025.0 A 0"), &quiet);
         f.add(heard("K1ABC 7010.0 A 1000"), &quiet);
         f.grids.setNow(start + 3599);
-        QCOMPARE(quiet.rowCount(), 2 + 2);
+        QCOMPARE(quiet.rowCount(), 2);
         f.grids.setNow(start + 3660);
-        QCOMPARE(quiet.rowCount(), 2 + 1);
-        QCOMPARE(quiet.cell(int(GridColumn::Call), 1), QStringLiteral("K1ABC"));
+        QCOMPARE(quiet.rowCount(), 1);
+        QCOMPARE(quiet.cell(int(GridColumn::Call), 0), QStringLiteral("K1ABC"));
         // "Keep hours" 0 keeps rows by their number only.
         f.settings.keepHours = 0;
         f.grids.setNow(start + 9000);
-        QCOMPARE(quiet.rowCount(), 2 + 1);
+        QCOMPARE(quiet.rowCount(), 1);
     }
 
     // Rows that keep merging and leaving: the places of the rows are packed again and again,
@@ -258,9 +258,9 @@ private Q_SLOTS:
             for (int c = 0; c < 200; ++c)
                 f.add(heard(QStringLiteral("C%1 14025.0 S%2 %3").arg(c).arg(round).arg(++t / 50)));
         }
-        QCOMPARE(f.all.rowCount(), 2 + 200);
+        QCOMPARE(f.all.rowCount(), 200);
         QStringList calls;
-        for (int r = 1; r <= 200; ++r) {
+        for (int r = 0; r < 200; ++r) {
             calls << f.all.cell(int(GridColumn::Call), r);
             QCOMPARE(f.all.cell(int(GridColumn::Spotters), r), QString(QChar(0x00D7)) + QStringLiteral("40"));
         }
@@ -298,8 +298,8 @@ private Q_SLOTS:
             p.feed(test::spotLine(QString::fromLatin1(skimmer), "14025.0", "K1ABC", "CW 10 dB 20 WPM CQ"));
         QCOMPARE(p.tabs.hitCounts[size_t(Page::AlertCalls)], 3);
         QCOMPARE(p.tabs.hitCounts[size_t(Page::All)], 3);
-        QCOMPARE(p.grids.alertCallGrid.rowCount(), 2 + rows);
-        QCOMPARE(p.grids.allGrid.rowCount(), 2 + rows);
+        QCOMPARE(p.grids.alertCallGrid.rowCount(), rows);
+        QCOMPARE(p.grids.allGrid.rowCount(), rows);
         QCOMPARE(sounds.count(), acts);
         QCOMPARE(tunes.count(), acts);
         QCOMPARE(checks.count(), acts);
@@ -326,15 +326,15 @@ private Q_SLOTS:
                "  14030.0  DL1ABC      16-Dec-2026 0649Z  up 2          <G0TST>\r\n"
                "14222.0 9L5M 16-Dec-2026 0640Z TNX <EB1DJ>\r\n");
         const SpotGrid &all = p.grids.allGrid;
-        QCOMPARE(all.rowCount(), 2 + 3);
-        QCOMPARE(all.cell(int(GridColumn::Call), 2), QStringLiteral("DL1ABC"));
-        QCOMPARE(all.cell(int(GridColumn::Comments), 2), QStringLiteral("up 2"));
+        QCOMPARE(all.rowCount(), 3);
+        QCOMPARE(all.cell(int(GridColumn::Call), 1), QStringLiteral("DL1ABC"));
+        QCOMPARE(all.cell(int(GridColumn::Comments), 1), QStringLiteral("up 2"));
         // In their time's place, before the live row of 0700.
-        QCOMPARE(all.cell(int(GridColumn::Call), 1), QStringLiteral("9L5M"));
-        QCOMPARE(all.flagsAt(3), 0u);
-        QCOMPARE(all.flagsAt(2), quint32(Spot::Backfilled));
-        QCOMPARE(all.heardAt(1), quint32(QDateTime(QDate(2026, 12, 16), QTime(6, 40), Qt::UTC).toSecsSinceEpoch()));
-        QCOMPARE(p.grids.alertCallGrid.rowCount(), 2 + 2);
+        QCOMPARE(all.cell(int(GridColumn::Call), 0), QStringLiteral("9L5M"));
+        QCOMPARE(all.flagsAt(2), 0u);
+        QCOMPARE(all.flagsAt(1), quint32(Spot::Backfilled));
+        QCOMPARE(all.heardAt(0), quint32(QDateTime(QDate(2026, 12, 16), QTime(6, 40), Qt::UTC).toSecsSinceEpoch()));
+        QCOMPARE(p.grids.alertCallGrid.rowCount(), 2);
         QCOMPARE(p.tabs.hitCounts[size_t(Page::AlertCalls)], 2);
         QCOMPARE(sounds.count(), 0);
         QCOMPARE(tunes.count(), 0);
@@ -343,7 +343,7 @@ private Q_SLOTS:
         // Switched off, the list is only text in the terminal.
         p.settings.backfill = false;
         p.feed("21025.0 JA1XX 16-Dec-2026 0641Z TNX <EB1DJ>\r\n");
-        QCOMPARE(all.rowCount(), 2 + 3);
+        QCOMPARE(all.rowCount(), 3);
         QVERIFY(p.terminal.lines().contains(QStringLiteral("21025.0 JA1XX 16-Dec-2026 0641Z TNX <EB1DJ>")));
     }
 
@@ -356,16 +356,16 @@ private Q_SLOTS:
         f.all.setNow(start);
         for (int i = 0; i < 6; ++i)
             f.add(heard(QStringLiteral("C%1 14025.0 A %2").arg(i).arg(i * 10)));
-        f.all.askForTop(f.all.rowCount() - 2, true);
-        const QVariant fresh = f.all.data(f.all.index(6, 3), Qt::ForegroundRole);
+        f.all.askForTop(f.all.rowCount() - 1, true);
+        const QVariant fresh = f.all.data(f.all.index(5, 3), Qt::ForegroundRole);
 
         QSignalSpy changed(&f.all, &QAbstractItemModel::dataChanged);
         f.all.setNow(start + 50);
         QCOMPARE(changed.count(), 0); // within the same minute
         f.all.setNow(start + 31 * 60 + 5);
-        QCOMPARE(f.all.cell(int(GridColumn::Age), 6), QStringLiteral("31"));
-        QCOMPARE(f.all.cell(int(GridColumn::Age), 1), QStringLiteral("31"));
-        QVERIFY(f.all.data(f.all.index(6, 3), Qt::ForegroundRole) != fresh);
+        QCOMPARE(f.all.cell(int(GridColumn::Age), 5), QStringLiteral("31"));
+        QCOMPARE(f.all.cell(int(GridColumn::Age), 0), QStringLiteral("31"));
+        QVERIFY(f.all.data(f.all.index(5, 3), Qt::ForegroundRole) != fresh);
         // Only the rows in sight repaint.
         QVERIFY(changed.count() > 0);
         for (const QList<QVariant> &args : changed)

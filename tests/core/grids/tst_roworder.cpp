@@ -14,7 +14,7 @@ using Fixture = test::SpotsHeard;
 QStringList shown(const SpotGrid &grid)
 {
     QStringList out;
-    for (int r = 1; r < grid.rowCount() - 1; ++r) {
+    for (int r = 0; r < grid.rowCount(); ++r) {
         QStringList cells;
         for (int c = 0; c < allColumnCount; ++c)
             cells << grid.cell(c, r);
@@ -77,7 +77,7 @@ private Q_SLOTS:
             f.all.sortRows(column, order);
             QCOMPARE(kept, shown(f.all));
         }
-        QCOMPARE(f.all.rowCount(), 2 + 100);
+        QCOMPARE(f.all.rowCount(), 100);
     }
 
     // The third click's way back gives the rows in the order they came in, the repeats at the
@@ -109,7 +109,7 @@ private Q_SLOTS:
         QVERIFY(!f.add(heard("DL1ABC 14025.1 S2 30")));
         QCOMPARE(f.rows(), (QStringList{"DL1ABC 14025.1 ×2", "K1XYZ 7003.5 ×1", "G4ZZZ 21074.0 ×1"}));
         QCOMPARE(rewritten.size(), 1);
-        QCOMPARE(rewritten[0][0].toInt(), 1);
+        QCOMPARE(rewritten[0][0].toInt(), 0);
         // Merged again while held: still one row, written over again.
         f.add(heard("DL1ABC 14025.0 S3 40"));
         f.add(heard("EA8AA 3510.1 S1 50"));
@@ -121,7 +121,7 @@ private Q_SLOTS:
         // The repeat still finds its row at its new place.
         f.add(heard("DL1ABC 14025.0 S4 60"));
         QCOMPARE(f.rows().last(), QStringLiteral("DL1ABC 14025.0 ×4"));
-        QCOMPARE(f.all.rowCount(), 2 + 4);
+        QCOMPARE(f.all.rowCount(), 4);
 
         f.all.sortRows(int(GridColumn::Call));
         f.all.holdRows(true);
@@ -145,7 +145,7 @@ private Q_SLOTS:
         f.all.sortRows(int(GridColumn::Call));
         f.all.holdRows(true);
         feed(f, 400, 20);
-        QCOMPARE(f.all.rowCount(), 2 + 100);
+        QCOMPARE(f.all.rowCount(), 100);
         f.all.holdRows(false);
         const QStringList kept = shown(f.all);
         f.all.sortRows(int(GridColumn::Call));

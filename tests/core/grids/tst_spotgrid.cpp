@@ -42,20 +42,20 @@ private Q_SLOTS:
         Fixture f;
         SpotGrid &g = f.grids.allGrid;
         QAbstractItemModelTester tester(&g, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QCOMPARE(g.rowCount(), 2);
-        QCOMPARE(g.cell(1, 0), QStringLiteral("Who heard it"));
+        QCOMPARE(g.rowCount(), 0);
+        QCOMPARE(g.headerData(1, Qt::Horizontal), QVariant(QStringLiteral("Who heard it")));
         QCOMPARE(g.headerData(4, Qt::Horizontal), QVariant(QStringLiteral("Comments")));
 
         QVERIFY(f.add(g, "G0TST", "14025.0", "JA1XYZ", "cq test"));
         QVERIFY(f.add(g, "DL0TST", "7074.0", "K1ABC"));
         QVERIFY(f.add(g, "W1TST", "432100.0", "OZ1ABC"));
-        QCOMPARE(g.rowCount(), 5);
-        QCOMPARE(rowCells(g, 1), (QStringList{"DX de ", "G0TST", "14025.0", "JA1XYZ", "cq test", "1200", "", "14", ""}));
-        QCOMPARE(g.cell(3, 2), QStringLiteral("K1ABC"));
-        QCOMPARE(g.cell(8, 2), QStringLiteral("D"));
-        QCOMPARE(g.cell(7, 3), QStringLiteral("432"));
-        QCOMPARE(rowCells(g, 4), QStringList(9, QString()));
-        QCOMPARE(g.data(g.index(1, 3)), QVariant(QStringLiteral("JA1XYZ")));
+        QCOMPARE(g.rowCount(), 3);
+        QCOMPARE(rowCells(g, 0), (QStringList{"DX de ", "G0TST", "14025.0", "JA1XYZ", "cq test", "1200", "", "14", ""}));
+        QCOMPARE(g.cell(3, 1), QStringLiteral("K1ABC"));
+        QCOMPARE(g.cell(8, 1), QStringLiteral("D"));
+        QCOMPARE(g.cell(7, 2), QStringLiteral("432"));
+        QCOMPARE(rowCells(g, 3), QStringList(9, QString()));
+        QCOMPARE(g.data(g.index(0, 3)), QVariant(QStringLiteral("JA1XYZ")));
     }
 
     void mhzColumnDropsTheFraction_data()
@@ -76,15 +76,15 @@ private Q_SLOTS:
         QFETCH(QString, digital);
         Fixture f;
         QVERIFY(f.add(f.grids.allGrid, "G0TST", khz, "K1ABC"));
-        QCOMPARE(f.grids.allGrid.cell(7, 1), mhz);
-        QCOMPARE(f.grids.allGrid.cell(8, 1), digital);
+        QCOMPARE(f.grids.allGrid.cell(7, 0), mhz);
+        QCOMPARE(f.grids.allGrid.cell(8, 0), digital);
     }
 
     void dateRowHasNoMarkerAndNoFrequency()
     {
         Fixture f;
         QVERIFY(f.add(f.grids.allGrid, QString(), "0", QString(), "Date is now 2026-12-15", "0005"));
-        QCOMPARE(rowCells(f.grids.allGrid, 1),
+        QCOMPARE(rowCells(f.grids.allGrid, 0),
                  (QStringList{"", "", "", "", "Date is now 2026-12-15", "0005", "", "0", ""}));
     }
 
@@ -93,9 +93,9 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(!f.add(f.grids.allGrid, "G0TST", "", "K1ABC", "cut"));
         QVERIFY(!f.add(f.grids.allGrid, "G0TST", "14O25", "K1ABC"));
-        QCOMPARE(rowCells(f.grids.allGrid, 1), (QStringList{"DX de ", "G0TST", "", "K1ABC", "cut", "1200", "", "", ""}));
-        QCOMPARE(f.grids.allGrid.cell(2, 2), QStringLiteral("14O25"));
-        QCOMPARE(f.grids.allGrid.rowCount(), 4);
+        QCOMPARE(rowCells(f.grids.allGrid, 0), (QStringList{"DX de ", "G0TST", "", "K1ABC", "cut", "1200", "", "", ""}));
+        QCOMPARE(f.grids.allGrid.cell(2, 1), QStringLiteral("14O25"));
+        QCOMPARE(f.grids.allGrid.rowCount(), 2);
         QVERIFY(f.prompt.calls.isEmpty());
     }
 
@@ -104,9 +104,9 @@ private Q_SLOTS:
         Fixture f;
         f.add(f.grids.allGrid, "G0TST", "14074.0", "K1ABC");
         f.grids.addRow(f.grids.digitalModeGrid, f.last);
-        QVERIFY(f.grids.allGrid.row(1).sharesDataWith(f.grids.digitalModeGrid.row(1)));
+        QVERIFY(f.grids.allGrid.row(0).sharesDataWith(f.grids.digitalModeGrid.row(0)));
         f.add(f.grids.digitalModeGrid, "G0TST", "14074.0", "K1ABC");
-        QVERIFY(!f.grids.allGrid.row(1).sharesDataWith(f.grids.digitalModeGrid.row(2)));
+        QVERIFY(!f.grids.allGrid.row(0).sharesDataWith(f.grids.digitalModeGrid.row(1)));
     }
 
     // The frequency's value goes with the row: a date row and a text that is no number have none,
@@ -178,20 +178,20 @@ private Q_SLOTS:
         f.add(g, "C", "10136.0", "bb2BB", "a@b@c");
         f.add(g, "D", "3525.0", "@mm", "m");
         f.grids.sortGrid(&g, 3);
-        QCOMPARE(g.rowCount(), 7);
+        QCOMPARE(g.rowCount(), 5);
         QStringList calls;
-        for (int r = 1; r <= 4; ++r)
+        for (int r = 0; r < 4; ++r)
             calls << g.cell(3, r);
         QCOMPARE(calls, (QStringList{"@mm", "AA1AA", "bb2BB", "zz9ZZ"}));
-        QCOMPARE(g.cell(4, 3), QStringLiteral("a@b@c"));
-        QCOMPARE(g.cell(1, 3), QStringLiteral("C"));
-        QCOMPARE(g.cell(4, 4), QStringLiteral("x@y"));
-        QCOMPARE(g.cell(4, 5), QStringLiteral("Date is now 2026-12-15"));
-        QCOMPARE(rowCells(g, 6), QStringList(9, QString()));
+        QCOMPARE(g.cell(4, 2), QStringLiteral("a@b@c"));
+        QCOMPARE(g.cell(1, 2), QStringLiteral("C"));
+        QCOMPARE(g.cell(4, 3), QStringLiteral("x@y"));
+        QCOMPARE(g.cell(4, 4), QStringLiteral("Date is now 2026-12-15"));
+        QCOMPARE(rowCells(g, 5), QStringList(9, QString()));
 
         // Frequencies sort as text.
         f.grids.sortGrid(&g, 2);
-        QCOMPARE((QStringList{g.cell(2, 1), g.cell(2, 2), g.cell(2, 3), g.cell(2, 4)}),
+        QCOMPARE((QStringList{g.cell(2, 0), g.cell(2, 1), g.cell(2, 2), g.cell(2, 3)}),
                  (QStringList{"10136.0", "14025.0", "3525.0", "7025.0"}));
     }
 
@@ -206,10 +206,10 @@ private Q_SLOTS:
         f.add(g, "B", "7025.0", "AA1AA", "y");
         f.add(g, "C", "10136.0", "bb2BB", "z");
         f.grids.sortGrid(&g, 3, Qt::DescendingOrder);
-        QCOMPARE((QStringList{g.cell(3, 1), g.cell(3, 2), g.cell(3, 3)}), (QStringList{"zz9ZZ", "bb2BB", "AA1AA"}));
-        QCOMPARE(g.cell(1, 2), QStringLiteral("C"));
-        QCOMPARE(g.cell(4, 4), QStringLiteral("Date is now 2026-12-15"));
-        QCOMPARE(rowCells(g, 5), QStringList(9, QString()));
+        QCOMPARE((QStringList{g.cell(3, 0), g.cell(3, 1), g.cell(3, 2)}), (QStringList{"zz9ZZ", "bb2BB", "AA1AA"}));
+        QCOMPARE(g.cell(1, 1), QStringLiteral("C"));
+        QCOMPARE(g.cell(4, 3), QStringLiteral("Date is now 2026-12-15"));
+        QCOMPARE(rowCells(g, 4), QStringList(9, QString()));
     }
 
     void sortWithoutGridSaysSo()
@@ -301,7 +301,7 @@ private Q_SLOTS:
         f.grids.chosenFrequency = "f";
         f.grids.chosenComment = "m";
         f.grids.chosenKind = "X";
-        f.grids.selectCell(f.grids.dxPrefixGrid, column, 1);
+        f.grids.selectCell(f.grids.dxPrefixGrid, column, 0);
         QCOMPARE(f.grids.chosenGrid, &f.grids.dxPrefixGrid);
         QCOMPARE(f.grids.chosenColumn, column);
         QCOMPARE((QStringList{f.grids.chosenCall, f.grids.chosenFrequency, f.grids.chosenComment, f.grids.chosenKind}), state);
@@ -314,7 +314,7 @@ private Q_SLOTS:
         f.add(g, "G0TST", "14074.0", "K1ABC");
         QCOMPARE(g.columnWidth(7), 0);
         QCOMPARE(g.columnWidth(8), 0);
-        QCOMPARE(g.cell(7, 1), QStringLiteral("14"));
+        QCOMPARE(g.cell(7, 0), QStringLiteral("14"));
         QSignalSpy widths(&g, &SpotGrid::columnWidthsChanged);
         f.settings.debugOn = true;
         f.grids.syncShownGrid(Page::To); // no grid on that page
@@ -337,12 +337,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("visible");
         QTest::addColumn<int>("requested");
         QTest::addColumn<int>("top");
-        // 10 spots: rows 0..11.
-        QTest::newRow("all fit") << 20 << 10 << 1;
-        QTest::newRow("end shown") << 4 << 10 << 8;
-        QTest::newRow("middle") << 4 << 3 << 3;
-        QTest::newRow("below 1") << 4 << 0 << 1;
-        QTest::newRow("row count") << 4 << 12 << 8;
+        // 10 spots: rows 0..9.
+        QTest::newRow("all fit") << 20 << 9 << 0;
+        QTest::newRow("end shown") << 4 << 9 << 6;
+        QTest::newRow("middle") << 4 << 2 << 2;
+        QTest::newRow("below 0") << 4 << -5 << 0;
+        QTest::newRow("row count") << 4 << 10 << 6;
     }
     void scrollRequestsStayInsideTheGrid()
     {
@@ -369,23 +369,23 @@ private Q_SLOTS:
         g.setVisibleRowCount(1);
         for (const char *call : {"K1ABC", "k1abc", "DL0TST", "K1ABC"})
             f.add(g, "G0TST", "14025.0", QString::fromLatin1(call));
-        QCOMPARE(g.findCall(u"k1abc"), 2);
-        QCOMPARE(g.topRow(), 2);
-        QCOMPARE(g.findCall(u"K1ABC"), 1);
-        QCOMPARE(g.findCall(u"N0NE"), -1);
+        QCOMPARE(g.findCall(u"k1abc"), 1);
         QCOMPARE(g.topRow(), 1);
+        QCOMPARE(g.findCall(u"K1ABC"), 0);
+        QCOMPARE(g.findCall(u"N0NE"), -1);
+        QCOMPARE(g.topRow(), 0);
     }
 
-    void clearLeavesHeaderAndEmptyRow()
+    void clearLeavesNoRow()
     {
         Fixture f;
         SpotGrid &g = f.grids.allGrid;
         QAbstractItemModelTester tester(&g, QAbstractItemModelTester::FailureReportingMode::QtTest);
         f.add(g, "G0TST", "14025.0", "K1ABC");
         g.clearRows();
-        QCOMPARE(g.rowCount(), 2);
-        QCOMPARE(g.cell(3, 0), QStringLiteral("DX Call"));
-        QCOMPARE(rowCells(g, 1), QStringList(9, QString()));
+        QCOMPARE(g.rowCount(), 0);
+        QCOMPARE(g.headerData(3, Qt::Horizontal), QVariant(QStringLiteral("DX Call")));
+        QCOMPARE(rowCells(g, 0), QStringList(9, QString()));
     }
 };
 

@@ -38,7 +38,7 @@ struct CoreFixture
     QStringList gridRows(const SpotGrid &grid) const
     {
         QStringList out;
-        for (int r = 1; r < grid.rowCount(); ++r) {
+        for (int r = 0; r < grid.rowCount(); ++r) {
             QStringList cells;
             for (int c = 0; c < gridColumnCount; ++c)
                 cells << grid.cell(c, r);

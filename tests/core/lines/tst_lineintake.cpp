@@ -76,7 +76,7 @@ private Q_SLOTS:
         QCOMPARE(f.terminal().size(), 2);
         QCOMPARE(f.lastSpot().comment(), QStringLiteral("cq test tnx"));
         QCOMPARE(f.lastSpot().grid(), QStringLiteral("JO62"));
-        QCOMPARE(f.core.grids().allGrid.rowCount(), 3);
+        QCOMPARE(f.core.grids().allGrid.rowCount(), 1);
     }
 
     void unfinishedTextShowsAfterAPause()
@@ -138,7 +138,7 @@ private Q_SLOTS:
             f.feed(b);
         QCOMPARE(f.terminal(), lines);
         const SpotGrid &all = f.core.grids().allGrid;
-        QCOMPARE(all.rowCount() > 2 ? all.cell(3, all.rowCount() - 2) : QString(), lastCall);
+        QCOMPARE(all.rowCount() > 0 ? all.cell(3, all.rowCount() - 1) : QString(), lastCall);
     }
 
     void blankPieceIsDroppedAfterAPause()
@@ -191,7 +191,7 @@ private Q_SLOTS:
         QCOMPARE(split.gridRows(split.core.grids().allGrid), whole.gridRows(whole.core.grids().allGrid));
         QCOMPARE(split.core.wwvText().lines(), whole.core.wwvText().lines());
         QCOMPARE(split.core.toMeText().lines(), whole.core.toMeText().lines());
-        QCOMPARE(whole.core.grids().allGrid.rowCount() > 80, true);
+        QCOMPARE(whole.core.grids().allGrid.rowCount() > 78, true);
     }
 
     void badInputLosesNothingAfterIt_data()
@@ -222,7 +222,7 @@ private Q_SLOTS:
         QVERIFY(f.terminal().lastIndexOf(QStringLiteral("DX de G0TST:      7012.5  DL0TST       grid slots                     1039Z IO91"))
                 >= f.terminal().size() - 2);
         QCOMPARE(f.lastSpot().call(), QStringLiteral("DL0TST"));
-        QCOMPARE(f.core.grids().allGrid.cell(3, f.core.grids().allGrid.rowCount() - 2), QStringLiteral("DL0TST"));
+        QCOMPARE(f.core.grids().allGrid.cell(3, f.core.grids().allGrid.rowCount() - 1), QStringLiteral("DL0TST"));
         QVERIFY(f.core.intake().heldFragment().isEmpty());
         qsizetype shown = 0;
         for (const QString &l : f.terminal()) {
@@ -253,7 +253,7 @@ private Q_SLOTS:
             "DX de W1TST:      3525.0  K1ABC        nested                         1039Z", "next"}));
         QCOMPARE(f.core.callsSpotted().entries(), (QStringList{"JA1XYZ", "K1ABC"}));
         QCOMPARE(f.core.dxSpotters().entries(), (QStringList{"G0TST", "W1TST"}));
-        QCOMPARE(f.core.grids().allGrid.cell(3, 2), QStringLiteral("K1ABC"));
+        QCOMPARE(f.core.grids().allGrid.cell(3, 1), QStringLiteral("K1ABC"));
     }
 
     void nestedBlockDuringAPromptWaitsToo()

@@ -55,7 +55,7 @@ private Q_SLOTS:
         CoreFixture f;
         f.feed(spot(spotter.constData(), freq.constData(), "K1ABC", "1200", comment.constData()));
         const SpotGrid &all = f.core.grids().allGrid;
-        QCOMPARE(all.cell(int(GridColumn::Mode), all.rowCount() - 2), mode);
+        QCOMPARE(all.cell(int(GridColumn::Mode), all.rowCount() - 1), mode);
     }
 
     void linesLandOnTheirPages_data()
@@ -91,7 +91,7 @@ private Q_SLOTS:
         QCOMPARE(f.terminal().size(), 1);
         QCOMPARE(f.core.wwvText().lines().size(), page == 15 ? 1 : 0);
         QCOMPARE(f.core.toMeText().lines().size(), page == 14 ? 1 : 0);
-        QCOMPARE(f.core.grids().allGrid.rowCount(), page == 1 ? 3 : 2);
+        QCOMPARE(f.core.grids().allGrid.rowCount(), page == 1 ? 1 : 0);
         for (int p = 1; p < pageCount; ++p)
             QCOMPARE(f.core.tabs().hitCounts[p], p == page ? 1 : 0);
         // Only spots go to the contest program; a WWV or talk line is no spot.
@@ -104,7 +104,7 @@ private Q_SLOTS:
     {
         CoreFixture f;
         f.feed(spot("G0TST", "14025.0", "JA1XYZ", "2359"));
-        QCOMPARE(f.core.grids().allGrid.rowCount(), 3); // the first spot writes no date row
+        QCOMPARE(f.core.grids().allGrid.rowCount(), 1); // the first spot writes no date row
         f.clock.now = QDateTime(QDate(2026, 12, 16), QTime(0, 5), Qt::UTC);
         QStringList order;
         for (int page = 1; page < pageCount; ++page) {
@@ -122,12 +122,12 @@ private Q_SLOTS:
         // The date line follows the spot line that turned the day.
         QCOMPARE(f.terminal().mid(1), (QStringList{spot("DL0TST", "7074.0", "K1ABC", "0005").chopped(4), "Date is now 2026-12-16"}));
         for (SpotGrid *grid : f.core.grids().dateRowOrder()) {
-            const int dateRow = grid == &f.core.grids().allGrid ? 2 : 1;
+            const int dateRow = grid == &f.core.grids().allGrid ? 1 : 0;
             QCOMPARE(grid->cell(4, dateRow), QStringLiteral("Date is now 2026-12-16"));
             QCOMPARE(grid->cell(5, dateRow), QStringLiteral("0005"));
             QCOMPARE(grid->cell(0, dateRow), QString());
         }
-        QCOMPARE(f.core.grids().allGrid.cell(3, 3), QStringLiteral("K1ABC"));
+        QCOMPARE(f.core.grids().allGrid.cell(3, 2), QStringLiteral("K1ABC"));
         QCOMPARE(f.lastSpot().call(), QStringLiteral("K1ABC"));
         QCOMPARE(f.core.tabs().hitCounts[1], 2);
     }
@@ -167,8 +167,8 @@ private Q_SLOTS:
                 line = line.leftJustified(70, ' ') + times[i] + 'Z';
             f.feed(line + "\r\n");
         }
-        QCOMPARE(f.core.grids().allGrid.rowCount(), 2 + int(times.size()) + dateRows);
-        QCOMPARE(f.core.grids().microwaveGrid.rowCount(), 2 + dateRows);
+        QCOMPARE(f.core.grids().allGrid.rowCount(), int(times.size()) + dateRows);
+        QCOMPARE(f.core.grids().microwaveGrid.rowCount(), dateRows);
         QCOMPARE(f.nonEmptyTerminalLines().filter(QStringLiteral("Date is now")).size(), dateRows);
     }
 
@@ -195,9 +195,9 @@ private Q_SLOTS:
         QObject::connect(&f.core.classifier(), &SpotClassifier::tuneAsked, autoQsySeen);
         f.feed("DX de VERYLONGSPOT:       X\r\n" + spot("G0TST", "14025.0", "JA1XYZ", "1038"));
         QCOMPARE(f.terminal().size(), 2);
-        QCOMPARE(f.core.grids().allGrid.rowCount(), 4);
-        QCOMPARE(f.core.grids().allGrid.cell(1, 1), QStringLiteral("VERYLONGSPOT"));
-        QCOMPARE(f.core.grids().allGrid.cell(7, 1), QString());
+        QCOMPARE(f.core.grids().allGrid.rowCount(), 2);
+        QCOMPARE(f.core.grids().allGrid.cell(1, 0), QStringLiteral("VERYLONGSPOT"));
+        QCOMPARE(f.core.grids().allGrid.cell(7, 0), QString());
         QCOMPARE(f.core.tabs().hitCounts[1], 1);
         QCOMPARE(qsy, 1);
         QCOMPARE(f.core.dxSpotters().entries(), QStringList{"G0TST"});
@@ -270,7 +270,7 @@ private Q_SLOTS:
         f.core.link().setContestFilterTab(int(Page::IgnoreDXSpotter));
         // With no ignored spotter set, a spot without spotter is the ignored one.
         f.feed("DX de:           14025.0  JA1XYZ\r\n");
-        QCOMPARE(f.core.grids().ignoredSpotterGrid.rowCount(), 3);
+        QCOMPARE(f.core.grids().ignoredSpotterGrid.rowCount(), 1);
         QCOMPARE(f.core.tabs().hitCounts[11], 1);
         QCOMPARE(f.core.tabs().hitCounts[1], 1);
         QCOMPARE(forwarded, QList<int>{11});

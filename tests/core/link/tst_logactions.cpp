@@ -113,7 +113,7 @@ private Q_SLOTS:
         f.core.sender().sendTo(f.peer.port(), QStringLiteral("x")); // marks the start
         f.core.logActions().callSpottedClicked(0); // "DL0TST" sorts first
         QCOMPARE(f.core.logActions().pickedCall(), QStringLiteral("DL0TST"));
-        QCOMPARE(f.core.grids().allGrid.topRow(), 2);
+        QCOMPARE(f.core.grids().allGrid.topRow(), 1);
         // The operator's look-up goes ahead of the spots' own traffic and replaces its stale copy;
         // every spot's forward to the contest program ("All" is its page) is kept.
         QCOMPARE(f.sent(6), (QStringList{"x", "KYVLog,1,S,DL0TST", "KYVRadio,F,7012.5", "KYVLink,1,C,DL0TST,F,7012.5",

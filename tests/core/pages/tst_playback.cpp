@@ -109,7 +109,7 @@ private Q_SLOTS:
         const qint64 played = f.core.playback().linesPlayed();
         QVERIFY2(played > 0 && played < 200000, qPrintable(QString::number(played)));
         QCOMPARE(played, playedThen);
-        QCOMPARE(f.core.grids().allGrid.rowCount() - 2, played);
+        QCOMPARE(f.core.grids().allGrid.rowCount(), played);
     }
 
     // Text handed to the intake while a line is being handled waits its turn.
@@ -147,7 +147,7 @@ private Q_SLOTS:
         f.core.playback().choosePlayback();
         QVERIFY(finished.wait(2000));
         QVERIFY(f.core.cluster().echoText.endsWith(QStringLiteral("touch Esc key to abort playback\n")));
-        QCOMPARE(f.core.grids().allGrid.rowCount(), 2);
+        QCOMPARE(f.core.grids().allGrid.rowCount(), 0);
     }
 };
 

@@ -81,8 +81,8 @@ private Q_SLOTS:
         QVERIFY(f.connectAndLogIn());
         QTRY_COMPARE(f.node.received(), (QStringList{"G0TST", "SH/DX 7"}));
         // RW1M on 7018.2 and 7018.3 in one minute is one spot listed by two skimmers.
-        QTRY_COMPARE(f.core.grids().allGrid.rowCount(), 2 + 4);
-        QCOMPARE(f.core.grids().allGrid.flagsAt(1), quint32(Spot::Backfilled));
+        QTRY_COMPARE(f.core.grids().allGrid.rowCount(), 4);
+        QCOMPARE(f.core.grids().allGrid.flagsAt(0), quint32(Spot::Backfilled));
         f.node.goDown();
         QTRY_VERIFY(f.core.cluster().phase() != SessionPhase::LoggedIn);
         QVERIFY(f.node.listen());
@@ -102,7 +102,7 @@ private Q_SLOTS:
         QVERIFY(f.terminalHas(QStringLiteral("login:")));
         for (int i = 0; i < 12; ++i)
             f.node.streamNextLine();
-        QTRY_VERIFY(f.core.grids().allGrid.rowCount() > 10);
+        QTRY_VERIFY(f.core.grids().allGrid.rowCount() > 8);
         f.core.cluster().showDx();
         // The reply's lines: frequency, call, date and time, comment, <spotter>.
         const QRegularExpression reply(QStringLiteral(R"(^\s*\d+\.\d+ \S+\s+\d{1,2}-\w{3}-\d{4} \d{4}Z .*<[^>]+>$)"));
@@ -164,8 +164,8 @@ private Q_SLOTS:
             node.streamNextLine();
             QVERIFY(blocks.wait());
         }
-        QTRY_VERIFY(core.grids().allGrid.rowCount() >= 2 + 17);
-        for (int r = 1; r < core.grids().allGrid.rowCount() - 1; ++r) {
+        QTRY_VERIFY(core.grids().allGrid.rowCount() >= 17);
+        for (int r = 0; r < core.grids().allGrid.rowCount(); ++r) {
             if (core.grids().allGrid.cell(0, r).isEmpty())
                 continue; // a date row
             QVERIFY2(core.grids().allGrid.cell(5, r).size() == 4, qPrintable(core.grids().allGrid.cell(3, r)));

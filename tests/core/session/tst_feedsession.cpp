@@ -88,8 +88,8 @@ private Q_SLOTS:
 
         for (int i = 0; i < 30; ++i)
             f.feed.streamNextLine();
-        QTRY_VERIFY(f.all().rowCount() > 2 + 10);
-        for (int r = 1; r < f.all().rowCount() - 1; ++r) {
+        QTRY_VERIFY(f.all().rowCount() > 10);
+        for (int r = 0; r < f.all().rowCount(); ++r) {
             QVERIFY(f.all().flagsAt(r) & Spot::SecondFeed);
             QCOMPARE(f.all().cell(int(GridColumn::Feed), r), QStringLiteral("2"));
         }
@@ -102,7 +102,7 @@ private Q_SLOTS:
         f.node.streamNextLine();
         f.node.streamNextLine();
         QTRY_VERIFY(!f.core.terminalText().lines().filter(QStringLiteral("DX de")).isEmpty());
-        const int last = f.all().rowCount() - 2;
+        const int last = f.all().rowCount() - 1;
         QCOMPARE(f.all().flagsAt(last) & Spot::SecondFeed, 0u);
         QCOMPARE(f.all().cell(int(GridColumn::Feed), last), QStringLiteral("1"));
 
@@ -228,7 +228,7 @@ private Q_SLOTS:
         QVERIFY(f.feedLoggedIn());
         f.tick(59);
         f.feed.streamNextLine();
-        QTRY_VERIFY(f.all().rowCount() > 2);
+        QTRY_VERIFY(f.all().rowCount() > 0);
         f.tick(59);
         QCOMPARE(f.core.feed().phase(), SessionPhase::LoggedIn);
         f.tick(1);
@@ -248,10 +248,10 @@ private Q_SLOTS:
         f.core.intake().takeBytes("DX de G0AAA:     14025.0  K1AB");
         f.core.feedIntake().takeBytes("DX de LZ3CB-#:   7018.20  RW1M   ");
         f.core.feedIntake().takeBytes("      CW    10 dB  18 WPM  CQ        2340Z\r\n");
-        QCOMPARE(f.all().rowCount(), 3);
-        QCOMPARE(f.all().cell(int(GridColumn::Call), 1), QStringLiteral("RW1M"));
-        QCOMPARE(f.all().cell(int(GridColumn::SNR), 1), QStringLiteral("10"));
-        QVERIFY(f.all().flagsAt(1) & Spot::SecondFeed);
+        QCOMPARE(f.all().rowCount(), 1);
+        QCOMPARE(f.all().cell(int(GridColumn::Call), 0), QStringLiteral("RW1M"));
+        QCOMPARE(f.all().cell(int(GridColumn::SNR), 0), QStringLiteral("10"));
+        QVERIFY(f.all().flagsAt(0) & Spot::SecondFeed);
         QCOMPARE(f.core.intake().heldFragment(), QStringLiteral("DX de G0AAA:     14025.0  K1AB"));
 
         const QByteArray endless(LineIntake::maxFragment + 1000, 'x');
@@ -259,7 +259,7 @@ private Q_SLOTS:
         QCOMPARE(f.core.feedIntake().heldFragment().size(), 1000);
         f.core.feedIntake().endOfStream();
         QVERIFY(f.core.feedIntake().heldFragment().isEmpty());
-        QCOMPARE(f.all().rowCount(), 3);
+        QCOMPARE(f.all().rowCount(), 1);
     }
 };
 
