@@ -91,7 +91,7 @@ void ClusterCore::wire()
     QObject::connect(&link, &LinkInterpreter::nodeLineAsked, &cluster(),
                      [this](const QString &line) { cluster().sendToNode(line, true); });
     QObject::connect(&link, &LinkInterpreter::loggedContactArrived, &announcer(), &DxAnnouncer::loggedContactAlert);
-    QObject::connect(&link, &LinkInterpreter::spotSendAsked, &announcer(), &DxAnnouncer::Send);
+    QObject::connect(&link, &LinkInterpreter::spotSendAsked, &announcer(), &DxAnnouncer::sendSpot);
     QObject::connect(&criteriaEditor(), &CriteriaEditor::tabListChanged, &link, &LinkInterpreter::sendTabList);
     QObject::connect(&announcer(), &DxAnnouncer::frequencyCriterionAsked, &criteriaEditor(), [this] {
         const QString frequency = m_criteria.frequencyText; // a copy: choosing rewrites it

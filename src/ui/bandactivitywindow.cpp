@@ -16,7 +16,7 @@ BandActivityWindow::BandActivityWindow(const BandActivity &activity, const Clock
     , m_activity(activity)
     , m_clock(clock)
 {
-    setObjectName(QStringLiteral("FormBandActivity"));
+    setObjectName(QStringLiteral("bandActivityWindow"));
     setWindowTitle(QStringLiteral("Band activity"));
     for (int i = 0; i < bandPlanSize; ++i) {
         if (const auto row = bandPlanRowAt(i); row && row->name[0] != 0)

@@ -268,7 +268,7 @@ void CriteriaBar::alertCallMenu(const QPoint &pos)
     QComboBox *alerts = m_boxes[0].list;
     QMenu menu(this);
     QAction *remove = menu.addAction(QStringLiteral("Delete ") + alerts->currentText());
-    remove->setObjectName(QStringLiteral("Deletecall1"));
+    remove->setObjectName(QStringLiteral("deleteCall"));
     if (menu.exec(alerts->mapToGlobal(pos)) == remove)
         m_parts.criteriaEditor.deleteCall(alerts->findText(alerts->currentText(), Qt::MatchExactly));
 }

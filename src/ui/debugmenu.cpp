@@ -23,24 +23,24 @@ struct Item
 };
 
 const Item kItems[] = {
-    {nullptr, "On", "On1", [](const DebugMenu::Parts &c) { return c.settings.debugOn; }, [](DebugMenu::Parts &c, bool) { c.settingsEditor.toggleDebug(); }},
-    {nullptr, "Auto event audio alarms", "Autoaudioeventalarms1",
+    {nullptr, "On", "debugOn", [](const DebugMenu::Parts &c) { return c.settings.debugOn; }, [](DebugMenu::Parts &c, bool) { c.settingsEditor.toggleDebug(); }},
+    {nullptr, "Auto event audio alarms", "autoEventAlarms",
      [](const DebugMenu::Parts &c) { return c.switches.autoAlarms; },
      [](DebugMenu::Parts &c, bool on) { c.switches.setAutoAlarms(on); }},
-    {"Event audio alarms", "Line length", "Linelenght1", [](const DebugMenu::Parts &c) { return c.switches.lineLengthSound; },
+    {"Event audio alarms", "Line length", "lineLength", [](const DebugMenu::Parts &c) { return c.switches.lineLengthSound; },
      [](DebugMenu::Parts &c, bool on) { c.switches.lineLengthSound = on; }},
-    {"Test points", "DX freq", "DXfreq1", [](const DebugMenu::Parts &c) { return c.switches.DXfreq1; },
-     [](DebugMenu::Parts &c, bool on) { c.switches.DXfreq1 = on; }},
-    {"Test points", "Find", "Find2", nullptr, [](DebugMenu::Parts &c, bool) { c.commands.findInTerminal(); }},
-    {"Show", "DX alert", "DXalert1", [](const DebugMenu::Parts &c) { return c.announcer.DXalert1; },
-     [](DebugMenu::Parts &c, bool on) { c.announcer.DXalert1 = on; }},
-    {"Show", "DX Spot line length", "Linenumbers1", [](const DebugMenu::Parts &c) { return c.switches.lineLengthTrace; },
+    {"Test points", "DX freq", "showBandKeys", [](const DebugMenu::Parts &c) { return c.switches.showBandKeys; },
+     [](DebugMenu::Parts &c, bool on) { c.switches.showBandKeys = on; }},
+    {"Test points", "Find", "findTestPoint", nullptr, [](DebugMenu::Parts &c, bool) { c.commands.findInTerminal(); }},
+    {"Show", "DX alert", "showSpotsSent", [](const DebugMenu::Parts &c) { return c.announcer.showSpotsSent; },
+     [](DebugMenu::Parts &c, bool on) { c.announcer.showSpotsSent = on; }},
+    {"Show", "DX Spot line length", "lineNumbers", [](const DebugMenu::Parts &c) { return c.switches.lineLengthTrace; },
      [](DebugMenu::Parts &c, bool on) { c.switches.setLineLengthTrace(on); }},
-    {"Show", "Time between alerts", "Timebetweenalerts1",
+    {"Show", "Time between alerts", "timeBetweenAlerts",
      [](const DebugMenu::Parts &c) { return c.switches.timeBetweenAlerts; },
      [](DebugMenu::Parts &c, bool on) { c.switches.timeBetweenAlerts = on; }},
-    {nullptr, "UDP Hello", "UDPHello1", nullptr, [](DebugMenu::Parts &c, bool) { c.link.announceAlive(); }},
-    {nullptr, "Reset", "Reset1", nullptr, [](DebugMenu::Parts &c, bool) { c.settingsEditor.resetAll(); }},
+    {nullptr, "UDP Hello", "udpHello", nullptr, [](DebugMenu::Parts &c, bool) { c.link.announceAlive(); }},
+    {nullptr, "Reset", "resetSettings", nullptr, [](DebugMenu::Parts &c, bool) { c.settingsEditor.resetAll(); }},
 };
 } // namespace
 

@@ -54,17 +54,17 @@ const Switch kSwitches[] = {
      [](DebugWindow::Parts &c, bool on) { c.debug.showUdpIn = on; }},
     {Row::Types, "showUdpOut", "UDP  ", "", [](const DebugWindow::Parts &c) { return c.debug.showUdpOut; },
      [](DebugWindow::Parts &c, bool on) { c.debug.showUdpOut = on; }},
-    {Row::Sources, "all1", "All", "", [](const DebugWindow::Parts &c) { return c.debug.allPrograms; },
+    {Row::Sources, "allSources", "All", "", [](const DebugWindow::Parts &c) { return c.debug.allPrograms; },
      [](DebugWindow::Parts &c, bool on) { c.debug.setAllPrograms(on); }},
-    {Row::Sources, "Log1", "KYV Log", "", [](const DebugWindow::Parts &c) { return c.debug.logProgram; },
+    {Row::Sources, "logSource", "KYV Log", "", [](const DebugWindow::Parts &c) { return c.debug.logProgram; },
      [](DebugWindow::Parts &c, bool on) { c.debug.setProgram(&DebugLog::logProgram, on); }},
-    {Row::Sources, "Link1", "KYV Link", "", [](const DebugWindow::Parts &c) { return c.debug.linkProgram; },
+    {Row::Sources, "linkSource", "KYV Link", "", [](const DebugWindow::Parts &c) { return c.debug.linkProgram; },
      [](DebugWindow::Parts &c, bool on) { c.debug.setProgram(&DebugLog::linkProgram, on); }},
-    {Row::Sources, "radio1", "KYV Radio", "", [](const DebugWindow::Parts &c) { return c.debug.radioProgram; },
+    {Row::Sources, "radioSource", "KYV Radio", "", [](const DebugWindow::Parts &c) { return c.debug.radioProgram; },
      [](DebugWindow::Parts &c, bool on) { c.debug.setProgram(&DebugLog::radioProgram, on); }},
-    {Row::Sources, "Contest1", "KYV Contest", "", [](const DebugWindow::Parts &c) { return c.debug.contestProgram; },
+    {Row::Sources, "contestSource", "KYV Contest", "", [](const DebugWindow::Parts &c) { return c.debug.contestProgram; },
      [](DebugWindow::Parts &c, bool on) { c.debug.setProgram(&DebugLog::contestProgram, on); }},
-    {Row::Sources, "None1", "None", "", [](const DebugWindow::Parts &c) { return c.debug.noProgram; },
+    {Row::Sources, "noSource", "None", "", [](const DebugWindow::Parts &c) { return c.debug.noProgram; },
      [](DebugWindow::Parts &c, bool on) { c.debug.setNoProgram(on); }},
 };
 } // namespace
@@ -73,7 +73,7 @@ DebugWindow::DebugWindow(Parts parts, RefreshTicker &ticker, QWidget *parent)
     : QMainWindow(parent, Qt::Window)
     , m_parts(parts)
 {
-    setObjectName(QStringLiteral("FormDebug"));
+    setObjectName(QStringLiteral("debugWindow"));
     new PlaceKeeper(*this, m_parts.place);
     // One version in every caption: the program's own.
     setWindowTitle(QStringLiteral("KYVCluster : Test and debugging ") + programVersion());
@@ -114,9 +114,9 @@ DebugWindow::DebugWindow(Parts parts, RefreshTicker &ticker, QWidget *parent)
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_view, &QWidget::customContextMenuRequested, this, [this] {
         QMenu menu;
-        menu.addAction(QStringLiteral("Clear"), this, [this] { m_parts.debug.clear(); })->setObjectName(QStringLiteral("Clear1"));
+        menu.addAction(QStringLiteral("Clear"), this, [this] { m_parts.debug.clear(); })->setObjectName(QStringLiteral("clearGrid"));
         menu.addAction(QStringLiteral("Save to file"), this, [this] { m_parts.pages.saveDebugLog(m_parts.debug.shownLines()); })
-            ->setObjectName(QStringLiteral("Savetofile1"));
+            ->setObjectName(QStringLiteral("savePage"));
         menu.exec(QCursor::pos());
     });
     frameLayout->addWidget(m_view);
@@ -129,13 +129,13 @@ DebugWindow::DebugWindow(Parts parts, RefreshTicker &ticker, QWidget *parent)
 
 void DebugWindow::buildMenus()
 {
-    menuBar()->addAction(QStringLiteral("Hide"), this, &QWidget::hide)->setObjectName(QStringLiteral("Hide1"));
+    menuBar()->addAction(QStringLiteral("Hide"), this, &QWidget::hide)->setObjectName(QStringLiteral("exit"));
     QMenu *options = menuBar()->addMenu(QStringLiteral("Test options"));
-    options->addAction(QStringLiteral("Reset"), this, [this] { m_parts.settingsEditor.resetAll(); })->setObjectName(QStringLiteral("Reset1"));
+    options->addAction(QStringLiteral("Reset"), this, [this] { m_parts.settingsEditor.resetAll(); })->setObjectName(QStringLiteral("resetSettings"));
     options->addAction(QStringLiteral("UDP Hello"), this, [this] { m_parts.link.announceAlive(); })
-        ->setObjectName(QStringLiteral("UDPHello1"));
+        ->setObjectName(QStringLiteral("udpHello"));
     menuBar()->addAction(QStringLiteral("Settings"), this, &DebugWindow::settingsWanted)
-        ->setObjectName(QStringLiteral("Settings1"));
+        ->setObjectName(QStringLiteral("settings"));
 }
 
 void DebugWindow::refresh()

@@ -127,8 +127,8 @@ DxAlertPanel::DxAlertPanel(Parts parts, QWidget *parent)
     connect(m_call->lineEdit(), &QLineEdit::returnPressed, this, [this] { m_parts.announcer.callEntered(); });
     connect(m_comments->lineEdit(), &QLineEdit::returnPressed, this, [this] { m_parts.announcer.commentEntered(); });
     connect(m_frequency->lineEdit(), &QLineEdit::returnPressed, this, [this] { m_parts.announcer.frequencyEntered(); });
-    connect(send, &QPushButton::clicked, this, [this] { m_parts.announcer.Send(); });
-    connect(clear, &QPushButton::clicked, this, [this] { m_parts.announcer.Clear(); });
+    connect(send, &QPushButton::clicked, this, [this] { m_parts.announcer.sendSpot(); });
+    connect(clear, &QPushButton::clicked, this, [this] { m_parts.announcer.clearPanel(); });
     connect(m_autoAlert, &QCheckBox::toggled, this, [&c](bool on) { c.autoAlert = on; });
     connect(m_clearAfterSend, &QCheckBox::toggled, this, [this](bool on) { m_parts.announcer.clearAfterSend = on; });
     connect(m_addTu, &QCheckBox::toggled, this, [&c](bool on) { c.addTu = on; });

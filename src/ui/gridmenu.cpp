@@ -38,20 +38,20 @@ void GridMenu::open(const QPoint &pos)
     Grids &grids = m_parts.grids;
     // What each item runs; which items show and their captions come from the core.
     const QHash<QString, std::function<void()>> run{
-        {QStringLiteral("LookupcallonQRZcom2"), [this] { m_parts.commands.lookUpOnQrz(); }},
-        {QStringLiteral("CheckinKYVLog1"), [&actions] { actions.checkInLog(); }},
-        {QStringLiteral("Commentsinlog1"), [&actions] { actions.commentToLog(); }},
-        {QStringLiteral("CopytoKYVLinkcall1"), [&actions] { actions.callToLink(); }},
-        {QStringLiteral("Copytexttocomments1"), [this, &grids] { m_parts.announcer.copyComment(grids.chosenComment); }},
-        {QStringLiteral("CopytoAlertcall1"), [&] { editor.copyToAlertCall(grids.chosenCall); }},
-        {QStringLiteral("Lookfortext1"), [&] { editor.copyToLookFor(grids.chosenComment); }},
-        {QStringLiteral("Spotercall1"), [&] { editor.copyToSpotterCall(grids.chosenCall); }},
-        {QStringLiteral("IgnoreDXspotter1"), [&] { editor.ignoreSpotter(grids.chosenCall); }},
-        {QStringLiteral("Clear1"), [this] { m_parts.commands.clearChosenGrid(); }},
-        {QStringLiteral("Savetofile1"), [this] { m_parts.pages.saveShownPage(); }},
-        {QStringLiteral("Tuneradiotofrequency1"), [&actions] { actions.tuneRadio(); }},
-        {QStringLiteral("Sort1"), [&grids] { grids.sortGrid(grids.chosenGrid, grids.chosenColumn); }},
-        {QStringLiteral("Repaint1"), [this] { m_view.viewport()->update(); }},
+        {QStringLiteral("gridLookUpOnQrz"), [this] { m_parts.commands.lookUpOnQrz(); }},
+        {QStringLiteral("checkInLog"), [&actions] { actions.checkInLog(); }},
+        {QStringLiteral("commentsInLog"), [&actions] { actions.commentToLog(); }},
+        {QStringLiteral("copyToLinkCall"), [&actions] { actions.callToLink(); }},
+        {QStringLiteral("copyTextToComments"), [this, &grids] { m_parts.announcer.copyComment(grids.chosenComment); }},
+        {QStringLiteral("copyToAlertCall"), [&] { editor.copyToAlertCall(grids.chosenCall); }},
+        {QStringLiteral("copyToLookFor"), [&] { editor.copyToLookFor(grids.chosenComment); }},
+        {QStringLiteral("copyToSpotterCall"), [&] { editor.copyToSpotterCall(grids.chosenCall); }},
+        {QStringLiteral("copyToIgnoredSpotter"), [&] { editor.ignoreSpotter(grids.chosenCall); }},
+        {QStringLiteral("clearGrid"), [this] { m_parts.commands.clearChosenGrid(); }},
+        {QStringLiteral("savePage"), [this] { m_parts.pages.saveShownPage(); }},
+        {QStringLiteral("tuneRadio"), [&actions] { actions.tuneRadio(); }},
+        {QStringLiteral("sort"), [&grids] { grids.sortGrid(grids.chosenGrid, grids.chosenColumn); }},
+        {QStringLiteral("repaint"), [this] { m_view.viewport()->update(); }},
     };
     QMenu menu;
     menu.setObjectName(QStringLiteral("gridMenu"));
@@ -61,7 +61,7 @@ void GridMenu::open(const QPoint &pos)
         QAction *action = menu.addAction(entry.caption, this, run.value(entry.objectName));
         action->setObjectName(entry.objectName);
     }
-    if (QAction *spotter = menu.findChild<QAction *>(QStringLiteral("Spotercall1")))
+    if (QAction *spotter = menu.findChild<QAction *>(QStringLiteral("copyToSpotterCall")))
         spotter->setToolTip(QStringLiteral("Selct call first"));
     menu.exec(m_view.viewport()->mapToGlobal(pos));
 }

@@ -46,46 +46,46 @@ void saveAll(Context &c, bool)
 }
 
 const Item kItems[] = {
-    {"&File", "&Connect", "Connect1", "F9", false, nullptr, [](Context &c, bool) { c.hooks.connect(); }},
-    {"&File", "&Disconnect", "Disconnect1", "Shift+F9", false, nullptr, [](Context &c, bool) { c.hooks.disconnect(); }},
+    {"&File", "&Connect", "connect", "F9", false, nullptr, [](Context &c, bool) { c.hooks.connect(); }},
+    {"&File", "&Disconnect", "disconnect", "Shift+F9", false, nullptr, [](Context &c, bool) { c.hooks.disconnect(); }},
     {"&File", "-", nullptr, nullptr, false, nullptr, nullptr},
-    {"&File", "Save page to file", "Savetofile2", "Ctrl+S", false, nullptr, [](Context &c, bool) { c.parts.pages.saveShownPage(); }},
-    {"&File", "Playback", "Playback1", nullptr, false, nullptr, [](Context &c, bool) { c.parts.playback.choosePlayback(); }},
-    {"&File", "Save All", "SaveAll1", "Ctrl+Shift+S", false, nullptr, saveAll},
+    {"&File", "Save page to file", "saveShownPage", "Ctrl+S", false, nullptr, [](Context &c, bool) { c.parts.pages.saveShownPage(); }},
+    {"&File", "Playback", "playback", nullptr, false, nullptr, [](Context &c, bool) { c.parts.playback.choosePlayback(); }},
+    {"&File", "Save All", "saveAll", "Ctrl+Shift+S", false, nullptr, saveAll},
     {"&File", "-", nullptr, nullptr, false, nullptr, nullptr},
-    {"&File", "Se&ttings...", "Settings1", "Ctrl+,", false, nullptr, [](Context &c, bool) { c.hooks.settings(); }},
+    {"&File", "Se&ttings...", "settings", "Ctrl+,", false, nullptr, [](Context &c, bool) { c.hooks.settings(); }},
     {"&File", "-", nullptr, nullptr, false, nullptr, nullptr},
-    {"&File", "E&xit", "Hide1", "Ctrl+Q", false, nullptr, [](Context &c, bool) { c.hooks.exit(); }},
-    {"&Search", "Find", "Find1", "Ctrl+F", false, nullptr, [](Context &c, bool) { c.hooks.find(); }},
-    {"&Scenarios", "WWFF Alert ", "WWFFAlert1", nullptr, true, [](const MainMenu::Parts &c) { return c.controls.wwffAlert; },
+    {"&File", "E&xit", "exit", "Ctrl+Q", false, nullptr, [](Context &c, bool) { c.hooks.exit(); }},
+    {"&Search", "Find", "find", "Ctrl+F", false, nullptr, [](Context &c, bool) { c.hooks.find(); }},
+    {"&Scenarios", "WWFF Alert ", "wwffAlert", nullptr, true, [](const MainMenu::Parts &c) { return c.controls.wwffAlert; },
      [](Context &c, bool) { c.parts.logActions.toggleWwffAlert(); }},
-    {"", "&Settings", "Settings2", nullptr, false, nullptr, [](Context &c, bool) { c.hooks.settings(); }},
-    {"", "&Test", "est1", nullptr, false, nullptr, [](Context &c, bool) { c.hooks.debugWindow(); }},
-    {"", "T&imers", "imers1", nullptr, false, nullptr, [](Context &c, bool) { c.hooks.timers(); }},
-    {"&Window", "Clear all", "Clearall1", nullptr, false, nullptr, [](Context &c, bool) { c.parts.commands.confirmClearAll(); }},
-    {"&Window", "Stay on top", "Stayontop1", nullptr, true, nullptr, [](Context &c, bool on) { c.hooks.stayOnTop(on); }},
-    {"&Window", "&Band map", "BandMap1", "F6", true, [](const MainMenu::Parts &c) { return c.settings.bandMapVisible; },
+    {"", "&Settings", "settingsMenu", nullptr, false, nullptr, [](Context &c, bool) { c.hooks.settings(); }},
+    {"", "&Test", "test", nullptr, false, nullptr, [](Context &c, bool) { c.hooks.debugWindow(); }},
+    {"", "T&imers", "timers", nullptr, false, nullptr, [](Context &c, bool) { c.hooks.timers(); }},
+    {"&Window", "Clear all", "clearAll", nullptr, false, nullptr, [](Context &c, bool) { c.parts.commands.confirmClearAll(); }},
+    {"&Window", "Stay on top", "stayOnTop", nullptr, true, nullptr, [](Context &c, bool on) { c.hooks.stayOnTop(on); }},
+    {"&Window", "&Band map", "bandMap", "F6", true, [](const MainMenu::Parts &c) { return c.settings.bandMapVisible; },
      [](Context &c, bool on) { c.parts.debug.settingsEditor.setBandMap(on, c.parts.settings.bandMapBand); }},
-    {"&Window", "Band a&ctivity", "BandActivity1", nullptr, false, nullptr, [](Context &c, bool) { c.hooks.bandActivity(); }},
+    {"&Window", "Band a&ctivity", "bandActivity", nullptr, false, nullptr, [](Context &c, bool) { c.hooks.bandActivity(); }},
     {"&Window", "-", nullptr, nullptr, false, nullptr, nullptr},
     // Ctrl+Tab as in a browser; Ctrl+PgDown as in most tabbed programs. X takes the Shift of
     // Ctrl+Shift+Tab into its key: it arrives as Ctrl+Backtab.
-    {"&Window", "&Next page", "Nextpage1", "Ctrl+PgDown; Ctrl+Tab", false, nullptr, [](Context &c, bool) { c.hooks.stepPage(1); }},
-    {"&Window", "&Previous page", "Previouspage1", "Ctrl+PgUp; Ctrl+Shift+Backtab; Ctrl+Backtab", false, nullptr,
+    {"&Window", "&Next page", "nextPage", "Ctrl+PgDown; Ctrl+Tab", false, nullptr, [](Context &c, bool) { c.hooks.stepPage(1); }},
+    {"&Window", "&Previous page", "previousPage", "Ctrl+PgUp; Ctrl+Shift+Backtab; Ctrl+Backtab", false, nullptr,
      [](Context &c, bool) { c.hooks.stepPage(-1); }},
-    {"&Window", "Go to the &outgoing line", "Gotooutgoing1", "Ctrl+L", false, nullptr, [](Context &c, bool) { c.hooks.focusOutgoing(); }},
-    {"&Window", "Go to the &alert calls", "Gotoalertcalls1", "Ctrl+Shift+A", false, nullptr,
+    {"&Window", "Go to the &outgoing line", "goToOutgoing", "Ctrl+L", false, nullptr, [](Context &c, bool) { c.hooks.focusOutgoing(); }},
+    {"&Window", "Go to the &alert calls", "goToAlertCalls", "Ctrl+Shift+A", false, nullptr,
      [](Context &c, bool) { c.hooks.focusAlertCalls(); }},
     {"&Window", "-", nullptr, nullptr, false, nullptr, nullptr},
-    {"&Window/Tabs", "Autoswitch tabs", "Autoswitchtabs1", nullptr, true,
+    {"&Window/Tabs", "Autoswitch tabs", "autoSwitchPages", nullptr, true,
      [](const MainMenu::Parts &c) { return c.tabs.autoSwitchTabs; },
      [](Context &c, bool on) { c.parts.tabs.autoSwitchTabs = on; }},
-    {"&Window/Tabs", "Autoswitch autoreset", "Autoswitchautoreset1", nullptr, true,
+    {"&Window/Tabs", "Autoswitch autoreset", "autoSwitchReset", nullptr, true,
      [](const MainMenu::Parts &c) { return c.tabs.autoSwitchReset; },
      [](Context &c, bool on) { c.parts.tabs.autoSwitchReset = on; }},
-    {"&Window/Tabs", "Reset all spot counters", "Resetallspotcounters1", nullptr, false, nullptr,
+    {"&Window/Tabs", "Reset all spot counters", "resetSpotCounters", nullptr, false, nullptr,
      [](Context &c, bool) { c.parts.tabs.resetAllCounts(); }},
-    {"&Window/Tabs", "Spot counters", "Spotcounters1", nullptr, true,
+    {"&Window/Tabs", "Spot counters", "spotCounters", nullptr, true,
      [](const MainMenu::Parts &c) { return c.settings.spotCounters; }, [](Context &c, bool) { c.parts.debug.settingsEditor.toggleSpotCounters(); }},
 };
 // The Internet menu: link numbers of [Internet] in the menu's order; -1 a separator, -2 and -3
@@ -122,9 +122,9 @@ MainMenu::MainMenu(QMainWindow &window, Parts parts, WindowHooks hooks)
         });
     }
     QMenu *scenarios = menuFor("&Scenarios");
-    scenarios->setObjectName(QStringLiteral("Scenarios1"));
+    scenarios->setObjectName(QStringLiteral("scenarios"));
     connect(scenarios, &QMenu::aboutToShow, this, [this] {
-        if (auto *wwff = m_window.findChild<QAction *>(QStringLiteral("WWFFAlert1")))
+        if (auto *wwff = m_window.findChild<QAction *>(QStringLiteral("wwffAlert")))
             wwff->setText(m_parts.criteria.commentWords + QStringLiteral(" alert"));
     });
     connect(menuFor("&Window/Tabs"), &QMenu::aboutToShow, this, &MainMenu::refresh);
@@ -133,13 +133,13 @@ MainMenu::MainMenu(QMainWindow &window, Parts parts, WindowHooks hooks)
     buildColumnsMenu();
     buildInternetMenu();
     m_debug = menuFor("&Debug");
-    m_debug->setObjectName(QStringLiteral("Debug1"));
+    m_debug->setObjectName(QStringLiteral("debugMenu"));
     m_debugItems = new DebugMenu(*m_debug, m_parts.debug);
     QMenu *help = menuFor("&Help");
     QAction *about = help->addAction(QStringLiteral("&About"), this, [this] { m_hooks.about(); });
-    about->setObjectName(QStringLiteral("About1"));
+    about->setObjectName(QStringLiteral("about"));
     QAction *manual = help->addAction(QStringLiteral("Help"), this, [this] { m_parts.commands.openManual(); });
-    manual->setObjectName(QStringLiteral("Help2"));
+    manual->setObjectName(QStringLiteral("manual"));
     manual->setShortcut(QKeySequence::HelpContents);
     m_window.addAction(manual);
     connect(menuFor("&File"), &QMenu::aboutToShow, this, &MainMenu::refresh);
@@ -149,7 +149,7 @@ MainMenu::MainMenu(QMainWindow &window, Parts parts, WindowHooks hooks)
 void MainMenu::buildColumnsMenu()
 {
     QMenu *columns = menuFor("&View/&Columns");
-    columns->setObjectName(QStringLiteral("Columns1"));
+    columns->setObjectName(QStringLiteral("columns"));
     columns->setToolTipsVisible(true);
     for (int i = 0; i < optionalColumnCount; ++i) {
         const QString name = QString::fromLatin1(kOptionalColumns[size_t(i)].key);
@@ -177,14 +177,14 @@ void MainMenu::buildInternetMenu()
         QAction *action = internet->addAction(QString());
         if (n == -2) {
             action->setText(QStringLiteral("Look up call on [QRZ.com]"));
-            action->setObjectName(QStringLiteral("LookupcallonQRZcom1"));
+            action->setObjectName(QStringLiteral("lookUpOnQrz"));
             connect(action, &QAction::triggered, this, [this] { m_parts.commands.lookUpOnQrz(); });
         } else if (n == -3) {
             action->setText(QStringLiteral("QRZ.com"));
-            action->setObjectName(QStringLiteral("QRZcom1"));
+            action->setObjectName(QStringLiteral("qrz"));
             connect(action, &QAction::triggered, this, [this] { m_parts.commands.openQrz(); });
         } else {
-            action->setObjectName(n == WindowCommands::adjustSystemTimeLink ? QStringLiteral("Adjustsystemtime1")
+            action->setObjectName(n == WindowCommands::adjustSystemTimeLink ? QStringLiteral("adjustSystemTime")
                                                                             : QStringLiteral("URL%1").arg(n));
             action->setProperty("link", n);
             connect(action, &QAction::triggered, this, [this, n] { m_parts.commands.openLink(n); });
@@ -228,9 +228,9 @@ void MainMenu::refresh()
     }
     m_debugItems->refresh();
     // Connect and Disconnect as the button row offers them.
-    if (auto *connect = m_window.findChild<QAction *>(QStringLiteral("Connect1")))
+    if (auto *connect = m_window.findChild<QAction *>(QStringLiteral("connect")))
         connect->setEnabled(m_hooks.connectable());
-    if (auto *disconnect = m_window.findChild<QAction *>(QStringLiteral("Disconnect1")))
+    if (auto *disconnect = m_window.findChild<QAction *>(QStringLiteral("disconnect")))
         disconnect->setEnabled(!m_hooks.connectable());
 }
 

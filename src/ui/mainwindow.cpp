@@ -58,7 +58,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     , m_prompt(prompt)
     , m_fileDialogs(core.attention(), this)
 {
-    setObjectName(QStringLiteral("FormCluster"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("KYV Cluster"));
 
     m_core.sounds().setPlayer(*new QtSoundPlayer(this));

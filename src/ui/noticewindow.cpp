@@ -12,7 +12,7 @@ namespace kyv {
 NoticeWindow::NoticeWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("FormNotice"));
+    setObjectName(QStringLiteral("noticeWindow"));
     setModal(false);
     setAttribute(Qt::WA_ShowWithoutActivating);
     m_text = new QLabel;

@@ -92,9 +92,9 @@ SessionBar::SessionBar(Parts parts, QWidget *parent)
     m_port->setToolTip(QStringLiteral("The port of the host chosen (TELNET: 23)"));
     m_port->setFixedWidth(m_port->fontMetrics().horizontalAdvance(QStringLiteral("TELNET0")) + 12);
 
-    m_connect = button(QStringLiteral("Connect"), QStringLiteral("TBconnect"));
+    m_connect = button(QStringLiteral("Connect"), QStringLiteral("connectButton"));
     m_connect->setToolTip(QStringLiteral("Connect to the cluster host (F9)"));
-    m_disconnect = button(QStringLiteral("Disconnect"), QStringLiteral("TBdisconnect"));
+    m_disconnect = button(QStringLiteral("Disconnect"), QStringLiteral("disconnectButton"));
     m_disconnect->setToolTip(QStringLiteral("Force disconnect (Shift+F9)"));
     m_login = button(QStringLiteral("Log in"), QStringLiteral("tblogin"));
     m_login->setToolTip(QStringLiteral("Sends your callsign to the node again"));

@@ -55,7 +55,7 @@ SettingsDialog::SettingsDialog(SettingsParts parts, QWidget *parent)
     : QDialog(parent)
     , m_parts(parts)
 {
-    setObjectName(QStringLiteral("FormSettings"));
+    setObjectName(QStringLiteral("settingsDialog"));
     setWindowTitle(QStringLiteral("Settings"));
     setModal(false);
     new PlaceKeeper(*this, m_parts.place);
@@ -92,14 +92,14 @@ SettingsDialog::SettingsDialog(SettingsParts parts, QWidget *parent)
         {"settingsLoad", "Load",
          [](SettingsDialog &d, SettingsParts &c) {
              QString error;
-             if (!c.settingsEditor.Load(&error))
+             if (!c.settingsEditor.loadFromFile(&error))
                  c.attention.error(QStringLiteral("KYV Cluster error"), error, c.settings.errorColour);
              d.raise();
          }},
         {"settingsSave", "Save",
          [](SettingsDialog &, SettingsParts &c) {
              QString error;
-             if (!c.settingsEditor.Save(&error))
+             if (!c.settingsEditor.saveToFile(&error))
                  c.attention.error(QStringLiteral("KYV Cluster error"), error, c.settings.errorColour);
          }},
     };

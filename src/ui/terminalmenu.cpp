@@ -36,13 +36,13 @@ void TerminalMenu::open(const QPoint &pos)
         std::function<void()> run;
         bool enabled;
     } items[] = {
-        {QStringLiteral("Copy"), "Copy1", [this] { m_terminal.copy(); }, !selection.isEmpty()},
-        {QStringLiteral("Find  Ctrl + F"), "Find3", [this] { m_commands.findInTerminal(); }, true},
-        {QStringLiteral("Top"), "Top2", [this] { m_terminal.scrollToTop(); }, true},
-        {QStringLiteral("Bottom"), "Bottom2", [this] { m_terminal.scrollToBottom(); }, true},
-        {QStringLiteral("Clear"), "Clear2", [this] { m_lines.clear(); }, true},
-        {QStringLiteral("Save page to file"), "Savetofile3", [this] { m_pages.saveShownPage(); }, true},
-        {copyCall, "Copycalltolog1", [this] { m_log.terminalCallToLog(); }, true},
+        {QStringLiteral("Copy"), "copyText", [this] { m_terminal.copy(); }, !selection.isEmpty()},
+        {QStringLiteral("Find  Ctrl + F"), "findInTerminal", [this] { m_commands.findInTerminal(); }, true},
+        {QStringLiteral("Top"), "terminalTop", [this] { m_terminal.scrollToTop(); }, true},
+        {QStringLiteral("Bottom"), "terminalBottom", [this] { m_terminal.scrollToBottom(); }, true},
+        {QStringLiteral("Clear"), "clearTerminal", [this] { m_lines.clear(); }, true},
+        {QStringLiteral("Save page to file"), "saveTerminal", [this] { m_pages.saveShownPage(); }, true},
+        {copyCall, "copyCallToLog", [this] { m_log.terminalCallToLog(); }, true},
     };
     QMenu menu;
     menu.setObjectName(QStringLiteral("terminalMenu"));

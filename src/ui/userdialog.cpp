@@ -17,7 +17,7 @@ UserDialog::UserDialog(Attention &attention, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_attention(attention)
 {
-    setObjectName(QStringLiteral("FormUserdialog"));
+    setObjectName(QStringLiteral("prompt"));
     setWindowTitle(QStringLiteral("Enter response"));
     setModal(true);
 

@@ -22,7 +22,7 @@ struct Fixture : test::CoreFixture
     QList<bool> sources()
     {
         QList<bool> out;
-        for (const char *name : {"all1", "Log1", "Link1", "radio1", "Contest1", "None1"})
+        for (const char *name : {"allSources", "logSource", "linkSource", "radioSource", "contestSource", "noSource"})
             out << box(name)->isChecked();
         return out;
     }
@@ -40,12 +40,12 @@ private Q_SLOTS:
         f.window.show();
         QCOMPARE(f.window.windowTitle(), QStringLiteral("KYVCluster : Test and debugging ") + programVersion());
         QVERIFY(f.box("debugTest")->isChecked());
-        f.box("all1")->click();
+        f.box("allSources")->click();
         QCOMPARE(f.sources(), (QList<bool>{true, true, true, true, true, false}));
-        f.box("radio1")->click();
+        f.box("radioSource")->click();
         QCOMPARE(f.sources(), (QList<bool>{false, true, true, false, true, false}));
         QVERIFY(f.core.debug().logProgram && !f.core.debug().radioProgram);
-        f.box("None1")->click();
+        f.box("noSource")->click();
         QCOMPARE(f.sources(), (QList<bool>{false, false, false, false, false, true}));
         f.box("showUdpOut")->click();
         QVERIFY(f.core.debug().showUdpOut);
@@ -64,12 +64,12 @@ private Q_SLOTS:
         f.core.debug().note(6, QStringLiteral("Telnet"), QStringLiteral("Connected"));
         f.window.show();
         QCOMPARE(view->lineCount(), 1);
-        f.window.findChild<QAction *>(QStringLiteral("Hide1"))->trigger();
+        f.window.findChild<QAction *>(QStringLiteral("exit"))->trigger();
         QVERIFY(!f.window.isVisible());
         f.core.debug().note(6, QStringLiteral("Telnet"), QStringLiteral("Disconnected"));
         QCOMPARE(view->lineCount(), 2);
         QSignalSpy wanted(&f.window, &DebugWindow::settingsWanted);
-        f.window.findChild<QAction *>(QStringLiteral("Settings1"))->trigger();
+        f.window.findChild<QAction *>(QStringLiteral("settings"))->trigger();
         QCOMPARE(wanted.count(), 1);
     }
 

@@ -274,8 +274,8 @@ private Q_SLOTS:
         QCOMPARE(status->text(), QStringLiteral("Feed 2: on"));
         QCOMPARE(status->toolTip(), QStringLiteral("Feed 2 on ") + QString::fromLatin1(host) + QStringLiteral(" (DXSpider) as G0TST-5"));
 
-        f.window.findChild<QAction *>(QStringLiteral("Settings1"))->trigger();
-        auto *dialog = f.window.findChild<QDialog *>(QStringLiteral("FormSettings"));
+        f.window.findChild<QAction *>(QStringLiteral("settings"))->trigger();
+        auto *dialog = f.window.findChild<QDialog *>(QStringLiteral("settingsDialog"));
         QVERIFY(dialog && QTest::qWaitForWindowExposed(dialog));
         auto *pages = dialog->findChild<QTabWidget *>(QStringLiteral("settingsPages"));
         for (int i = 0; i < pages->count(); ++i) {
@@ -307,7 +307,7 @@ private Q_SLOTS:
         QVERIFY(f.writeSettings("[DXCluster]\nHost=127.0.0.1:" + QByteArray::number(node.port())
                                 + "\n[Station]\nMycall=G0TST\n[Spots]\nBackfill=0\n"));
         QVERIFY(f.showExposed());
-        QTest::mouseClick(f.window.findChild<QPushButton *>(QStringLiteral("TBconnect")), Qt::LeftButton);
+        QTest::mouseClick(f.window.findChild<QPushButton *>(QStringLiteral("connectButton")), Qt::LeftButton);
         auto *status = f.window.findChild<QLabel *>(QStringLiteral("SessionStatus"));
         QTRY_VERIFY(status->text().endsWith(QStringLiteral(" asks for your password: type it in the outgoing line")));
         auto *edit = f.window.findChild<QLineEdit *>(QStringLiteral("outgoingLine"));

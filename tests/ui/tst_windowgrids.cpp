@@ -128,7 +128,7 @@ private Q_SLOTS:
             QTRY_VERIFY(QApplication::activePopupWidget());
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             QVERIFY(menu);
-            QAction *copy = menu->findChild<QAction *>(QStringLiteral("Spotercall1"));
+            QAction *copy = menu->findChild<QAction *>(QStringLiteral("copyToSpotterCall"));
             QVERIFY(copy);
             copy->trigger();
             menu->close();
@@ -236,7 +236,7 @@ private Q_SLOTS:
         spot(9, "DX de G0TST:      7025.0  JA1XYZ       cq                             0930Z\r\n");
         spot(10, "DX de G0TST:      7026.0  K1ABC        cq                             1030Z\r\n");
         spot(10, "DX de G0TST:     14025.0  DL1AB        cq                             1030Z\r\n");
-        auto *activity = f.window.findChild<BandActivityWindow *>(QStringLiteral("FormBandActivity"));
+        auto *activity = f.window.findChild<BandActivityWindow *>(QStringLiteral("bandActivityWindow"));
         QVERIFY(activity);
         activity->show();
         auto *hours = activity->findChild<HeatMap *>(QStringLiteral("HeatMapHours"));
@@ -401,29 +401,29 @@ private Q_SLOTS:
         QCOMPARE(f.window.windowTitle(), QStringLiteral("CALLSIGN's KYV Cluster v  6.3.3")); // no settings file: the default call
         QCOMPARE(f.setUp.declined, 1); // a first run offers the settings
         const auto action = [&](const char *name) { return f.window.findChild<QAction *>(QString::fromLatin1(name)); };
-        for (const char *name : {"Savetofile2", "Playback1", "SaveAll1", "Hide1", "Clearall1", "Stayontop1",
-                                 "Autoswitchtabs1", "Resetallspotcounters1", "Spotcounters1", "About1", "WWFFAlert1",
-                                 "LookupcallonQRZcom1", "Adjustsystemtime1", "QRZcom1", "URL1", "URL0", "On1", "Reset1"})
+        for (const char *name : {"saveShownPage", "playback", "saveAll", "exit", "clearAll", "stayOnTop",
+                                 "autoSwitchPages", "resetSpotCounters", "spotCounters", "about", "wwffAlert",
+                                 "lookUpOnQrz", "adjustSystemTime", "qrz", "URL1", "URL0", "debugOn", "resetSettings"})
             QVERIFY2(action(name), name);
-        QAction *find = action("Find1");
+        QAction *find = action("find");
         QVERIFY(find);
         QCOMPARE(find->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
         QVERIFY(f.window.actions().contains(find));
         QVERIFY(!find->associatedObjects().isEmpty());
 
-        action("SaveAll1")->trigger();
+        action("saveAll")->trigger();
         QCOMPARE(QDir(f.dir.path()).entryList({QStringLiteral("20* *")}, QDir::Files).size(), 18);
 
         f.core.criteria().commentWords = QStringLiteral("POTA");
-        Q_EMIT f.window.findChild<QMenu *>(QStringLiteral("Scenarios1"))->aboutToShow();
-        QCOMPARE(action("WWFFAlert1")->text(), QStringLiteral("POTA alert"));
-        QVERIFY(!action("DXfreq1")->isChecked());
-        action("DXfreq1")->trigger();
-        QVERIFY(f.core.switches().DXfreq1);
+        Q_EMIT f.window.findChild<QMenu *>(QStringLiteral("scenarios"))->aboutToShow();
+        QCOMPARE(action("wwffAlert")->text(), QStringLiteral("POTA alert"));
+        QVERIFY(!action("showBandKeys")->isChecked());
+        action("showBandKeys")->trigger();
+        QVERIFY(f.core.switches().showBandKeys);
 
-        QVERIFY(action("Spotcounters1")->isChecked() == f.core.settings().spotCounters);
-        action("Spotcounters1")->trigger();
-        QCOMPARE(action("Spotcounters1")->isChecked(), f.core.settings().spotCounters);
+        QVERIFY(action("spotCounters")->isChecked() == f.core.settings().spotCounters);
+        action("spotCounters")->trigger();
+        QCOMPARE(action("spotCounters")->isChecked(), f.core.settings().spotCounters);
 
         f.window.tabs()->setCurrentIndex(int(Page::DigitalMode));
         auto *grid = qobject_cast<SpotGridView *>(f.window.tabs()->currentWidget());
@@ -436,7 +436,7 @@ private Q_SLOTS:
         QVERIFY(f.core.playback().start(recorded.fileName()));
         QTest::keyClick(grid, Qt::Key_Escape);
         QVERIFY(!f.core.playback().playing());
-        action("Clearall1")->trigger();
+        action("clearAll")->trigger();
         QVERIFY(f.answerPrompt(true));
         QCOMPARE(f.core.grids().allGrid.rowCount(), 0);
     }

@@ -189,11 +189,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QKeyCombination>("key");
-        QTest::newRow("outgoing line") << "Gotooutgoing1" << QKeyCombination(Qt::CTRL, Qt::Key_L);
-        QTest::newRow("alert calls") << "Gotoalertcalls1" << QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_A);
-        QTest::newRow("settings") << "Settings1" << QKeyCombination(Qt::CTRL, Qt::Key_Comma);
-        QTest::newRow("save all") << "SaveAll1" << QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_S);
-        QTest::newRow("connect, disconnect") << "Connect1" << QKeyCombination(Qt::Key_F9);
+        QTest::newRow("outgoing line") << "goToOutgoing" << QKeyCombination(Qt::CTRL, Qt::Key_L);
+        QTest::newRow("alert calls") << "goToAlertCalls" << QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_A);
+        QTest::newRow("settings") << "settings" << QKeyCombination(Qt::CTRL, Qt::Key_Comma);
+        QTest::newRow("save all") << "saveAll" << QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_S);
+        QTest::newRow("connect, disconnect") << "connect" << QKeyCombination(Qt::Key_F9);
     }
 
     void keysRunTheCommonActions()
@@ -215,17 +215,17 @@ private Q_SLOTS:
         QVERIFY(terminal);
         terminal->setFocus();
         QTest::keyClick(terminal, key.key(), key.keyboardModifiers());
-        if (action == u"Gotooutgoing1") {
+        if (action == u"goToOutgoing") {
             QCOMPARE(QApplication::focusWidget(), f.window.findChild<QLineEdit *>(QStringLiteral("outgoingLine")));
-        } else if (action == u"Gotoalertcalls1") {
+        } else if (action == u"goToAlertCalls") {
             auto *box = f.window.findChild<QComboBox *>(QStringLiteral("alertCallBox"));
             QVERIFY(box);
             QVERIFY(box->hasFocus());
-        } else if (action == u"Settings1") {
-            auto *settings = f.window.findChild<QDialog *>(QStringLiteral("FormSettings"));
+        } else if (action == u"settings") {
+            auto *settings = f.window.findChild<QDialog *>(QStringLiteral("settingsDialog"));
             QVERIFY(settings);
             QTRY_VERIFY(settings->isVisible());
-        } else if (action == u"SaveAll1") {
+        } else if (action == u"saveAll") {
             QCOMPARE(QDir(f.dir.path()).entryList({QStringLiteral("20* *")}, QDir::Files).size(), 18);
         } else {
             QTRY_VERIFY(f.core.session().loggedIn);
@@ -267,7 +267,7 @@ private Q_SLOTS:
         QVERIFY(custom);
         QCOMPARE(custom->toolTip(), QStringLiteral("Available once logged in to the cluster"));
         f.core.settings().autoConnect = true;
-        QTest::mouseClick(f.window.findChild<QPushButton *>(QStringLiteral("TBconnect")), Qt::LeftButton);
+        QTest::mouseClick(f.window.findChild<QPushButton *>(QStringLiteral("connectButton")), Qt::LeftButton);
         QTRY_VERIFY(!f.core.terminalText().lines().filter(QStringLiteral("Hello G0TST")).isEmpty());
         QTRY_VERIFY(custom->isEnabled());
         QCOMPARE(custom->toolTip(), QStringLiteral("Command you use often, double click to transmit"));

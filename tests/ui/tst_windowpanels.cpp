@@ -67,7 +67,7 @@ private Q_SLOTS:
                  (QStringList{"JA", "DL", "G0ABC", "FT8"}));
 
         QVERIFY(f.writeSettings("[Station]\nMycall=G0TST\n[DXCluster]\nDX px=VK\nLook for text=IOTA\n"));
-        QVERIFY(f.core.settingsEditor().Load());
+        QVERIFY(f.core.settingsEditor().loadFromFile());
         auto *px = f.window.findChild<QLineEdit *>(QStringLiteral("dxPrefixBox"));
         auto *lookFor = f.window.findChild<QComboBox *>(QStringLiteral("lookForBox"));
         QVERIFY(px && lookFor);
@@ -108,8 +108,8 @@ private Q_SLOTS:
         QVERIFY(n.start());
         tools::SampleNode &node = n.node;
         WindowFixture &f = n.f;
-        auto *connectButton = f.window.findChild<QPushButton *>(QStringLiteral("TBconnect"));
-        auto *disconnectButton = f.window.findChild<QPushButton *>(QStringLiteral("TBdisconnect"));
+        auto *connectButton = f.window.findChild<QPushButton *>(QStringLiteral("connectButton"));
+        auto *disconnectButton = f.window.findChild<QPushButton *>(QStringLiteral("disconnectButton"));
         auto *logOff = f.window.findChild<QPushButton *>(QStringLiteral("logOffButton"));
         auto *showDx = f.window.findChild<QPushButton *>(QStringLiteral("tbshdx"));
         QVERIFY(connectButton && disconnectButton && logOff && showDx);
@@ -180,9 +180,9 @@ private Q_SLOTS:
         const auto action = [&](const char *name) {
             return f.window.findChild<QAction *>(QString::fromLatin1(name));
         };
-        QAction *automatic = action("Autoaudioeventalarms1");
-        QAction *length = action("Linelenght1");
-        QAction *trace = action("Linenumbers1");
+        QAction *automatic = action("autoEventAlarms");
+        QAction *length = action("lineLength");
+        QAction *trace = action("lineNumbers");
         QVERIFY(automatic && length && trace);
         QVERIFY(trace->isChecked());
         automatic->trigger();
@@ -204,7 +204,7 @@ private Q_SLOTS:
         auto *df = f.window.findChild<QToolButton *>(QStringLiteral("frequencyWidth"));
         QVERIFY(df);
         QTest::mouseClick(df, Qt::LeftButton);
-        auto *dialog = f.window.findChild<QDialog *>(QStringLiteral("FormSettings"));
+        auto *dialog = f.window.findChild<QDialog *>(QStringLiteral("settingsDialog"));
         QVERIFY(dialog && dialog->isVisible());
         auto *band = dialog->findChild<QSpinBox *>(QStringLiteral("frequencyBandwidth"));
         QCOMPARE(band->value(), 5);

@@ -54,7 +54,7 @@ bool DxAnnouncer::maySend() const
     return true;
 }
 
-void DxAnnouncer::Send()
+void DxAnnouncer::sendSpot()
 {
     if (maySend())
         sendFrom(SendStep::Frequency);
@@ -79,9 +79,9 @@ void DxAnnouncer::sendFrom(SendStep step)
     keep(commentItems, m_controls.alertPanelComment, true);
     const QString command = QStringLiteral("Dx ") + m_controls.alertPanelCall + u' ' + m_controls.alertPanelFrequency + u' '
         + m_controls.alertPanelComment;
-    m_cluster.sendToNode(command, DXalert1);
+    m_cluster.sendToNode(command, showSpotsSent);
     if (clearAfterSend)
-        Clear();
+        clearPanel();
     Q_EMIT changed();
 }
 
@@ -98,7 +98,7 @@ void DxAnnouncer::answered(const Answer &answer)
     }
 }
 
-void DxAnnouncer::Clear()
+void DxAnnouncer::clearPanel()
 {
     m_controls.alertPanelCall.clear();
     m_controls.alertPanelFrequency.clear();
@@ -129,7 +129,7 @@ void DxAnnouncer::loggedContactAlert(const LoggedContact &contact)
     const double frequency = frequencyValue(m_controls.alertPanelFrequency, &ok);
     // Not logged in yet: the panel holds the contact for the operator to send.
     if (m_controls.autoAlert && ok && frequency != 0 && m_session.loggedIn) {
-        Send();
+        sendSpot();
         return;
     }
     panelShown = true;

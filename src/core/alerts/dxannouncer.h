@@ -25,8 +25,8 @@ public:
 
     static QStringList presetComments();
 
-    void Send();
-    void Clear();
+    void sendSpot();
+    void clearPanel();
     // A spot chosen elsewhere (the band map): its call and frequency in the panel, the comment kept.
     void takeSpot(const QString &call, const QString &frequency);
     // A sibling logged a contact: the panel takes it, and "Auto alert" sends it.
@@ -45,7 +45,7 @@ public:
     QStringList callItems;
     QStringList commentItems = presetComments();
     bool clearAfterSend = false; // "Clear after send"
-    bool DXalert1 = false;       // menu "Debug" > "Show" > "DX alert": each spot sent goes to the debug log
+    bool showSpotsSent = false;       // menu "Debug" > "Show" > "DX alert": each spot sent goes to the debug log
     // Shown while "Show DX Alert panel" is ticked, or after a logged contact that was not sent.
     bool panelShown = false;
     // "Show DX Alert panel": the panel and the setting that keeps it.

@@ -491,7 +491,7 @@ void SettingsEditor::resetAll()
     m_parts.attention.ask(Ask::confirm(Question::ResetSettings, kProgramCaption, QStringLiteral("Are you sure?"), clWindow));
 }
 
-bool SettingsEditor::Load(QString *error)
+bool SettingsEditor::loadFromFile(QString *error)
 {
     if (!m_parts.operations.loadSettings(error))
         return false;
@@ -507,7 +507,7 @@ bool SettingsEditor::Load(QString *error)
     return true;
 }
 
-bool SettingsEditor::Save(QString *error)
+bool SettingsEditor::saveToFile(QString *error)
 {
     return m_parts.operations.saveSettings(error);
 }

@@ -279,8 +279,8 @@ public:
     void resetAll();
 
     // "Load" and "Save" of the button bar.
-    bool Load(QString *error = nullptr);
-    bool Save(QString *error = nullptr);
+    bool loadFromFile(QString *error = nullptr);
+    bool saveToFile(QString *error = nullptr);
 
 Q_SIGNALS:
     void changed(SettingsEditor::Effect effect);

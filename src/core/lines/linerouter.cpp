@@ -123,7 +123,7 @@ void LineRouter::spotPath(const QString &linestring, quint32 feedFlags)
     m_tabs.countHit(Page::All);
     if (fresh && m_settings.autoLogCheck)
         Q_EMIT logCheckAsked(spot.call(), spot.frequencyText());
-    if (m_switches.DXfreq1 && m_settings.debugOn) {
+    if (m_switches.showBandKeys && m_settings.debugOn) {
         m_debug.note(5, QStringLiteral("Band"), QStringLiteral("DX freq string = ") + spot.frequencyText()
                                  + QStringLiteral(" > ") + QString::number(spot.bandKey(), 'g', 15));
     }

@@ -29,7 +29,7 @@ struct IntakeSwitches
     bool autoAlarms = false;        // "Auto event audio alarms"
     bool lineLengthSound = false;   // "Line length" sound
     bool Pause_Flag2 = false;       // mouse over the terminal: no scrolling to the end
-    bool DXfreq1 = false;           // "DX freq": the band key of each spot in the debug log
+    bool showBandKeys = false;           // "DX freq": the band key of each spot in the debug log
 
     // The line-length sound never outlives the automatic alarms that allow it.
     void setAutoAlarms(bool on)

@@ -68,7 +68,7 @@ private Q_SLOTS:
         f.core.controls().alertPanelFrequency = QStringLiteral("14074.0");
         f.core.controls().alertPanelComment = comment;
         f.core.announcer().clearAfterSend = true;
-        f.core.announcer().Send();
+        f.core.announcer().sendSpot();
         QTRY_COMPARE(f.received, line);
         QVERIFY(f.core.controls().alertPanelCall.isEmpty()); // "Clear after send"
         QCOMPARE(f.core.announcer().commentItems.contains(comment), !comment.isEmpty());
@@ -77,18 +77,18 @@ private Q_SLOTS:
     void sendAsksForWhatIsMissing()
     {
         AnnounceFixture f;
-        f.core.announcer().Send();
+        f.core.announcer().sendSpot();
         QCOMPARE(f.prompt.errors.last().prompt, QStringLiteral("Not connected"));
         QVERIFY(f.connect());
         f.prompt.typedName = QStringLiteral("g0tst");
         f.prompt.answer = true;
         f.core.controls().alertPanelFrequency = QStringLiteral("7012.5");
-        f.core.announcer().Send();
+        f.core.announcer().sendSpot();
         QCOMPARE(f.prompt.calls.last().Question, QStringLiteral("Enter a Callsign)"));
         QTRY_COMPARE(f.received, QByteArray("Dx G0TST 7012.5 \n"));
         f.core.controls().alertPanelFrequency.clear();
         f.prompt.answer = false;
-        f.core.announcer().Send();
+        f.core.announcer().sendSpot();
         QCOMPARE(f.prompt.calls.last().Question, QStringLiteral("Enter a frequency in kHz)"));
         QCOMPARE(f.receivedBeforeMarker(), QByteArray("Dx G0TST 7012.5 \n"));
     }

@@ -339,7 +339,7 @@ private Q_SLOTS:
         CoreFixture f;
         f.core.settings().debugOn = debug;
         f.core.debug().showTelnet = f.core.debug().showTelnetCluster = true;
-        f.core.switches().DXfreq1 = true;
+        f.core.switches().showBandKeys = true;
         f.core.switches().lineLengthTrace = false;
         f.feed(QStringLiteral("DX de G0TST:     %1  K1ABC        FT8                            1036Z\r\n")
                    .arg(frequency, 8).toLatin1());

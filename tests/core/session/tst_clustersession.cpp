@@ -779,7 +779,7 @@ private Q_SLOTS:
         f.core.cluster().sendToNode(QStringLiteral("Dx K1ABC 14025.0"), true);
         f.core.controls().alertPanelCall = QStringLiteral("K1ABC");
         f.core.controls().alertPanelFrequency = QStringLiteral("14025.0");
-        f.core.announcer().Send();
+        f.core.announcer().sendSpot();
         QCOMPARE(f.prompt.errors.size(), 1);
 
         // The login typed by hand is the first the node hears: nothing above went out.
