@@ -97,7 +97,7 @@ private Q_SLOTS:
         QFETCH(int, column);
         QFETCH(QString, background);
         QFETCH(bool, struck);
-        test::CoreFixture f;
+        test::SpotPathFixture f;
         const Colours colours(f.core.settings());
         Criteria &c = f.core.criteria();
         c.ignoredSpotter = QStringLiteral("IGNORED");
@@ -117,7 +117,7 @@ private Q_SLOTS:
     // Header cells are silver; a date row and a row past the spots show no colours and no strike-out.
     void headerAndEmptySpotterRows()
     {
-        test::CoreFixture f;
+        test::SpotPathFixture f;
         const Colours colours(f.core.settings());
         f.feed(spotLine("G0TST", "7025.0", "TEST", "") );
         f.core.router().shownewdate(f.lastSpot().time());
@@ -136,7 +136,7 @@ private Q_SLOTS:
     // that reads on the cell.
     void modelServesTheLook()
     {
-        test::CoreFixture f;
+        test::SpotPathFixture f;
         f.core.settings().dxCallColour = clRed;
         f.feed(spotLine("G0TST", "7025.0", "TEST", ""));
         SpotGrid &all = f.core.grids().allGrid;

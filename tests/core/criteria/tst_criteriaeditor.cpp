@@ -10,7 +10,7 @@ using namespace kyv;
 using test::spotLine;
 
 namespace {
-struct Fixture : test::CoreFixture
+struct Fixture : test::SpotPathFixture
 {
     CriteriaEditor &editor = core.criteriaEditor();
     Criteria &c = core.criteria();

@@ -3,13 +3,13 @@
 #include <QTest>
 
 using namespace kyv;
-using test::CoreFixture;
+using test::SpotPathFixture;
 using test::spotLine;
 
 namespace {
 
 // A history in "All" and a record of every live-only action, which a re-scan must never take.
-struct Fixture : CoreFixture
+struct Fixture : SpotPathFixture
 {
     QStringList live;
 

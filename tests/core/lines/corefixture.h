@@ -4,17 +4,20 @@
 #include "fakes.h"
 #include "lastspot.h"
 #include "nodelines.h"
+#include "spotpathprogram.h"
 
 namespace kyv::test {
 
-struct CoreFixture
+// A program with the spot path: the whole one, or the spot path alone.
+template<typename Program>
+struct CoreFixtureOf
 {
     FakeClock clock;
     FakePrompt prompt;
-    ClusterCore core{prompt, clock};
+    Program core{prompt, clock};
 
     // Every spot its own row, as the pages keep them with merging off.
-    CoreFixture()
+    CoreFixtureOf()
     {
         core.settings().mergeRepeats = false;
         core.settings().keepHours = 0;
@@ -48,5 +51,7 @@ struct CoreFixture
     }
 };
 
+using CoreFixture = CoreFixtureOf<ClusterCore>;
+using SpotPathFixture = CoreFixtureOf<SpotPathProgram>;
 
 } // namespace kyv::test

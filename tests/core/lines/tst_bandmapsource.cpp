@@ -9,7 +9,7 @@ using namespace kyv;
 using test::spotLine;
 
 namespace {
-struct Fixture : test::CoreFixture
+struct Fixture : test::SpotPathFixture
 {
     BandMapSource source{core.grids(), core.criteria(), core.settings(), core.bands(), core.worked()};
 

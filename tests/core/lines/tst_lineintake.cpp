@@ -5,6 +5,7 @@
 
 using namespace kyv;
 using test::CoreFixture;
+using test::SpotPathFixture;
 
 class TestLineIntake : public QObject
 {
@@ -61,14 +62,14 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, block);
         QFETCH(QStringList, lines);
-        CoreFixture f;
+        SpotPathFixture f;
         f.feed(block);
         QCOMPARE(f.terminal(), lines);
     }
 
     void unfinishedLineWaitsForItsEnd()
     {
-        CoreFixture f;
+        SpotPathFixture f;
         f.feed("DX de G0TST:     14025.0  JA1XYZ       cq te");
         QVERIFY(f.terminal().isEmpty());
         f.feed("st tnx                    1038Z JO62\r");
@@ -81,7 +82,7 @@ private Q_SLOTS:
 
     void unfinishedTextShowsAfterAPause()
     {
-        CoreFixture f;
+        SpotPathFixture f;
         f.feed("\r\nPlease wait ");
         QCOMPARE(f.terminal(), QStringList{""});
         QTRY_COMPARE_WITH_TIMEOUT(f.terminal(), (QStringList{"", "Please wait"}), 2000);
@@ -133,7 +134,7 @@ private Q_SLOTS:
         QFETCH(QByteArrayList, blocks);
         QFETCH(QStringList, lines);
         QFETCH(QString, lastCall);
-        CoreFixture f;
+        SpotPathFixture f;
         for (const QByteArray &b : blocks)
             f.feed(b);
         QCOMPARE(f.terminal(), lines);
@@ -143,7 +144,7 @@ private Q_SLOTS:
 
     void blankPieceIsDroppedAfterAPause()
     {
-        CoreFixture f;
+        SpotPathFixture f;
         f.feed("abc\r\n  \t");
         f.core.intake().flushFragment();
         QCOMPARE(f.terminal(), QStringList{"abc"});
@@ -174,11 +175,11 @@ private Q_SLOTS:
         const QByteArray stream = test::recordedStream() + test::shdxStream();
         QVERIFY(stream.size() > 5000);
 
-        CoreFixture whole;
+        SpotPathFixture whole;
         whole.feed(stream);
         whole.core.intake().flushFragment();
 
-        CoreFixture split;
+        SpotPathFixture split;
         qsizetype pos = 0;
         for (int i = 0; pos < stream.size(); ++i) {
             const int n = sizes[i % sizes.size()];
@@ -213,7 +214,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, bad);
         QFETCH(int, blockSize);
-        CoreFixture f;
+        SpotPathFixture f;
         f.feed(bad.left(3)); // held, then joined with what follows
         for (qsizetype pos = 3; pos < bad.size(); pos += blockSize)
             f.feed(bad.mid(pos, blockSize));
@@ -237,7 +238,7 @@ private Q_SLOTS:
     // A block that arrives while a line is being handled waits until that block is done.
     void nestedBlockIsHandledAfterTheCurrentOne()
     {
-        CoreFixture f;
+        SpotPathFixture f;
         bool nested = false;
         QObject::connect(&f.core.grids().allGrid, &QAbstractItemModel::rowsInserted, [&] {
             if (nested)
@@ -258,7 +259,7 @@ private Q_SLOTS:
 
     void nestedBlockDuringAPromptWaitsToo()
     {
-        CoreFixture f;
+        SpotPathFixture f;
         f.prompt.whileOpen = [&] { f.feed("To ALL de G0TST: during the prompt\r\n"); };
         QObject::connect(&f.core.terminalText(), &TextView::appended, [&](const QString &line) {
             // What a window's own event loop would do, opened from a handler of the line.
@@ -281,14 +282,14 @@ private Q_SLOTS:
         QVERIFY(f.terminal().contains(QStringLiteral("Sorry G0TST is locked out")));
         const qsizetype before = f.terminal().size();
         f.feed("\r\nlogin: ");
-        CoreFixture fresh;
+        SpotPathFixture fresh;
         fresh.feed("\r\nlogin: ");
         QCOMPARE(f.terminal().mid(before), fresh.terminal());
     }
 
     void blockTracesAndHooks()
     {
-        CoreFixture f;
+        SpotPathFixture f;
         f.core.settings().debugOn = true;
         f.core.debug().showTelnet = f.core.debug().showTelnetCluster = true;
         f.core.switches().lineLengthTrace = true;

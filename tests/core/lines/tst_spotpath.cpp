@@ -6,6 +6,7 @@
 
 using namespace kyv;
 using test::CoreFixture;
+using test::SpotPathFixture;
 
 namespace {
 QByteArray spot(const char *spotter, const char *freq, const char *call, const char *time, const char *comment = "")
@@ -52,7 +53,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, freq);
         QFETCH(QByteArray, comment);
         QFETCH(QString, mode);
-        CoreFixture f;
+        SpotPathFixture f;
         f.feed(spot(spotter.constData(), freq.constData(), "K1ABC", "1200", comment.constData()));
         const SpotGrid &all = f.core.grids().allGrid;
         QCOMPARE(all.cell(int(GridColumn::Mode), all.rowCount() - 1), mode);
@@ -102,7 +103,7 @@ private Q_SLOTS:
 
     void newUtcDayWritesDateRowsEverywhere()
     {
-        CoreFixture f;
+        SpotPathFixture f;
         f.feed(spot("G0TST", "14025.0", "JA1XYZ", "2359"));
         QCOMPARE(f.core.grids().allGrid.rowCount(), 1); // the first spot writes no date row
         f.clock.now = QDateTime(QDate(2026, 12, 16), QTime(0, 5), Qt::UTC);
@@ -158,7 +159,7 @@ private Q_SLOTS:
         QFETCH(QStringList, clock);
         QFETCH(QByteArrayList, times);
         QFETCH(int, dateRows);
-        CoreFixture f;
+        SpotPathFixture f;
         for (qsizetype i = 0; i < times.size(); ++i) {
             f.clock.now = QDateTime::fromString(clock[i], Qt::ISODate);
             f.clock.now.setTimeSpec(Qt::UTC);
@@ -186,7 +187,7 @@ private Q_SLOTS:
 
     void frequencyThatIsNoNumberSkipsTheRestOfItsSpot()
     {
-        CoreFixture f;
+        SpotPathFixture f;
         f.core.settings().debugOn = true;
         f.core.debug().showUdpOut = true;
         int qsy = 0;
@@ -208,7 +209,7 @@ private Q_SLOTS:
 
     void everySpotTunesAndChecksTheLogByOption()
     {
-        CoreFixture f;
+        SpotPathFixture f;
         QStringList qsy, logChecks;
         const auto autoQsySeen = [&](const QString &frequency) { qsy << frequency; };
         QObject::connect(&f.core.router(), &LineRouter::tuneAsked, autoQsySeen);
@@ -254,7 +255,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, freq);
         QFETCH(QByteArray, comment);
         QFETCH(bool, tunes);
-        CoreFixture f;
+        SpotPathFixture f;
         QStringList qsy;
         QObject::connect(&f.core.classifier(), &SpotClassifier::tuneAsked, [&](const QString &frequency) { qsy << frequency; });
         f.core.criteria().autotuneoption = option;
@@ -281,7 +282,7 @@ private Q_SLOTS:
 
     void spotWithoutCallIsDroppedWhenAsked()
     {
-        CoreFixture f;
+        SpotPathFixture f;
         f.core.criteria().ignoreSpotsWithoutCall = true;
         f.feed("DX de G0TST:     14025.0\r\n");
         QCOMPARE(f.core.tabs().hitCounts[1], 1);
@@ -290,7 +291,7 @@ private Q_SLOTS:
 
     void activityListsSortAndCountEachCallOnce()
     {
-        CoreFixture f;
+        SpotPathFixture f;
         QAbstractItemModelTester t1(&f.core.callsSpotted(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QAbstractItemModelTester t2(&f.core.dxSpotters(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy selected(&f.core.callsSpotted(), &ActivityList::selectionChanged);
@@ -336,7 +337,7 @@ private Q_SLOTS:
         QFETCH(bool, debug);
         QFETCH(QString, frequency);
         QFETCH(QString, trace);
-        CoreFixture f;
+        SpotPathFixture f;
         f.core.settings().debugOn = debug;
         f.core.debug().showTelnet = f.core.debug().showTelnetCluster = true;
         f.core.switches().showBandKeys = true;
