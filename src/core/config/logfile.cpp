@@ -17,6 +17,7 @@ LogFile::LogFile(WorkedLog &log, const CountryFile &countries, DebugLog &debug, 
     m_slice.setInterval(0);
     connect(&m_slice, &QTimer::timeout, this, &LogFile::readSlice);
     m_settle.setObjectName(QStringLiteral("settle"));
+    m_watcher.setObjectName(QStringLiteral("watch"));
     m_settle.setSingleShot(true);
     m_settle.setInterval(settleMs);
     connect(&m_settle, &QTimer::timeout, this, [this] {

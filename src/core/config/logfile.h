@@ -56,7 +56,7 @@ private:
     QString m_status = QStringLiteral("No log: no marks");
     QTimer m_slice;
     QTimer m_settle{this}; // named "settle": the quiet it waits for
-    QFileSystemWatcher m_watcher;
+    QFileSystemWatcher m_watcher{this}; // named "watch"
 };
 
 } // namespace kyv

@@ -196,9 +196,17 @@ private Q_SLOTS:
         QCOMPARE(f.prompt.choices.first().Question, QStringLiteral("KYV Cluster error"));
         QVERIFY(f.prompt.choices.first().prompt.startsWith("Initializing UDP port " + QString::number(taken.localPort())));
         QVERIFY(f.prompt.choices.first().prompt.endsWith("|Quit|Run without the station link"));
-        QCOMPARE(started.wait(300), !endProgram);
+        if (endProgram) {
+            // Ended: nothing is on its way to the announcement.
+            QVERIFY(!f.core.lifecycle().findChild<QTimer *>(QStringLiteral("announce"))->isActive());
+            QCOMPARE(started.count(), 0);
+        } else {
+            QVERIFY(started.wait());
+        }
         QCOMPARE(f.windows.steps.contains("end"), endProgram);
-        QCOMPARE(StartFixture::hellosIn(f.sent(endProgram ? 2 : 6)).size(), endProgram ? 0 : 4);
+        const QStringList sent = f.sent(endProgram ? 0 : 6);
+        QVERIFY(!sent.contains(QStringLiteral("<timeout>")));
+        QCOMPARE(StartFixture::hellosIn(sent).size(), endProgram ? 0 : 4);
     }
 
     // A signal's close during the start's question: the start goes no further.
@@ -209,7 +217,9 @@ private Q_SLOTS:
         f.prompt.whileOpen = [&] { f.core.lifecycle().abandon(); };
         QSignalSpy started(&f.core.lifecycle(), &Lifecycle::startedUp);
         f.core.lifecycle().startUp();
-        QVERIFY(!started.wait(100));
+        // Nothing is on its way to the announcement either.
+        QVERIFY(!f.core.lifecycle().findChild<QTimer *>(QStringLiteral("announce"))->isActive());
+        QCOMPARE(started.count(), 0);
         QVERIFY(!f.core.lifecycle().starting());
         QVERIFY(!f.windows.steps.contains("setup"));
         QCOMPARE(f.windows.steps.last(), QStringLiteral("splash gone"));

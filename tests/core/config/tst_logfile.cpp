@@ -155,8 +155,13 @@ private Q_SLOTS:
         QSignalSpy loaded(&f.file, &LogFile::loaded);
         f.file.setSource(path, false);
         QVERIFY(loaded.wait());
+        // Nothing watches it: no change can bring it back.
+        const auto *watch = f.file.findChild<QFileSystemWatcher *>(QStringLiteral("watch"));
+        QVERIFY(watch);
+        QVERIFY(watch->files().isEmpty() && watch->directories().isEmpty());
         f.write(QStringLiteral("log.adi"), contact("KH6AA", "20m"));
-        QVERIFY(!loaded.wait(LogFile::settleMs + 1000));
+        QVERIFY(!f.file.findChild<QTimer *>(QStringLiteral("settle"))->isActive());
+        QCOMPARE(loaded.count(), 1);
     }
 };
 
