@@ -46,7 +46,6 @@ public:
     const DxAnnouncer &announcer() const { return m_announcer; }
 
 private:
-    // Sounds played for hits are asked about through `received`: never modal.
     SoundEvents m_sounds;
     EventTimers m_timers;
     Notifications m_notifications;

@@ -211,7 +211,7 @@ void UdpSender::sendingFailed()
     m_debug.note(9, QStringLiteral("UDP"), QStringLiteral("Sending error from UDP ") + m_settings.clusterPort);
     if (!m_settings.sendEnabled)
         return;
-    // Off before asking: sends made while the prompt is open are dropped, not prompted again.
+    // Off before telling: sends made while the error shows are dropped, not told again.
     m_settings.sendEnabled = false;
     m_attention.error(QStringLiteral("UDP sending error"), QStringLiteral(" from UDP ") + m_settings.clusterPort,
                        m_settings.errorColour);
