@@ -13,15 +13,32 @@ using namespace kyv;
 namespace {
 using test::FakePlayer;
 
-struct Fixture
+// The sounds alone, with the settings and the folder the program hands them.
+class SoundsAlone
+{
+public:
+    SoundsAlone(Attention &attention, Clock &, const QString &folder)
+        : m_sounds(m_settings, attention, folder)
+    {
+    }
+    Settings &settings() { return m_settings; }
+    SoundEvents &sounds() { return m_sounds; }
+
+private:
+    Settings m_settings;
+    SoundEvents m_sounds;
+};
+
+template<typename Program>
+struct FixtureOf
 {
     QTemporaryDir dir;
     test::FakeClock clock;
     test::FakePrompt prompt;
-    ClusterCore core{prompt, clock, dir.path()};
+    Program core{prompt, clock, dir.path()};
     FakePlayer player;
 
-    Fixture()
+    FixtureOf()
     {
         core.settings().mergeRepeats = false;
         QDir(dir.path()).mkdir(QStringLiteral("sounds"));
@@ -33,6 +50,8 @@ struct Fixture
         core.settings().soundsOn = true;
     }
 };
+using Fixture = FixtureOf<SoundsAlone>;
+using ProgramFixture = FixtureOf<ClusterCore>; // for the spots that play them
 } // namespace
 
 class TestSoundEvents : public QObject
@@ -172,7 +191,7 @@ private Q_SLOTS:
     // spot is a notice, never a question that stops the intake.
     void hitsPlayTheirSounds()
     {
-        Fixture f;
+        ProgramFixture f;
         f.core.criteria().alertCalls.setItems({QStringLiteral("K1ABC")});
         f.core.settings().alertCallSound = true;
         f.core.intake().takeBytes(test::spotLine("G0TST", "14025.0", "K1ABC", ""));
