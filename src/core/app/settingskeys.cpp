@@ -436,6 +436,14 @@ constexpr SettingsKey kKeys[] = {
      .field = [](Parts &p) -> KeyField { return &p.settings.bandMapMinutes; }, .save = 212},
     {.section = "Second feed", .key = "Login commands",
      .field = [](Parts &p) -> KeyField { return &p.settings.secondFeedLoginCommands; }, .save = 213},
+    {.section = "WSJT-X", .key = "Enabled",
+     .field = [](Parts &p) -> KeyField { return &p.settings.wsjtxEnabled; }, .save = 214},
+    {.section = "WSJT-X", .key = "Multicast group",
+     .field = [](Parts &p) -> KeyField { return &p.settings.wsjtxMulticastGroup; }, .save = 215},
+    {.section = "WSJT-X", .key = "Spots",
+     .field = [](Parts &p) -> KeyField { return &p.settings.wsjtxSpots; }, .save = 216},
+    {.section = "WSJT-X", .key = "Highlight",
+     .field = [](Parts &p) -> KeyField { return &p.settings.wsjtxHighlight; }, .save = 217},
 };
 // clang-format on
 

@@ -176,6 +176,15 @@ struct Settings
     QString bandMapBand;
     int bandMapMinutes = 30;
     static constexpr Bounds bandMapMinutesBounds{1, 24 * 60};
+    // WSJT-X (or JTDX) on this computer, at [UDP] "Portwsjt": its decodes become spots, its logged
+    // contacts fill the DX alert panel, needed calls are highlighted in its band activity. An
+    // empty group listens on 127.0.0.1; an address such as 239.255.0.1 joins that multicast group.
+    bool wsjtxEnabled = false;
+    QString wsjtxMulticastGroup;
+    enum class WsjtxSpots { None = 0, CqCalls = 1, EveryCall = 2 };
+    int wsjtxSpots = int(WsjtxSpots::CqCalls);
+    static constexpr Bounds wsjtxSpotsBounds{0, 2};
+    bool wsjtxHighlight = true;
 
     // Diagnostics
     bool debugOn = false;
