@@ -100,6 +100,16 @@ void ClusterCore::wire()
     QObject::connect(&cluster(), &ClusterSession::terminalWanted, &tabs(), [this] { tabs().showPage(Page::Terminal); });
     // After the block being handled: the login's line follows the prompt that brought it.
     QObject::connect(&cluster(), &ClusterSession::stateLine, &terminalText(), &TextView::append, Qt::QueuedConnection);
+    // WSJT-X's decodes are spots of the local feed; its logged contacts count in the log at once
+    // and fill the DX alert panel as a sibling's do; its highlights follow the marks.
+    QObject::connect(&m_wsjtx, &WsjtxLink::spotDecoded, &router, &LineRouter::decodedSpot);
+    QObject::connect(&m_wsjtx, &WsjtxLink::contactLogged, &m_wsjtx,
+                     [this](const LoggedContact &contact, const AdifRecord &record) {
+                         m_spotPath.addLoggedContact(record);
+                         m_wsjtx.marksChanged();
+                         announcer().loggedContactAlert(contact);
+                     });
+    QObject::connect(&logFile(), &LogFile::loaded, &m_wsjtx, &WsjtxLink::marksChanged);
     QObject::connect(&m_attention, &Attention::noticeRaised, &m_attention, [this](const Message &notice) {
         m_debug.note(6, QStringLiteral("Notice"), notice.caption + QStringLiteral(": ") + notice.text);
     });

@@ -14,6 +14,7 @@
 #include "diag/attention.h"
 #include "lines/spotpath.h"
 #include "link/stationlink.h"
+#include "link/wsjtxlink.h"
 #include "session/nodesessions.h"
 #include "session/statusclock.h"
 #include "spot/bands.h"
@@ -107,6 +108,8 @@ public:
     const BandMapSource &bandMapSource() const { return m_spotPath.bandMap(); }
     const BandActivity &activity() const { return m_spotPath.activity(); }
 
+    WsjtxLink &wsjtx() { return m_wsjtx; }
+    const WsjtxLink &wsjtx() const { return m_wsjtx; }
     UdpSender &sender() { return m_stationLink.sender(); }
     const UdpSender &sender() const { return m_stationLink.sender(); }
     LinkInterpreter &link() { return m_stationLink.link(); }
@@ -229,10 +232,14 @@ private:
     NodeSessions m_sessions{{m_settings, m_controls, m_session, m_statusClock, m_clock, m_spotClock, m_spotPath.switches(), m_stationLink.sender(), m_debug, m_attention, m_spotPath.intake(),
                              m_spotPath.feedIntake(), m_folder}};
     Alerts m_alerts{{m_settings, m_controls, m_session, m_sessions.cluster(), m_clock, m_debug, m_attention, m_folder}};
+    WsjtxLink m_wsjtx{m_settings, m_clock, m_debug, m_attention,
+                      [this](const QString &call, double khz, const QString &mode) {
+                          return m_spotPath.worked().markOf(call, khz, mode);
+                      }};
     PagesAndSettings m_pagesAndSettings{{*this, m_settings, m_controls, m_criteria, m_bands, m_bandParameters, m_spotPath,
                                          m_stationLink, m_sessions, m_alerts, m_spotClock, m_attention, m_clock, m_folder}};
     Lifecycle m_lifecycle{{*this, m_controls, m_settings, m_session, announcer(), timers(), cluster(), feed(), playback(),
-                           listener(), sender(), link(), clockTicker(), tabs(), pages(), m_debug, m_attention}};
+                           listener(), sender(), link(), clockTicker(), tabs(), pages(), m_wsjtx, m_debug, m_attention}};
 };
 
 } // namespace kyv

@@ -42,6 +42,8 @@ private Q_SLOTS:
             {&f.core.classifier(), QMetaMethod::fromSignal(&SpotClassifier::notable)},
             {&f.core.timers(), QMetaMethod::fromSignal(&EventTimers::ended)},
             {&f.core.notifications(), QMetaMethod::fromSignal(&Notifications::rowWanted)},
+            {&f.core.wsjtx(), QMetaMethod::fromSignal(&WsjtxLink::spotDecoded)},
+            {&f.core.wsjtx(), QMetaMethod::fromSignal(&WsjtxLink::contactLogged)},
             {&f.attention, QMetaMethod::fromSignal(&Attention::errorRaised)},
             {&f.attention, QMetaMethod::fromSignal(&Attention::noticeRaised)},
             {&f.attention, QMetaMethod::fromSignal(&Attention::asked)},

@@ -13,6 +13,7 @@
 #include "link/linkinterpreter.h"
 #include "link/udplistener.h"
 #include "link/udpsender.h"
+#include "link/wsjtxlink.h"
 #include "pages/pagefiles.h"
 #include "pages/playback.h"
 #include "session/clustersession.h"
@@ -59,6 +60,7 @@ void Lifecycle::startUp()
     if (c.settings.autoConnect && !c.session.connected)
         c.cluster.connectAutomatically();
     c.feed.apply();
+    c.wsjtx.apply();
     c.operations.takeOverCriteria();
     if (c.operations.openListener()) {
         askToSetUp();

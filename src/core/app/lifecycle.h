@@ -22,6 +22,7 @@ class SessionClock;
 class TabSet;
 class UdpListener;
 class UdpSender;
+class WsjtxLink;
 struct ControlState;
 struct SessionState;
 struct Settings;
@@ -49,6 +50,7 @@ public:
         SessionClock &clockTicker;
         TabSet &tabs;
         PageFiles &pages;
+        WsjtxLink &wsjtx;
         DebugLog &debug;
         Attention &attention;
     };

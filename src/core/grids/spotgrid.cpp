@@ -208,6 +208,8 @@ QString SpotGrid::shownText(int column, const RowStore::Slot &slot) const
     if (c == GridColumn::Feed) {
         if (spot.cellIsEmpty(int(GridColumn::DXde)))
             return {};
+        if (slot.flags & Spot::Wsjtx)
+            return QStringLiteral("WSJT-X");
         return slot.flags & Spot::SecondFeed ? QStringLiteral("2") : QStringLiteral("1");
     }
     if (!m_placeOf || spot.cellIsEmpty(int(GridColumn::DXde)))

@@ -101,10 +101,23 @@ void LineRouter::secondFeedSpot(const QString &linestring)
     spotPath(linestring, Spot::SecondFeed);
 }
 
+void LineRouter::decodedSpot(const SpotFields &fields)
+{
+    const Spot spot(fields, m_bands, m_clock.utcSeconds(), Spot::Wsjtx);
+    // The line it would have been, for what the classifier passes on of it.
+    spotPath(spot, QStringLiteral("DX de ") + fields.spotter + QStringLiteral(": ") + fields.frequency + u' '
+                       + fields.call + u' ' + fields.comment);
+}
+
 void LineRouter::spotPath(const QString &linestring, quint32 feedFlags)
 {
+    spotPath(Spot::fromLine(linestring, m_bands, m_clock.utcSeconds(), feedFlags), linestring);
+}
+
+void LineRouter::spotPath(const Spot &spot, const QString &linestring)
+{
+    const quint32 feedFlags = spot.flags();
     const QDate today = m_clock.utcToday();
-    const Spot spot = Spot::fromLine(linestring, m_bands, m_clock.utcSeconds(), feedFlags);
     if (m_lastSpotDate.isValid() && today != m_lastSpotDate)
         shownewdate(spot.time());
     m_lastSpotDate = today;

@@ -12,6 +12,7 @@ namespace kyv {
 class Bands;
 class DebugLog;
 class Grids;
+class Spot;
 class SpotClassifier;
 class SpotClock;
 class TabSet;
@@ -19,6 +20,7 @@ class TextView;
 struct Criteria;
 struct ListedSpot;
 struct Settings;
+struct SpotFields;
 
 // Main-menu check items that switch traces and sounds of the intake.
 // They last for the run only.
@@ -66,6 +68,8 @@ public:
     void takeLine(const QString &linestring) override;
     // A spot of the second feed: the same path, its rows marked as that feed's.
     void secondFeedSpot(const QString &linestring);
+    // A decode of WSJT-X on this computer, as a spot of the local feed.
+    void decodedSpot(const SpotFields &fields);
     // A date row on every grid; time is the spot time that showed the new day.
     void shownewdate(const QString &time);
     // The next spot starts the count of days afresh: it writes no date row.
@@ -83,6 +87,7 @@ private:
     static bool isPropagationLine(QStringView line);
     bool isTalkToOperator(QStringView line) const;
     void spotPath(const QString &linestring, quint32 feedFlags = 0);
+    void spotPath(const Spot &spot, const QString &linestring);
     void listedSpotPath(const ListedSpot &listed, const QString &linestring);
 
     Views m_views;

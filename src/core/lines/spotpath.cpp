@@ -34,8 +34,30 @@ SpotPath::SpotPath(Needs n)
     applyKeepLimits();
 }
 
+void SpotPath::addLoggedContact(const AdifRecord &contact)
+{
+    if (int(m_loggedHere.size()) >= loggedHereLimit)
+        m_loggedHere.erase(m_loggedHere.begin());
+    m_loggedHere.push_back(contact);
+    m_worked.add(contact);
+    marksChanged();
+}
+
+void SpotPath::marksChanged()
+{
+    for (int p = int(Page::All); p < pageCount; ++p) {
+        if (SpotGrid *grid = m_grids.gridOfPage(Page(p)))
+            grid->marksChanged();
+    }
+}
+
 void SpotPath::wire()
 {
+    // Before the grids hear of it: the log read again holds the contacts logged here too.
+    QObject::connect(&m_logFile, &LogFile::loaded, &m_logFile, [this] {
+        for (const AdifRecord &contact : m_loggedHere)
+            m_worked.add(contact);
+    });
     for (int p = int(Page::All); p < pageCount; ++p) {
         const Page page = Page(p);
         SpotGrid *grid = m_grids.gridOfPage(page);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "spot/adifreader.h"
+
 #include "activitylist.h"
 #include "bandactivity.h"
 #include "bandmapsource.h"
@@ -96,9 +98,14 @@ public:
     // Reads the country file the settings name, and the log again with it; a failure is one
     // debug line and no countries.
     void loadCountries();
+    // A contact logged by a station program here: it counts at once, and again after each reading
+    // of the log file until the log holds it. The marks in sight follow.
+    void addLoggedContact(const AdifRecord &contact);
+    static constexpr int loggedHereLimit = 10000;
 
 private:
     void wire();
+    void marksChanged();
 
     Settings &m_settings;
     Criteria &m_criteria;
@@ -115,6 +122,7 @@ private:
     ActivityList m_dxSpotters{QStringLiteral("dxSpotters")};   // "DX spotters"
     CountryFile m_countries;
     WorkedLog m_worked{m_countries};
+    std::vector<AdifRecord> m_loggedHere;
     LogFile m_logFile;
     CriterionMarks m_marks;
     Rescans m_rescans;

@@ -19,6 +19,7 @@ public:
     enum Flag : quint32 {
         Backfilled = 1, // filled in from a node's list of past spots
         SecondFeed = 2, // heard on the second feed
+        Wsjtx = 4,      // decoded by WSJT-X or JTDX on this computer
     };
 
     // heard: UTC seconds of its arrival; flags: of Flag.
