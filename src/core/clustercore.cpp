@@ -110,6 +110,7 @@ void ClusterCore::wire()
                          announcer().loggedContactAlert(contact);
                      });
     QObject::connect(&logFile(), &LogFile::loaded, &m_wsjtx, &WsjtxLink::marksChanged);
+    QObject::connect(&ticker, &SessionClock::secondPassed, &m_wsjtx, &WsjtxLink::checkAlive);
     QObject::connect(&m_attention, &Attention::noticeRaised, &m_attention, [this](const Message &notice) {
         m_debug.note(6, QStringLiteral("Notice"), notice.caption + QStringLiteral(": ") + notice.text);
     });

@@ -237,7 +237,8 @@ private:
                           return m_spotPath.worked().markOf(call, khz, mode);
                       }};
     PagesAndSettings m_pagesAndSettings{{*this, m_settings, m_controls, m_criteria, m_bands, m_bandParameters, m_spotPath,
-                                         m_stationLink, m_sessions, m_alerts, m_spotClock, m_attention, m_clock, m_folder}};
+                                         m_stationLink, m_sessions, m_alerts, m_wsjtx, m_spotClock, m_attention, m_clock,
+                                         m_folder}};
     Lifecycle m_lifecycle{{*this, m_controls, m_settings, m_session, announcer(), timers(), cluster(), feed(), playback(),
                            listener(), sender(), link(), clockTicker(), tabs(), pages(), m_wsjtx, m_debug, m_attention}};
 };

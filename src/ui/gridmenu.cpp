@@ -7,9 +7,9 @@
 #include "criteria/criteriaeditor.h"
 #include "grids/grids.h"
 #include "link/logactions.h"
+#include "link/wsjtxlink.h"
 #include "pages/pagefiles.h"
 #include "spotgridview.h"
-#include "app/gridmenuentries.h"
 
 #include <QHash>
 
@@ -26,6 +26,14 @@ GridMenu::GridMenu(SpotGridView &view, Parts parts)
 {
     view.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&view, &QWidget::customContextMenuRequested, this, &GridMenu::open);
+    connect(&view, &QAbstractItemView::doubleClicked, this, &GridMenu::answer);
+}
+
+void GridMenu::answer(const QModelIndex &index)
+{
+    const SpotGrid &grid = m_view.grid();
+    if (index.isValid() && (grid.flagsAt(index.row()) & Spot::Wsjtx))
+        m_parts.wsjtx.replyTo(grid.cell(int(GridColumn::Call), index.row()));
 }
 
 void GridMenu::open(const QPoint &pos)

@@ -3,6 +3,7 @@
 #include "colours.h"
 #include "link/linkinterpreter.h"
 #include "link/rigcontrol.h"
+#include "link/wsjtxlink.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,9 +16,10 @@ constexpr const char *kNames[] = {"lanLinkCluster", "lanLinkLog", "lanLinkLink",
 constexpr const char *kTips[] = {"KYV Cluster", "KYV Log", "KYV Link", "KYV Radio", "KYV Contest"};
 } // namespace
 
-LanLinkPanel::LanLinkPanel(const LinkInterpreter &link, const RigControl &rig, QWidget *parent)
+LanLinkPanel::LanLinkPanel(const LinkInterpreter &link, const RigControl &rig, const WsjtxLink &wsjtx, QWidget *parent)
     : QWidget(parent)
     , m_link(link)
+    , m_wsjtx(wsjtx)
 {
     setObjectName(QStringLiteral("LanLinkstatus"));
     auto *layout = new QHBoxLayout(this);
@@ -50,6 +52,29 @@ LanLinkPanel::LanLinkPanel(const LinkInterpreter &link, const RigControl &rig, Q
     }
     connect(&link, &LinkInterpreter::boxChanged, this, &LanLinkPanel::showBox);
     connect(&rig, &RigControl::stateChanged, this, &LanLinkPanel::showRig);
+
+    m_wsjtxBox = new QLineEdit;
+    m_wsjtxBox->setObjectName(QStringLiteral("lanLinkWsjtx"));
+    m_wsjtxBox->setAlignment(Qt::AlignCenter);
+    m_wsjtxBox->setFixedWidth(m_rig->maximumWidth());
+    m_wsjtxBox->setFont(m_rig->font());
+    layout->addWidget(m_wsjtxBox);
+    connect(m_wsjtxBox, &QLineEdit::textEdited, this, &LanLinkPanel::showWsjtx);
+    connect(&wsjtx, &WsjtxLink::instancesChanged, this, &LanLinkPanel::showWsjtx);
+    connect(&wsjtx, &WsjtxLink::aliveChanged, this, &LanLinkPanel::showWsjtx);
+    showWsjtx();
+}
+
+void LanLinkPanel::showWsjtx()
+{
+    m_wsjtxBox->setVisible(m_wsjtx.isEnabled());
+    m_wsjtxBox->setText(QStringLiteral("W"));
+    const bool alive = m_wsjtx.isAlive();
+    applyViewColours(*m_wsjtxBox, alive ? clLime : clRed, clWindowText);
+    const QString instances = m_wsjtx.describeInstances();
+    m_wsjtxBox->setToolTip(!m_wsjtx.isListening() ? QStringLiteral("WSJT-X: not listening")
+                           : instances.isEmpty() ? QStringLiteral("WSJT-X: not heard yet")
+                                                 : instances);
 }
 
 void LanLinkPanel::showRig(bool connected)

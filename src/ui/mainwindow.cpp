@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "signalcloser.h"
 
 #include "aboutbox.h"
 #include "activation.h"
@@ -105,7 +106,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     outLayout->addWidget(outgoingBox);
 
     m_sessionBar = new SessionBar({core.cluster(), core.sessions().hosts(), core.controls(), core.attention(), core.session(), core.settings(), core.sounds()});
-    m_sessionBar->addTrailing(new LanLinkPanel(core.link(), core.rig()));
+    m_sessionBar->addTrailing(new LanLinkPanel(core.link(), core.rig(), core.wsjtx()));
 
     auto *left = new QWidget;
     auto *leftLayout = new QVBoxLayout(left);
@@ -236,7 +237,7 @@ void MainWindow::buildPopupMenus()
     LogActions &actions = m_core.logActions();
     for (SpotGridView *view : m_tabs->gridViews())
         new GridMenu(*view, {m_core.logActions(), m_core.criteriaEditor(), m_core.grids(), m_core.commands(), m_core.announcer(),
-                             m_core.pages(), m_core.settings()});
+                             m_core.pages(), m_core.settings(), m_core.wsjtx()});
     new TerminalMenu(*m_terminal, m_core.terminalText(), m_core.logActions(), m_core.commands(), m_core.pages());
     connect(m_listViews[0], &QAbstractItemView::clicked, this,
             [&actions](const QModelIndex &index) { actions.callSpottedClicked(index.row()); });
@@ -379,18 +380,7 @@ void MainWindow::closeWithoutAsking()
     m_core.lifecycle().abandon();
     bool waiting = m_prompt.isVisible();
     m_prompt.abandon();
-    if (QWidget *popup = QApplication::activePopupWidget()) {
-        popup->close();
-        waiting = true;
-    }
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *w : windows) {
-        auto *dialog = qobject_cast<QDialog *>(w);
-        if (dialog && dialog->isVisible() && dialog->isModal()) {
-            dialog->reject();
-            waiting = true;
-        }
-    }
+    waiting = SignalCloser::dismissOpenWindows() || waiting;
     if (waiting)
         QTimer::singleShot(0, this, &QWidget::close);
     else

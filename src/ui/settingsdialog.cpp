@@ -77,6 +77,7 @@ SettingsDialog::SettingsDialog(SettingsParts parts, QWidget *parent)
     addPage(buildSpotsPage(context), QStringLiteral("Spots"));
     addPage(buildLogPage(context), QStringLiteral("Log"));
     addPage(buildNotifyPage(context), QStringLiteral("Notifications"));
+    addPage(buildWsjtxPage(context), QStringLiteral("WSJT-X"));
     // The first showing has the colours in front; later the page last chosen stays.
     m_pages->setCurrentIndex(1);
     layout->addWidget(m_pages, 1);

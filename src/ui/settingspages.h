@@ -28,6 +28,8 @@ QWidget *buildSoundsPage(SettingsPageContext &context);
 QWidget *buildSpotsPage(SettingsPageContext &context);
 QWidget *buildLogPage(SettingsPageContext &context);
 QWidget *buildNotifyPage(SettingsPageContext &context);
+QWidget *buildWsjtxPage(SettingsPageContext &context);
+QWidget *buildWsjtxPage(SettingsPageContext &context);
 
 // Controls the pages share: the switches of a group as the placement table puts them, and a
 // number box.

@@ -1,5 +1,8 @@
 #include "signalcloser.h"
 
+#include <QApplication>
+#include <QDialog>
+
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -45,6 +48,24 @@ void SignalCloser::handle(int)
     // Only async-signal-safe work here: one byte to wake the event loop.
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(s_fds[0], &byte, 1);
+}
+
+bool SignalCloser::dismissOpenWindows()
+{
+    bool any = false;
+    if (QWidget *popup = QApplication::activePopupWidget()) {
+        popup->close();
+        any = true;
+    }
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        auto *dialog = qobject_cast<QDialog *>(w);
+        if (dialog && dialog->isVisible() && dialog->isModal()) {
+            dialog->reject();
+            any = true;
+        }
+    }
+    return any;
 }
 
 } // namespace kyv

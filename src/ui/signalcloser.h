@@ -15,6 +15,10 @@ public:
     explicit SignalCloser(QObject *parent = nullptr);
     ~SignalCloser() override;
 
+    // Cancels the pop-up and the modal dialogs open, for a close that asks nothing; true when
+    // there were any (they return from their own event loops first).
+    static bool dismissOpenWindows();
+
 Q_SIGNALS:
     void closeRequested();
 

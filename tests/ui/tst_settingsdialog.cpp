@@ -5,6 +5,7 @@
 #include "settingsdialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -189,6 +190,37 @@ private Q_SLOTS:
         f.find<QCheckBox>("NotifyEnabled")->click();
         QVERIFY(!f.core.settings().notifyEnabled);
         QVERIFY(!f.find<QSpinBox>("NotifyMinutes")->isEnabled());
+    }
+
+    // The WSJT-X page switches the link, which listens at once, and sets what becomes a spot.
+    void wsjtxPageSwitchesTheLink()
+    {
+        // On the box itself: a wide check box takes a click on its box and text only.
+        const auto tick = [](QCheckBox *box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); };
+        Fixture f;
+        f.core.settings().wsjtPort = QStringLiteral("0"); // any free port
+        f.dialog.showSettings();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
+        auto *tabs = f.find<QTabWidget>("settingsPages");
+        for (int t = 0; t < tabs->count(); ++t) {
+            if (tabs->tabText(t) == u"WSJT-X")
+                tabs->setCurrentIndex(t);
+        }
+        QTRY_VERIFY(f.find<QCheckBox>("WsjtxEnabled")->isVisible());
+        QVERIFY(!f.find<QCheckBox>("WsjtxEnabled")->isChecked());
+        QVERIFY(!f.core.wsjtx().isListening());
+        tick(f.find<QCheckBox>("WsjtxEnabled"));
+        QVERIFY(f.core.settings().wsjtxEnabled);
+        QVERIFY(f.core.wsjtx().isListening());
+        auto *spots = f.find<QComboBox>("WsjtxSpots");
+        QCOMPARE(spots->currentIndex(), int(Settings::WsjtxSpots::CqCalls));
+        spots->setFocus();
+        QTest::keyClick(spots, Qt::Key_Down);
+        QCOMPARE(f.core.settings().wsjtxSpots, int(Settings::WsjtxSpots::EveryCall));
+        tick(f.find<QCheckBox>("WsjtxHighlight"));
+        QVERIFY(!f.core.settings().wsjtxHighlight);
+        tick(f.find<QCheckBox>("WsjtxEnabled"));
+        QVERIFY(!f.core.wsjtx().isListening());
     }
 
     // On a screen smaller than its pages the dialog stays within it, its buttons in reach.

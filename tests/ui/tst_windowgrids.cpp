@@ -1,5 +1,6 @@
 // The spot grids in the window: columns, selection, menus, colours, the activity views.
 #include "windowfixture.h"
+#include "../core/link/scriptedwsjtx.h"
 
 using namespace kyv;
 using namespace kyv::test;
@@ -439,6 +440,42 @@ private Q_SLOTS:
         action("clearAll")->trigger();
         QVERIFY(f.answerPrompt(true));
         QCOMPARE(f.core.grids().allGrid.rowCount(), 0);
+    }
+
+    // A double click on a spot WSJT-X decoded answers it in WSJT-X; on a spot of the node, nothing.
+    void doubleClickAnswersADecode()
+    {
+        WindowFixture f;
+        f.core.settings().wsjtxEnabled = true;
+        f.core.settings().wsjtPort = QStringLiteral("0");
+        QVERIFY(f.showExposed());
+        f.core.wsjtx().apply();
+        test::ScriptedWsjtx wsjtx(f.core.wsjtx().port());
+        wsjtx.status(14074000);
+        wsjtx.decode("CQ K1ABC FN42");
+        QTRY_COMPARE(f.core.grids().allGrid.rowCount(), 1);
+        f.core.intake().takeBytes("DX de G0TST:     14025.0  JA1XYZ       cq                             1038Z\r\n");
+        auto *all = f.window.findChild<SpotGridView *>(QStringLiteral("allGrid"));
+        f.window.tabs()->setCurrentWidget(all);
+        QTRY_VERIFY(all->isVisible());
+        Q_EMIT f.window.findChild<RefreshTicker *>()->tick(); // the rows arrived are laid out
+        // As the window system delivers one: a click, then the second press as a double click.
+        const auto doubleClick = [all](int row) {
+            const QPoint at = all->visualRect(all->model()->index(row, int(GridColumn::Call))).center();
+            QTest::mouseClick(all->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(all->viewport(), Qt::LeftButton, {}, at);
+        };
+        const auto replies = [&wsjtx] {
+            return std::count_if(wsjtx.received.cbegin(), wsjtx.received.cend(),
+                                 [](const wsjtx::Message &m) { return std::holds_alternative<wsjtx::Reply>(m.body); });
+        };
+        doubleClick(1); // the node's spot
+        doubleClick(0);
+        QTRY_COMPARE(replies(), 1);
+        const auto reply = std::find_if(wsjtx.received.cbegin(), wsjtx.received.cend(), [](const wsjtx::Message &m) {
+            return std::holds_alternative<wsjtx::Reply>(m.body);
+        });
+        QCOMPARE(std::get<wsjtx::Reply>(reply->body).line.message, QStringLiteral("CQ K1ABC FN42"));
     }
 };
 

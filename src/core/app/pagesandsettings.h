@@ -10,6 +10,7 @@
 namespace kyv {
 
 class Alerts;
+class WsjtxLink;
 class BandParameters;
 class Bands;
 class Clock;
@@ -40,6 +41,7 @@ public:
         StationLink &stationLink;
         NodeSessions &sessions;
         Alerts &alerts;
+        WsjtxLink &wsjtx;
         SpotClock &spotClock;
         Attention &attention;
         const Clock &clock;

@@ -17,6 +17,7 @@
 #include "grids/grids.h"
 #include "link/linkmessages.h"
 #include "link/udpsender.h"
+#include "link/wsjtxlink.h"
 #include "session/feedsession.h"
 #include "spot/bands.h"
 #include "spot/clock.h"
@@ -61,6 +62,7 @@ void SettingsEditor::answered(const Answer &answer)
     case Question::ResetSettings:
         m_parts.operations.resetSettings();
         m_parts.feed.apply();
+        m_parts.wsjtx.apply();
         m_parts.log.setSource(m_parts.settings.adifFile, m_parts.settings.logWatch);
         Q_EMIT changed(Effect::Files);
         return;
@@ -469,6 +471,17 @@ void SettingsEditor::setNotify(bool enabled, int minutes)
     Q_EMIT changed(Effect::None);
 }
 
+void SettingsEditor::setWsjtx(bool enabled, const QString &group, int spots, bool highlight)
+{
+    Settings &s = m_parts.settings;
+    s.wsjtxEnabled = enabled;
+    s.wsjtxMulticastGroup = withoutControls(group).trimmed();
+    s.wsjtxSpots = qBound(Settings::wsjtxSpotsBounds.low, spots, Settings::wsjtxSpotsBounds.high);
+    s.wsjtxHighlight = highlight;
+    m_parts.wsjtx.apply();
+    Q_EMIT changed(Effect::None);
+}
+
 void SettingsEditor::setBandMap(bool visible, const QString &band)
 {
     Settings &s = m_parts.settings;
@@ -496,6 +509,7 @@ bool SettingsEditor::loadFromFile(QString *error)
     if (!m_parts.operations.loadSettings(error))
         return false;
     m_parts.feed.apply();
+    m_parts.wsjtx.apply();
     m_parts.log.setSource(m_parts.settings.adifFile, m_parts.settings.logWatch);
     // Spots are classified with the loaded criteria from now on; the boxes and captions say so.
     m_parts.operations.takeOverAlertCall();

@@ -29,6 +29,7 @@ class Rescans;
 class SoundEvents;
 class TabSet;
 class UdpSender;
+class WsjtxLink;
 struct ControlState;
 struct Criteria;
 struct Settings;
@@ -78,6 +79,7 @@ public:
         const Clock &clock;
         FeedSession &feed;
         LogFile &log;
+        WsjtxLink &wsjtx;
     };
 
     // The second feed on or off, and where it goes; it follows at once.
@@ -88,6 +90,9 @@ public:
     void setSecondFeedLoginCommands(const QString &commands);
     // The operator's ADIF log and whether it is read again when it changes; read at once.
     void setLog(const QString &path, bool watch);
+    // The WSJT-X link: on or off, the multicast group, which decodes are spots, the highlights.
+    // It listens again at once.
+    void setWsjtx(bool enabled, const QString &group, int spots, bool highlight);
     // Asks for the log file; false when none was chosen.
     void chooseLog();
     // Desktop notifications on or off, and the minutes within which a call on a band is told once.

@@ -75,6 +75,12 @@ WsjtxLink::WsjtxLink(const Settings &settings, const Clock &clock, DebugLog &deb
 void WsjtxLink::apply()
 {
     m_socket->close();
+    applyListening();
+    Q_EMIT instancesChanged();
+}
+
+void WsjtxLink::applyListening()
+{
     if (!m_settings.wsjtxEnabled)
         return;
     bool ok = false;
@@ -154,6 +160,10 @@ void WsjtxLink::take(const wsjtx::Message &message, const QHostAddress &from, qu
     instance.port = fromPort;
     instance.schema = message.schema;
     instance.heardTicks = m_clock.tickCount();
+    if (!m_alive) {
+        m_alive = true;
+        Q_EMIT aliveChanged(true);
+    }
     if (const auto *status = std::get_if<wsjtx::Status>(&message.body)) {
         instance.dialHz = status->dialHz;
         instance.mode = status->mode.left(16);
@@ -168,6 +178,31 @@ void WsjtxLink::take(const wsjtx::Message &message, const QHostAddress &from, qu
     }
     if (!known || before.dialHz != instance.dialHz || before.mode != instance.mode)
         Q_EMIT instancesChanged();
+}
+
+bool WsjtxLink::isEnabled() const
+{
+    return m_settings.wsjtxEnabled;
+}
+
+void WsjtxLink::checkAlive()
+{
+    const bool alive = isAlive();
+    if (std::exchange(m_alive, alive) != alive)
+        Q_EMIT aliveChanged(alive);
+}
+
+QString WsjtxLink::describeInstances() const
+{
+    QStringList lines;
+    for (const Instance &i : m_instances) {
+        QString line = i.id + QStringLiteral(": ");
+        if (i.dialHz)
+            line += QString::number(double(i.dialHz) / 1e6, 'f', 3) + QStringLiteral(" MHz ");
+        lines << line + i.mode;
+    }
+    lines.sort();
+    return lines.join(u'\n');
 }
 
 bool WsjtxLink::isAlive() const

@@ -66,6 +66,11 @@ public:
     const QHash<QString, Instance> &instances() const { return m_instances; }
     // Some instance was heard within aliveMs.
     bool isAlive() const;
+    bool isEnabled() const;
+    // Once a second: tells when no instance is alive any more, or one is again.
+    void checkAlive();
+    // The instances in words, one a line: "WSJT-X: 14.074 MHz FT8".
+    QString describeInstances() const;
 
     // What a decoded message says of its sender: the call (none for a message of no call),
     // the locator when it carries one, and whether it calls CQ (or QRZ).
@@ -91,11 +96,13 @@ Q_SIGNALS:
     void spotDecoded(const kyv::SpotFields &fields);
     // A contact WSJT-X logged: for the DX alert panel, and for the worked log.
     void contactLogged(const kyv::LoggedContact &contact, const kyv::AdifRecord &record);
-    // An instance came, went, or changed its frequency or mode.
+    // An instance came, went, or changed its frequency or mode; listening began or ended.
     void instancesChanged();
+    void aliveChanged(bool alive);
 
 private:
     void readPending();
+    void applyListening();
     void take(const wsjtx::Message &message, const QHostAddress &from, quint16 fromPort);
     void decoded(const Instance &instance, const wsjtx::Decode &decode);
     void logged(const Instance &instance, const wsjtx::QsoLogged &logged);
@@ -127,6 +134,7 @@ private:
     };
     std::vector<Highlight> m_highlights;
     NeedOf m_needOf;
+    bool m_alive = false;
 };
 
 } // namespace kyv

@@ -1,6 +1,7 @@
 #include "../lines/corefixture.h"
 #include "config/logfile.h"
 #include "link/wsjtxlink.h"
+#include "scriptedwsjtx.h"
 
 #include <QNetworkDatagram>
 #include <QSignalSpy>
@@ -19,62 +20,6 @@ const QByteArray kCty = "Germany:                  14:  28:  EU:   51.00:   -10.
 // DL worked on 20 m; the USA confirmed on 40 m in CW only, so a US call on 20 m is a new BAND.
 const QByteArray kLog = "Test log <EOH>\n<CALL:5>DL1AB <BAND:3>20m <MODE:3>FT8 <EOR>\n"
                         "<CALL:4>W1AW <BAND:3>40m <MODE:2>CW <QSL_RCVD:1>Y <EOR>\n";
-
-// WSJT-X as the program hears it: a socket of its own on 127.0.0.1 that sends the protocol's
-// datagrams to the program's WSJT-X port and keeps what comes back.
-class ScriptedWsjtx
-{
-public:
-    explicit ScriptedWsjtx(quint16 programPort)
-        : m_programPort(programPort)
-    {
-        m_socket.bind(QHostAddress::LocalHost, 0);
-        QObject::connect(&m_socket, &QUdpSocket::readyRead, [this] {
-            while (m_socket.hasPendingDatagrams()) {
-                const QNetworkDatagram d = m_socket.receiveDatagram();
-                if (const auto message = wsjtx::read(d.data()))
-                    received << *message;
-            }
-        });
-    }
-    void send(wsjtx::Body body, quint32 schema = 2)
-    {
-        m_socket.writeDatagram(wsjtx::write({.schema = schema, .id = QStringLiteral("WSJT-X"), .body = std::move(body)}),
-                               QHostAddress::LocalHost, m_programPort);
-    }
-    void status(quint64 dialHz)
-    {
-        wsjtx::Status s;
-        s.dialHz = dialHz;
-        s.mode = QStringLiteral("FT8");
-        s.deCall = QStringLiteral("G0TST");
-        send(s);
-    }
-    void decode(const char *message, int snr = -10, quint32 df = 1200, bool isNew = true)
-    {
-        send(wsjtx::Decode{.isNew = isNew,
-                           .line = {.time = QTime(12, 0, 15), .snr = snr, .deltaTime = 0.2, .deltaFrequency = df,
-                                    .mode = QStringLiteral("~"), .message = QString::fromLatin1(message),
-                                    .lowConfidence = false},
-                           .offAir = false});
-    }
-    // The highlights received, as "call background-name".
-    QStringList highlights() const
-    {
-        QStringList out;
-        for (const wsjtx::Message &m : received) {
-            if (const auto *h = std::get_if<wsjtx::HighlightCallsign>(&m.body))
-                out << h->call + u' ' + (h->background.isValid() ? h->background.name() : QStringLiteral("none"));
-        }
-        return out;
-    }
-
-    QList<wsjtx::Message> received;
-
-private:
-    QUdpSocket m_socket;
-    quint16 m_programPort;
-};
 
 struct Fixture : test::CoreFixture
 {
@@ -114,7 +59,7 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(f.core.wsjtx().isListening());
         f.clock.ticks = 1000;
-        ScriptedWsjtx wsjtx(f.core.wsjtx().port());
+        test::ScriptedWsjtx wsjtx(f.core.wsjtx().port());
         QSignalSpy changed(&f.core.wsjtx(), &WsjtxLink::instancesChanged);
         wsjtx.send(wsjtx::Heartbeat{.maxSchema = 3, .version = QStringLiteral("2.6.1"), .revision = QString()});
         QTRY_COMPARE(f.core.wsjtx().instances().size(), 1);
@@ -137,7 +82,7 @@ private Q_SLOTS:
         Fixture f;
         f.core.settings().columnsShown.fill(true);
         f.core.applyKeepLimits();
-        ScriptedWsjtx wsjtx(f.core.wsjtx().port());
+        test::ScriptedWsjtx wsjtx(f.core.wsjtx().port());
         wsjtx.status(14074000);
         wsjtx.decode("CQ K1ABC FN42");
         QTRY_COMPARE(f.all().rowCount(), 1);
@@ -198,7 +143,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.core.session().connected = true; // a sibling's contact fills the panel only then too
-        ScriptedWsjtx wsjtx(f.core.wsjtx().port());
+        test::ScriptedWsjtx wsjtx(f.core.wsjtx().port());
         wsjtx.status(14074000);
         wsjtx.decode("CQ K1ABC FN42");
         const QString newColour = toQColor(f.core.settings().needColours[1], QPalette()).name(); // BAND
@@ -232,7 +177,7 @@ private Q_SLOTS:
     void replyAnswersTheDecode()
     {
         Fixture f;
-        ScriptedWsjtx wsjtx(f.core.wsjtx().port());
+        test::ScriptedWsjtx wsjtx(f.core.wsjtx().port());
         wsjtx.status(7074000);
         wsjtx.decode("CQ DL2XX JO62", -7, 1734);
         QTRY_COMPARE(f.all().rowCount(), 1);
