@@ -60,7 +60,7 @@ inline constexpr std::array<OptionalColumn, optionalColumnCount> kOptionalColumn
     {.column = GridColumn::CQZone,    .key = "CQ zone",   .width = 40, .numeric = true},
     {.column = GridColumn::Distance,  .key = "Distance",  .width = 60, .numeric = true},
     {.column = GridColumn::Bearing,   .key = "Bearing",   .width = 44, .numeric = true},
-    {.column = GridColumn::Feed,      .key = "Feed",      .width = 36, .numeric = true},
+    {.column = GridColumn::Feed,      .key = "Feed",      .width = 52, .numeric = false}, // "1", "2", "WSJT-X"
     {.column = GridColumn::Need,      .key = "Need",      .width = 48, .numeric = false},
 }};
 // clang-format on
