@@ -5,6 +5,7 @@
 #include "config/controlstate.h"
 #include "config/settings.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -74,6 +75,10 @@ SetupDialog::SetupDialog(StationSetup &setup, const Settings &settings, const Co
     form->addRow(QString(), m_locatorProblem);
     form->addRow(QStringLiteral("Cluster &node"), m_node);
     form->addRow(QString(), m_nodeInfo);
+    m_wsjtx = new QCheckBox(QStringLiteral("&WSJT-X or JTDX runs on this computer"));
+    m_wsjtx->setObjectName(QStringLiteral("SetupWsjtx"));
+    m_wsjtx->setToolTip(QStringLiteral("Its decodes become spots and your log's needs are highlighted in it"));
+    form->addRow(QString(), m_wsjtx);
 
     auto *buttons = new QDialogButtonBox;
     m_connect = buttons->addButton(QStringLiteral("Connect now"), QDialogButtonBox::AcceptRole);
@@ -109,6 +114,7 @@ void SetupDialog::start()
     m_call->setText(Settings::isCallsignSet(m_settings.myCall) ? m_settings.myCall : QString());
     m_locator->setText(Settings::isLocatorSet(m_settings.myGrid) ? m_settings.myGrid : QString());
     m_node->setCurrentText(m_controls.chosenHost.isEmpty() ? m_node->itemText(0) : m_controls.chosenHost);
+    m_wsjtx->setChecked(m_settings.wsjtxEnabled);
     check();
     // Nothing typed yet is no mistake.
     m_callProblem->clear();
@@ -135,6 +141,8 @@ void SetupDialog::check()
 
 void SetupDialog::connectNow()
 {
+    if (m_wsjtx->isChecked() != m_settings.wsjtxEnabled)
+        m_setup.useWsjtx(m_wsjtx->isChecked());
     if (m_setup.apply(m_call->text(), m_locator->text(), m_node->currentText(), true))
         accept();
 }

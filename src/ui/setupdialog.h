@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -40,6 +41,7 @@ private:
     QLabel *m_callProblem;
     QLabel *m_locatorProblem;
     QLabel *m_nodeInfo;
+    QCheckBox *m_wsjtx;
     QPushButton *m_connect;
 };
 

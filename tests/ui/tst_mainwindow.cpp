@@ -248,7 +248,14 @@ private Q_SLOTS:
         QCOMPARE(nodeInfo->text(), QStringLiteral("No port given: the telnet port 23 will be used"));
         host->setCurrentText(QStringLiteral("127.0.0.1:") + QString::number(node.port()));
         QVERIFY(nodeInfo->text().isEmpty());
+        // WSJT-X on this computer switches its link on.
+        auto *wsjtx = setup->findChild<QCheckBox *>(QStringLiteral("SetupWsjtx"));
+        QVERIFY(wsjtx && !wsjtx->isChecked());
+        f.core.settings().wsjtPort = QStringLiteral("0");
+        QTest::mouseClick(wsjtx, Qt::LeftButton, {}, QPoint(6, wsjtx->height() / 2));
         QTest::mouseClick(connectNow, Qt::LeftButton);
+        QVERIFY(f.core.settings().wsjtxEnabled);
+        QVERIFY(f.core.wsjtx().isListening());
         QVERIFY(!setup->isVisible());
         QTRY_VERIFY(f.core.session().loggedIn);
         QTRY_COMPARE(node.userCount(), 1);

@@ -90,6 +90,7 @@ public:
     void setSecondFeedLoginCommands(const QString &commands);
     // The operator's ADIF log and whether it is read again when it changes; read at once.
     void setLog(const QString &path, bool watch);
+    const Settings &settings() const { return m_parts.settings; }
     // The WSJT-X link: on or off, the multicast group, which decodes are spots, the highlights.
     // It listens again at once.
     void setWsjtx(bool enabled, const QString &group, int spots, bool highlight);

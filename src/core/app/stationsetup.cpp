@@ -103,6 +103,12 @@ StationSetup::StationSetup(SettingsEditor &editor, ClusterSession &cluster, Host
 {
 }
 
+void StationSetup::useWsjtx(bool on)
+{
+    const Settings &s = m_editor.settings();
+    m_editor.setWsjtx(on, s.wsjtxMulticastGroup, s.wsjtxSpots, s.wsjtxHighlight);
+}
+
 bool StationSetup::apply(const QString &call, const QString &locator, const QString &host, bool connect, QString *error)
 {
     for (const QString &problem : {callsignProblem(call), locatorProblem(locator), hostProblem(host)}) {

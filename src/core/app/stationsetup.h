@@ -45,6 +45,8 @@ public:
     // writes the settings file at once, and, when asked, connects to the node, which then logs
     // in by itself.
     bool apply(const QString &call, const QString &locator, const QString &host, bool connect, QString *error = nullptr);
+    // "WSJT-X or JTDX runs on this computer": the WSJT-X link on or off, its other choices kept.
+    void useWsjtx(bool on);
 
 private:
     SettingsEditor &m_editor;
