@@ -109,6 +109,10 @@ void ClusterCore::wire()
                          m_wsjtx.marksChanged();
                          announcer().loggedContactAlert(contact);
                      });
+    QObject::connect(&m_wsjtx, &WsjtxLink::adifLogged, &m_wsjtx, [this](const AdifRecord &record) {
+        m_spotPath.addLoggedContact(record);
+        m_wsjtx.marksChanged();
+    });
     QObject::connect(&logFile(), &LogFile::loaded, &m_wsjtx, &WsjtxLink::marksChanged);
     QObject::connect(&ticker, &SessionClock::secondPassed, &m_wsjtx, &WsjtxLink::checkAlive);
     QObject::connect(&m_attention, &Attention::noticeRaised, &m_attention, [this](const Message &notice) {
@@ -252,6 +256,8 @@ void ClusterCore::tuneToSpot(const QString &call, const QString &frequency)
 {
     m_stationLink.tune(frequency);
     announcer().takeSpot(call, frequency);
+    // A call WSJT-X decoded is answered there too, as a click on its decode would.
+    m_wsjtx.replyTo(call);
 }
 
 void ClusterCore::loadCountries()

@@ -156,8 +156,8 @@ public:
     Lifecycle &lifecycle() { return m_lifecycle; }
     const Lifecycle &lifecycle() const { return m_lifecycle; }
 
-    // A call chosen on the band map: the radio tuned to it, as the auto-QSY tunes, and the DX
-    // alert panel filled with it.
+    // A call chosen on the band map: the radio tuned to it, as the auto-QSY tunes, the DX
+    // alert panel filled with it, and its decode answered in WSJT-X when WSJT-X decoded it.
     void tuneToSpot(const QString &call, const QString &frequency);
     // Where the program's own sounds and manual are installed.
     void setShippedFolder(const QString &folder)

@@ -1,5 +1,6 @@
 // The side panel, the criterion boxes, the station-link boxes and the button row.
 #include "windowfixture.h"
+#include "../core/link/scriptedwsjtx.h"
 
 using namespace kyv;
 using namespace kyv::test;
@@ -99,6 +100,21 @@ private Q_SLOTS:
         QCOMPARE(rig->palette().color(QPalette::Base), QColor(Qt::red));
         Q_EMIT f.core.rig().stateChanged(true);
         QCOMPARE(rig->palette().color(QPalette::Base), QColor(0, 255, 0));
+
+        // The "W" box shows only while the WSJT-X link is on, green while WSJT-X is heard.
+        auto *wsjtxBox = f.window.findChild<QLineEdit *>(QStringLiteral("lanLinkWsjtx"));
+        QVERIFY(wsjtxBox && !wsjtxBox->isVisible());
+        f.core.settings().wsjtPort = QStringLiteral("0");
+        f.core.settingsEditor().setWsjtx(true, QString(), 1, true);
+        QVERIFY(wsjtxBox->isVisible());
+        QCOMPARE(wsjtxBox->text(), QStringLiteral("W"));
+        QCOMPARE(wsjtxBox->palette().color(QPalette::Base), QColor(Qt::red));
+        test::ScriptedWsjtx wsjtx(f.core.wsjtx().port());
+        wsjtx.status(14074000);
+        QTRY_COMPARE(wsjtxBox->palette().color(QPalette::Base), QColor(0, 255, 0));
+        QCOMPARE(wsjtxBox->toolTip(), QStringLiteral("WSJT-X: 14.074 MHz FT8"));
+        f.core.settingsEditor().setWsjtx(false, QString(), 1, true);
+        QVERIFY(!wsjtxBox->isVisible());
     }
 
     // The button row follows the session: connect to the sample node, log in by itself, log off.

@@ -172,6 +172,11 @@ void WsjtxLink::take(const wsjtx::Message &message, const QHostAddress &from, qu
         decoded(instance, *decode);
     } else if (const auto *logged = std::get_if<wsjtx::QsoLogged>(&message.body)) {
         this->logged(instance, *logged);
+    } else if (const auto *adif = std::get_if<wsjtx::LoggedAdif>(&message.body)) {
+        AdifReader reader;
+        reader.feed(adif->adif.toUtf8());
+        for (const AdifRecord &record : reader.takeRecords())
+            Q_EMIT adifLogged(record);
     } else if (std::holds_alternative<wsjtx::Clear>(message.body)) {
         // Its band activity is empty: none of its decodes can be answered any more.
         m_lastDecodes.removeIf([&id](const auto &entry) { return entry.value().instance == id; });

@@ -96,6 +96,9 @@ Q_SIGNALS:
     void spotDecoded(const kyv::SpotFields &fields);
     // A contact WSJT-X logged: for the DX alert panel, and for the worked log.
     void contactLogged(const kyv::LoggedContact &contact, const kyv::AdifRecord &record);
+    // A contact of a Logged ADIF message, which WSJT-X sends beside QSO Logged: for the worked log
+    // only, so that nothing is announced twice.
+    void adifLogged(const kyv::AdifRecord &record);
     // An instance came, went, or changed its frequency or mode; listening began or ended.
     void instancesChanged();
     void aliveChanged(bool alive);

@@ -173,6 +173,19 @@ private Q_SLOTS:
         QCOMPARE(f.core.worked().markOf(u"K1ABC", 14075.2, u"FT8"), NeedMark::Dupe);
     }
 
+    // Logged ADIF, which comes beside QSO Logged, counts in the log and announces nothing.
+    void loggedAdifCountsWithoutAnnouncing()
+    {
+        Fixture f;
+        f.core.session().connected = true;
+        test::ScriptedWsjtx wsjtx(f.core.wsjtx().port());
+        QCOMPARE(f.core.worked().markOf(u"W1XYZ", 14074.0, u"FT8"), NeedMark::Band);
+        wsjtx.send(wsjtx::LoggedAdif{.adif = QStringLiteral("<adif_ver:5>3.1.0\n<programid:6>WSJT-X\n<EOH>\n"
+                                                            "<call:5>W1XYZ <band:3>20m <mode:3>FT8 <eor>")});
+        QTRY_COMPARE(f.core.worked().markOf(u"W1XYZ", 14074.0, u"FT8"), NeedMark::Dupe);
+        QVERIFY(f.core.controls().alertPanelCall.isEmpty());
+    }
+
     // A click on the spot answers the decode: Reply carries the decode's own fields.
     void replyAnswersTheDecode()
     {
@@ -195,6 +208,13 @@ private Q_SLOTS:
         QCOMPARE(r.line.deltaFrequency, 1734u);
         QCOMPARE(r.line.time, QTime(12, 0, 15));
         QCOMPARE(r.line.mode, QStringLiteral("~"));
+        // A click on its band-map label answers it too.
+        const auto replies = [&wsjtx] {
+            return std::count_if(wsjtx.received.cbegin(), wsjtx.received.cend(),
+                                 [](const wsjtx::Message &m) { return std::holds_alternative<wsjtx::Reply>(m.body); });
+        };
+        f.core.tuneToSpot(QStringLiteral("DL2XX"), QStringLiteral("7075.7"));
+        QTRY_COMPARE(replies(), 2);
     }
 
     // Switched off, nothing listens and every Part's behaviour stays.
