@@ -23,6 +23,7 @@ class TabSet;
 class UdpListener;
 class UdpSender;
 class WsjtxLink;
+class LocalNode;
 struct ControlState;
 struct SessionState;
 struct Settings;
@@ -51,6 +52,7 @@ public:
         TabSet &tabs;
         PageFiles &pages;
         WsjtxLink &wsjtx;
+        LocalNode &localNode;
         DebugLog &debug;
         Attention &attention;
     };

@@ -444,6 +444,16 @@ constexpr SettingsKey kKeys[] = {
      .field = [](Parts &p) -> KeyField { return &p.settings.wsjtxSpots; }, .save = 216},
     {.section = "WSJT-X", .key = "Highlight",
      .field = [](Parts &p) -> KeyField { return &p.settings.wsjtxHighlight; }, .save = 217},
+    {.section = "Relay", .key = "Enabled",
+     .field = [](Parts &p) -> KeyField { return &p.settings.relayEnabled; }, .save = 218},
+    {.section = "Relay", .key = "Port",
+     .field = [](Parts &p) -> KeyField { return &p.settings.relayPort; }, .save = 219},
+    {.section = "Relay", .key = "All addresses",
+     .field = [](Parts &p) -> KeyField { return &p.settings.relayAllAddresses; }, .save = 220},
+    {.section = "Relay", .key = "Clients",
+     .field = [](Parts &p) -> KeyField { return &p.settings.relayClients; }, .save = 221},
+    {.section = "Relay", .key = "Pages",
+     .field = [](Parts &p) -> KeyField { return &p.settings.relayPage; }, .save = 222},
 };
 // clang-format on
 

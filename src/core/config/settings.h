@@ -185,6 +185,14 @@ struct Settings
     int wsjtxSpots = int(WsjtxSpots::CqCalls);
     static constexpr Bounds wsjtxSpotsBounds{0, 2};
     bool wsjtxHighlight = true;
+    // The local node: the operator's other programs log in here and take the spots of one page
+    // (1: "All"). Only 127.0.0.1 and ::1 unless "All addresses".
+    bool relayEnabled = false;
+    int relayPort = 7310;
+    bool relayAllAddresses = false;
+    int relayClients = 8;
+    static constexpr Bounds relayClientsBounds{1, 64};
+    int relayPage = 1;
 
     // Diagnostics
     bool debugOn = false;
