@@ -4,6 +4,7 @@
 #include "link/linkinterpreter.h"
 #include "link/rigcontrol.h"
 #include "link/wsjtxlink.h"
+#include "session/localnode.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,10 +17,12 @@ constexpr const char *kNames[] = {"lanLinkCluster", "lanLinkLog", "lanLinkLink",
 constexpr const char *kTips[] = {"KYV Cluster", "KYV Log", "KYV Link", "KYV Radio", "KYV Contest"};
 } // namespace
 
-LanLinkPanel::LanLinkPanel(const LinkInterpreter &link, const RigControl &rig, const WsjtxLink &wsjtx, QWidget *parent)
+LanLinkPanel::LanLinkPanel(const LinkInterpreter &link, const RigControl &rig, const WsjtxLink &wsjtx,
+                           const LocalNode &node, QWidget *parent)
     : QWidget(parent)
     , m_link(link)
     , m_wsjtx(wsjtx)
+    , m_node(node)
 {
     setObjectName(QStringLiteral("LanLinkstatus"));
     auto *layout = new QHBoxLayout(this);
@@ -53,16 +56,33 @@ LanLinkPanel::LanLinkPanel(const LinkInterpreter &link, const RigControl &rig, c
     connect(&link, &LinkInterpreter::boxChanged, this, &LanLinkPanel::showBox);
     connect(&rig, &RigControl::stateChanged, this, &LanLinkPanel::showRig);
 
-    m_wsjtxBox = new QLineEdit;
-    m_wsjtxBox->setObjectName(QStringLiteral("lanLinkWsjtx"));
-    m_wsjtxBox->setAlignment(Qt::AlignCenter);
-    m_wsjtxBox->setFixedWidth(m_rig->maximumWidth());
-    m_wsjtxBox->setFont(m_rig->font());
-    layout->addWidget(m_wsjtxBox);
-    connect(m_wsjtxBox, &QLineEdit::textEdited, this, &LanLinkPanel::showWsjtx);
+    // Boxes like the rig's, shown only while their feature is on; typing puts their text back.
+    const auto addBox = [this, layout](const char *name, void (LanLinkPanel::*shower)()) {
+        auto *box = new QLineEdit;
+        box->setObjectName(QString::fromLatin1(name));
+        box->setAlignment(Qt::AlignCenter);
+        box->setFixedWidth(m_rig->maximumWidth());
+        box->setFont(m_rig->font());
+        layout->addWidget(box);
+        connect(box, &QLineEdit::textEdited, this, shower);
+        return box;
+    };
+    m_wsjtxBox = addBox("lanLinkWsjtx", &LanLinkPanel::showWsjtx);
     connect(&wsjtx, &WsjtxLink::instancesChanged, this, &LanLinkPanel::showWsjtx);
     connect(&wsjtx, &WsjtxLink::aliveChanged, this, &LanLinkPanel::showWsjtx);
     showWsjtx();
+    m_nodeBox = addBox("lanLinkRelay", &LanLinkPanel::showNode);
+    connect(&node, &LocalNode::clientsChanged, this, &LanLinkPanel::showNode);
+    showNode();
+}
+
+void LanLinkPanel::showNode()
+{
+    m_nodeBox->setVisible(m_node.isListening());
+    const int clients = m_node.clientCount();
+    m_nodeBox->setText(QString::number(clients));
+    applyViewColours(*m_nodeBox, clients > 0 ? clLime : clWindow, clWindowText);
+    m_nodeBox->setToolTip(QStringLiteral("Local node on port %1: %2 connected").arg(m_node.port()).arg(clients));
 }
 
 void LanLinkPanel::showWsjtx()

@@ -106,7 +106,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     outLayout->addWidget(outgoingBox);
 
     m_sessionBar = new SessionBar({core.cluster(), core.sessions().hosts(), core.controls(), core.attention(), core.session(), core.settings(), core.sounds()});
-    m_sessionBar->addTrailing(new LanLinkPanel(core.link(), core.rig(), core.wsjtx()));
+    m_sessionBar->addTrailing(new LanLinkPanel(core.link(), core.rig(), core.wsjtx(), core.localNode()));
 
     auto *left = new QWidget;
     auto *leftLayout = new QVBoxLayout(left);

@@ -115,6 +115,22 @@ private Q_SLOTS:
         QCOMPARE(wsjtxBox->toolTip(), QStringLiteral("WSJT-X: 14.074 MHz FT8"));
         f.core.settingsEditor().setWsjtx(false, QString(), 1, true);
         QVERIFY(!wsjtxBox->isVisible());
+
+        // The local node's box counts its clients while it listens.
+        auto *nodeBox = f.window.findChild<QLineEdit *>(QStringLiteral("lanLinkRelay"));
+        QVERIFY(nodeBox && !nodeBox->isVisible());
+        f.core.settings().relayEnabled = true;
+        f.core.settings().relayPort = 0;
+        QVERIFY(f.core.localNode().apply());
+        QVERIFY(nodeBox->isVisible());
+        QCOMPARE(nodeBox->text(), QStringLiteral("0"));
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, f.core.localNode().port());
+        QTRY_COMPARE(nodeBox->text(), QStringLiteral("1"));
+        QCOMPARE(nodeBox->palette().color(QPalette::Base), QColor(0, 255, 0));
+        QVERIFY(nodeBox->toolTip().endsWith(QStringLiteral(": 1 connected")));
+        client.disconnectFromHost();
+        QTRY_COMPARE(nodeBox->text(), QStringLiteral("0"));
     }
 
     // The button row follows the session: connect to the sample node, log in by itself, log off.

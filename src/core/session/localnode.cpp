@@ -12,6 +12,7 @@
 #include "spot/spottext.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -68,6 +69,7 @@ bool LocalNode::apply(QString *error)
     if (m_watched)
         disconnect(m_watched, &QAbstractItemModel::rowsInserted, this, nullptr);
     m_watched = nullptr;
+    const auto told = qScopeGuard([this] { Q_EMIT clientsChanged(int(m_clients.size())); });
     if (!m_settings.relayEnabled)
         return true;
     const quint16 port = quint16(qBound(0, m_settings.relayPort, 65535));
