@@ -1,4 +1,5 @@
 #include "dxannouncer.h"
+#include "session/nodetext.h"
 
 #include "config/controlstate.h"
 #include "config/settings.h"
@@ -158,7 +159,7 @@ void DxAnnouncer::clearComments()
 void DxAnnouncer::pasteComment(const QString &clipboardText)
 {
     // A comment is one line, however many the clipboard holds.
-    m_controls.alertPanelComment = ClusterSession::oneLine(clipboardText);
+    m_controls.alertPanelComment = oneNodeLine(clipboardText);
     Q_EMIT changed();
 }
 

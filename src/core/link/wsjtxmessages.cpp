@@ -53,7 +53,7 @@ public:
         readValid(value);
         return *this;
     }
-    // WSJT-X sends UTC; any other time spec is taken to UTC, as the rest of the program counts.
+    // WSJT-X sends UTC; a local or offset time is taken to UTC, as the rest of the program counts.
     Fields &operator>>(QDateTime &value)
     {
         readValid(value);

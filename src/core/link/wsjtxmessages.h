@@ -15,8 +15,8 @@
 //   quint32 magic 0xadbccbda | quint32 schema | quint32 type | utf8 id | the type's fields
 //
 // utf8 is a QByteArray (quint32 length, 0xffffffff for a null one, then the bytes); QTime is
-// quint32 milliseconds since midnight; QDateTime is a qint64 Julian day, a QTime and a quint8 time
-// spec (an offset or a zone after it); QColor is its spec, alpha, red, green, blue and a pad.
+// quint32 milliseconds since midnight; QDateTime is a qint64 Julian day, a QTime and a quint8 kind of
+// time (an offset or a zone after it); QColor is its kind of colour, alpha, red, green, blue and a pad.
 // Fields are only ever added at a type's end: a reader takes those it knows and ignores what
 // follows. Those after the "|" below came in later versions (JTDX stops short of some): a datagram
 // that stops before one of them leaves it at its default. A datagram that stops earlier, or whose

@@ -8,6 +8,7 @@
 #include "link/linkmessages.h"
 #include "link/udpsender.h"
 #include "base/sessionstate.h"
+#include "nodetext.h"
 #include "statusclock.h"
 #include "telnetclient.h"
 #include "spot/spottext.h"
@@ -36,15 +37,6 @@ ClusterSession::ClusterSession(TelnetClient &telnet, Settings &settings, Control
     connect(&m_telnet, &TelnetClient::sessionClosed, this, &ClusterSession::sessionClosed);
     // Before the intake: the login prompt's block finds the session knowing it heard the node.
     connect(&m_telnet, &TelnetClient::dataAvailable, this, &ClusterSession::nodeData);
-}
-
-QString ClusterSession::oneLine(const QString &text)
-{
-    QString line = text;
-    // A pasted second line must not become a second command.
-    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    line.replace(u'\n', u' ').replace(u'\r', u' ').replace(u'\t', u' ');
-    return withoutControls(line);
 }
 
 void ClusterSession::connectToNode()
@@ -198,17 +190,6 @@ void ClusterSession::answer(NodeAsks asks)
     case NodeAsks::Nothing:
         return;
     }
-}
-
-QStringList ClusterSession::loginCommandList(const QString &text)
-{
-    QStringList out;
-    for (const QString &part : text.split(u';')) {
-        const QString command = oneLine(part).trimmed();
-        if (!command.isEmpty())
-            out << command;
-    }
-    return out;
 }
 
 void ClusterSession::settle()
@@ -422,7 +403,7 @@ void ClusterSession::logIn()
     m_dialogue.answered();
     m_waitingForCall = false;
     if (transit(SessionEvent::LoginSent) && m_loggedInFor == 0) {
-        m_loginCall = oneLine(m_settings.myCall);
+        m_loginCall = oneNodeLine(m_settings.myCall);
         setStatus(loggedInText(), true);
     }
     Q_EMIT terminalWanted();
@@ -459,7 +440,7 @@ bool ClusterSession::sendEdited(const QString &line)
                            m_settings.errorColour);
         return false;
     }
-    m_telnet.send(oneLine(line).toLatin1() + '\n');
+    m_telnet.send(oneNodeLine(line).toLatin1() + '\n');
     m_dialogue.answered();
     if (m_awaitingPassword) {
         // A password is shown, kept and saved nowhere.
@@ -498,7 +479,7 @@ void ClusterSession::addEchoLine(const QString &line)
 void ClusterSession::sendToNode(const QString &line, bool debugLine)
 {
     if (!m_session.loggedIn) {
-        m_debug.note(6, QStringLiteral("Telnet"), QStringLiteral("Not logged in, not sent: ") + oneLine(line));
+        m_debug.note(6, QStringLiteral("Telnet"), QStringLiteral("Not logged in, not sent: ") + oneNodeLine(line));
         return;
     }
     sendLine(line, debugLine);
@@ -506,7 +487,7 @@ void ClusterSession::sendToNode(const QString &line, bool debugLine)
 
 void ClusterSession::sendLine(const QString &line, bool debugLine)
 {
-    const QString text = oneLine(line);
+    const QString text = oneNodeLine(line);
     if (debugLine)
         m_debug.note(5, QStringLiteral("Telnet"), text);
     m_telnet.send(text.toLatin1() + '\n');

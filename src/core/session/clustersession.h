@@ -87,8 +87,6 @@ public:
     // Sends one line to the node once logged in; before that it is not sent (a debug line says
     // so): the login prompt would take it for the callsign.
     void sendToNode(const QString &line, bool debugLine);
-    // What goes to the node is one line: line breaks become blanks, other control characters go.
-    static QString oneLine(const QString &text);
 
     QString portText;
     QString echoText;      // the echo of what the operator sent
@@ -100,8 +98,6 @@ public:
     NodeKind nodeKind() const { return m_dialogue.kind(); }
     // The node asked for a password: the next line typed is that, and is kept nowhere.
     bool awaitingPassword() const { return m_awaitingPassword; }
-    // The commands of a [Login commands] value ("set/skimmer;set/noft8"), one line each.
-    static QStringList loginCommandList(const QString &text);
 
 Q_SIGNALS:
     // The node's dialogue is what the operator looks at now: connecting, logging in or off, a

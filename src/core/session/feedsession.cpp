@@ -1,4 +1,5 @@
 #include "feedsession.h"
+#include "nodetext.h"
 
 #include "clustersession.h"
 #include "config/controlstate.h"
@@ -117,7 +118,7 @@ void FeedSession::failed(SessionEvent event, const QString &reason)
 QString FeedSession::plainLogin() const
 {
     const QString set = m_settings.secondFeedLogin.trimmed();
-    return ClusterSession::oneLine(set.isEmpty() ? m_settings.myCall : set);
+    return oneNodeLine(set.isEmpty() ? m_settings.myCall : set);
 }
 
 QString FeedSession::login() const
@@ -167,7 +168,7 @@ void FeedSession::answer(NodeAsks asks)
 void FeedSession::settle()
 {
     m_settled = true;
-    for (const QString &command : ClusterSession::loginCommandList(m_settings.secondFeedLoginCommands)) {
+    for (const QString &command : loginCommandList(m_settings.secondFeedLoginCommands)) {
         m_debug.note(5, kSource, command);
         m_telnet.send((command + QStringLiteral("\r\n")).toLatin1());
     }
