@@ -142,6 +142,8 @@ void ShownRows::dropFirst(int count)
     count = std::min(count, m_store.size());
     if (count <= 0)
         return;
+    for (int i = 0; i < count; ++i)
+        m_owner.leaving(m_store.at(i));
     if (!m_sortOrder) {
         m_owner.beginRemove(0, count - 1);
         for (int i = 0; i < count; ++i) {

@@ -36,6 +36,8 @@ public:
         virtual void beginMove(int from, int to) = 0;
         virtual void endMove() = 0;
         virtual void rewritten(int index) = 0;
+        // A row leaves by age or number, told before it goes; a repeat renewed does not leave.
+        virtual void leaving(const Slot &slot) = 0;
         virtual void beginReset() = 0;
         virtual void endReset() = 0;
         // The store packed its slots: for each old id its new one, or noId.

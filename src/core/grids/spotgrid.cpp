@@ -5,6 +5,8 @@
 #include "roworder.h"
 #include "spot/bandplan.h"
 
+#include <QMetaMethod>
+
 #include <algorithm>
 
 namespace kyv {
@@ -228,6 +230,7 @@ QString SpotGrid::shownText(int column, const RowStore::Slot &slot) const
 void SpotGrid::appendRow(const SpotRow &row, quint32 heard, quint32 flags)
 {
     m_rows.add({row, heard, flags});
+    Q_EMIT rowAdded(row, heard, false);
 }
 
 void SpotGrid::appendRowsOf(const SpotGrid &from, const std::vector<int> &rows)
@@ -239,6 +242,10 @@ void SpotGrid::appendRowsOf(const SpotGrid &from, const std::vector<int> &rows)
     for (int r : rows)
         slots.push_back(from.holdsRow(r) ? from.m_rows.at(r) : RowStore::Slot{});
     const std::vector<RowStore::Id> ids = m_rows.addAll(std::move(slots));
+    for (int r : rows) {
+        if (from.holdsRow(r))
+            Q_EMIT rowAdded(from.row(r), from.heardAt(r), true);
+    }
     const QHash<RowStore::Id, RepeatIndex::Key> keys = from.m_repeats.keysById();
     for (size_t i = 0; i < rows.size(); ++i) {
         const int r = rows[i];
@@ -311,6 +318,7 @@ bool SpotGrid::addSpot(const SpotRow &row, const Spot &spot, const KeepRules &ru
             m_rows.addByTime({row, spot.heard(), spot.flags()});
         else
             m_rows.add({row, spot.heard(), spot.flags()});
+        Q_EMIT rowAdded(row, spot.heard(), false);
         dropOld(rules, spot.heard());
         return true;
     }
@@ -347,6 +355,7 @@ bool SpotGrid::addSpot(const SpotRow &row, const Spot &spot, const KeepRules &ru
     const RowStore::Id id = backfilled ? m_rows.addByTime({row, spot.heard(), spot.flags()})
                                        : m_rows.add({row, spot.heard(), spot.flags()});
     m_repeats.add(std::move(key), spot, id, newest);
+    Q_EMIT rowAdded(row, spot.heard(), false);
     m_repeats.expire(newest, rules.mergeSeconds);
     dropOld(rules, spot.heard());
     return true;
@@ -411,6 +420,10 @@ void SpotGrid::setOptionalColumns(const std::array<bool, optionalColumnCount> &s
 
 void SpotGrid::clearRows()
 {
+    if (isSignalConnected(QMetaMethod::fromSignal(&SpotGrid::rowLeft))) {
+        for (int i = 0; i < m_rows.size(); ++i)
+            Q_EMIT rowLeft(m_rows.comeAt(i).row);
+    }
     beginResetModel();
     m_rows.clear();
     m_repeats.clear();

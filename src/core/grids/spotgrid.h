@@ -129,6 +129,11 @@ Q_SIGNALS:
     void columnWidthsChanged();
     // A repeat written over its row while the rows are held: a spot landed there.
     void rowRewritten(int row);
+    // A row that was not there before: a new spot, or, copied, one of "All" taken onto a page
+    // being built again. A repeat merged into its row is none.
+    void rowAdded(const SpotRow &row, quint32 heard, bool copied);
+    // A row left the grid: by age, by number, or cleared.
+    void rowLeft(const SpotRow &row);
 
 private:
     static Qt::Alignment alignmentOf(int column);
@@ -147,6 +152,7 @@ private:
     void beginMove(int from, int to) override { beginMoveRows({}, from, from, {}, to); }
     void endMove() override { endMoveRows(); }
     void rewritten(int index) override;
+    void leaving(const RowStore::Slot &slot) override { Q_EMIT rowLeft(slot.row); }
     void beginReset() override { beginResetModel(); }
     void endReset() override { endResetModel(); }
     void idsPacked(const std::vector<RowStore::Id> &moved) override { m_repeats.remap(moved); }

@@ -5,7 +5,6 @@
 #include "config/settings.h"
 #include "grids/grids.h"
 #include "grids/spotgrid.h"
-#include "spot/bandplan.h"
 #include "lines/textview.h"
 #include "session/clustersession.h"
 #include "spot/clock.h"
@@ -23,7 +22,6 @@ namespace {
 // What a client may leave in its socket before the rest waits in its queue.
 constexpr qint64 kSocketBacklog = 64 * 1024;
 constexpr int kListedLimit = 200;
-constexpr qsizetype kSentLimit = 50000;
 
 QString callOfLogin(const QString &line)
 {
@@ -67,7 +65,7 @@ bool LocalNode::apply(QString *error)
     for (Client &c : m_clients)
         c.socket->abort();
     if (m_watched)
-        disconnect(m_watched, &QAbstractItemModel::rowsInserted, this, nullptr);
+        disconnect(m_watched, &SpotGrid::rowAdded, this, nullptr);
     m_watched = nullptr;
     const auto told = qScopeGuard([this] { Q_EMIT clientsChanged(int(m_clients.size())); });
     if (!m_settings.relayEnabled)
@@ -85,8 +83,8 @@ bool LocalNode::apply(QString *error)
         m_server6->listen(QHostAddress::LocalHostIPv6, m_server->serverPort());
     m_watched = page();
     if (m_watched) {
-        connect(m_watched, &QAbstractItemModel::rowsInserted, this,
-                [this](const QModelIndex &, int first, int last) { rowsArrived(first, last); });
+        connect(m_watched, &SpotGrid::rowAdded, this,
+                [this](const SpotRow &row, quint32, bool copied) { rowAdded(row, copied); });
     }
     return true;
 }
@@ -280,26 +278,12 @@ void LocalNode::toAll(const QString &line)
     }
 }
 
-void LocalNode::rowsArrived(int first, int last)
+void LocalNode::rowAdded(const SpotRow &row, bool copied)
 {
-    if (!m_watched || loggedInCount() == 0)
+    // A page built again brings back rows its clients had already.
+    if (copied || m_clients.empty() || row.cellIsEmpty(int(GridColumn::WhoHeardIt)))
         return;
-    const quint32 mergeSeconds = quint32(qMax(0, m_settings.mergeMinutes)) * 60;
-    for (int r = first; r <= last; ++r) {
-        const SpotRow &row = m_watched->row(r);
-        if (row.cellIsEmpty(int(GridColumn::WhoHeardIt)))
-            continue;
-        // A merged repeat comes back to the newest end as a row inserted again: no new spot.
-        const QString key = row.cell(int(GridColumn::Call)) + u'|' + QString::number(bandKeyOf(row.khz() / 1000.0));
-        const quint32 heard = m_watched->heardAt(r);
-        const auto sent = m_sent.constFind(key);
-        if (m_settings.mergeRepeats && sent != m_sent.cend() && heard >= *sent && heard - *sent <= mergeSeconds)
-            continue;
-        if (m_sent.size() >= kSentLimit)
-            m_sent.clear();
-        m_sent.insert(key, heard);
-        toAll(lineOf(row));
-    }
+    toAll(lineOf(row));
 }
 
 } // namespace kyv

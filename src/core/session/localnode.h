@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -73,7 +72,7 @@ private:
     void flush(Client &client);
     void sendPrompt(Client &client);
     void toAll(const QString &line);
-    void rowsArrived(int first, int last);
+    void rowAdded(const SpotRow &row, bool copied);
     void forget(QTcpSocket *socket);
     Client *clientOf(QTcpSocket *socket);
     SpotGrid *page() const;
@@ -87,8 +86,6 @@ private:
     QTcpServer *m_server6;
     std::list<Client> m_clients;
     SpotGrid *m_watched = nullptr;
-    // The spots sent, by call and band, with when they were heard: repeats merged are not new.
-    QHash<QString, quint32> m_sent;
 };
 
 } // namespace kyv

@@ -72,11 +72,16 @@ private Q_SLOTS:
         QFETCH(QStringList, rows);
         QFETCH(QList<bool>, fresh);
         Fixture f;
+        // What a relay of the grid hears: a merged repeat neither comes nor goes.
+        QSignalSpy came(&f.all, &SpotGrid::rowAdded);
+        QSignalSpy left(&f.all, &SpotGrid::rowLeft);
         QList<bool> added;
         for (const QString &s : spots)
             added << f.add(heard(s));
         QCOMPARE(f.rows(), rows);
         QCOMPARE(added, fresh);
+        QCOMPARE(came.count(), int(fresh.count(true)));
+        QCOMPARE(left.count(), 0);
     }
 
     void mergingOffKeepsEverySpot()
@@ -215,16 +220,44 @@ private Q_SLOTS:
         f.settings.keepRows = 100;
         f.settings.keepHours = 1;
         QSignalSpy removed(&f.all, &QAbstractItemModel::rowsRemoved);
+        QStringList left;
+        connect(&f.all, &SpotGrid::rowLeft, this, [&](const SpotRow &row) { left << row.cell(int(GridColumn::Call)); });
         for (int i = 0; i < 250; ++i)
             f.add(heard(QStringLiteral("C%1 14025.0 A %2").arg(i).arg(i)));
         QCOMPARE(f.all.rowCount(), 100);
         QCOMPARE(f.all.cell(int(GridColumn::Call), 0), QStringLiteral("C150"));
         QCOMPARE(f.all.cell(int(GridColumn::Call), 99), QStringLiteral("C249"));
+        QCOMPARE(left.size(), 150);
+        QCOMPARE(left.first(), QStringLiteral("C0"));
+        QCOMPARE(left.last(), QStringLiteral("C149"));
         // An hour later the rows heard before then go, the newest stays.
         f.add(heard(QStringLiteral("LATE 14025.0 A %1").arg(249 + 3600)));
         QCOMPARE(f.all.rowCount(), 2);
         QCOMPARE(f.all.cell(int(GridColumn::Call), 0), QStringLiteral("C249"));
         QVERIFY(removed.count() >= 150);
+        QCOMPARE(left.size(), 249);
+        QCOMPARE(left.last(), QStringLiteral("C248"));
+    }
+
+    // Sorted, many rows leave at once as one reset; cleared, every row leaves: each is told.
+    void everyRowThatGoesIsTold()
+    {
+        Fixture f;
+        f.settings.keepRows = 1000;
+        for (int i = 0; i < 1000; ++i)
+            f.add(heard(QStringLiteral("C%1 14025.0 A %2").arg(i).arg(i)));
+        f.grids.sortGrid(&f.all, int(GridColumn::Call), Qt::AscendingOrder);
+        f.settings.keepRows = 400;
+        QSet<QString> left;
+        connect(&f.all, &SpotGrid::rowLeft, this, [&](const SpotRow &row) { left << row.cell(int(GridColumn::Call)); });
+        f.add(heard("LAST 14025.0 A 1000"));
+        QCOMPARE(f.all.rowCount(), 400);
+        QCOMPARE(left.size(), 601);
+        QVERIFY(left.contains(QStringLiteral("C0")) && left.contains(QStringLiteral("C600")));
+        QVERIFY(!left.contains(QStringLiteral("C601")) && !left.contains(QStringLiteral("LAST")));
+        f.all.clearRows();
+        QCOMPARE(left.size(), 1001);
+        QVERIFY(left.contains(QStringLiteral("LAST")));
     }
 
     // A page no spot reaches any more still lets its old rows go, on the clock's minute.
