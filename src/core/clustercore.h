@@ -15,7 +15,7 @@
 #include "lines/spotpath.h"
 #include "link/stationlink.h"
 #include "link/wsjtxlink.h"
-#include "session/localnode.h"
+#include "session/spotrelay.h"
 #include "session/nodesessions.h"
 #include "session/statusclock.h"
 #include "spot/bands.h"
@@ -109,7 +109,8 @@ public:
     const BandMapSource &bandMapSource() const { return m_spotPath.bandMap(); }
     const BandActivity &activity() const { return m_spotPath.activity(); }
 
-    LocalNode &localNode() { return m_localNode; }
+    SpotRelay &relay() { return m_relay; }
+    LocalNode &localNode() { return m_relay.node(); }
     WsjtxLink &wsjtx() { return m_wsjtx; }
     const WsjtxLink &wsjtx() const { return m_wsjtx; }
     UdpSender &sender() { return m_stationLink.sender(); }
@@ -233,17 +234,18 @@ private:
                                m_spotPath.grids(), m_spotPath.callsSpotted(), m_spotPath.marks(), m_debug, m_attention}};
     NodeSessions m_sessions{{m_settings, m_controls, m_session, m_statusClock, m_clock, m_spotClock, m_spotPath.switches(), m_stationLink.sender(), m_debug, m_attention, m_spotPath.intake(),
                              m_spotPath.feedIntake(), m_folder}};
-    LocalNode m_localNode{m_settings, m_spotPath.grids(), m_spotPath.wwvText(), m_sessions.cluster(), m_session, m_clock};
+    SpotRelay m_relay{{m_settings, m_spotPath.grids(), m_spotPath.wwvText(), m_sessions.cluster(), m_session, m_clock,
+                       m_attention}};
     Alerts m_alerts{{m_settings, m_controls, m_session, m_sessions.cluster(), m_clock, m_debug, m_attention, m_folder}};
     WsjtxLink m_wsjtx{m_settings, m_clock, m_debug, m_attention,
                       [this](const QString &call, double khz, const QString &mode) {
                           return m_spotPath.worked().markOf(call, khz, mode);
                       }};
     PagesAndSettings m_pagesAndSettings{{*this, m_settings, m_controls, m_criteria, m_bands, m_bandParameters, m_spotPath,
-                                         m_stationLink, m_sessions, m_alerts, m_wsjtx, m_spotClock, m_attention, m_clock,
+                                         m_stationLink, m_sessions, m_alerts, m_wsjtx, m_relay, m_spotClock, m_attention, m_clock,
                                          m_folder}};
     Lifecycle m_lifecycle{{*this, m_controls, m_settings, m_session, announcer(), timers(), cluster(), feed(), playback(),
-                           listener(), sender(), link(), clockTicker(), tabs(), pages(), m_wsjtx, m_localNode, m_debug, m_attention}};
+                           listener(), sender(), link(), clockTicker(), tabs(), pages(), m_wsjtx, m_relay, m_debug, m_attention}};
 };
 
 } // namespace kyv

@@ -14,7 +14,7 @@
 #include "link/udplistener.h"
 #include "link/udpsender.h"
 #include "link/wsjtxlink.h"
-#include "session/localnode.h"
+#include "session/spotrelay.h"
 #include "pages/pagefiles.h"
 #include "pages/playback.h"
 #include "session/clustersession.h"
@@ -62,9 +62,7 @@ void Lifecycle::startUp()
         c.cluster.connectAutomatically();
     c.feed.apply();
     c.wsjtx.apply();
-    if (QString why; !c.localNode.apply(&why))
-        c.attention.notice(QStringLiteral("Local node"), QStringLiteral("Port %1: ").arg(c.settings.relayPort) + why,
-                           c.settings.errorColour);
+    c.relay.apply();
     c.operations.takeOverCriteria();
     if (c.operations.openListener()) {
         askToSetUp();

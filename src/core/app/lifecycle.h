@@ -23,7 +23,7 @@ class TabSet;
 class UdpListener;
 class UdpSender;
 class WsjtxLink;
-class LocalNode;
+class SpotRelay;
 struct ControlState;
 struct SessionState;
 struct Settings;
@@ -52,7 +52,7 @@ public:
         TabSet &tabs;
         PageFiles &pages;
         WsjtxLink &wsjtx;
-        LocalNode &localNode;
+        SpotRelay &relay;
         DebugLog &debug;
         Attention &attention;
     };

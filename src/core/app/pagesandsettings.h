@@ -11,6 +11,7 @@ namespace kyv {
 
 class Alerts;
 class WsjtxLink;
+class SpotRelay;
 class BandParameters;
 class Bands;
 class Clock;
@@ -42,6 +43,7 @@ public:
         NodeSessions &sessions;
         Alerts &alerts;
         WsjtxLink &wsjtx;
+        SpotRelay &relay;
         SpotClock &spotClock;
         Attention &attention;
         const Clock &clock;

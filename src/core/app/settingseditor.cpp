@@ -19,6 +19,7 @@
 #include "link/udpsender.h"
 #include "link/wsjtxlink.h"
 #include "session/feedsession.h"
+#include "session/spotrelay.h"
 #include "spot/bands.h"
 #include "spot/clock.h"
 #include "spot/spottext.h"
@@ -61,8 +62,7 @@ void SettingsEditor::answered(const Answer &answer)
         return;
     case Question::ResetSettings:
         m_parts.operations.resetSettings();
-        m_parts.feed.apply();
-        m_parts.wsjtx.apply();
+        applyLinks();
         m_parts.log.setSource(m_parts.settings.adifFile, m_parts.settings.logWatch);
         Q_EMIT changed(Effect::Files);
         return;
@@ -482,6 +482,26 @@ void SettingsEditor::setWsjtx(bool enabled, const QString &group, int spots, boo
     Q_EMIT changed(Effect::None);
 }
 
+void SettingsEditor::setRelay(const Relay &relay)
+{
+    Settings &s = m_parts.settings;
+    s.relayEnabled = relay.enabled;
+    s.relayPort = qBound(1, relay.port, 65535);
+    s.relayAllAddresses = relay.allAddresses;
+    s.relayClients = qBound(Settings::relayClientsBounds.low, relay.clients, Settings::relayClientsBounds.high);
+    s.relayPage = qBound(1, relay.page, pageCount - 1);
+    s.relayUdpSpots = withoutControls(relay.udpSpots).trimmed().section(u' ', 0, 0);
+    m_parts.relay.apply();
+    Q_EMIT changed(Effect::None);
+}
+
+void SettingsEditor::applyLinks()
+{
+    m_parts.feed.apply();
+    m_parts.wsjtx.apply();
+    m_parts.relay.apply();
+}
+
 void SettingsEditor::setBandMap(bool visible, const QString &band)
 {
     Settings &s = m_parts.settings;
@@ -508,8 +528,7 @@ bool SettingsEditor::loadFromFile(QString *error)
 {
     if (!m_parts.operations.loadSettings(error))
         return false;
-    m_parts.feed.apply();
-    m_parts.wsjtx.apply();
+    applyLinks();
     m_parts.log.setSource(m_parts.settings.adifFile, m_parts.settings.logWatch);
     // Spots are classified with the loaded criteria from now on; the boxes and captions say so.
     m_parts.operations.takeOverAlertCall();

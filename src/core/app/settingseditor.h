@@ -29,6 +29,7 @@ class Rescans;
 class SoundEvents;
 class TabSet;
 class UdpSender;
+class SpotRelay;
 class WsjtxLink;
 struct ControlState;
 struct Criteria;
@@ -80,6 +81,7 @@ public:
         FeedSession &feed;
         LogFile &log;
         WsjtxLink &wsjtx;
+        SpotRelay &relay;
     };
 
     // The second feed on or off, and where it goes; it follows at once.
@@ -94,6 +96,18 @@ public:
     // The WSJT-X link: on or off, the multicast group, which decodes are spots, the highlights.
     // It listens again at once.
     void setWsjtx(bool enabled, const QString &group, int spots, bool highlight);
+    // The local node and the UDP spots: on or off, the port, who may connect and how many, the
+    // page that feeds them, where the datagrams go. Both follow at once.
+    struct Relay
+    {
+        bool enabled = false;
+        int port = 7310;
+        bool allAddresses = false;
+        int clients = 8;
+        int page = 1;
+        QString udpSpots;
+    };
+    void setRelay(const Relay &relay);
     // Asks for the log file; false when none was chosen.
     void chooseLog();
     // Desktop notifications on or off, and the minutes within which a call on a band is told once.
@@ -294,6 +308,8 @@ Q_SIGNALS:
 private:
     void answered(const Answer &answer);
     void randomize();
+    // The feed, the WSJT-X link and the relay, after the settings they follow changed together.
+    void applyLinks();
 
     Parts m_parts;
     Sound m_soundAsked = Sound(0); // the slot whose file is being chosen

@@ -454,6 +454,8 @@ constexpr SettingsKey kKeys[] = {
      .field = [](Parts &p) -> KeyField { return &p.settings.relayClients; }, .save = 221},
     {.section = "Relay", .key = "Pages",
      .field = [](Parts &p) -> KeyField { return &p.settings.relayPage; }, .save = 222},
+    {.section = "Relay", .key = "UDP spots",
+     .field = [](Parts &p) -> KeyField { return &p.settings.relayUdpSpots; }, .save = 223},
 };
 // clang-format on
 

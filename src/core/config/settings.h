@@ -193,6 +193,8 @@ struct Settings
     int relayClients = 8;
     static constexpr Bounds relayClientsBounds{1, 64};
     int relayPage = 1;
+    // "host:port" where each new row of that page goes as an XML spot datagram; empty: none.
+    QString relayUdpSpots;
 
     // Diagnostics
     bool debugOn = false;

@@ -52,6 +52,12 @@ SpotGrid *Grids::gridOfPage(Page page)
     return nullptr;
 }
 
+SpotGrid &Grids::gridOfPageOrAll(int page)
+{
+    SpotGrid *grid = page > 0 && page < pageCount ? gridOfPage(Page(page)) : nullptr;
+    return grid ? *grid : allGrid;
+}
+
 std::array<SpotGrid *, 15> Grids::dateRowOrder()
 {
     return {&alertCallGrid, &allGrid, &combinationGrid, &digitalModeGrid, &dxPrefixGrid,

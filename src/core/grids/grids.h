@@ -36,6 +36,8 @@ public:
 
     // The grid shown on a page of the tab set, or none for the text pages.
     SpotGrid *gridOfPage(Page page);
+    // The grid of a page number as a setting holds it; "All" for one that shows no grid.
+    SpotGrid &gridOfPageOrAll(int page);
     // The order in which a new day's date rows are written.
     std::array<SpotGrid *, 15> dateRowOrder();
 

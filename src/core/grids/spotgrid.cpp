@@ -346,7 +346,9 @@ bool SpotGrid::addSpot(const SpotRow &row, const Spot &spot, const KeepRules &ru
                             {int(GridColumn::SNR), QString::number(repeat.bestSnr)}});
             m = MergedRow{row, repeat.spotters.size(), repeat.bestSnr, merged};
         }
+        const SpotRow was = m_rows.store().isAlive(repeat.id) ? m_rows.store().slot(repeat.id).row : SpotRow();
         repeat.id = m_rows.renew(repeat.id, {m.made, repeat.heard, spot.flags()});
+        Q_EMIT repeatMerged(was, m.made, repeat.heard);
         m_repeats.requeue(repeat, newest);
         m_repeats.expire(newest, rules.mergeSeconds);
         dropOld(rules, spot.heard());
@@ -422,7 +424,7 @@ void SpotGrid::clearRows()
 {
     if (isSignalConnected(QMetaMethod::fromSignal(&SpotGrid::rowLeft))) {
         for (int i = 0; i < m_rows.size(); ++i)
-            Q_EMIT rowLeft(m_rows.comeAt(i).row);
+            Q_EMIT rowLeft(m_rows.comeAt(i).row, m_rows.comeAt(i).heard);
     }
     beginResetModel();
     m_rows.clear();

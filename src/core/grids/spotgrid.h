@@ -132,8 +132,10 @@ Q_SIGNALS:
     // A row that was not there before: a new spot, or, copied, one of "All" taken onto a page
     // being built again. A repeat merged into its row is none.
     void rowAdded(const SpotRow &row, quint32 heard, bool copied);
+    // A repeat merged into its row, which now reads as `now` (its frequency the repeat's).
+    void repeatMerged(const SpotRow &was, const SpotRow &now, quint32 heard);
     // A row left the grid: by age, by number, or cleared.
-    void rowLeft(const SpotRow &row);
+    void rowLeft(const SpotRow &row, quint32 heard);
 
 private:
     static Qt::Alignment alignmentOf(int column);
@@ -152,7 +154,7 @@ private:
     void beginMove(int from, int to) override { beginMoveRows({}, from, from, {}, to); }
     void endMove() override { endMoveRows(); }
     void rewritten(int index) override;
-    void leaving(const RowStore::Slot &slot) override { Q_EMIT rowLeft(slot.row); }
+    void leaving(const RowStore::Slot &slot) override { Q_EMIT rowLeft(slot.row, slot.heard); }
     void beginReset() override { beginResetModel(); }
     void endReset() override { endResetModel(); }
     void idsPacked(const std::vector<RowStore::Id> &moved) override { m_repeats.remap(moved); }

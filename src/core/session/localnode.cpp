@@ -81,11 +81,8 @@ bool LocalNode::apply(QString *error)
     // The same port on ::1 too, where the machine has it.
     if (!m_settings.relayAllAddresses)
         m_server6->listen(QHostAddress::LocalHostIPv6, m_server->serverPort());
-    m_watched = page();
-    if (m_watched) {
-        connect(m_watched, &SpotGrid::rowAdded, this,
-                [this](const SpotRow &row, quint32, bool copied) { rowAdded(row, copied); });
-    }
+    m_watched = &page();
+    connect(m_watched, &SpotGrid::rowAdded, this, [this](const SpotRow &row, quint32, bool copied) { rowAdded(row, copied); });
     return true;
 }
 
@@ -112,9 +109,9 @@ int LocalNode::longestQueue() const
     return longest;
 }
 
-SpotGrid *LocalNode::page() const
+SpotGrid &LocalNode::page() const
 {
-    return m_grids.gridOfPage(Page(qBound(1, m_settings.relayPage, pageCount - 1)));
+    return m_grids.gridOfPageOrAll(m_settings.relayPage);
 }
 
 QString LocalNode::lineOf(const SpotRow &row)
@@ -217,16 +214,15 @@ void LocalNode::command(Client &client, const QString &line)
         bool ok = false;
         const int asked = lower.section(u' ', 1, 1).toInt(&ok);
         const int count = qBound(1, ok ? asked : 30, kListedLimit);
-        if (const SpotGrid *grid = page()) {
-            int listed = 0;
-            // Newest first, as a node lists them.
-            for (int r = grid->rowCount() - 1; r >= 0 && listed < count; --r) {
-                const SpotRow &row = grid->row(r);
-                if (row.cellIsEmpty(int(GridColumn::WhoHeardIt)))
-                    continue;
-                send(client, lineOf(row));
-                ++listed;
-            }
+        const SpotGrid &grid = page();
+        int listed = 0;
+        // Newest first, as a node lists them.
+        for (int r = grid.rowCount() - 1; r >= 0 && listed < count; --r) {
+            const SpotRow &row = grid.row(r);
+            if (row.cellIsEmpty(int(GridColumn::WhoHeardIt)))
+                continue;
+            send(client, lineOf(row));
+            ++listed;
         }
     } else if (lower.startsWith(u"dx ")) {
         if (m_session.loggedIn) {

@@ -75,7 +75,7 @@ private:
     void rowAdded(const SpotRow &row, bool copied);
     void forget(QTcpSocket *socket);
     Client *clientOf(QTcpSocket *socket);
-    SpotGrid *page() const;
+    SpotGrid &page() const;
 
     const Settings &m_settings;
     Grids &m_grids;

@@ -257,7 +257,7 @@ private Q_SLOTS:
                                              "In combination=0\r\n[Notify]\r\nEnabled=1\r\nMinutes=10\r\n"
                                              "[Band map]\r\nVisible=0\r\nBand=\r\nMinutes=30\r\n"
                                              "[WSJT-X]\r\nEnabled=0\r\nMulticast group=\r\nSpots=1\r\nHighlight=1\r\n"
-                                             "[Relay]\r\nEnabled=0\r\nPort=7310\r\nAll addresses=0\r\nClients=8\r\nPages=1\r\n")));
+                                             "[Relay]\r\nEnabled=0\r\nPort=7310\r\nAll addresses=0\r\nClients=8\r\nPages=1\r\nUDP spots=\r\n")));
         QVERIFY(text.startsWith(QStringLiteral("[DXCluster]\r\nwidth=1100\r\nheight=700\r\ntop=50\r\nleft=50\r\n")));
         QVERIFY(text.contains(QStringLiteral("\r\nInWindow color=-16777211\r\n")));
         QVERIFY(text.contains(QStringLiteral("[Custom commands]\r\nCustom commands=SH/DX,SH/U\r\n[Combo]")));
