@@ -31,6 +31,22 @@ bool beginsKnownLine(QStringView text)
     return std::any_of(std::begin(starts), std::end(starts), [&](QStringView s) { return text.startsWith(s); });
 }
 
+// Where a node prompt ends and a line that a node always starts afresh begins, when the node wrote
+// no line end between them ("G0ABC de SKIMMER >DX de ..."); 0 for none.
+qsizetype afterPrompt(QStringView line)
+{
+    static constexpr QStringView starts[] = {u"DX de ", u"WWV de ", u"WCY de "};
+    for (const QStringView start : starts) {
+        const qsizetype at = line.indexOf(start, 1);
+        if (at <= 0)
+            continue;
+        const QStringView before = trimmedEnd(line.first(at));
+        if (!before.isEmpty() && before.back() == u'>')
+            return at;
+    }
+    return 0;
+}
+
 // A command or login prompt: the node waits for the operator after it, with no line end.
 bool isPrompt(QStringView fragment)
 {
@@ -250,6 +266,11 @@ void LineIntake::routeLine(QStringView line)
     // Nodes ring the bell around spot lines, once or twice, before or after the line end: every
     // bell goes, and nothing else with it.
     out.remove(QChar(7));
+    if (const qsizetype cut = beginsKnownLine(out) ? 0 : afterPrompt(out)) {
+        m_router.takeLine(trimmedEnd(QStringView(out).first(cut)).toString());
+        m_router.takeLine(out.sliced(cut));
+        return;
+    }
     m_router.takeLine(out);
 }
 

@@ -56,6 +56,18 @@ private Q_SLOTS:
         QTest::newRow("a bell left over after the line end")
             << QByteArray("one\r\n\aDX de W3LPL:     14025.0  K1ABC\r\n")
             << QStringList{"one", "DX de W3LPL:     14025.0  K1ABC"};
+        // CW Skimmer Server and DXSpider write the prompt and the next spot with no line end between.
+        QTest::newRow("a spot right after the prompt")
+            << QByteArray("G0TST de SKIMMER 3-Jan-2027 0548Z CwSkimmer >DX de SK0-#:      7012.5  K1ABC        "
+                          "CW 0 dB 22 WPM CQ              0548Z\r\n")
+            << QStringList{"G0TST de SKIMMER 3-Jan-2027 0548Z CwSkimmer >",
+                           "DX de SK0-#:      7012.5  K1ABC        CW 0 dB 22 WPM CQ              0548Z"};
+        QTest::newRow("WWV after the prompt and its bells")
+            << QByteArray("G0TST de GB7DJK  3-Jan-2027 0548Z dxspider > \a\aWWV de W0MU <18>:   SFI=113, A=18, K=2\r\n")
+            << QStringList{"G0TST de GB7DJK  3-Jan-2027 0548Z dxspider >", "WWV de W0MU <18>:   SFI=113, A=18, K=2"};
+        QTest::newRow("a talk line that names a spot stays whole")
+            << QByteArray("To G0TST de K1ABC: see DX de W1AW > there\r\nheard DX de W1AW: 14025\r\n")
+            << QStringList{"To G0TST de K1ABC: see DX de W1AW > there", "heard DX de W1AW: 14025"};
         QTest::newRow("Latin-1 byte by byte") << QByteArray("caf\xe9\r\n") << QStringList{QString::fromLatin1("caf\xe9")};
     }
     void lineEnds()
