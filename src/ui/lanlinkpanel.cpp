@@ -82,7 +82,9 @@ void LanLinkPanel::showNode()
     const int clients = m_node.clientCount();
     m_nodeBox->setText(QString::number(clients));
     applyViewColours(*m_nodeBox, clients > 0 ? clLime : clWindow, clWindowText);
-    m_nodeBox->setToolTip(QStringLiteral("Local node on port %1: %2 connected").arg(m_node.port()).arg(clients));
+    const QStringList calls = m_node.clientCalls();
+    m_nodeBox->setToolTip(QStringLiteral("Local node on port %1: %2 connected").arg(m_node.port()).arg(clients)
+                          + (calls.isEmpty() ? QString() : QStringLiteral(" (") + calls.join(QStringLiteral(", ")) + u')'));
 }
 
 void LanLinkPanel::showWsjtx()

@@ -78,6 +78,7 @@ SettingsDialog::SettingsDialog(SettingsParts parts, QWidget *parent)
     addPage(buildLogPage(context), QStringLiteral("Log"));
     addPage(buildNotifyPage(context), QStringLiteral("Notifications"));
     addPage(buildWsjtxPage(context), QStringLiteral("WSJT-X"));
+    addPage(buildRelayPage(context), QStringLiteral("Relay"));
     // The first showing has the colours in front; later the page last chosen stays.
     m_pages->setCurrentIndex(1);
     layout->addWidget(m_pages, 1);

@@ -29,7 +29,7 @@ QWidget *buildSpotsPage(SettingsPageContext &context);
 QWidget *buildLogPage(SettingsPageContext &context);
 QWidget *buildNotifyPage(SettingsPageContext &context);
 QWidget *buildWsjtxPage(SettingsPageContext &context);
-QWidget *buildWsjtxPage(SettingsPageContext &context);
+QWidget *buildRelayPage(SettingsPageContext &context);
 
 // Controls the pages share: the switches of a group as the placement table puts them, and a
 // number box.

@@ -14,9 +14,11 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTableWidget>
+#include <QTcpServer>
 #include <QTest>
 
 using namespace kyv;
@@ -32,6 +34,21 @@ struct Fixture : test::CoreFixture
     {
         return dialog.findChild<T *>(QString::fromLatin1(name));
     }
+    // Shows the dialog and clicks the page's tab.
+    bool openPage(const QString &caption)
+    {
+        dialog.showSettings();
+        if (!QTest::qWaitForWindowExposed(&dialog))
+            return false;
+        QTabBar *bar = find<QTabWidget>("settingsPages")->tabBar();
+        for (int t = 0; t < bar->count(); ++t) {
+            if (bar->tabText(t) == caption)
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(t).center());
+        }
+        return bar->tabText(bar->currentIndex()) == caption;
+    }
+    // On the box itself: a wide check box takes a click on its box and text only.
+    static void tick(QCheckBox *box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
 };
 } // namespace
 
@@ -195,21 +212,13 @@ private Q_SLOTS:
     // The WSJT-X page switches the link, which listens at once, and sets what becomes a spot.
     void wsjtxPageSwitchesTheLink()
     {
-        // On the box itself: a wide check box takes a click on its box and text only.
-        const auto tick = [](QCheckBox *box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); };
         Fixture f;
         f.core.settings().wsjtPort = QStringLiteral("0"); // any free port
-        f.dialog.showSettings();
-        QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
-        auto *tabs = f.find<QTabWidget>("settingsPages");
-        for (int t = 0; t < tabs->count(); ++t) {
-            if (tabs->tabText(t) == u"WSJT-X")
-                tabs->setCurrentIndex(t);
-        }
+        QVERIFY(f.openPage(QStringLiteral("WSJT-X")));
         QTRY_VERIFY(f.find<QCheckBox>("WsjtxEnabled")->isVisible());
         QVERIFY(!f.find<QCheckBox>("WsjtxEnabled")->isChecked());
         QVERIFY(!f.core.wsjtx().isListening());
-        tick(f.find<QCheckBox>("WsjtxEnabled"));
+        f.tick(f.find<QCheckBox>("WsjtxEnabled"));
         QVERIFY(f.core.settings().wsjtxEnabled);
         QVERIFY(f.core.wsjtx().isListening());
         auto *spots = f.find<QComboBox>("WsjtxSpots");
@@ -217,10 +226,53 @@ private Q_SLOTS:
         spots->setFocus();
         QTest::keyClick(spots, Qt::Key_Down);
         QCOMPARE(f.core.settings().wsjtxSpots, int(Settings::WsjtxSpots::EveryCall));
-        tick(f.find<QCheckBox>("WsjtxHighlight"));
+        f.tick(f.find<QCheckBox>("WsjtxHighlight"));
         QVERIFY(!f.core.settings().wsjtxHighlight);
-        tick(f.find<QCheckBox>("WsjtxEnabled"));
+        f.tick(f.find<QCheckBox>("WsjtxEnabled"));
         QVERIFY(!f.core.wsjtx().isListening());
+    }
+
+    // The Relay page starts the local node on the port typed, chooses its page, and sends the
+    // UDP spots where it is told; unticked, the node stops.
+    void relayPageStartsTheNode()
+    {
+        quint16 free = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            free = probe.serverPort();
+        }
+        Fixture f;
+        QVERIFY(f.openPage(QStringLiteral("Relay")));
+        auto *port = f.find<QSpinBox>("RelayPort");
+        QTRY_VERIFY(port->isVisible());
+        QCOMPARE(port->value(), 7310);
+        port->setFocus();
+        QTest::keyClick(port, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(port, QString::number(free));
+        QCOMPARE(f.core.settings().relayPort, 7310); // not while it is typed
+        QTest::keyClick(port, Qt::Key_Return);
+        QCOMPARE(f.core.settings().relayPort, int(free));
+        f.tick(f.find<QCheckBox>("RelayEnabled"));
+        QVERIFY(f.core.settings().relayEnabled);
+        QVERIFY(f.core.localNode().isListening());
+        QCOMPARE(f.core.localNode().port(), free);
+
+        auto *pages = f.find<QComboBox>("RelayPage");
+        QCOMPARE(pages->currentText(), QStringLiteral("All"));
+        pages->setFocus();
+        QTest::keyClick(pages, Qt::Key_Down);
+        QCOMPARE(f.core.settings().relayPage, int(Page::DigitalMode));
+
+        auto *udp = f.find<QLineEdit>("RelayUdpSpots");
+        udp->setFocus();
+        QTest::keyClicks(udp, QStringLiteral("127.0.0.1:12060"));
+        QTest::keyClick(udp, Qt::Key_Tab);
+        QCOMPARE(f.core.settings().relayUdpSpots, QStringLiteral("127.0.0.1:12060"));
+        QVERIFY(f.core.relay().datagrams().isSending());
+
+        f.tick(f.find<QCheckBox>("RelayEnabled"));
+        QVERIFY(!f.core.localNode().isListening());
     }
 
     // On a screen smaller than its pages the dialog stays within it, its buttons in reach.

@@ -101,6 +101,16 @@ int LocalNode::loggedInCount() const
     return int(std::count_if(m_clients.cbegin(), m_clients.cend(), [](const Client &c) { return !c.call.isEmpty(); }));
 }
 
+QStringList LocalNode::clientCalls() const
+{
+    QStringList calls;
+    for (const Client &c : m_clients) {
+        if (!c.call.isEmpty())
+            calls << c.call;
+    }
+    return calls;
+}
+
 int LocalNode::longestQueue() const
 {
     int longest = 0;
@@ -194,6 +204,7 @@ void LocalNode::readFrom(Client &client)
             }
             send(client, QStringLiteral("Hello ") + client.call + QStringLiteral(", this is KYVCLUSTER"));
             sendPrompt(client);
+            Q_EMIT clientsChanged(int(m_clients.size()));
             continue;
         }
         command(client, line);

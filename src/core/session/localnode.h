@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <list>
@@ -46,6 +47,8 @@ public:
     quint16 port() const;
     int clientCount() const { return int(m_clients.size()); }
     int loggedInCount() const;
+    // The calls the clients logged in with, in the order they came.
+    QStringList clientCalls() const;
     // The most lines waiting for any one client.
     int longestQueue() const;
 

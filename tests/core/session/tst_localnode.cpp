@@ -163,17 +163,50 @@ private Q_SLOTS:
         QVERIFY(f.core.localNode().longestQueue() <= LocalNode::queueLimit + 1);
     }
 
-    // Past "Clients" a newcomer is told the node is full.
+    // Past "Clients" (8) a ninth is told the node is full; the eight stay, and a place that
+    // comes free is taken again.
     void clientsPastTheLimitAreTurnedAway()
     {
         Fixture f;
-        f.core.settings().relayClients = 2;
-        auto one = f.loggedIn("G0AAA");
-        auto two = f.loggedIn("G0BBB");
-        QVERIFY(one && two);
-        Client third(f.core.localNode().port());
-        QVERIFY(third.waitFor(QStringLiteral("Sorry, this node is full")));
-        QCOMPARE(f.core.localNode().clientCount(), 2);
+        QCOMPARE(f.core.settings().relayClients, 8);
+        std::vector<std::unique_ptr<Client>> clients;
+        for (int i = 0; i < 8; ++i) {
+            clients.push_back(f.loggedIn(QByteArray("G0AA") + char('A' + i)));
+            QVERIFY(clients.back());
+        }
+        Client ninth(f.core.localNode().port());
+        QVERIFY(ninth.waitFor(QStringLiteral("Sorry, this node is full")));
+        QTRY_COMPARE(ninth.socket.state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(f.core.localNode().clientCount(), 8);
+        QCOMPARE(f.core.localNode().clientCalls().size(), 8);
+        clients.front()->socket.disconnectFromHost();
+        QTRY_COMPARE(f.core.localNode().clientCount(), 7);
+        QVERIFY(f.loggedIn("G0NEW"));
+    }
+
+    // A burst from a real node's session reaches a client whole and in the order of the page.
+    void burstFromTheNodeArrivesWholeInOrder()
+    {
+        Fixture f;
+        f.core.settings().mergeRepeats = false;
+        auto client = f.loggedIn("G0ABC");
+        QVERIFY(client);
+        tools::SampleNode::Options options = test::sampleNodeAs(tools::SampleNode::Options::Style::Skimmer);
+        options.burst = 2000;
+        tools::SampleNode node{options};
+        QVERIFY(node.listen());
+        f.core.settings().myCall = QStringLiteral("G0TST");
+        f.core.controls().chosenHost = QStringLiteral("127.0.0.1:") + QString::number(node.port());
+        f.core.cluster().connectToNode();
+        const SpotGrid &all = f.core.grids().allGrid;
+        QTRY_VERIFY_WITH_TIMEOUT(all.rowCount() >= 2000, 20000);
+        QStringList expected;
+        for (int r = 0; r < all.rowCount(); ++r) {
+            if (!all.row(r).cellIsEmpty(int(GridColumn::WhoHeardIt)))
+                expected << LocalNode::lineOf(all.row(r));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(client->spots().size(), expected.size(), 20000);
+        QCOMPARE(client->spots(), expected);
     }
 
     // Switched off, nothing listens.
