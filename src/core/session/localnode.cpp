@@ -8,9 +8,7 @@
 #include "lines/textview.h"
 #include "session/clustersession.h"
 #include "spot/clock.h"
-#include "spot/spottext.h"
 
-#include <QLocale>
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -18,21 +16,8 @@
 namespace kyv {
 
 namespace {
-
 // What a client may leave in its socket before the rest waits in its queue.
 constexpr qint64 kSocketBacklog = 64 * 1024;
-constexpr int kListedLimit = 200;
-
-QString callOfLogin(const QString &line)
-{
-    QString call = line.trimmed().section(u' ', 0, 0).toUpper().left(20);
-    for (const QChar c : std::as_const(call)) {
-        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'/' && c != u'-')
-            return {};
-    }
-    return call;
-}
-
 } // namespace
 
 LocalNode::LocalNode(const Settings &settings, Grids &grids, TextView &propagation, ClusterSession &cluster,
@@ -60,20 +45,34 @@ LocalNode::~LocalNode() = default;
 
 bool LocalNode::apply(QString *error)
 {
-    m_server->close();
-    m_server6->close();
-    for (Client &c : m_clients)
-        c.socket->abort();
     if (m_watched)
         disconnect(m_watched, &SpotGrid::rowAdded, this, nullptr);
     m_watched = nullptr;
+    const auto watch = [this] {
+        m_watched = &page();
+        connect(m_watched, &SpotGrid::rowAdded, this,
+                [this](const SpotRow &row, quint32, bool copied) { rowAdded(row, copied); });
+    };
+    const quint16 port = quint16(qBound(0, m_settings.relayPort, 65535));
+    const QHostAddress address = m_settings.relayAllAddresses ? QHostAddress(QHostAddress::Any)
+                                                              : QHostAddress(QHostAddress::LocalHost);
+    // Listening as asked already (another setting changed): the clients stay.
+    if (m_settings.relayEnabled && isListening() && m_server->serverAddress() == address
+        && (port == 0 || port == m_server->serverPort())) {
+        watch();
+        return true;
+    }
+    m_server->close();
+    m_server6->close();
+    // Taken out first: each socket aborted is forgotten at once.
+    std::list<Client> leaving;
+    leaving.swap(m_clients);
+    for (Client &c : leaving)
+        c.socket->abort();
     const auto told = qScopeGuard([this] { Q_EMIT clientsChanged(int(m_clients.size())); });
     if (!m_settings.relayEnabled)
         return true;
-    const quint16 port = quint16(qBound(0, m_settings.relayPort, 65535));
-    const bool ok = m_settings.relayAllAddresses ? m_server->listen(QHostAddress::Any, port)
-                                                 : m_server->listen(QHostAddress::LocalHost, port);
-    if (!ok) {
+    if (!m_server->listen(address, port)) {
         if (error)
             *error = m_server->errorString();
         return false;
@@ -81,8 +80,7 @@ bool LocalNode::apply(QString *error)
     // The same port on ::1 too, where the machine has it.
     if (!m_settings.relayAllAddresses)
         m_server6->listen(QHostAddress::LocalHostIPv6, m_server->serverPort());
-    m_watched = &page();
-    connect(m_watched, &SpotGrid::rowAdded, this, [this](const SpotRow &row, quint32, bool copied) { rowAdded(row, copied); });
+    watch();
     return true;
 }
 
@@ -98,15 +96,15 @@ quint16 LocalNode::port() const
 
 int LocalNode::loggedInCount() const
 {
-    return int(std::count_if(m_clients.cbegin(), m_clients.cend(), [](const Client &c) { return !c.call.isEmpty(); }));
+    return int(std::count_if(m_clients.cbegin(), m_clients.cend(), [](const Client &c) { return c.dialogue.isLoggedIn(); }));
 }
 
 QStringList LocalNode::clientCalls() const
 {
     QStringList calls;
     for (const Client &c : m_clients) {
-        if (!c.call.isEmpty())
-            calls << c.call;
+        if (c.dialogue.isLoggedIn())
+            calls << c.dialogue.call();
     }
     return calls;
 }
@@ -115,7 +113,7 @@ int LocalNode::longestQueue() const
 {
     int longest = 0;
     for (const Client &c : m_clients)
-        longest = std::max(longest, int(c.waiting.size()));
+        longest = std::max(longest, int(c.dialogue.waiting().size()));
     return longest;
 }
 
@@ -149,7 +147,9 @@ void LocalNode::accept()
                 continue;
             }
             socket->setParent(this);
-            m_clients.push_back({.socket = socket, .call = {}, .input = {}, .waiting = {}, .toldDropped = false});
+            // What the program takes from a client that floods it is bounded here already.
+            socket->setReadBufferSize(NodeClient::inputLimit);
+            m_clients.push_back({.socket = socket, .dialogue = NodeClient(*this)});
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
                 if (Client *c = clientOf(socket))
                     readFrom(*c);
@@ -160,8 +160,7 @@ void LocalNode::accept()
             });
             connect(socket, &QTcpSocket::disconnected, this, [this, socket] { forget(socket); });
             Client &client = m_clients.back();
-            send(client, QStringLiteral("Hello, this is the local node of KYVCluster."));
-            client.waiting.push_back("login: ");
+            client.dialogue.greet();
             flush(client);
             Q_EMIT clientsChanged(int(m_clients.size()));
         }
@@ -186,102 +185,58 @@ void LocalNode::forget(QTcpSocket *socket)
 
 void LocalNode::readFrom(Client &client)
 {
-    client.input += client.socket->read(inputLimit);
-    // A line that never ends is cut: what a client sends costs no more than this.
-    if (client.input.size() > inputLimit)
-        client.input = client.input.right(lineLimit);
-    qsizetype end = 0;
-    while ((end = client.input.indexOf('\n')) >= 0) {
-        const QByteArray raw = client.input.left(qMin<qsizetype>(end, lineLimit));
-        client.input.remove(0, end + 1);
-        const QString line = withoutControls(QString::fromLatin1(raw)).trimmed();
-        if (client.call.isEmpty()) {
-            client.call = callOfLogin(line);
-            if (client.call.isEmpty()) {
-                client.waiting.push_back("login: ");
-                flush(client);
-                continue;
-            }
-            send(client, QStringLiteral("Hello ") + client.call + QStringLiteral(", this is KYVCLUSTER"));
-            sendPrompt(client);
-            Q_EMIT clientsChanged(int(m_clients.size()));
-            continue;
-        }
-        command(client, line);
-        if (!clientOf(client.socket) || client.socket->state() != QAbstractSocket::ConnectedState)
-            return;
-    }
-}
-
-void LocalNode::command(Client &client, const QString &line)
-{
-    const QString lower = line.toLower();
-    if (lower == u"bye" || lower == u"quit" || lower == u"b" || lower == u"q") {
-        send(client, QStringLiteral("73"));
-        client.socket->disconnectFromHost();
-        return;
-    }
-    if (lower.startsWith(u"sh/dx") || lower.startsWith(u"show/dx")) {
-        bool ok = false;
-        const int asked = lower.section(u' ', 1, 1).toInt(&ok);
-        const int count = qBound(1, ok ? asked : 30, kListedLimit);
-        const SpotGrid &grid = page();
-        int listed = 0;
-        // Newest first, as a node lists them.
-        for (int r = grid.rowCount() - 1; r >= 0 && listed < count; --r) {
-            const SpotRow &row = grid.row(r);
-            if (row.cellIsEmpty(int(GridColumn::WhoHeardIt)))
-                continue;
-            send(client, lineOf(row));
-            ++listed;
-        }
-    } else if (lower.startsWith(u"dx ")) {
-        if (m_session.loggedIn) {
-            m_cluster.sendToNode(QStringLiteral("DX ") + line.mid(3).trimmed(), false);
-            send(client, QStringLiteral("Sent to the node"));
-        } else {
-            send(client, QStringLiteral("Not logged in to the node: the spot is not sent"));
-        }
-    } else if (!line.isEmpty()) {
-        send(client, line.left(40) + QStringLiteral(": not available on this node"));
-    }
-    sendPrompt(client);
-}
-
-void LocalNode::sendPrompt(Client &client)
-{
-    const QDateTime now = m_clock.currentUtc();
-    send(client, client.call + QStringLiteral(" de KYVCLUSTER ")
-                     + QLocale::c().toString(now, QStringLiteral("d-MMM-yyyy HHmm")) + QStringLiteral("Z >"));
-}
-
-void LocalNode::send(Client &client, const QString &line)
-{
-    client.waiting.push_back(line.toLatin1() + "\r\n");
-    if (int(client.waiting.size()) > queueLimit) {
-        while (int(client.waiting.size()) > queueLimit)
-            client.waiting.pop_front();
-        if (!client.toldDropped) {
-            client.toldDropped = true;
-            client.waiting.push_back("Your connection is slow: older spots were left out\r\n");
-        }
-    }
+    const bool wasLoggedIn = client.dialogue.isLoggedIn();
+    // Read in pieces: a client that floods costs its bounded input, not the program's memory.
+    while (client.socket->bytesAvailable() > 0 && !client.dialogue.isLeaving())
+        client.dialogue.take(client.socket->read(NodeClient::inputLimit));
     flush(client);
+    if (client.dialogue.isLoggedIn() != wasLoggedIn)
+        Q_EMIT clientsChanged(int(m_clients.size()));
+    // Last: the socket may close at once, and the client is forgotten with it.
+    if (client.dialogue.isLeaving())
+        client.socket->disconnectFromHost();
+}
+
+QStringList LocalNode::newestSpotLines(int count) const
+{
+    const SpotGrid &grid = page();
+    QStringList lines;
+    for (int r = grid.rowCount() - 1; r >= 0 && lines.size() < count; --r) {
+        const SpotRow &row = grid.row(r);
+        if (!row.cellIsEmpty(int(GridColumn::WhoHeardIt)))
+            lines << lineOf(row);
+    }
+    return lines;
+}
+
+bool LocalNode::sendSpot(const QString &line)
+{
+    if (!m_session.loggedIn)
+        return false;
+    m_cluster.sendToNode(line, false);
+    return true;
+}
+
+QDateTime LocalNode::nowUtc() const
+{
+    return m_clock.currentUtc();
 }
 
 void LocalNode::flush(Client &client)
 {
-    while (!client.waiting.empty() && client.socket->bytesToWrite() < kSocketBacklog) {
-        client.socket->write(client.waiting.front());
-        client.waiting.pop_front();
+    std::deque<QByteArray> &waiting = client.dialogue.waiting();
+    while (!waiting.empty() && client.socket->bytesToWrite() < kSocketBacklog) {
+        client.socket->write(waiting.front());
+        waiting.pop_front();
     }
 }
 
 void LocalNode::toAll(const QString &line)
 {
+    const QByteArray bytes = line.toLatin1() + "\r\n";
     for (Client &c : m_clients) {
-        if (!c.call.isEmpty())
-            send(c, line);
+        c.dialogue.sendSpotLine(bytes);
+        flush(c);
     }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QByteArray>
+#include "session/nodeclient.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-#include <deque>
 #include <list>
 
 class QTcpServer;
@@ -27,15 +27,11 @@ struct Settings;
 // chosen page goes out as a "DX de" line, WWV and WCY lines as they came. A client may list the
 // newest spots, send a spot through the real node, and leave; nothing else reaches the node.
 // A client that reads nothing holds nobody up: what waits for it is bounded.
-class LocalNode : public QObject
+class LocalNode : public QObject, private NodeClient::Node
 {
     Q_OBJECT
 public:
-    // Lines that wait for one client; past it the oldest go, and the client is told once.
-    static constexpr int queueLimit = 2000;
-    // A command line is read up to this length; what a client sends is kept up to this much.
-    static constexpr int lineLimit = 512;
-    static constexpr int inputLimit = 4096;
+    static constexpr int queueLimit = NodeClient::queueLimit;
 
     LocalNode(const Settings &settings, Grids &grids, TextView &propagation, ClusterSession &cluster,
               const SessionState &session, const Clock &clock, QObject *parent = nullptr);
@@ -61,19 +57,17 @@ Q_SIGNALS:
 private:
     struct Client
     {
-        QTcpSocket *socket = nullptr;
-        QString call; // empty until logged in
-        QByteArray input;
-        std::deque<QByteArray> waiting;
-        bool toldDropped = false;
+        QTcpSocket *socket;
+        NodeClient dialogue;
     };
+
+    QStringList newestSpotLines(int count) const override;
+    bool sendSpot(const QString &line) override;
+    QDateTime nowUtc() const override;
 
     void accept();
     void readFrom(Client &client);
-    void command(Client &client, const QString &line);
-    void send(Client &client, const QString &line);
     void flush(Client &client);
-    void sendPrompt(Client &client);
     void toAll(const QString &line);
     void rowAdded(const SpotRow &row, bool copied);
     void forget(QTcpSocket *socket);

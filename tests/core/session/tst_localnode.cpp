@@ -209,6 +209,26 @@ private Q_SLOTS:
         QCOMPARE(client->spots(), expected);
     }
 
+    // Another relay setting changed keeps the clients; a new port lets them go, and listens there.
+    void settingsChangedWhileClientsAreIn()
+    {
+        Fixture f;
+        auto one = f.loggedIn("G0AAA");
+        auto two = f.loggedIn("G0BBB");
+        QVERIFY(one && two);
+        const quint16 port = f.core.localNode().port();
+        f.core.settings().relayUdpSpots = QStringLiteral("127.0.0.1:12060");
+        f.core.relay().apply();
+        QCOMPARE(f.core.localNode().clientCount(), 2);
+        QCOMPARE(f.core.localNode().port(), port);
+        f.core.settings().relayAllAddresses = true;
+        f.core.relay().apply();
+        QCOMPARE(f.core.localNode().clientCount(), 0);
+        QTRY_COMPARE(one->socket.state(), QAbstractSocket::UnconnectedState);
+        QVERIFY(f.core.localNode().isListening());
+        QVERIFY(f.loggedIn("G0CCC"));
+    }
+
     // Switched off, nothing listens.
     void offListensToNothing()
     {
