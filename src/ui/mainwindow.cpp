@@ -139,7 +139,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
         {core.debug(), core.settings(), core.settingsEditor(), core.pages(), core.link(), core.controls().debugWindowPlace}, *m_ticker, this);
     m_settingsDialog = new SettingsDialog({core.settingsEditor(), core.criteriaEditor(), core.marks(), core.settings(), core.controls(),
                                            core.criteria(), core.bands(), core.attention(), core.controls().settingsWindowPlace,
-                                           core.logFile()},
+                                           core.logFile(), core.tabs()},
                                           this);
     m_help = new HelpWindow(this);
     connect(&core.commands(), &WindowCommands::manualWanted, m_help, &HelpWindow::showManual);

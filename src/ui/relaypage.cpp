@@ -91,9 +91,15 @@ QWidget *buildRelayPage(SettingsPageContext &c)
     // Both take the rows of one page: a logger may want only the alert calls.
     auto *pages = new QComboBox;
     pages->setObjectName(QStringLiteral("RelayPage"));
+    // By the page's own name, and by its tab's where the operator named it otherwise ("17M").
+    const auto pageName = [&parts](int p) {
+        const QString own = TabSet::designCaption(p).trimmed();
+        const QString tab = parts.tabs.tabCaptions[size_t(p)].trimmed();
+        return tab.isEmpty() || tab.compare(own, Qt::CaseInsensitive) == 0 ? own : own + QStringLiteral(" (") + tab + u')';
+    };
     for (int p = int(Page::All); p < pageCount; ++p) {
         if (p != int(Page::To) && p != int(Page::WWV))
-            pages->addItem(TabSet::designCaption(p).trimmed(), p);
+            pages->addItem(QString(), p);
     }
     auto *pageRow = new QFormLayout;
     pageRow->addRow(QStringLiteral("Spots of the page"), pages);
@@ -112,7 +118,9 @@ QWidget *buildRelayPage(SettingsPageContext &c)
     layout->addWidget(hint);
     layout->addStretch(1);
 
-    c.showers << [&parts, enabled, everywhere, target, pages] {
+    c.showers << [&parts, enabled, everywhere, target, pages, pageName] {
+        for (int i = 0; i < pages->count(); ++i)
+            pages->setItemText(i, pageName(pages->itemData(i).toInt()));
         enabled->setChecked(parts.settings.relayEnabled);
         everywhere->setChecked(parts.settings.relayAllAddresses);
         if (target->text() != parts.settings.relayUdpSpots)

@@ -8,6 +8,7 @@ class CriterionMarks;
 class LogFile;
 class Attention;
 class SettingsEditor;
+class TabSet;
 struct ControlState;
 struct Criteria;
 struct Settings;
@@ -27,6 +28,7 @@ struct SettingsParts
     Attention &attention;
     WindowPlace &place;
     const LogFile &log;
+    const TabSet &tabs; // the pages' captions as the tabs show them
 };
 
 } // namespace kyv

@@ -27,7 +27,7 @@ namespace {
 struct Fixture : test::CoreFixture
 {
     SettingsDialog dialog{{core.settingsEditor(), core.criteriaEditor(), core.marks(), core.settings(), core.controls(), core.criteria(),
-                           core.bands(), core.attention(), core.controls().settingsWindowPlace, core.logFile()}};
+                           core.bands(), core.attention(), core.controls().settingsWindowPlace, core.logFile(), core.tabs()}};
 
     template<typename T>
     T *find(const char *name)
