@@ -1,5 +1,7 @@
 #include "activitypanel.h"
 
+#include "accessiblename.h"
+
 #include "activitylistview.h"
 #include "clearsavemenu.h"
 #include "lines/activitylist.h"
@@ -39,6 +41,7 @@ void ActivityPanel::addList(const QString &title, const QString &groupName, cons
     count->setObjectName(countName);
     groupLayout->addWidget(count);
     auto *view = new ActivityListView(list, m_ticker);
+    setAccessibleCaption(*view, title);
     m_views << view;
     addClearSaveMenu(*view, [&list] { list.clear(); }, std::move(save));
     groupLayout->addWidget(view, 1);

@@ -1,5 +1,7 @@
 #include "bandgridpage.h"
 
+#include "accessiblename.h"
+
 #include "app/settingseditor.h"
 #include "config/controlstate.h"
 #include "config/settings.h"
@@ -40,6 +42,7 @@ BandGridPage::BandGridPage(SettingsParts &parts, QWidget *parent)
     flagsLayout->addWidget(m_file);
     m_grid = new QTableWidget(0, 4);
     m_grid->setObjectName(QStringLiteral("bandGrid"));
+    setAccessibleCaption(*m_grid, QStringLiteral("Band flags"));
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 4);
@@ -54,10 +57,13 @@ BandGridPage::BandGridPage(SettingsParts &parts, QWidget *parent)
     });
     flagsLayout->addWidget(m_grid, 1);
     auto *bandRow = new QHBoxLayout;
-    bandRow->addWidget(new QLabel(QStringLiteral("Current band")));
+    auto *bandCaption = new QLabel(QStringLiteral("Current band"));
+    bandRow->addWidget(bandCaption);
     m_currentBand = new QComboBox;
     m_currentBand->setObjectName(QStringLiteral("currentBand"));
     m_currentBand->setEditable(true);
+    bandCaption->setBuddy(m_currentBand);
+    setAccessibleCaption(*m_currentBand, bandCaption->text());
     m_currentBand->addItems(SettingsEditor::bandChoices());
     connect(m_currentBand, &QComboBox::currentTextChanged, this,
             [this](const QString &band) { m_parts.settingsEditor.setCurrentBand(band); });

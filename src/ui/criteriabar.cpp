@@ -1,5 +1,7 @@
 #include "criteriabar.h"
 
+#include "accessiblename.h"
+
 #include "config/settings.h"
 #include "criteria/criteria.h"
 #include "criteria/criteriaeditor.h"
@@ -111,6 +113,9 @@ CriteriaBar::CriteriaBar(Parts parts, QWidget *parent)
         box.widget()->installEventFilter(this);
         groupLayout->addWidget(box.widget());
         caption->setBuddy(box.widget());
+        if (kind.id != CriterionBox::Frequency)
+            box.widget()->setToolTip(QString::fromLatin1(kind.hint));
+        setAccessibleCaption(*box.widget(), caption->text());
         if (kind.id == CriterionBox::Frequency) {
             box.widget()->setToolTip(QString::fromLatin1(kind.hint));
             auto *width = new QToolButton;

@@ -1,5 +1,7 @@
 #include "dxalertpanel.h"
 
+#include "accessiblename.h"
+
 #include "alerts/dxannouncer.h"
 #include "base/sessionstate.h"
 #include "config/controlstate.h"
@@ -46,6 +48,7 @@ QWidget *captioned(const QString &caption, QWidget *content)
     l->setContentsMargins(0, 0, 0, 0);
     auto *label = new QLabel(caption);
     label->setBuddy(content);
+    setAccessibleCaption(*content, caption);
     l->addWidget(label);
     l->addWidget(content, 1);
     return w;

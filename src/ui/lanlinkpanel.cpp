@@ -1,5 +1,7 @@
 #include "lanlinkpanel.h"
 
+#include "accessiblename.h"
+
 #include "colours.h"
 #include "link/linkinterpreter.h"
 #include "link/rigcontrol.h"
@@ -36,6 +38,7 @@ LanLinkPanel::LanLinkPanel(const LinkInterpreter &link, const RigControl &rig, c
         const bool rigBox = b == LinkInterpreter::BoxCount;
         edit->setObjectName(rigBox ? QStringLiteral("lanLinkHamlib") : QString::fromLatin1(kNames[b]));
         edit->setToolTip(rigBox ? QStringLiteral("Hamlib rigctld ([Rig] in the settings file)") : QString::fromLatin1(kTips[b]));
+        setAccessibleCaption(*edit, rigBox ? QStringLiteral("Hamlib") : QString::fromLatin1(kTips[b]));
         edit->setAlignment(Qt::AlignCenter);
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(u'W') * 2 + 10);
         QFont bold = edit->font();
@@ -68,10 +71,12 @@ LanLinkPanel::LanLinkPanel(const LinkInterpreter &link, const RigControl &rig, c
         return box;
     };
     m_wsjtxBox = addBox("lanLinkWsjtx", &LanLinkPanel::showWsjtx);
+    setAccessibleCaption(*m_wsjtxBox, QStringLiteral("WSJT-X"));
     connect(&wsjtx, &WsjtxLink::instancesChanged, this, &LanLinkPanel::showWsjtx);
     connect(&wsjtx, &WsjtxLink::aliveChanged, this, &LanLinkPanel::showWsjtx);
     showWsjtx();
     m_nodeBox = addBox("lanLinkRelay", &LanLinkPanel::showNode);
+    setAccessibleCaption(*m_nodeBox, QStringLiteral("Local node clients"));
     connect(&node, &LocalNode::clientsChanged, this, &LanLinkPanel::showNode);
     showNode();
 }

@@ -1,5 +1,7 @@
 #include "outgoingbox.h"
 
+#include "accessiblename.h"
+
 #include "clearsavemenu.h"
 #include "pages/pagefiles.h"
 #include "session/clustersession.h"
@@ -24,6 +26,8 @@ OutgoingBox::OutgoingBox(ClusterSession &cluster, PageFiles &pages, QWidget *par
     m_edit->setObjectName(QStringLiteral("outgoingLine"));
     m_edit->setPlaceholderText(QStringLiteral("Type a line for the node, Enter sends it; Up and Down recall"));
     m_edit->setToolTip(QStringLiteral("A line for the node: Enter sends it, Up and Down recall earlier ones (Ctrl+L comes here)"));
+    setAccessibleCaption(*m_history, QStringLiteral("Outgoing"));
+    setAccessibleCaption(*m_edit, QStringLiteral("Line for the node"));
     m_edit->installEventFilter(this);
     connect(m_edit, &QLineEdit::returnPressed, this, &OutgoingBox::send);
     connect(&cluster, &ClusterSession::echoChanged, this, [this] {

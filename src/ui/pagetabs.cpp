@@ -1,5 +1,7 @@
 #include "pagetabs.h"
 
+#include "accessiblename.h"
+
 #include "bandpagepanel.h"
 #include "combinationpanel.h"
 #include "refreshticker.h"
@@ -27,6 +29,7 @@ PageTabs::PageTabs(const Parts &parts, RefreshTicker &ticker, QWidget *parent)
     , m_ticker(ticker)
 {
     setObjectName(QStringLiteral("pageTabs"));
+    setAccessibleCaption(*tabBar(), QStringLiteral("Pages"));
     setUsesScrollButtons(true);
     // Opaque: a new count in a caption repaints the bar, not the window behind it.
     tabBar()->setAutoFillBackground(true);
@@ -45,11 +48,15 @@ PageTabs::PageTabs(const Parts &parts, RefreshTicker &ticker, QWidget *parent)
             view = memo;
         } else {
             auto *grid = new SpotGridView(*parts.grids.gridOfPage(Page(page)), parts.grids, ticker);
+            // The page's own name where its tab shows none (the frequency page before one is watched).
+            const QString &caption = parts.tabs.tabCaptions[size_t(page)];
+            setAccessibleCaption(*grid, caption.trimmed().isEmpty() ? TabSet::designCaption(page) : caption);
             m_gridViews << grid;
             grid->setProperty("page", page);
             view = withPanel(grid, Page(page));
         }
         addTab(view, parts.tabs.caption(page));
+        showCaption(page);
     }
     connect(&parts.tabs, &TabSet::captionChanged, this, [this](int page) {
         m_dirtyCaptions.insert(page);
@@ -142,8 +149,16 @@ void PageTabs::showCaptions()
 {
     // Through the bar: the tab widget's own setTabText lays the whole window out again.
     for (int page : std::as_const(m_dirtyCaptions))
-        tabBar()->setTabText(page, m_parts.tabs.caption(page));
+        showCaption(page);
     m_dirtyCaptions.clear();
+}
+
+void PageTabs::showCaption(int page)
+{
+    const QString caption = m_parts.tabs.caption(page);
+    tabBar()->setTabText(page, caption);
+    // A screen reader names an empty tab by its page.
+    tabBar()->setAccessibleTabName(page, caption.trimmed().isEmpty() ? TabSet::designCaption(page) : caption);
 }
 
 } // namespace kyv

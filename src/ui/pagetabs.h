@@ -58,6 +58,7 @@ protected:
 private:
     QWidget *withPanel(SpotGridView *grid, Page page);
     void showCaptions();
+    void showCaption(int page);
 
     Parts m_parts;
     RefreshTicker &m_ticker;

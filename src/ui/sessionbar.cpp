@@ -1,5 +1,7 @@
 #include "sessionbar.h"
 
+#include "accessiblename.h"
+
 #include "alerts/soundevents.h"
 #include "base/sessionstate.h"
 #include "config/controlstate.h"
@@ -91,6 +93,8 @@ SessionBar::SessionBar(Parts parts, QWidget *parent)
     m_port->setReadOnly(true);
     m_port->setToolTip(QStringLiteral("The port of the host chosen (TELNET: 23)"));
     m_port->setFixedWidth(m_port->fontMetrics().horizontalAdvance(QStringLiteral("TELNET0")) + 12);
+    setAccessibleCaption(*m_host, QStringLiteral("Host"));
+    setAccessibleCaption(*m_port, QStringLiteral("Port"));
 
     m_connect = button(QStringLiteral("Connect"), QStringLiteral("connectButton"));
     m_connect->setToolTip(QStringLiteral("Connect to the cluster host (F9)"));
@@ -107,6 +111,7 @@ SessionBar::SessionBar(Parts parts, QWidget *parent)
     m_custom->setMinimumContentsLength(6);
     m_custom->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_custom->setToolTip(QStringLiteral("Command you use often, double click to transmit"));
+    setAccessibleCaption(*m_custom, QStringLiteral("Command"));
     m_logOff = button(QStringLiteral("Log off"), QStringLiteral("logOffButton"));
     m_logOff->setToolTip(QStringLiteral("Sends Bye to the node, which then ends the session"));
     auto *settings = button(QStringLiteral("Settings"), QStringLiteral("settingsButton"));

@@ -1,0 +1,119 @@
+#include "windowfixture.h"
+
+#include <QAccessible>
+
+using namespace kyv;
+using test::WindowFixture;
+
+namespace {
+
+// What a screen reader lets the operator act on or read; frames and layout boxes it passes by.
+bool isControl(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::List:
+    case QAccessible::Table:
+    case QAccessible::Tree:
+    case QAccessible::PageTabList:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Each shown control of the window without a name, by its class and object name; `seen` counts
+// the controls.
+QStringList namelessIn(const QWidget &window, int *seen)
+{
+    QStringList nameless;
+    *seen = 0;
+    for (QWidget *w : window.findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(&window) || !w->isVisible())
+            continue;
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+        if (!face || !isControl(face->role()))
+            continue;
+        ++*seen;
+        if (face->text(QAccessible::Name).trimmed().isEmpty())
+            nameless << QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName() + QStringLiteral(" in ")
+                    + (w->parentWidget() ? w->parentWidget()->objectName() : QString());
+    }
+    return nameless;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // Every control of the main window has the name a screen reader reads out.
+    void everyControlOfTheWindowHasAName()
+    {
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        int seen = 0;
+        const QStringList nameless = namelessIn(f.window, &seen);
+        QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u'\n')));
+        QVERIFY2(seen > 30, qPrintable(QString::number(seen)));
+
+        // The DX alert panel and the band map, shown as the operator shows them.
+        QTest::mouseClick(f.window.findChild<QCheckBox *>(QStringLiteral("DXAlert")), Qt::LeftButton, {}, QPoint(6, 8));
+        QTest::keyClick(&f.window, Qt::Key_F6);
+        int more = 0;
+        const QStringList alsoNameless = namelessIn(f.window, &more);
+        QVERIFY2(alsoNameless.isEmpty(), qPrintable(alsoNameless.join(u'\n')));
+        QVERIFY2(more > seen, qPrintable(QString::number(more)));
+    }
+
+    // Each page of the window as a keyboard user comes to it, Right on the tabs.
+    void everyPageHasNamedControls()
+    {
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        auto *tabs = f.window.findChild<QTabWidget *>(QStringLiteral("pageTabs"));
+        QTabBar *bar = tabs->tabBar();
+        bar->setFocus();
+        for (int page = 0; page < tabs->count(); ++page) {
+            QCOMPARE(tabs->currentIndex(), page);
+            int seen = 0;
+            const QStringList nameless = namelessIn(f.window, &seen);
+            QVERIFY2(nameless.isEmpty(), qPrintable(bar->tabText(page) + u'\n' + nameless.join(u'\n')));
+            QTest::keyClick(bar, Qt::Key_Right);
+        }
+    }
+
+    // Every page of the settings window, Ctrl+Tab from one to the next.
+    void everySettingsPageHasNamedControls()
+    {
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        QTest::mouseClick(f.window.findChild<QPushButton *>(QStringLiteral("settingsButton")), Qt::LeftButton);
+        QWidget *dialog = nullptr;
+        QTRY_VERIFY((dialog = QApplication::activeWindow()) && dialog != &f.window);
+        auto *pages = dialog->findChild<QTabWidget *>(QStringLiteral("settingsPages"));
+        QVERIFY(pages);
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setFocus();
+            if (page > 0)
+                QTest::keyClick(pages, Qt::Key_Tab, Qt::ControlModifier);
+            QTRY_COMPARE(pages->currentIndex(), (page + 1) % pages->count());
+            int seen = 0;
+            const QStringList nameless = namelessIn(*dialog, &seen);
+            QVERIFY2(nameless.isEmpty(), qPrintable(pages->tabText(pages->currentIndex()) + u'\n' + nameless.join(u'\n')));
+            QVERIFY(seen > 0);
+        }
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
