@@ -84,6 +84,7 @@ void ClusterCore::wire()
                                                        LinkMessages::logCommentSeen(call, band, comment), Traffic::Spot);
                      });
     QObject::connect(&classifier, &SpotClassifier::notable, &notifications(), &Notifications::spotNoted);
+    QObject::connect(&classifier, &SpotClassifier::notable, &speech(), &SpeechAlerts::spotNoted);
     QObject::connect(&intake(), &LineIntake::soundAsked, &sounds(), &SoundEvents::playSound);
     QObject::connect(&classifier, &SpotClassifier::soundAsked, &sounds(), &SoundEvents::playSound);
     QObject::connect(&ticker, &SessionClock::soundAsked, &sounds(), &SoundEvents::playSound);

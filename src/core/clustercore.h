@@ -140,6 +140,7 @@ public:
     EventTimers &timers() { return m_alerts.timers(); }
     const EventTimers &timers() const { return m_alerts.timers(); }
     Notifications &notifications() { return m_alerts.notifications(); }
+    SpeechAlerts &speech() { return m_alerts.speech(); }
     const Notifications &notifications() const { return m_alerts.notifications(); }
     DxAnnouncer &announcer() { return m_alerts.announcer(); }
     const DxAnnouncer &announcer() const { return m_alerts.announcer(); }
@@ -245,7 +246,8 @@ private:
                                          m_stationLink, m_sessions, m_alerts, m_wsjtx, m_relay, m_spotClock, m_attention, m_clock,
                                          m_folder}};
     Lifecycle m_lifecycle{{*this, m_controls, m_settings, m_session, announcer(), timers(), cluster(), feed(), playback(),
-                           listener(), sender(), link(), clockTicker(), tabs(), pages(), m_wsjtx, m_relay, m_debug, m_attention}};
+                           listener(), sender(), link(), clockTicker(), tabs(), pages(), m_wsjtx, m_relay, speech(), m_debug,
+                           m_attention}};
 };
 
 } // namespace kyv

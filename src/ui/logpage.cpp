@@ -19,14 +19,7 @@ namespace kyv {
 
 QWidget *buildLogPage(SettingsPageContext &c)
 {
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("logPage"));
-    auto *layout = new QVBoxLayout(page);
-    auto *box = new QGroupBox(QStringLiteral("Your log"));
-    box->setObjectName(QStringLiteral("logGroup"));
-    layout->addWidget(box);
-    layout->addStretch(1);
-    auto *form = new QFormLayout(box);
+    const auto [page, box, form] = formPage("logPage", QStringLiteral("Your log"), "logGroup");
 
     auto *file = new QLineEdit;
     file->setObjectName(QStringLiteral("AdifFile"));
@@ -73,14 +66,7 @@ QWidget *buildLogPage(SettingsPageContext &c)
 
 QWidget *buildNotifyPage(SettingsPageContext &c)
 {
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("notifyPage"));
-    auto *layout = new QVBoxLayout(page);
-    auto *box = new QGroupBox(QStringLiteral("Desktop notifications"));
-    box->setObjectName(QStringLiteral("notifyGroup"));
-    layout->addWidget(box);
-    layout->addStretch(1);
-    auto *form = new QFormLayout(box);
+    const auto [page, box, form] = formPage("notifyPage", QStringLiteral("Desktop notifications"), "notifyGroup");
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     auto *enabled = new QCheckBox(QStringLiteral("Enabled"));
     enabled->setObjectName(QStringLiteral("NotifyEnabled"));

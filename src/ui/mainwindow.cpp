@@ -13,6 +13,7 @@
 #include "bandmapdock.h"
 #include "criteriabar.h"
 #include "dbusnotifier.h"
+#include "qtspeaker.h"
 #include "mainmenu.h"
 #include "placekeeper.h"
 #include "gridmenu.h"
@@ -65,6 +66,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     m_core.sounds().setPlayer(*new QtSoundPlayer(this));
     m_core.commands().setDesktop(m_desktop);
     m_core.notifications().setNotifier(*new DBusNotifier(this));
+    m_core.speech().setSpeaker(*new QtSpeaker(this));
     m_core.lifecycle().setWindows(*this);
     // From the event loop: the answer may come while the close request is still being handled.
     connect(&m_core.lifecycle(), &Lifecycle::closeConfirmed, this, [this] {

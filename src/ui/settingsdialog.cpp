@@ -79,6 +79,7 @@ SettingsDialog::SettingsDialog(SettingsParts parts, QWidget *parent)
     addPage(buildNotifyPage(context), QStringLiteral("Notifications"));
     addPage(buildWsjtxPage(context), QStringLiteral("WSJT-X"));
     addPage(buildRelayPage(context), QStringLiteral("Relay"));
+    addPage(buildSpeechPage(context), QStringLiteral("Speech"));
     // The first showing has the colours in front; later the page last chosen stays.
     m_pages->setCurrentIndex(1);
     layout->addWidget(m_pages, 1);

@@ -17,6 +17,7 @@
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QGridLayout>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,6 +144,17 @@ QSpinBox *spinBox(SettingsPageContext &c, QLayout &layout, const char *objectNam
     layout.addWidget(spin);
     return spin;
 }
+FormPage formPage(const char *pageName, const QString &title, const char *groupName)
+{
+    QWidget *page = newPage(pageName);
+    auto *layout = new QVBoxLayout(page);
+    auto *box = new QGroupBox(title);
+    box->setObjectName(QString::fromLatin1(groupName));
+    layout->addWidget(box);
+    layout->addStretch(1);
+    return {.page = page, .group = box, .form = new QFormLayout(box)};
+}
+
 QWidget *buildSettingsPage(SettingsPageContext &c)
 {
     SettingsParts &parts = c.parts;

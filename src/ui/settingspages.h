@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QFormLayout;
 class QGroupBox;
 class QLayout;
 class QSpinBox;
@@ -30,11 +31,20 @@ QWidget *buildLogPage(SettingsPageContext &context);
 QWidget *buildNotifyPage(SettingsPageContext &context);
 QWidget *buildWsjtxPage(SettingsPageContext &context);
 QWidget *buildRelayPage(SettingsPageContext &context);
+QWidget *buildSpeechPage(SettingsPageContext &context);
 
 // Controls the pages share: the switches of a group as the placement table puts them, and a
 // number box.
 void addSwitches(SettingsPageContext &c, QGroupBox &box, const char *groupName);
 QSpinBox *spinBox(SettingsPageContext &c, QLayout &layout, const char *objectName, int low, int high,
                   std::function<int()> value, std::function<void(int)> take);
+// A page of one group with a form in it, the room below left empty; page and group named.
+struct FormPage
+{
+    QWidget *page;
+    QGroupBox *group;
+    QFormLayout *form;
+};
+FormPage formPage(const char *pageName, const QString &title, const char *groupName);
 
 } // namespace kyv

@@ -16,14 +16,7 @@ namespace kyv {
 
 QWidget *buildWsjtxPage(SettingsPageContext &c)
 {
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("wsjtxPage"));
-    auto *layout = new QVBoxLayout(page);
-    auto *box = new QGroupBox(QStringLiteral("WSJT-X or JTDX on this computer"));
-    box->setObjectName(QStringLiteral("wsjtxGroup"));
-    layout->addWidget(box);
-    layout->addStretch(1);
-    auto *form = new QFormLayout(box);
+    const auto [page, box, form] = formPage("wsjtxPage", QStringLiteral("WSJT-X or JTDX on this computer"), "wsjtxGroup");
 
     auto *enabled = new QCheckBox(QStringLiteral("Enabled"));
     enabled->setObjectName(QStringLiteral("WsjtxEnabled"));

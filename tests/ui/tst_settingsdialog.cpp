@@ -275,6 +275,31 @@ private Q_SLOTS:
         QVERIFY(!f.core.localNode().isListening());
     }
 
+    // The Speech page switches spoken alerts, chooses what is said and how fast; its test without
+    // a speech service is a notice.
+    void speechPageChoosesWhatIsSaid()
+    {
+        Fixture f;
+        QVERIFY(f.openPage(QStringLiteral("Speech")));
+        auto *enabled = f.find<QCheckBox>("SpeechEnabled");
+        QTRY_VERIFY(enabled->isVisible());
+        QVERIFY(!enabled->isChecked());
+        QVERIFY(f.find<QCheckBox>("Speech NEW")->isChecked());
+        f.tick(enabled);
+        QVERIFY(f.core.settings().speechEnabled);
+        f.tick(f.find<QCheckBox>("Speech NEW"));
+        QCOMPARE(f.core.settings().speechWhat, QStringLiteral("Alert calls,Own call,BAND,Timers"));
+        auto *rate = f.find<QSpinBox>("SpeechRate");
+        rate->setFocus();
+        QTest::keyClick(rate, Qt::Key_Up);
+        QTest::keyClick(rate, Qt::Key_Up);
+        QCOMPARE(f.core.settings().speechRate, 2);
+        const qsizetype notices = f.prompt.notices.size();
+        QTest::mouseClick(f.find<QPushButton>("SpeechTest"), Qt::LeftButton);
+        QCOMPARE(f.prompt.notices.size(), notices + 1);
+        QVERIFY(f.prompt.notices.last().prompt.startsWith(QStringLiteral("No speech service")));
+    }
+
     // On a screen smaller than its pages the dialog stays within it, its buttons in reach.
     void dialogFitsTheScreen()
     {

@@ -4,6 +4,7 @@
 #include "eventtimers.h"
 #include "notifications.h"
 #include "soundevents.h"
+#include "speechalerts.h"
 
 namespace kyv {
 
@@ -15,7 +16,8 @@ struct ControlState;
 struct SessionState;
 struct Settings;
 
-// What tells the operator: sounds, the events-and-timers window, desktop notifications, and the
+// What tells the operator: sounds, the events-and-timers window, desktop notifications, spoken
+// alerts, and the
 // spots sent to the node from the DX alert panel.
 class Alerts
 {
@@ -42,6 +44,8 @@ public:
     const EventTimers &timers() const { return m_timers; }
     Notifications &notifications() { return m_notifications; }
     const Notifications &notifications() const { return m_notifications; }
+    SpeechAlerts &speech() { return m_speech; }
+    const SpeechAlerts &speech() const { return m_speech; }
     DxAnnouncer &announcer() { return m_announcer; }
     const DxAnnouncer &announcer() const { return m_announcer; }
 
@@ -49,6 +53,7 @@ private:
     SoundEvents m_sounds;
     EventTimers m_timers;
     Notifications m_notifications;
+    SpeechAlerts m_speech;
     DxAnnouncer m_announcer;
 };
 

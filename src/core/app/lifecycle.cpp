@@ -3,6 +3,7 @@
 #include "base/version.h"
 #include "alerts/dxannouncer.h"
 #include "alerts/eventtimers.h"
+#include "alerts/speechalerts.h"
 #include "app/coreoperations.h"
 #include "base/sessionstate.h"
 #include "base/tabset.h"
@@ -63,6 +64,7 @@ void Lifecycle::startUp()
     c.feed.apply();
     c.wsjtx.apply();
     c.relay.apply();
+    c.speech.apply();
     c.operations.takeOverCriteria();
     if (c.operations.openListener()) {
         askToSetUp();

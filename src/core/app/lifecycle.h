@@ -24,6 +24,7 @@ class UdpListener;
 class UdpSender;
 class WsjtxLink;
 class SpotRelay;
+class SpeechAlerts;
 struct ControlState;
 struct SessionState;
 struct Settings;
@@ -53,6 +54,7 @@ public:
         PageFiles &pages;
         WsjtxLink &wsjtx;
         SpotRelay &relay;
+        SpeechAlerts &speech;
         DebugLog &debug;
         Attention &attention;
     };

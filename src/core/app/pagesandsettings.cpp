@@ -23,7 +23,7 @@ PagesAndSettings::PagesAndSettings(Needs n)
     , m_settingsEditor({n.operations, n.settings, n.controls, n.criteria, n.bands, n.spotPath.tabs(),
                         n.spotPath.grids(), n.spotPath.marks(), n.spotPath.criteriaEditor(), n.spotPath.rescans(),
                         n.bandParameters, n.alerts.sounds(), n.stationLink.sender(), n.attention, n.clock,
-                        n.sessions.feed(), n.spotPath.logFile(), n.wsjtx, n.relay})
+                        n.sessions.feed(), n.spotPath.logFile(), n.wsjtx, n.relay, n.alerts.speech()})
     , m_stationSetup(m_settingsEditor, n.sessions.cluster(), n.sessions.hosts(), n.operations)
 {
 }

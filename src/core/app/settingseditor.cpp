@@ -2,6 +2,7 @@
 
 #include "base/version.h"
 #include "alerts/soundevents.h"
+#include "alerts/speechalerts.h"
 #include "app/coreoperations.h"
 #include "base/tabset.h"
 #include "config/bandparameters.h"
@@ -62,7 +63,7 @@ void SettingsEditor::answered(const Answer &answer)
         return;
     case Question::ResetSettings:
         m_parts.operations.resetSettings();
-        applyLinks();
+        applyServices();
         m_parts.log.setSource(m_parts.settings.adifFile, m_parts.settings.logWatch);
         Q_EMIT changed(Effect::Files);
         return;
@@ -495,11 +496,32 @@ void SettingsEditor::setRelay(const Relay &relay)
     Q_EMIT changed(Effect::None);
 }
 
-void SettingsEditor::applyLinks()
+void SettingsEditor::setSpeech(bool enabled, const QString &what, int rate)
+{
+    Settings &s = m_parts.settings;
+    s.speechEnabled = enabled;
+    QStringList chosen;
+    for (const auto &topic : SpeechAlerts::topics) {
+        if (SpeechAlerts::chooses(what, topic.topic))
+            chosen << QString::fromLatin1(topic.name);
+    }
+    s.speechWhat = chosen.join(u',');
+    s.speechRate = qBound(Settings::speechRateBounds.low, rate, Settings::speechRateBounds.high);
+    m_parts.speech.apply();
+    Q_EMIT changed(Effect::None);
+}
+
+void SettingsEditor::sayTest()
+{
+    m_parts.speech.sayTest();
+}
+
+void SettingsEditor::applyServices()
 {
     m_parts.feed.apply();
     m_parts.wsjtx.apply();
     m_parts.relay.apply();
+    m_parts.speech.apply();
 }
 
 void SettingsEditor::setBandMap(bool visible, const QString &band)
@@ -528,7 +550,7 @@ bool SettingsEditor::loadFromFile(QString *error)
 {
     if (!m_parts.operations.loadSettings(error))
         return false;
-    applyLinks();
+    applyServices();
     m_parts.log.setSource(m_parts.settings.adifFile, m_parts.settings.logWatch);
     // Spots are classified with the loaded criteria from now on; the boxes and captions say so.
     m_parts.operations.takeOverAlertCall();

@@ -29,6 +29,7 @@ class Rescans;
 class SoundEvents;
 class TabSet;
 class UdpSender;
+class SpeechAlerts;
 class SpotRelay;
 class WsjtxLink;
 struct ControlState;
@@ -82,6 +83,7 @@ public:
         LogFile &log;
         WsjtxLink &wsjtx;
         SpotRelay &relay;
+        SpeechAlerts &speech;
     };
 
     // The second feed on or off, and where it goes; it follows at once.
@@ -108,6 +110,10 @@ public:
         QString udpSpots;
     };
     void setRelay(const Relay &relay);
+    // Spoken alerts on or off, what is said (the names of SpeechAlerts::topics, a comma list),
+    // how fast; and a test said at once.
+    void setSpeech(bool enabled, const QString &what, int rate);
+    void sayTest();
     // Asks for the log file; false when none was chosen.
     void chooseLog();
     // Desktop notifications on or off, and the minutes within which a call on a band is told once.
@@ -308,8 +314,8 @@ Q_SIGNALS:
 private:
     void answered(const Answer &answer);
     void randomize();
-    // The feed, the WSJT-X link and the relay, after the settings they follow changed together.
-    void applyLinks();
+    // The feed, the WSJT-X link, the relay and the speech, after the settings they follow changed together.
+    void applyServices();
 
     Parts m_parts;
     Sound m_soundAsked = Sound(0); // the slot whose file is being chosen

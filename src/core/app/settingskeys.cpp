@@ -456,6 +456,12 @@ constexpr SettingsKey kKeys[] = {
      .field = [](Parts &p) -> KeyField { return &p.settings.relayPage; }, .save = 222},
     {.section = "Relay", .key = "UDP spots",
      .field = [](Parts &p) -> KeyField { return &p.settings.relayUdpSpots; }, .save = 223},
+    {.section = "Speech", .key = "Enabled",
+     .field = [](Parts &p) -> KeyField { return &p.settings.speechEnabled; }, .save = 224},
+    {.section = "Speech", .key = "What",
+     .field = [](Parts &p) -> KeyField { return &p.settings.speechWhat; }, .save = 225},
+    {.section = "Speech", .key = "Rate",
+     .field = [](Parts &p) -> KeyField { return &p.settings.speechRate; }, .save = 226},
 };
 // clang-format on
 

@@ -196,6 +196,13 @@ struct Settings
     // "host:port" where each new row of that page goes as an XML spot datagram; empty: none.
     QString relayUdpSpots;
 
+    // Spoken alerts through the desktop's speech service: what is said (a comma list of
+    // "Alert calls", "Own call", "NEW", "BAND", "Timers"), how fast (-10 slow to 10 fast).
+    bool speechEnabled = false;
+    QString speechWhat = QStringLiteral("Alert calls,Own call,NEW,BAND,Timers");
+    int speechRate = 0;
+    static constexpr Bounds speechRateBounds{-10, 10};
+
     // Diagnostics
     bool debugOn = false;
     bool debugRadioInterface = false;

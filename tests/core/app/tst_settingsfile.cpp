@@ -243,7 +243,7 @@ private Q_SLOTS:
                                         "Dialogue", "Settings", "About", "Colours", "DX Alert line", "Radio",
                                         "Digital mode", "DX Cluster", "Timers", "UDP", "AutoQSY", "Internet", "Debug",
                                         "Microwaves", "Rig", "Country", "Pages", "Spots", "Columns", "Second feed",
-                                        "Log", "Notify", "Band map", "WSJT-X", "Relay"}));
+                                        "Log", "Notify", "Band map", "WSJT-X", "Relay", "Speech"}));
         QVERIFY(text.contains(QStringLiteral("[Rig]\r\nEnabled=0\r\nHost=127.0.0.1\r\nPort=4532\r\n"
                                              "[Country]\r\nFile=/usr/share/hamradio-files/cty.dat\r\n"
                                              "[Pages]\r\nAutosave all=0\r\n[Spots]")));
@@ -257,7 +257,8 @@ private Q_SLOTS:
                                              "In combination=0\r\n[Notify]\r\nEnabled=1\r\nMinutes=10\r\n"
                                              "[Band map]\r\nVisible=0\r\nBand=\r\nMinutes=30\r\n"
                                              "[WSJT-X]\r\nEnabled=0\r\nMulticast group=\r\nSpots=1\r\nHighlight=1\r\n"
-                                             "[Relay]\r\nEnabled=0\r\nPort=7310\r\nAll addresses=0\r\nClients=8\r\nPages=1\r\nUDP spots=\r\n")));
+                                             "[Relay]\r\nEnabled=0\r\nPort=7310\r\nAll addresses=0\r\nClients=8\r\nPages=1\r\nUDP spots=\r\n"
+                                             "[Speech]\r\nEnabled=0\r\nWhat=Alert calls,Own call,NEW,BAND,Timers\r\nRate=0\r\n")));
         QVERIFY(text.startsWith(QStringLiteral("[DXCluster]\r\nwidth=1100\r\nheight=700\r\ntop=50\r\nleft=50\r\n")));
         QVERIFY(text.contains(QStringLiteral("\r\nInWindow color=-16777211\r\n")));
         QVERIFY(text.contains(QStringLiteral("[Custom commands]\r\nCustom commands=SH/DX,SH/U\r\n[Combo]")));

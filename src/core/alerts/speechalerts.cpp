@@ -1,0 +1,174 @@
+#include "speechalerts.h"
+
+#include "config/settings.h"
+#include "diag/attention.h"
+#include "speaker.h"
+#include "spot/clock.h"
+#include "spot/spot.h"
+
+namespace kyv {
+
+namespace {
+
+NoSpeaker &noSpeaker()
+{
+    static NoSpeaker speaker;
+    return speaker;
+}
+
+// The calls said lately are kept up to this many; past it those older than the window go.
+constexpr qsizetype kKeptCalls = 2000;
+
+std::optional<SpeechAlerts::Topic> topicOf(Notable why)
+{
+    switch (why) {
+    case Notable::AlertCall: return SpeechAlerts::Topic::AlertCalls;
+    case Notable::OwnCall: return SpeechAlerts::Topic::OwnCall;
+    case Notable::NewEntity: return SpeechAlerts::Topic::NewEntity;
+    case Notable::NewBand: return SpeechAlerts::Topic::NewBand;
+    case Notable::LookFor: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QString bandWords(const Spot &spot)
+{
+    const QString band = spot.bandName();
+    if (band.isEmpty())
+        return {};
+    // "70c" is 70 centimetres; the rest count metres.
+    return band.endsWith(u'c') ? band.chopped(1) + QStringLiteral(" centimetres") : band + QStringLiteral(" metres");
+}
+
+} // namespace
+
+SpeechAlerts::SpeechAlerts(const Settings &settings, const Clock &clock, Attention &attention, QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_clock(clock)
+    , m_attention(attention)
+    , m_speaker(&noSpeaker())
+{
+}
+
+void SpeechAlerts::setSpeaker(Speaker &speaker)
+{
+    disconnect(m_speaker, nullptr, this, nullptr);
+    m_speaker = &speaker;
+    connect(m_speaker, &Speaker::finished, this, &SpeechAlerts::speakerFinished);
+    apply();
+}
+
+bool SpeechAlerts::chooses(const QString &what, Topic topic)
+{
+    for (const TopicName &t : topics) {
+        if (t.topic != topic)
+            continue;
+        const QStringList chosen = what.split(u',');
+        return std::any_of(chosen.cbegin(), chosen.cend(), [&](const QString &name) {
+            return name.trimmed().compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0;
+        });
+    }
+    return false;
+}
+
+void SpeechAlerts::applyRate()
+{
+    m_speaker->setRate(qBound(Settings::speechRateBounds.low, m_settings.speechRate, Settings::speechRateBounds.high)
+                       / 10.0);
+}
+
+void SpeechAlerts::apply()
+{
+    applyRate();
+    if (!m_settings.speechEnabled || m_speaker->isAvailable() || std::exchange(m_toldMissing, true))
+        return;
+    m_attention.notice(QStringLiteral("Speech"),
+                       QStringLiteral("Spoken alerts are on, but there is no speech service (%1). Install "
+                                      "speech-dispatcher, then start the program again.")
+                           .arg(m_speaker->why()),
+                       m_settings.errorColour);
+}
+
+QString SpeechAlerts::spelled(const QString &call)
+{
+    QString out;
+    for (const QChar c : call) {
+        if (!out.isEmpty())
+            out += u' ';
+        out += c == u'/' ? QStringLiteral("stroke") : QString(c);
+    }
+    return out;
+}
+
+void SpeechAlerts::spotNoted(Notable why, const Spot &spot)
+{
+    const std::optional<Topic> topic = topicOf(why);
+    if (!m_settings.speechEnabled || !topic || spot.call().isEmpty() || !chooses(m_settings.speechWhat, *topic))
+        return;
+    const quint32 now = quint32(m_clock.currentUtc().toSecsSinceEpoch());
+    const quint32 window = quint32(qBound(Settings::notifyMinutesBounds.low, m_settings.notifyMinutes,
+                                          Settings::notifyMinutesBounds.high)) * 60;
+    // A clock set back counts as time passed: better an alert too many than none.
+    const auto within = [now](quint32 then, quint32 span) { return now >= then && now - then < span; };
+    const QString key = spot.call() + u'|' + spot.bandName();
+    if (const auto last = m_lastSaid.constFind(key); last != m_lastSaid.cend() && within(*last, window))
+        return;
+    const bool mark = *topic == Topic::NewEntity || *topic == Topic::NewBand;
+    if (mark && m_lastMark && within(*m_lastMark, markGapSeconds))
+        return;
+    if (mark)
+        m_lastMark = now;
+    if (m_lastSaid.size() >= kKeptCalls)
+        m_lastSaid.removeIf([&](const auto &entry) { return !within(entry.value(), window); });
+    m_lastSaid.insert(key, now);
+
+    const QString call = spelled(spot.call());
+    const QString band = bandWords(spot);
+    const QString onBand = band.isEmpty() ? QString() : QStringLiteral(", ") + band;
+    switch (*topic) {
+    case Topic::AlertCalls: say(QStringLiteral("Alert call ") + call + onBand + QStringLiteral(", ") + spot.frequencyText()); break;
+    case Topic::OwnCall:
+        say(QStringLiteral("Your call spotted by ") + spelled(spot.spotter()) + QStringLiteral(", ") + spot.frequencyText());
+        break;
+    case Topic::NewEntity: say(QStringLiteral("New one, ") + call + onBand); break;
+    case Topic::NewBand: say(QStringLiteral("New band, ") + call + onBand); break;
+    case Topic::Timers: break;
+    }
+}
+
+void SpeechAlerts::timerEnded(const QString &what)
+{
+    if (m_settings.speechEnabled && chooses(m_settings.speechWhat, Topic::Timers))
+        say(QStringLiteral("Timer, ") + what);
+}
+
+void SpeechAlerts::sayTest()
+{
+    if (!m_speaker->isAvailable()) {
+        m_attention.notice(QStringLiteral("Speech"), QStringLiteral("No speech service: ") + m_speaker->why(),
+                           m_settings.errorColour);
+        return;
+    }
+    applyRate();
+    say(QStringLiteral("KYV Cluster. Alert call ") + spelled(QStringLiteral("K1ABC")) + QStringLiteral(", 20 metres"));
+}
+
+void SpeechAlerts::say(const QString &text)
+{
+    if (!m_speaker->isAvailable())
+        return;
+    if (m_speaker->isSpeaking()) {
+        m_waiting = text; // a newer alert takes the waiting one's place
+        return;
+    }
+    m_speaker->say(text);
+}
+
+void SpeechAlerts::speakerFinished()
+{
+    if (m_waiting && !m_speaker->isSpeaking())
+        m_speaker->say(*std::exchange(m_waiting, std::nullopt));
+}
+
+} // namespace kyv
