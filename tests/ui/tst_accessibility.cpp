@@ -1,5 +1,8 @@
 #include "windowfixture.h"
 
+#include "../core/lines/nodelines.h"
+#include "spotgridview.h"
+
 #include <QAccessible>
 
 using namespace kyv;
@@ -90,6 +93,47 @@ private Q_SLOTS:
             QVERIFY2(nameless.isEmpty(), qPrintable(bar->tabText(page) + u'\n' + nameless.join(u'\n')));
             QTest::keyClick(bar, Qt::Key_Right);
         }
+    }
+
+    // A screen reader's row of a grid starts with the spot in one sentence; rows that come and
+    // rows that leave do not move the row the operator is reading.
+    void gridRowsReadAsSentences()
+    {
+        WindowFixture f;
+        f.core.settings().keepRows = 100;
+        QVERIFY(f.showExposed());
+        QByteArray spots;
+        for (int i = 0; i < 60; ++i)
+            spots += test::spotLine(QStringLiteral("DL1XX-#"), QStringLiteral("14025.0"), QStringLiteral("K%1ABC").arg(i),
+                                    QStringLiteral("CW 15 dB 22 WPM CQ"));
+        f.core.intake().takeBytes(spots);
+        auto *tabs = f.window.findChild<QTabWidget *>(QStringLiteral("pageTabs"));
+        QTabBar *bar = tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(int(Page::All)).center());
+        auto *view = f.window.findChild<SpotGridView *>(QStringLiteral("allGrid"));
+        QTRY_VERIFY(view && view->isVisible());
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view);
+        QVERIFY(table && table->tableInterface());
+        QAccessibleInterface *first = table->tableInterface()->cellAt(0, int(GridColumn::DXde));
+        QVERIFY(first);
+        QCOMPARE(first->text(QAccessible::Name),
+                 QStringLiteral("K0ABC, 14025.0, CW 15 dB 22 WPM CQ, heard just now, by DL1XX-#"));
+        QCOMPARE(table->tableInterface()->cellAt(0, int(GridColumn::Call))->text(QAccessible::Name), QStringLiteral("K0ABC"));
+
+        // The operator reads row 10; fifty more come and ten old ones leave.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+        QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(view->model()->index(view->currentIndex().row(), int(GridColumn::Call)).data().toString(),
+                 QStringLiteral("K10ABC"));
+        spots.clear();
+        for (int i = 60; i < 110; ++i)
+            spots += test::spotLine(QStringLiteral("DL1XX-#"), QStringLiteral("7025.0"), QStringLiteral("K%1ABC").arg(i), {});
+        f.core.intake().takeBytes(spots);
+        QCOMPARE(view->model()->rowCount(), 100);
+        QCOMPARE(view->model()->index(view->currentIndex().row(), int(GridColumn::Call)).data().toString(),
+                 QStringLiteral("K10ABC"));
     }
 
     // Every page of the settings window, Ctrl+Tab from one to the next.

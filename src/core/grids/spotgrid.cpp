@@ -99,6 +99,9 @@ QVariant SpotGrid::data(const QModelIndex &index, int role) const
         if (!m_look)
             return {};
         return toQColor(m_look(row(r), column).background, m_palette);
+    case Qt::AccessibleTextRole:
+        // A screen reader's row starts with the whole spot in one sentence; the rest are the cells.
+        return column == int(GridColumn::DXde) ? spokenRow(r) : cell(column, r);
     case Qt::ToolTipRole:
         if (column != int(GridColumn::Call) || !m_callTip)
             return {};
@@ -189,6 +192,32 @@ QString SpotGrid::cell(int column, int r) const
 QString SpotGrid::cellOf(int column, const RowStore::Slot &slot) const
 {
     return column < storedCellCount ? slot.row.cell(column) : shownText(column, slot);
+}
+
+QString SpotGrid::spokenRow(int r) const
+{
+    if (!holdsRow(r))
+        return {};
+    const RowStore::Slot &slot = m_rows.at(r);
+    const SpotRow &spot = slot.row;
+    if (spot.cellIsEmpty(int(GridColumn::DXde)))
+        return spot.cell(int(GridColumn::Comments)).trimmed(); // a date row says its date
+    QStringList parts{spot.cell(int(GridColumn::Call)), spot.cell(int(GridColumn::Frequency))};
+    if (const QString comment = spot.cell(int(GridColumn::Comments)).simplified(); !comment.isEmpty())
+        parts << comment;
+    if (m_needOf) {
+        if (const QString mark = needMarkText(m_needOf(spot)); !mark.isEmpty())
+            parts << mark;
+    }
+    if (slot.heard) {
+        // As the Age column counts: a row heard after the clock's last tick is heard just now.
+        const quint32 minutes = m_now >= slot.heard ? m_now / 60 - slot.heard / 60 : 0;
+        parts << (minutes == 0 ? QStringLiteral("heard just now")
+                  : minutes == 1 ? QStringLiteral("heard 1 minute ago")
+                                 : QStringLiteral("heard %1 minutes ago").arg(minutes));
+    }
+    parts << QStringLiteral("by ") + spot.cell(int(GridColumn::WhoHeardIt));
+    return parts.join(QStringLiteral(", "));
 }
 
 QString SpotGrid::ageText(quint32 heard) const

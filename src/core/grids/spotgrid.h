@@ -144,6 +144,8 @@ private:
     QString shownText(int column, const RowStore::Slot &slot) const;
     QString cellOf(int column, const RowStore::Slot &slot) const;
     QString ageText(quint32 heard) const;
+    // The row as a screen reader says it: "K1ABC, 14025.0, CW 15 dB, NEW, heard 2 minutes ago, by DL1XX".
+    QString spokenRow(int r) const;
     bool isFaint(int r) const;
     static double bandOfRow(const SpotRow &row);
 

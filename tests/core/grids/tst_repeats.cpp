@@ -380,6 +380,23 @@ private Q_SLOTS:
         QVERIFY(p.terminal.lines().contains(QStringLiteral("21025.0 JA1XX 16-Dec-2026 0641Z TNX <EB1DJ>")));
     }
 
+    // A screen reader's sentence of a row: the spot's call, frequency and comment, its mark, its
+    // age as the Age column counts it, and who heard it.
+    void aRowIsSpokenAsASentence()
+    {
+        Fixture f;
+        f.all.setNeedOf([](const SpotRow &row) {
+            return row.cell(int(GridColumn::Call)) == u"VK2BBB" ? NeedMark::New : NeedMark::None;
+        });
+        f.add(heard("VK2BBB 14025.0 DL1XX-# 0 CW  15 dB  22 WPM  CQ"));
+        f.add(heard("K1ABC 7025.0 G4ABC 100"));
+        const auto spoken = [&](int r) { return f.all.data(f.all.index(r, int(GridColumn::DXde)), Qt::AccessibleTextRole).toString(); };
+        f.all.setNow(start + 150);
+        QCOMPARE(spoken(0), QStringLiteral("VK2BBB, 14025.0, CW 15 dB 22 WPM CQ, NEW, heard 2 minutes ago, by DL1XX-#"));
+        QCOMPARE(spoken(1), QStringLiteral("K1ABC, 7025.0, heard 1 minute ago, by G4ABC"));
+        QCOMPARE(f.all.data(f.all.index(1, int(GridColumn::Call)), Qt::AccessibleTextRole).toString(), QStringLiteral("K1ABC"));
+    }
+
     void ageCountsMinutesAndOldRowsFade()
     {
         Fixture f;
