@@ -1,5 +1,7 @@
 #include "bandactivitywindow.h"
 
+#include "accessiblename.h"
+
 #include "heatmap.h"
 #include "lines/bandactivity.h"
 #include "spot/bandplan.h"
@@ -23,11 +25,17 @@ BandActivityWindow::BandActivityWindow(const BandActivity &activity, const Clock
             m_bands.push_back(i);
     }
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Spots per band, last 24 hours (UTC); a click shows that hour's spots")));
+    auto *hoursCaption = new QLabel(QStringLiteral("Spots per band, last 24 hours (UTC); a click shows that hour's spots"));
+    layout->addWidget(hoursCaption);
     m_hours = new HeatMap(QStringLiteral("HeatMapHours"));
+    hoursCaption->setBuddy(m_hours);
+    setAccessibleCaption(*m_hours, QStringLiteral("Spots per band, last 24 hours"));
     layout->addWidget(m_hours, 3);
-    layout->addWidget(new QLabel(QStringLiteral("What is open from here: spots by the spotter's continent, last 30 minutes")));
+    auto *openCaption = new QLabel(QStringLiteral("What is open from here: spots by the spotter's continent, last 30 minutes"));
+    layout->addWidget(openCaption);
     m_open = new HeatMap(QStringLiteral("HeatMapContinents"));
+    openCaption->setBuddy(m_open);
+    setAccessibleCaption(*m_open, QStringLiteral("What is open from here"));
     layout->addWidget(m_open, 2);
     connect(m_hours, &HeatMap::cellChosen, this, [this](int row, int column) {
         if (row >= 0 && size_t(row) < m_bands.size())

@@ -6,7 +6,9 @@
 #include "spot/bands.h"
 #include "spot/clock.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QPainter>
@@ -63,7 +65,10 @@ BandMapView::BandMapView(BandMapSource &source, const Settings &settings, const 
 {
     setObjectName(QStringLiteral("BandMapView"));
     setMouseTracking(true);
-    setToolTip(QStringLiteral("Click a call to tune the radio to it; wheel: zoom, drag: scroll"));
+    setFocusPolicy(Qt::StrongFocus);
+    setToolTip(QStringLiteral("Click a call, or Up, Down and Enter, to tune the radio to it; wheel: zoom, drag: scroll"));
+    AccessibleLabels::install();
+    setAccessibleName(QStringLiteral("Band map"));
     m_repaint.setObjectName(QStringLiteral("repaint"));
     m_repaint.setSingleShot(true);
     m_repaint.setInterval(1000 / maxRepaintsPerSecond);
@@ -218,11 +223,88 @@ void BandMapView::paintEvent(QPaintEvent *)
         p.setPen(text);
         p.drawText(box.adjusted(4, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, caption);
         m_drawn.push_back({box, s});
+        if (hasFocus() && s.call == m_chosen) {
+            p.setPen(QPen(pal.color(QPalette::Highlight), 2));
+            p.drawRect(box.adjusted(-1, -1, 1, 1));
+        }
     }
+    std::stable_sort(m_drawn.begin(), m_drawn.end(), [](const Drawn &a, const Drawn &b) { return a.spot.khz < b.spot.khz; });
 
     if (m_radio && *m_radio >= m_lowKHz && *m_radio <= m_highKHz) {
         p.setPen(QPen(pal.color(QPalette::Highlight), 2));
         p.drawLine(QPointF(0, yOf(*m_radio)), QPointF(scaleWidth, yOf(*m_radio)));
+    }
+}
+
+QString BandMapView::labelText(int index) const
+{
+    if (index < 0 || index >= labelCount())
+        return {};
+    const MapSpot &s = m_drawn[size_t(index)].spot;
+    QString text = s.call + u' ' + QString::number(s.khz, 'f', 1);
+    if (s.need != NeedMark::None)
+        text += u' ' + needMarkText(s.need);
+    return text;
+}
+
+QRect BandMapView::labelRect(int index) const
+{
+    return index >= 0 && index < labelCount() ? m_drawn[size_t(index)].rect.toAlignedRect() : QRect();
+}
+
+int BandMapView::chosenLabel() const
+{
+    for (size_t i = 0; i < m_drawn.size(); ++i) {
+        if (m_drawn[i].spot.call == m_chosen)
+            return int(i);
+    }
+    return -1;
+}
+
+void BandMapView::choose(int index)
+{
+    if (index < 0 || index >= labelCount())
+        return;
+    m_chosen = m_drawn[size_t(index)].spot.call;
+    update();
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(index);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void BandMapView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    // Coming to the map, the keyboard starts on the call nearest the radio, or the lowest.
+    if (chosenLabel() < 0 && labelCount() > 0) {
+        int nearest = 0;
+        if (m_radio) {
+            for (int i = 0; i < labelCount(); ++i) {
+                if (std::abs(m_drawn[size_t(i)].spot.khz - *m_radio) < std::abs(m_drawn[size_t(nearest)].spot.khz - *m_radio))
+                    nearest = i;
+            }
+        }
+        choose(nearest);
+    }
+    update();
+}
+
+void BandMapView::keyPressEvent(QKeyEvent *event)
+{
+    const int chosen = chosenLabel();
+    const int last = labelCount() - 1;
+    switch (event->key()) {
+    case Qt::Key_Up: choose(chosen < 0 ? last : std::max(0, chosen - 1)); return;
+    case Qt::Key_Down: choose(chosen < 0 ? 0 : std::min(last, chosen + 1)); return;
+    case Qt::Key_Home: choose(0); return;
+    case Qt::Key_End: choose(last); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (chosen >= 0)
+            Q_EMIT spotChosen(m_drawn[size_t(chosen)].spot.call, m_drawn[size_t(chosen)].spot.khz);
+        return;
+    default: QWidget::keyPressEvent(event);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accessiblelabels.h"
 #include "grids/maplabels.h"
 #include "lines/bandmapsource.h"
 
@@ -17,8 +18,10 @@ struct Settings;
 
 // One band as a vertical frequency scale with the calls heard on it, each at its frequency,
 // fainter with age. The wheel zooms about the pointer, a drag scrolls, a click on a call chooses
-// it. It repaints for spots on its band only, at most maxRepaintsPerSecond times.
-class BandMapView : public QWidget
+// it; from the keyboard, Up and Down go from call to call, Enter chooses. A screen reader reads
+// each call as an item of a list. It repaints for spots on its band only, at most
+// maxRepaintsPerSecond times.
+class BandMapView : public QWidget, public AccessibleLabels
 {
     Q_OBJECT
 public:
@@ -41,6 +44,11 @@ public:
     // Time spent painting so far, for the benchmark.
     qint64 paintNanoseconds() const { return m_paintNs; }
 
+    int labelCount() const override { return int(m_drawn.size()); }
+    QString labelText(int index) const override;
+    QRect labelRect(int index) const override;
+    int chosenLabel() const override;
+
     QSize sizeHint() const override { return {220, 400}; }
     QSize minimumSizeHint() const override { return {160, 120}; }
 
@@ -53,6 +61,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     struct Drawn
@@ -63,6 +73,7 @@ private:
     void spotArrived(int band);
     void repaintSoon();
     void scrollBy(double khz);
+    void choose(int index);
     quint32 now() const;
 
     BandMapSource &m_source;
@@ -73,7 +84,8 @@ private:
     double m_lowKHz = 0;  // at the top, rising downwards as on a radio's dial strip
     double m_highKHz = 0;
     std::optional<double> m_radio;
-    std::vector<Drawn> m_drawn;
+    std::vector<Drawn> m_drawn; // by frequency, as painted last
+    QString m_chosen;           // the call the keyboard is on
     QTimer m_repaint{this}; // named "repaint"
     QTimer m_ageing;
     std::optional<QPoint> m_pressed;

@@ -2,7 +2,9 @@
 
 #include "colours.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -16,6 +18,62 @@ HeatMap::HeatMap(const QString &objectName, QWidget *parent)
 {
     setObjectName(objectName);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    AccessibleLabels::install();
+}
+
+QString HeatMap::cellText(int row, int column) const
+{
+    return QStringLiteral("%1, %2: %3 spots").arg(m_rows.value(row), m_columns.value(column)).arg(count(row, column));
+}
+
+QString HeatMap::labelText(int index) const
+{
+    if (m_columns.isEmpty() || index < 0 || index >= labelCount())
+        return {};
+    return cellText(index / int(m_columns.size()), index % int(m_columns.size()));
+}
+
+QRect HeatMap::labelRect(int index) const
+{
+    if (m_columns.isEmpty() || index < 0 || index >= labelCount())
+        return {};
+    return cellRect(index / int(m_columns.size()), index % int(m_columns.size())).toAlignedRect();
+}
+
+int HeatMap::chosenLabel() const
+{
+    if (m_chosen.y() >= m_rows.size() || m_chosen.x() >= m_columns.size())
+        return -1;
+    return m_chosen.y() * int(m_columns.size()) + m_chosen.x();
+}
+
+void HeatMap::choose(int row, int column)
+{
+    if (m_rows.isEmpty() || m_columns.isEmpty())
+        return;
+    m_chosen = QPoint(std::clamp(column, 0, int(m_columns.size()) - 1), std::clamp(row, 0, int(m_rows.size()) - 1));
+    update();
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(chosenLabel());
+    QAccessible::updateAccessibility(&focus);
+}
+
+void HeatMap::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left: choose(m_chosen.y(), m_chosen.x() - 1); return;
+    case Qt::Key_Right: choose(m_chosen.y(), m_chosen.x() + 1); return;
+    case Qt::Key_Up: choose(m_chosen.y() - 1, m_chosen.x()); return;
+    case Qt::Key_Down: choose(m_chosen.y() + 1, m_chosen.x()); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (chosenLabel() >= 0)
+            Q_EMIT cellChosen(m_chosen.y(), m_chosen.x());
+        return;
+    default: QWidget::keyPressEvent(event);
+    }
 }
 
 void HeatMap::setCounts(const QStringList &rows, const QStringList &columns, const std::vector<std::vector<int>> &counts)
@@ -109,6 +167,10 @@ void HeatMap::paintEvent(QPaintEvent *)
                 p.setPen(readableOn(shade, pal.color(QPalette::Text)));
                 p.drawText(cell, Qt::AlignCenter, QString::number(n));
             }
+            if (hasFocus() && QPoint(c, r) == m_chosen) {
+                p.setPen(QPen(pal.color(QPalette::Text), 2));
+                p.drawRect(cell.adjusted(1, 1, -1, -1));
+            }
         }
     }
 }
@@ -122,9 +184,7 @@ bool HeatMap::event(QEvent *event)
             QToolTip::hideText();
             return true;
         }
-        QToolTip::showText(help->globalPos(),
-                           QStringLiteral("%1, %2: %3 spots").arg(m_rows[cell.y()], m_columns[cell.x()]).arg(count(cell.y(), cell.x())),
-                           this);
+        QToolTip::showText(help->globalPos(), cellText(cell.y(), cell.x()), this);
         return true;
     }
     return QWidget::event(event);

@@ -3,6 +3,7 @@
 #include "bandmapview.h"
 #include "spot/bandplan.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -71,6 +72,44 @@ private Q_SLOTS:
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(chosen[0][0].toString(), QStringLiteral("K1ABC"));
         QCOMPARE(chosen[0][1].toDouble(), 7025.0);
+    }
+
+    // From the keyboard: Tab comes to the map on the call nearest the radio, or the lowest; Up
+    // and Down go from call to call by frequency, Enter chooses. A screen reader reads each call
+    // as an item with its frequency, the one the keyboard is on focused.
+    void theKeyboardGoesFromCallToCall()
+    {
+        Fixture f;
+        f.feed(spotLine("G0TST", "7025.0", "K1ABC", "") + spotLine("G0TST", "7012.5", "JA1XYZ", "")
+               + spotLine("G0TST", "7040.0", "W1AW", ""));
+        QTRY_VERIFY(f.view().paints() > 0);
+        f.view().repaint();
+        QCOMPARE(f.view().labelCount(), 3);
+        f.dock.activateWindow();
+        auto *chooser = f.dock.findChild<QComboBox *>(QStringLiteral("BandMapBand"));
+        chooser->setFocus();
+        QTest::keyClick(chooser, Qt::Key_Tab);
+        QTRY_VERIFY(f.view().hasFocus());
+        QCOMPARE(f.view().labelText(f.view().chosenLabel()), QStringLiteral("JA1XYZ 7012.5"));
+        QSignalSpy chosen(&f.dock, &BandMapDock::spotChosen);
+        QTest::keyClick(&f.view(), Qt::Key_Down);
+        QTest::keyClick(&f.view(), Qt::Key_Down);
+        QTest::keyClick(&f.view(), Qt::Key_Down); // the last stays
+        QTest::keyClick(&f.view(), Qt::Key_Up);
+        QTest::keyClick(&f.view(), Qt::Key_Return);
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen[0][0].toString(), QStringLiteral("K1ABC"));
+
+        QAccessibleInterface *map = QAccessible::queryAccessibleInterface(&f.view());
+        QVERIFY(map);
+        QCOMPARE(map->text(QAccessible::Name), QStringLiteral("Band map"));
+        QCOMPARE(map->childCount(), 3);
+        QCOMPARE(map->child(0)->text(QAccessible::Name), QStringLiteral("JA1XYZ 7012.5"));
+        QCOMPARE(map->child(2)->text(QAccessible::Name), QStringLiteral("W1AW 7040.0"));
+        QVERIFY(map->focusChild());
+        QCOMPARE(map->focusChild()->text(QAccessible::Name), QStringLiteral("K1ABC 7025.0"));
+        QVERIFY(map->child(1)->state().focused && !map->child(0)->state().focused);
+        QCOMPARE(map->indexOfChild(map->child(2)), 2);
     }
 
     // However many spots come, the map paints at most its number of times a second: one paint
