@@ -12,6 +12,7 @@
 #include "bandactivitywindow.h"
 #include "bandmapdock.h"
 #include "criteriabar.h"
+#include "areacycler.h"
 #include "dbusnotifier.h"
 #include "qtspeaker.h"
 #include "mainmenu.h"
@@ -131,6 +132,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     m_splitter->setStretchFactor(0, 1);
     setCentralWidget(m_splitter);
     m_switcher = new PageSwitcher(*m_tabs);
+    new AreaCycler(*this, {m_sessionBar, m_criteriaBar, m_tabs, m_dxAlertPanel, m_outgoing, m_activity, m_bandMap});
     buildMenus();
     m_statusLine = new StatusLine({core.announcer(), core.clockTicker(), core.cluster(), core.feed(), core.controls(), core.session(), core.settings(),
                                    core.statusClock(), core.timers(), core.sounds()},

@@ -136,6 +136,41 @@ private Q_SLOTS:
                  QStringLiteral("K10ABC"));
     }
 
+    // Ctrl+F6 goes from area to area of the window, passing the hidden ones, and round again;
+    // Ctrl+Shift+F6 goes back.
+    void ctrlF6GoesFromAreaToArea()
+    {
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        const auto areaOfFocus = [&f]() -> QString {
+            for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+                for (const char *name : {"SessionBar", "CriteriaBar", "pageTabs", "alertPanel", "outgoingGroup", "activityPanel"}) {
+                    if (w->objectName() == QLatin1String(name))
+                        return w->objectName();
+                }
+            }
+            return QStringLiteral("none");
+        };
+        const auto next = [] {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow(),
+                            Qt::Key_F6, Qt::ControlModifier);
+        };
+        for (int i = 0; i < 7 && areaOfFocus() != u"SessionBar"; ++i)
+            next();
+        QCOMPARE(areaOfFocus(), QStringLiteral("SessionBar"));
+        QStringList visited;
+        for (int i = 0; i < 5; ++i) {
+            next();
+            visited << areaOfFocus();
+        }
+        // The DX alert panel and the band map are hidden.
+        QCOMPARE(visited, (QStringList{"CriteriaBar", "pageTabs", "outgoingGroup", "activityPanel", "SessionBar"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(areaOfFocus(), QStringLiteral("activityPanel"));
+    }
+
     // Every page of the settings window, Ctrl+Tab from one to the next.
     void everySettingsPageHasNamedControls()
     {
