@@ -1,66 +1,69 @@
 #include "qtspeaker.h"
 
-#include <QTextToSpeech>
+#include "speechworker.h"
 
 namespace kyv {
 
 QtSpeaker::QtSpeaker(QObject *parent)
     : Speaker(parent)
 {
+    m_thread.setObjectName(QStringLiteral("speech"));
 }
 
-QTextToSpeech *QtSpeaker::engine() const
+QtSpeaker::~QtSpeaker()
 {
-    if (m_engine)
-        return m_engine;
-    // Only a real speech service: Qt's mock engine says nothing aloud.
-    const QStringList engines = QTextToSpeech::availableEngines();
-    const QString chosen = engines.contains(QStringLiteral("speechd")) ? QStringLiteral("speechd")
-                           : engines.isEmpty()                            ? QString()
-                                                                          : engines.first();
-    if (chosen.isEmpty() || chosen == u"mock")
-        return nullptr;
-    auto *self = const_cast<QtSpeaker *>(this);
-    m_engine = new QTextToSpeech(chosen, self);
-    m_engine->setRate(m_rate);
-    connect(m_engine, &QTextToSpeech::stateChanged, self, [self](QTextToSpeech::State state) {
-        if (state == QTextToSpeech::Ready)
-            Q_EMIT self->finished();
+    if (!m_thread.isRunning())
+        return;
+    m_thread.quit();
+    // A service that hangs keeps its thread: the program ends without it.
+    if (!m_thread.wait(1000)) {
+        m_thread.terminate();
+        m_thread.wait(1000);
+    }
+}
+
+void QtSpeaker::start()
+{
+    if (m_worker || m_failed)
+        return;
+    m_worker = new SpeechWorker;
+    m_worker->moveToThread(&m_thread);
+    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    connect(m_worker, &SpeechWorker::failed, this, [this](const QString &why) {
+        m_failed = true;
+        m_speaking = false;
+        Q_EMIT failed(why);
     });
-    return m_engine;
+    connect(m_worker, &SpeechWorker::speaking, this, [this](bool on) {
+        const bool ended = m_speaking && !on;
+        m_speaking = on;
+        if (ended)
+            Q_EMIT finished();
+    });
+    m_thread.start();
+    QMetaObject::invokeMethod(m_worker, [w = m_worker, rate = m_rate] { w->open(rate); }, Qt::QueuedConnection);
 }
 
-bool QtSpeaker::isAvailable() const
+void QtSpeaker::prepare()
 {
-    const QTextToSpeech *e = engine();
-    return e && e->state() != QTextToSpeech::Error;
-}
-
-QString QtSpeaker::why() const
-{
-    const QTextToSpeech *e = engine();
-    if (!e)
-        return QStringLiteral("no speech engine is installed");
-    return e->errorString().isEmpty() ? QStringLiteral("the speech service failed") : e->errorString();
+    start();
 }
 
 void QtSpeaker::say(const QString &text)
 {
-    if (QTextToSpeech *e = engine())
-        e->say(text);
-}
-
-bool QtSpeaker::isSpeaking() const
-{
-    const QTextToSpeech *e = m_engine;
-    return e && e->state() == QTextToSpeech::Speaking;
+    start();
+    if (!m_worker || m_failed)
+        return;
+    // Speaking from now: the next alert waits for the end of this one.
+    m_speaking = true;
+    QMetaObject::invokeMethod(m_worker, [w = m_worker, text] { w->say(text); }, Qt::QueuedConnection);
 }
 
 void QtSpeaker::setRate(double rate)
 {
     m_rate = rate;
-    if (m_engine)
-        m_engine->setRate(rate);
+    if (m_worker)
+        QMetaObject::invokeMethod(m_worker, [w = m_worker, rate] { w->setRate(rate); }, Qt::QueuedConnection);
 }
 
 } // namespace kyv

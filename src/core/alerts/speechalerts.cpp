@@ -10,12 +10,6 @@ namespace kyv {
 
 namespace {
 
-NoSpeaker &noSpeaker()
-{
-    static NoSpeaker speaker;
-    return speaker;
-}
-
 // The calls said lately are kept up to this many; past it those older than the window go.
 constexpr qsizetype kKeptCalls = 2000;
 
@@ -47,8 +41,9 @@ SpeechAlerts::SpeechAlerts(const Settings &settings, const Clock &clock, Attenti
     , m_settings(settings)
     , m_clock(clock)
     , m_attention(attention)
-    , m_speaker(&noSpeaker())
+    , m_speaker(&m_silent)
 {
+    setSpeaker(m_silent);
 }
 
 void SpeechAlerts::setSpeaker(Speaker &speaker)
@@ -56,6 +51,7 @@ void SpeechAlerts::setSpeaker(Speaker &speaker)
     disconnect(m_speaker, nullptr, this, nullptr);
     m_speaker = &speaker;
     connect(m_speaker, &Speaker::finished, this, &SpeechAlerts::speakerFinished);
+    connect(m_speaker, &Speaker::failed, this, &SpeechAlerts::speakerFailed);
     apply();
 }
 
@@ -81,12 +77,21 @@ void SpeechAlerts::applyRate()
 void SpeechAlerts::apply()
 {
     applyRate();
-    if (!m_settings.speechEnabled || m_speaker->isAvailable() || std::exchange(m_toldMissing, true))
+    if (m_settings.speechEnabled)
+        m_speaker->prepare();
+}
+
+void SpeechAlerts::speakerFailed(const QString &why)
+{
+    m_waiting.reset();
+    m_missing = why;
+    const bool tell = (m_settings.speechEnabled && !std::exchange(m_toldMissing, true)) || std::exchange(m_testAsked, false);
+    if (!tell)
         return;
     m_attention.notice(QStringLiteral("Speech"),
-                       QStringLiteral("Spoken alerts are on, but there is no speech service (%1). Install "
-                                      "speech-dispatcher, then start the program again.")
-                           .arg(m_speaker->why()),
+                       QStringLiteral("No speech service (%1): spoken alerts are silent. Install speech-dispatcher, "
+                                      "then start the program again.")
+                           .arg(why),
                        m_settings.errorColour);
 }
 
@@ -145,12 +150,16 @@ void SpeechAlerts::timerEnded(const QString &what)
 
 void SpeechAlerts::sayTest()
 {
+    applyRate();
     if (!m_speaker->isAvailable()) {
-        m_attention.notice(QStringLiteral("Speech"), QStringLiteral("No speech service: ") + m_speaker->why(),
-                           m_settings.errorColour);
+        // Asked for, a missing service is told again.
+        m_testAsked = true;
+        if (m_missing.isEmpty())
+            m_speaker->prepare();
+        else
+            speakerFailed(m_missing);
         return;
     }
-    applyRate();
     say(QStringLiteral("KYV Cluster. Alert call ") + spelled(QStringLiteral("K1ABC")) + QStringLiteral(", 20 metres"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lines/spotclassifier.h"
+#include "speaker.h"
 
 #include <QHash>
 #include <QObject>
@@ -13,7 +14,6 @@ namespace kyv {
 class Attention;
 class Clock;
 class Spot;
-class Speaker;
 struct Settings;
 
 // What the operator waits for, spoken: an alert call, the own call spotted, a station the log
@@ -46,7 +46,8 @@ public:
     SpeechAlerts(const Settings &settings, const Clock &clock, Attention &attention, QObject *parent = nullptr);
     void setSpeaker(Speaker &speaker);
 
-    // The settings changed: the pace follows, and a missing service is told once when speech is on.
+    // The settings changed: the pace follows, and with speech on the service is looked for; a
+    // missing one is told once.
     void apply();
     void spotNoted(kyv::Notable why, const kyv::Spot &spot);
     void timerEnded(const QString &what);
@@ -60,15 +61,19 @@ private:
     void applyRate();
     void say(const QString &text);
     void speakerFinished();
+    void speakerFailed(const QString &why);
 
     const Settings &m_settings;
     const Clock &m_clock;
     Attention &m_attention;
+    NoSpeaker m_silent; // until the window gives the desktop's service
     Speaker *m_speaker;
     std::optional<QString> m_waiting;
     QHash<QString, quint32> m_lastSaid; // call and band: UTC seconds
     std::optional<quint32> m_lastMark;
     bool m_toldMissing = false;
+    bool m_testAsked = false; // the test's answer, when the service is missing, is a notice
+    QString m_missing;        // why there is no service, once known
 };
 
 } // namespace kyv

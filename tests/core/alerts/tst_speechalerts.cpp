@@ -22,7 +22,11 @@ public:
     double rate = 0;
 
     bool isAvailable() const override { return available; }
-    QString why() const override { return QStringLiteral("no speech-dispatcher"); }
+    void prepare() override
+    {
+        if (!available)
+            Q_EMIT failed(QStringLiteral("no speech-dispatcher"));
+    }
     void say(const QString &text) override
     {
         said << text;
