@@ -47,6 +47,43 @@ def walk(node, path, found, seen, depth=0):
             walk(child, here, found, seen, depth + 1)
 
 
+def find(node, role, name=None, depth=0):
+    try:
+        if node.getRoleName() == role and (name is None or (node.name or '').startswith(name)):
+            return node
+        count = node.childCount
+    except Exception:
+        return None
+    if depth > 30 or role != 'table' and node.getRoleName() == 'table':
+        return None
+    for i in range(min(count, 500)):
+        child = node.getChildAtIndex(i)
+        found = find(child, role, name, depth + 1) if child is not None else None
+        if found is not None:
+            return found
+    return None
+
+
+def first_row_of_all(app, seconds):
+    """The first row of "All" as a screen reader reads it, once the node's spots have come."""
+    tabs = find(app, 'page tab list')
+    if tabs is None:
+        return None
+    # As a screen reader switches a page: the tab's own action.
+    tab = tabs.getChildAtIndex(1)
+    actions = tab.queryAction()
+    actions.doAction(0)
+    end = time.time() + seconds
+    while time.time() < end:
+        table = find(app, 'table', 'All')
+        if table is not None:
+            grid = table.queryTable()
+            if grid.nRows > 0:
+                return grid.getAccessibleAt(0, 0).name
+        time.sleep(0.3)
+    return None
+
+
 def main():
     app = find_application(sys.argv[1], float(sys.argv[2]) if len(sys.argv) > 2 else 30)
     if app is None:
@@ -67,6 +104,12 @@ def main():
         print('  ' + n)
     if len(seen) < 30:
         print('too few controls: the window is not the program\'s')
+        return 1
+    row = first_row_of_all(app, 20)
+    print('the first row of All reads: %s' % row)
+    # "K1ABC, 14025.0, CW 15 dB 22 WPM CQ, heard just now, by DL1XX-#": the spot in one sentence.
+    if row is None or ', by ' not in row or row.count(', ') < 2:
+        print('a grid row does not read as its spot')
         return 1
     return 1 if nameless else 0
 
