@@ -4,6 +4,7 @@
 #include "spotgridview.h"
 
 #include <QAccessible>
+#include <QMenu>
 
 using namespace kyv;
 using test::WindowFixture;
@@ -134,6 +135,35 @@ private Q_SLOTS:
         QCOMPARE(view->model()->rowCount(), 100);
         QCOMPARE(view->model()->index(view->currentIndex().row(), int(GridColumn::Call)).data().toString(),
                  QStringLiteral("K10ABC"));
+    }
+
+    // The Menu key opens a grid's menu for the row the keyboard is on, as a right click on it does.
+    // (Shift+F10 does the same.)
+    void theMenuKeyOpensTheRowsMenu()
+    {
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.core.intake().takeBytes(test::spotLine(QStringLiteral("G0TST"), QStringLiteral("14025.0"), QStringLiteral("JA1XYZ"), {})
+                                  + test::spotLine(QStringLiteral("G0TST"), QStringLiteral("7025.0"), QStringLiteral("W1AW"), {})
+                                  + test::spotLine(QStringLiteral("G0TST"), QStringLiteral("3525.0"), QStringLiteral("K1ABC"), {}));
+        QTabBar *bar = f.window.findChild<QTabWidget *>(QStringLiteral("pageTabs"))->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(int(Page::All)).center());
+        auto *view = f.window.findChild<SpotGridView *>(QStringLiteral("allGrid"));
+        QTRY_VERIFY(view->isVisible());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, int(GridColumn::Call))).center());
+        QTest::keyClick(view, Qt::Key_Down);
+        QString chosen;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu && menu->findChild<QAction *>(QStringLiteral("copyToAlertCall")));
+            chosen = f.core.grids().chosenCall;
+            menu->close();
+        });
+        QTest::keyClick(view, Qt::Key_Menu);
+        QTRY_COMPARE(chosen, QStringLiteral("W1AW"));
     }
 
     // Ctrl+F6 goes from area to area of the window, passing the hidden ones, and round again;
