@@ -58,13 +58,21 @@ void ActivityListView::doItemsLayout()
     QTableView::doItemsLayout();
 }
 
+void ActivityListView::focusOutEvent(QFocusEvent *event)
+{
+    QTableView::focusOutEvent(event);
+    catchUp();
+}
+
 void ActivityListView::catchUp()
 {
     if (!viewport()->updatesEnabled())
         viewport()->setUpdatesEnabled(true);
     if (std::exchange(m_layoutPending, false))
         QTableView::doItemsLayout();
-    if (!m_selectionChanged)
+    // While the operator reads the list from the keyboard (a screen reader says each row the
+    // keyboard comes to), the newest call waits until the focus leaves.
+    if (!m_selectionChanged || hasFocus())
         return;
     m_selectionChanged = false;
     const int row = m_list.selectedRow();

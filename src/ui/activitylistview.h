@@ -18,6 +18,7 @@ public:
 
 protected:
     void doItemsLayout() override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void hold();

@@ -166,6 +166,40 @@ private Q_SLOTS:
         QTRY_COMPARE(chosen, QStringLiteral("W1AW"));
     }
 
+    // Spots that arrive never take the focus from where the operator put it, nor move the row of
+    // a list being read.
+    void arrivingSpotsLeaveTheFocusAlone()
+    {
+        WindowFixture f;
+        QSignalSpy started(&f.core.lifecycle(), &Lifecycle::startedUp);
+        QVERIFY(f.showExposed());
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 10000);
+        auto *host = f.window.findChild<QComboBox *>(QStringLiteral("hostBox"));
+        QTest::mouseClick(host->lineEdit(), Qt::LeftButton);
+        QTRY_VERIFY(host->lineEdit()->hasFocus());
+        for (int i = 0; i < 5; ++i) {
+            f.core.intake().takeBytes(test::spotLine(QStringLiteral("G0TST"), QStringLiteral("14025.0"),
+                                                     QStringLiteral("K%1XYZ").arg(i), {}));
+            QTest::qWait(400);
+            QVERIFY2(host->lineEdit()->hasFocus(), QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "none");
+        }
+
+        // Read from the keyboard, a side list keeps its row while new calls come; they show once
+        // the focus leaves.
+        auto *calls = f.window.findChild<QTableView *>(QStringLiteral("callsSpotted"));
+        QTest::mouseClick(calls->viewport(), Qt::LeftButton, {}, calls->visualRect(calls->model()->index(1, 0)).center());
+        QTRY_VERIFY(calls->hasFocus());
+        const QString reading = calls->currentIndex().data().toString();
+        QVERIFY(!reading.isEmpty());
+        f.core.intake().takeBytes(test::spotLine(QStringLiteral("G0TST"), QStringLiteral("7025.0"), QStringLiteral("ZZ9ZZZ"), {}));
+        QTest::qWait(1500);
+        QCOMPARE(calls->currentIndex().data().toString(), reading);
+        QTest::mouseClick(host->lineEdit(), Qt::LeftButton);
+        QTRY_COMPARE(calls->currentIndex().data().toString(), QStringLiteral("ZZ9ZZZ"));
+    }
+
     // Ctrl+F6 goes from area to area of the window, passing the hidden ones, and round again;
     // Ctrl+Shift+F6 goes back.
     void ctrlF6GoesFromAreaToArea()
