@@ -1,5 +1,7 @@
 #include "activitylistview.h"
 
+#include <QAccessible>
+
 #include "lines/activitylist.h"
 #include "celldelegate.h"
 #include "refreshticker.h"
@@ -71,8 +73,10 @@ void ActivityListView::catchUp()
     if (std::exchange(m_layoutPending, false))
         QTableView::doItemsLayout();
     // While the operator reads the list from the keyboard (a screen reader says each row the
-    // keyboard comes to), the newest call waits until the focus leaves.
-    if (!m_selectionChanged || hasFocus())
+    // keyboard comes to), the newest call waits until the focus leaves; for a screen reader, also
+    // while another program is in front, as its reading stays on this list.
+    const bool reading = hasFocus() || (QAccessible::isActive() && window()->focusWidget() == this);
+    if (!m_selectionChanged || reading)
         return;
     m_selectionChanged = false;
     const int row = m_list.selectedRow();
