@@ -1,6 +1,7 @@
 #include "activitylistview.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 
 #include "lines/activitylist.h"
 #include "celldelegate.h"
@@ -40,6 +41,7 @@ ActivityListView::ActivityListView(ActivityList &list, RefreshTicker &ticker, QW
     connect(&list, &QAbstractItemModel::rowsInserted, this, &ActivityListView::hold);
     connect(&list, &QAbstractItemModel::modelReset, this, &ActivityListView::hold);
     connect(&ticker, &RefreshTicker::slowTick, this, &ActivityListView::catchUp);
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) { Q_EMIT rowChosen(index.row()); });
 }
 
 void ActivityListView::hold()
@@ -58,6 +60,16 @@ void ActivityListView::doItemsLayout()
         return;
     }
     QTableView::doItemsLayout();
+}
+
+void ActivityListView::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
+        Q_EMIT rowChosen(currentIndex().row());
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void ActivityListView::focusOutEvent(QFocusEvent *event)

@@ -16,9 +16,14 @@ class ActivityListView : public QTableView
 public:
     ActivityListView(ActivityList &list, RefreshTicker &ticker, QWidget *parent = nullptr);
 
+Q_SIGNALS:
+    // A click on a row, or Enter on the row the keyboard is on.
+    void rowChosen(int row);
+
 protected:
     void doItemsLayout() override;
     void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void hold();

@@ -26,7 +26,7 @@ GridMenu::GridMenu(SpotGridView &view, Parts parts)
 {
     view.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&view, &QWidget::customContextMenuRequested, this, &GridMenu::open);
-    connect(&view, &QAbstractItemView::doubleClicked, this, &GridMenu::answer);
+    connect(&view, &SpotGridView::rowAnswered, this, &GridMenu::answer);
 }
 
 void GridMenu::answer(const QModelIndex &index)

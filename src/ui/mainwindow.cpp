@@ -243,8 +243,7 @@ void MainWindow::buildPopupMenus()
         new GridMenu(*view, {m_core.logActions(), m_core.criteriaEditor(), m_core.grids(), m_core.commands(), m_core.announcer(),
                              m_core.pages(), m_core.settings(), m_core.wsjtx()});
     new TerminalMenu(*m_terminal, m_core.terminalText(), m_core.logActions(), m_core.commands(), m_core.pages());
-    connect(m_listViews[0], &QAbstractItemView::clicked, this,
-            [&actions](const QModelIndex &index) { actions.callSpottedClicked(index.row()); });
+    connect(m_listViews[0], &ActivityListView::rowChosen, this, [&actions](int row) { actions.callSpottedClicked(row); });
 }
 
 void MainWindow::showEvent(QShowEvent *event)

@@ -129,6 +129,7 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, 
     connect(&grid, &QAbstractItemModel::rowsRemoved, this, scrollBack);
     connect(&grid, &QAbstractItemModel::rowsMoved, this, scrollBack);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &SpotGridView::updateHold);
+    connect(this, &QAbstractItemView::doubleClicked, this, &SpotGridView::rowAnswered);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
         if (current.isValid())
             m_grids.selectCell(m_grid, current.column(), current.row());
@@ -420,6 +421,11 @@ void SpotGridView::keyPressEvent(QKeyEvent *event)
     // Ctrl+End is the way back to the newest spot: following, with no row chosen to hold them.
     if (event->key() == Qt::Key_End && event->modifiers() == Qt::ControlModifier) {
         followNewest();
+        event->accept();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
+        Q_EMIT rowAnswered(currentIndex());
         event->accept();
         return;
     }

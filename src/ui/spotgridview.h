@@ -22,6 +22,11 @@ class SpotGridView : public QTableView
 public:
     SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, QWidget *parent = nullptr);
 
+Q_SIGNALS:
+    // A double click on a row, or Enter on the row the keyboard is on.
+    void rowAnswered(const QModelIndex &index);
+
+public:
     SpotGrid &grid() const { return m_grid; }
     bool isFollowing() const { return m_following; }
     int newRows() const { return m_newRows; }

@@ -2,6 +2,7 @@
 
 #include "../core/lines/nodelines.h"
 #include "spotgridview.h"
+#include "link/udpsender.h"
 
 #include <QAccessible>
 #include <QMenu>
@@ -198,6 +199,28 @@ private Q_SLOTS:
         QCOMPARE(calls->currentIndex().data().toString(), reading);
         QTest::mouseClick(host->lineEdit(), Qt::LeftButton);
         QTRY_COMPARE(calls->currentIndex().data().toString(), QStringLiteral("ZZ9ZZZ"));
+    }
+
+    // Enter on a call of "Calls spotted" does what a click does: the call is looked up in the
+    // logger and found on "All".
+    void enterOnASpottedCallLooksItUp()
+    {
+        WindowFixture f;
+        QVERIFY(f.showExposed());
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.core.intake().takeBytes(test::spotLine(QStringLiteral("G0TST"), QStringLiteral("14025.0"), QStringLiteral("JA1XYZ"), {})
+                                  + test::spotLine(QStringLiteral("G0TST"), QStringLiteral("7025.0"), QStringLiteral("W1AW"), {}));
+        auto *calls = f.window.findChild<QTableView *>(QStringLiteral("callsSpotted"));
+        QTRY_COMPARE(calls->model()->rowCount(), 2);
+        QSignalSpy given(&f.core.sender(), &UdpSender::messageGiven);
+        QTest::mouseClick(calls->viewport(), Qt::LeftButton, {}, calls->visualRect(calls->model()->index(0, 0)).center());
+        QTest::keyClick(calls, Qt::Key_Down);
+        const QString call = calls->currentIndex().data().toString();
+        given.clear();
+        QTest::keyClick(calls, Qt::Key_Return);
+        QCOMPARE(given.size(), 1);
+        QVERIFY(given[0][1].toString().contains(call));
     }
 
     // Ctrl+F6 goes from area to area of the window, passing the hidden ones, and round again;

@@ -442,7 +442,8 @@ private Q_SLOTS:
         QCOMPARE(f.core.grids().allGrid.rowCount(), 0);
     }
 
-    // A double click on a spot WSJT-X decoded answers it in WSJT-X; on a spot of the node, nothing.
+    // A double click on a spot WSJT-X decoded, or Enter on it, answers it in WSJT-X; on a spot of
+    // the node, nothing.
     void doubleClickAnswersADecode()
     {
         WindowFixture f;
@@ -476,6 +477,11 @@ private Q_SLOTS:
             return std::holds_alternative<wsjtx::Reply>(m.body);
         });
         QCOMPARE(std::get<wsjtx::Reply>(reply->body).line.message, QStringLiteral("CQ K1ABC FN42"));
+        // From the keyboard: Enter on the decode's row answers it too.
+        QTest::keyClick(all, Qt::Key_Down);
+        QTest::keyClick(all, Qt::Key_Up);
+        QTest::keyClick(all, Qt::Key_Return);
+        QTRY_COMPARE(replies(), 2);
     }
 };
 
