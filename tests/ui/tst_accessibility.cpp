@@ -55,6 +55,15 @@ QStringList namelessIn(const QWidget &window, int *seen)
     return nameless;
 }
 
+// The window shown and in front, where the keyboard goes.
+bool showActive(WindowFixture &f)
+{
+    if (!f.showExposed())
+        return false;
+    f.window.activateWindow();
+    return QTest::qWaitForWindowActive(&f.window);
+}
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -143,9 +152,7 @@ private Q_SLOTS:
     void theMenuKeyOpensTheRowsMenu()
     {
         WindowFixture f;
-        QVERIFY(f.showExposed());
-        f.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QVERIFY(showActive(f));
         f.core.intake().takeBytes(test::spotLine(QStringLiteral("G0TST"), QStringLiteral("14025.0"), QStringLiteral("JA1XYZ"), {})
                                   + test::spotLine(QStringLiteral("G0TST"), QStringLiteral("7025.0"), QStringLiteral("W1AW"), {})
                                   + test::spotLine(QStringLiteral("G0TST"), QStringLiteral("3525.0"), QStringLiteral("K1ABC"), {}));
@@ -173,9 +180,7 @@ private Q_SLOTS:
     {
         WindowFixture f;
         QSignalSpy started(&f.core.lifecycle(), &Lifecycle::startedUp);
-        QVERIFY(f.showExposed());
-        f.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QVERIFY(showActive(f));
         QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 10000);
         auto *host = f.window.findChild<QComboBox *>(QStringLiteral("hostBox"));
         QTest::mouseClick(host->lineEdit(), Qt::LeftButton);
@@ -206,9 +211,7 @@ private Q_SLOTS:
     void enterOnASpottedCallLooksItUp()
     {
         WindowFixture f;
-        QVERIFY(f.showExposed());
-        f.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QVERIFY(showActive(f));
         f.core.intake().takeBytes(test::spotLine(QStringLiteral("G0TST"), QStringLiteral("14025.0"), QStringLiteral("JA1XYZ"), {})
                                   + test::spotLine(QStringLiteral("G0TST"), QStringLiteral("7025.0"), QStringLiteral("W1AW"), {}));
         auto *calls = f.window.findChild<QTableView *>(QStringLiteral("callsSpotted"));
@@ -228,9 +231,7 @@ private Q_SLOTS:
     void ctrlF6GoesFromAreaToArea()
     {
         WindowFixture f;
-        QVERIFY(f.showExposed());
-        f.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QVERIFY(showActive(f));
         const auto areaOfFocus = [&f]() -> QString {
             for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
                 for (const char *name : {"SessionBar", "CriteriaBar", "pageTabs", "alertPanel", "outgoingGroup", "activityPanel"}) {
