@@ -38,10 +38,6 @@ const NotableRow &rowOf(Notable why)
     return kNotables[0];
 }
 
-quint32 windowSeconds(const Settings &s)
-{
-    return quint32(qBound(Settings::notifyMinutesBounds.low, s.notifyMinutes, Settings::notifyMinutesBounds.high)) * 60;
-}
 } // namespace
 
 Notifications::Notifications(const Settings &settings, const Clock &clock, DebugLog &debug, QObject *parent)
@@ -70,22 +66,9 @@ void Notifications::spotNoted(Notable why, const Spot &spot)
     QString band = spot.bandName();
     if (!band.isEmpty())
         band += u'm';
-    const QString key = spot.call() + u'|' + band;
-    const quint32 window = windowSeconds(m_settings);
-    // A clock set back counts as time passed: better a notification too many than none.
-    const auto within = [now](quint32 then, quint32 span) { return now >= then && now - then < span; };
-    if (const auto last = m_lastShown.constFind(key); last != m_lastShown.cend() && within(*last, window))
-        return;
     const bool frequent = why == Notable::LookFor || why == Notable::NewEntity || why == Notable::NewBand;
-    if (frequent && m_anyFrequent && within(m_lastFrequent, frequentGapSeconds))
+    if (!m_gate.admit(spot.call(), band, now, frequent))
         return;
-    if (m_lastShown.size() >= 512)
-        forgetOld(now);
-    m_lastShown.insert(key, now);
-    if (frequent) {
-        m_lastFrequent = now;
-        m_anyFrequent = true;
-    }
     const NotableRow &row = rowOf(why);
     QString body = spot.frequencyText().trimmed() + QStringLiteral(" kHz");
     if (!band.isEmpty())
@@ -117,12 +100,6 @@ void Notifications::clicked(quint32 tag)
     if (target == m_targets.cend())
         return;
     Q_EMIT rowWanted(target->page, target->call);
-}
-
-void Notifications::forgetOld(quint32 now)
-{
-    const quint32 window = windowSeconds(m_settings);
-    m_lastShown.removeIf([now, window](const auto &entry) { return now < entry.value() || now - entry.value() >= window; });
 }
 
 } // namespace kyv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alertgate.h"
 #include "base/tabset.h"
 #include "lines/spotclassifier.h"
 
@@ -42,7 +43,6 @@ Q_SIGNALS:
 private:
     void show(const QString &summary, const QString &body, Page page, const QString &call);
     void clicked(quint32 tag);
-    void forgetOld(quint32 now);
 
     struct Target
     {
@@ -54,9 +54,7 @@ private:
     const Clock &m_clock;
     DebugLog &m_debug;
     Notifier *m_notifier;
-    QHash<QString, quint32> m_lastShown; // call and band: UTC seconds
-    quint32 m_lastFrequent = 0;
-    bool m_anyFrequent = false;
+    AlertGate m_gate{m_settings, frequentGapSeconds, 512};
     QHash<quint32, Target> m_targets;
     quint32 m_nextTag = 1;
 };

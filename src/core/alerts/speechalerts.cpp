@@ -10,9 +10,6 @@ namespace kyv {
 
 namespace {
 
-// The calls said lately are kept up to this many; past it those older than the window go.
-constexpr qsizetype kKeptCalls = 2000;
-
 std::optional<SpeechAlerts::Topic> topicOf(Notable why)
 {
     switch (why) {
@@ -112,21 +109,9 @@ void SpeechAlerts::spotNoted(Notable why, const Spot &spot)
     if (!m_settings.speechEnabled || !topic || spot.call().isEmpty() || !chooses(m_settings.speechWhat, *topic))
         return;
     const quint32 now = quint32(m_clock.currentUtc().toSecsSinceEpoch());
-    const quint32 window = quint32(qBound(Settings::notifyMinutesBounds.low, m_settings.notifyMinutes,
-                                          Settings::notifyMinutesBounds.high)) * 60;
-    // A clock set back counts as time passed: better an alert too many than none.
-    const auto within = [now](quint32 then, quint32 span) { return now >= then && now - then < span; };
-    const QString key = spot.call() + u'|' + spot.bandName();
-    if (const auto last = m_lastSaid.constFind(key); last != m_lastSaid.cend() && within(*last, window))
-        return;
     const bool mark = *topic == Topic::NewEntity || *topic == Topic::NewBand;
-    if (mark && m_lastMark && within(*m_lastMark, markGapSeconds))
+    if (!m_gate.admit(spot.call(), spot.bandName(), now, mark))
         return;
-    if (mark)
-        m_lastMark = now;
-    if (m_lastSaid.size() >= kKeptCalls)
-        m_lastSaid.removeIf([&](const auto &entry) { return !within(entry.value(), window); });
-    m_lastSaid.insert(key, now);
 
     const QString call = spelled(spot.call());
     const QString band = bandWords(spot);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "alertgate.h"
 #include "lines/spotclassifier.h"
 #include "speaker.h"
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -69,8 +69,7 @@ private:
     NoSpeaker m_silent; // until the window gives the desktop's service
     Speaker *m_speaker;
     std::optional<QString> m_waiting;
-    QHash<QString, quint32> m_lastSaid; // call and band: UTC seconds
-    std::optional<quint32> m_lastMark;
+    AlertGate m_gate{m_settings, markGapSeconds, 2000};
     bool m_toldMissing = false;
     bool m_testAsked = false; // the test's answer, when the service is missing, is a notice
     QString m_missing;        // why there is no service, once known
