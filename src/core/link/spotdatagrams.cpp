@@ -20,22 +20,9 @@ constexpr int kRetryMs = 20;
 // Element text: no markup of its own, nothing XML 1.0 forbids, and not without end.
 QByteArray escaped(const QString &text)
 {
-    QString out;
-    const QString clean = withoutControls(text).left(kFieldLimit);
-    out.reserve(clean.size());
-    for (const QChar c : clean) {
-        switch (c.unicode()) {
-        case '&': out += QStringLiteral("&amp;"); break;
-        case '<': out += QStringLiteral("&lt;"); break;
-        case '>': out += QStringLiteral("&gt;"); break;
-        case '"': out += QStringLiteral("&quot;"); break;
-        case '\'': out += QStringLiteral("&apos;"); break;
-        default:
-            if (c.unicode() >= 0x20 && !c.isSurrogate() && c.unicode() < 0xFFFE)
-                out += c;
-        }
-    }
-    return out.toUtf8();
+    QString clean = withoutControls(text).left(kFieldLimit);
+    clean.removeIf([](QChar c) { return c.isSurrogate() || c.unicode() >= 0xFFFE; });
+    return clean.toHtmlEscaped().toUtf8();
 }
 
 // kHz as loggers write it: at least one decimal, no trailing zeros past it.
