@@ -1,4 +1,5 @@
 // The spot grids in the window: columns, selection, menus, colours, the activity views.
+#include "grids/gridcsv.h"
 #include "windowfixture.h"
 #include "../core/link/scriptedwsjtx.h"
 
@@ -35,11 +36,11 @@ private Q_SLOTS:
             "DX de LZ3CB-#:    7018.20  RW1M         CW    10 dB  18 WPM  CQ      0649Z\r\n");
         const SpotGrid &all = f.core.grids().allGrid;
         QCOMPARE(all.cell(mode, 0), QStringLiteral("CW"));
-        QVERIFY(all.csvBytes().startsWith(",\"Who heard it\",\"DX Frequency\",\"DX Call\",Comments,GMT,Grid,MHz,,Mode,SNR\r\n"));
+        QVERIFY(csvOf(all).startsWith(",\"Who heard it\",\"DX Frequency\",\"DX Call\",Comments,GMT,Grid,MHz,,Mode,SNR\r\n"));
         item->trigger();
         for (SpotGridView *view : views)
             QVERIFY(view->isColumnHidden(mode));
-        QVERIFY(all.csvBytes().startsWith(",\"Who heard it\",\"DX Frequency\",\"DX Call\",Comments,GMT,Grid,MHz,,SNR\r\n"));
+        QVERIFY(csvOf(all).startsWith(",\"Who heard it\",\"DX Frequency\",\"DX Call\",Comments,GMT,Grid,MHz,,SNR\r\n"));
     }
 
     // A grid follows its newest row only while its end is in sight; otherwise it stays where

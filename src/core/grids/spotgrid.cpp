@@ -1,7 +1,8 @@
 #include "spotgrid.h"
 
 #include "config/atomicsave.h"
-#include "csvcell.h"
+#include "gridcsv.h"
+#include "spokenrow.h"
 #include "roworder.h"
 #include "spot/bandplan.h"
 
@@ -199,33 +200,22 @@ QString SpotGrid::spokenRow(int r) const
     if (!holdsRow(r))
         return {};
     const RowStore::Slot &slot = m_rows.at(r);
-    const SpotRow &spot = slot.row;
-    if (spot.cellIsEmpty(int(GridColumn::DXde)))
-        return spot.cell(int(GridColumn::Comments)).trimmed(); // a date row says its date
-    QStringList parts{spot.cell(int(GridColumn::Call)), spot.cell(int(GridColumn::Frequency))};
-    if (const QString comment = spot.cell(int(GridColumn::Comments)).simplified(); !comment.isEmpty())
-        parts << comment;
-    if (m_needOf) {
-        if (const QString mark = needMarkText(m_needOf(spot)); !mark.isEmpty())
-            parts << mark;
-    }
-    if (slot.heard) {
-        // As the Age column counts: a row heard after the clock's last tick is heard just now.
-        const quint32 minutes = m_now >= slot.heard ? m_now / 60 - slot.heard / 60 : 0;
-        parts << (minutes == 0 ? QStringLiteral("heard just now")
-                  : minutes == 1 ? QStringLiteral("heard 1 minute ago")
-                                 : QStringLiteral("heard %1 minutes ago").arg(minutes));
-    }
-    parts << QStringLiteral("by ") + spot.cell(int(GridColumn::WhoHeardIt));
-    return parts.join(QStringLiteral(", "));
+    return kyv::spokenRow(slot.row, m_needOf ? m_needOf(slot.row) : NeedMark::None, minutesAgo(slot.heard));
+}
+
+std::optional<quint32> SpotGrid::minutesAgo(quint32 heard) const
+{
+    if (!heard)
+        return std::nullopt;
+    // Counted in whole minutes of the clock, so that every age turns at the same tick; a row
+    // heard after the clock's last tick is heard just now.
+    return m_now < heard ? 0 : m_now / 60 - heard / 60;
 }
 
 QString SpotGrid::ageText(quint32 heard) const
 {
-    if (!heard || m_now < heard)
-        return heard ? QStringLiteral("0") : QString();
-    // Counted in whole minutes of the clock, so that every age turns at the same tick.
-    return QString::number(m_now / 60 - heard / 60);
+    const std::optional<quint32> minutes = minutesAgo(heard);
+    return minutes ? QString::number(*minutes) : QString();
 }
 
 QString SpotGrid::shownText(int column, const RowStore::Slot &slot) const
@@ -508,31 +498,7 @@ void SpotGrid::arrivalOrder()
 
 bool SpotGrid::saveCsv(const QString &fileName, QString *error) const
 {
-    return saveAtomically(fileName, csvBytes(), error);
-}
-
-QByteArray SpotGrid::csvBytes() const
-{
-    // The nine columns every page file has, then the added columns shown.
-    std::vector<int> columns;
-    for (int c = 0; c < allColumnCount; ++c) {
-        if (c < gridColumnCount || columnShown(c))
-            columns.push_back(c);
-    }
-    QByteArray bytes;
-    QString line;
-    // The captions first; the row after the last spot is left empty, as the file always had it.
-    for (int r = -1; r <= rowCount(); ++r) {
-        line.clear();
-        for (size_t i = 0; i < columns.size(); ++i) {
-            if (i > 0)
-                line.append(u',');
-            appendCsvCell(line, r < 0 ? columnTitle(columns[i]) : cell(columns[i], r));
-        }
-        line.append(QStringLiteral("\r\n"));
-        bytes += line.toUtf8();
-    }
-    return bytes;
+    return saveAtomically(fileName, csvOf(*this), error);
 }
 
 } // namespace kyv

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace kyv {
@@ -121,8 +122,6 @@ public:
     bool rowsHeld() const { return m_rows.isHeld(); }
     // Writes the grid as comma-separated text; returns false with a reason when the file fails.
     bool saveCsv(const QString &fileName, QString *error = nullptr) const;
-    // The rows, header included, as the grid file holds them.
-    QByteArray csvBytes() const;
 
 Q_SIGNALS:
     void topRowRequested(int row, bool newestRow);
@@ -144,7 +143,8 @@ private:
     QString shownText(int column, const RowStore::Slot &slot) const;
     QString cellOf(int column, const RowStore::Slot &slot) const;
     QString ageText(quint32 heard) const;
-    // The row as a screen reader says it: "K1ABC, 14025.0, CW 15 dB, NEW, heard 2 minutes ago, by DL1XX".
+    std::optional<quint32> minutesAgo(quint32 heard) const;
+    // The row as a screen reader says it.
     QString spokenRow(int r) const;
     bool isFaint(int r) const;
     static double bandOfRow(const SpotRow &row);

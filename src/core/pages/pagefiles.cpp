@@ -3,6 +3,7 @@
 #include "config/atomicsave.h"
 #include "config/settings.h"
 #include "diag/attention.h"
+#include "grids/gridcsv.h"
 #include "grids/grids.h"
 #include "lines/activitylist.h"
 #include "lines/textview.h"
@@ -105,7 +106,7 @@ QByteArray PageFiles::pageBytes(Page page) const
         break;
     }
     const SpotGrid *grid = m_grids.gridOfPage(page);
-    return grid ? grid->csvBytes() : QByteArray();
+    return grid ? csvOf(*grid) : QByteArray();
 }
 
 bool PageFiles::writePage(Page page, const QString &fileName, QString *error) const

@@ -1,4 +1,5 @@
 #include "gridparts.h"
+#include "grids/gridcsv.h"
 #include "spot/spotfields.h"
 
 #include <QAbstractItemModelTester>
@@ -269,7 +270,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, cell);
         Fixture f;
         f.add(f.grids.allGrid, "G0TST", "14025.0", "K1ABC", comment);
-        const QList<QByteArray> lines = f.grids.allGrid.csvBytes().split('\n');
+        const QList<QByteArray> lines = csvOf(f.grids.allGrid).split('\n');
         QCOMPARE(lines[1], QByteArray("\"DX de \",G0TST,14025.0,K1ABC,") + cell + ",1200,,14,\r");
     }
 

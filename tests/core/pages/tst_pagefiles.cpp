@@ -1,4 +1,5 @@
 #include "../lines/corefixture.h"
+#include "grids/gridcsv.h"
 
 #include "writelimit.h"
 
@@ -132,7 +133,7 @@ private Q_SLOTS:
         f.prompt.chosenFile = target;
         QVERIFY(f.saves(&PageFiles::saveShownPage));
         QVERIFY(f.prompt.calls.isEmpty());
-        QCOMPARE(f.read(QStringLiteral("mine.csv")), f.core.grids().allGrid.csvBytes());
+        QCOMPARE(f.read(QStringLiteral("mine.csv")), csvOf(f.core.grids().allGrid));
 
         f.core.intake().takeBytes(spotLine("G0TST", "21025.0", "W1AW", ""));
         f.prompt.answer = false;
