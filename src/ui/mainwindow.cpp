@@ -13,6 +13,7 @@
 #include "bandmapdock.h"
 #include "criteriabar.h"
 #include "areacycler.h"
+#include "keyboardmenus.h"
 #include "dbusnotifier.h"
 #include "qtspeaker.h"
 #include "mainmenu.h"
@@ -132,6 +133,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     m_splitter->setStretchFactor(0, 1);
     setCentralWidget(m_splitter);
     m_switcher = new PageSwitcher(*m_tabs);
+    new KeyboardMenus(*this);
     new AreaCycler(*this, {m_sessionBar, m_criteriaBar, m_tabs, m_dxAlertPanel, m_outgoing, m_activity, m_bandMap});
     buildMenus();
     m_statusLine = new StatusLine({core.announcer(), core.clockTicker(), core.cluster(), core.feed(), core.controls(), core.session(), core.settings(),

@@ -429,14 +429,6 @@ void SpotGridView::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    // The Menu key and Shift+F10 open the row's menu, as a right click on it does, on every
-    // window system.
-    const bool menuKey = event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
-    if (menuKey && currentIndex().isValid()) {
-        Q_EMIT customContextMenuRequested(visualRect(currentIndex()).center());
-        event->accept();
-        return;
-    }
     QTableView::keyPressEvent(event);
 }
 

@@ -5,6 +5,7 @@
 #include "link/udpsender.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QMenu>
 
 using namespace kyv;
@@ -55,13 +56,13 @@ QStringList namelessIn(const QWidget &window, int *seen)
     return nameless;
 }
 
-// The window shown and in front, where the keyboard goes.
+// The window shown, started and in front, where the keyboard goes.
 bool showActive(WindowFixture &f)
 {
     if (!f.showExposed())
         return false;
     f.window.activateWindow();
-    return QTest::qWaitForWindowActive(&f.window);
+    return QTest::qWaitForWindowActive(&f.window) && QTest::qWaitFor([&f] { return !f.core.lifecycle().starting(); }, 10000);
 }
 
 } // namespace
@@ -147,31 +148,81 @@ private Q_SLOTS:
                  QStringLiteral("K10ABC"));
     }
 
-    // The Menu key opens a grid's menu for the row the keyboard is on, as a right click on it does.
-    // (Shift+F10 does the same.)
-    void theMenuKeyOpensTheRowsMenu()
+    // The Menu key (as the window system sends it: a menu event to the focused control, placed
+    // under the mouse pointer) and Shift+F10 open a grid's menu for the row the keyboard is on.
+    void keyboardMenusOpenOnTheKeyboardsRow_data()
     {
+        QTest::addColumn<bool>("shiftF10");
+        QTest::newRow("Menu key") << false;
+        QTest::newRow("Shift+F10") << true;
+    }
+    void keyboardMenusOpenOnTheKeyboardsRow()
+    {
+        QFETCH(bool, shiftF10);
         WindowFixture f;
         QVERIFY(showActive(f));
-        f.core.intake().takeBytes(test::spotLine(QStringLiteral("G0TST"), QStringLiteral("14025.0"), QStringLiteral("JA1XYZ"), {})
-                                  + test::spotLine(QStringLiteral("G0TST"), QStringLiteral("7025.0"), QStringLiteral("W1AW"), {})
-                                  + test::spotLine(QStringLiteral("G0TST"), QStringLiteral("3525.0"), QStringLiteral("K1ABC"), {}));
+        QByteArray lines;
+        for (int i = 0; i < 40; ++i)
+            lines += test::spotLine(QStringLiteral("G0TST"), QString::number(14000.0 + i, 'f', 1), QStringLiteral("K%1AB").arg(i), {});
+        f.core.intake().takeBytes(lines);
         QTabBar *bar = f.window.findChild<QTabWidget *>(QStringLiteral("pageTabs"))->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(int(Page::All)).center());
         auto *view = f.window.findChild<SpotGridView *>(QStringLiteral("allGrid"));
         QTRY_VERIFY(view->isVisible());
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, int(GridColumn::Call))).center());
         QTest::keyClick(view, Qt::Key_Down);
+        const QString wanted = view->model()->index(1, int(GridColumn::Call)).data().toString();
+        // The pointer's place, or the view's middle, is another row.
+        QVERIFY(view->indexAt(view->viewport()->rect().center()).row() > 1);
         QString chosen;
+        bool rowMenu = false;
         QTimer::singleShot(0, this, [&] {
             QTRY_VERIFY(QApplication::activePopupWidget());
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            QVERIFY(menu && menu->findChild<QAction *>(QStringLiteral("copyToAlertCall")));
+            QWidget *popup = QApplication::activePopupWidget();
+            rowMenu = popup->findChild<QAction *>(QStringLiteral("copyToAlertCall"));
             chosen = f.core.grids().chosenCall;
-            menu->close();
+            popup->close();
         });
-        QTest::keyClick(view, Qt::Key_Menu);
-        QTRY_COMPARE(chosen, QStringLiteral("W1AW"));
+        QWidget *focus = QApplication::focusWidget();
+        QCOMPARE(focus, view);
+        if (shiftF10) {
+            QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
+        } else {
+            const QPoint pointer = view->rect().center();
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, pointer, view->mapToGlobal(pointer));
+            QApplication::sendEvent(focus, &menuKey);
+        }
+        QTRY_VERIFY(rowMenu);
+        QCOMPARE(chosen, wanted);
+    }
+
+    // Shift+F10 opens the menu of any control that has one: the terminal's, a side list's.
+    void shiftF10OpensTheFocusedControlsMenu_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("terminal") << QStringLiteral("terminal") << QString();
+        QTest::newRow("Calls spotted") << QStringLiteral("callsSpotted") << QStringLiteral("Savetofile");
+    }
+    void shiftF10OpensTheFocusedControlsMenu()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, item);
+        WindowFixture f;
+        QVERIFY(showActive(f));
+        auto *widget = f.window.findChild<QWidget *>(control);
+        QVERIFY(widget && widget->isVisible());
+        widget->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), widget);
+        bool opened = false;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            QWidget *popup = QApplication::activePopupWidget();
+            opened = !popup->actions().isEmpty() && (item.isEmpty() || popup->findChild<QAction *>(item));
+            popup->close();
+        });
+        QTest::keyClick(widget, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(opened);
     }
 
     // Spots that arrive never take the focus from where the operator put it, nor move the row of
