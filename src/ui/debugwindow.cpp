@@ -153,10 +153,8 @@ void DebugWindow::showEvent(QShowEvent *event)
 void DebugWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (activatedWithoutClick(*this, *event)) {
-        if (QWidget *focus = focusWidget())
-            focus->clearFocus();
-    }
+    if (activatedWithoutClick(*this, *event))
+        takeFocusFrom(*this);
 }
 
 } // namespace kyv

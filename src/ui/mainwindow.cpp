@@ -39,6 +39,7 @@
 #include "timerswindow.h"
 #include "userdialog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QCloseEvent>
@@ -345,13 +346,15 @@ void MainWindow::focusTabs()
 void MainWindow::started()
 {
     m_sessionBar->refresh();
+    // A screen reader starts from the pages' tabs, where a sighted operator's eye goes.
+    if (QAccessible::isActive())
+        m_tabs->setFocus(Qt::OtherFocusReason);
     clearFocus();
 }
 
 void MainWindow::clearFocus()
 {
-    if (QWidget *focus = focusWidget())
-        focus->clearFocus();
+    takeFocusFrom(*this);
 }
 
 void MainWindow::endProgram()

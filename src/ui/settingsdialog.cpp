@@ -196,11 +196,9 @@ void SettingsDialog::showValues()
 void SettingsDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    if (activatedWithoutClick(*this, *event)) {
-        // A box the dialog was opened for keeps the focus; any other control gives it up.
-        if (QWidget *focus = focusWidget(); focus && focus != m_asked)
-            focus->clearFocus();
-    }
+    // A box the dialog was opened for keeps the focus; any other control gives it up.
+    if (activatedWithoutClick(*this, *event))
+        takeFocusFrom(*this, m_asked);
 }
 
 bool SettingsDialog::eventFilter(QObject *watched, QEvent *event)

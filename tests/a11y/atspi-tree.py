@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 # Walks the program's tree on the accessibility bus as Orca sees it: every control shown has a
-# role and a name. Prints what has none and exits 1; 2 when the program never appears.
+# role and a name, the keyboard starts on the pages, a grid row reads as its spot. Prints what
+# fails and exits 1; 2 when the program never appears.
 import sys
 import time
 
@@ -64,6 +65,27 @@ def find(node, role, name=None, depth=0):
     return None
 
 
+def focused(node, depth=0):
+    """The control that has the keyboard focus, as a screen reader is told of it."""
+    try:
+        state = node.getState()
+        role = node.getRoleName()
+        count = node.childCount
+    except Exception:
+        return None
+    # A page tab reads as focused whenever it is the current one.
+    if state.contains(pyatspi.STATE_FOCUSED) and role not in ('frame', 'filler', 'panel', 'page tab'):
+        return node
+    if depth > 30 or role in ('table', 'list', 'tree', 'tree table'):
+        return None
+    for i in range(min(count, 500)):
+        child = node.getChildAtIndex(i)
+        found = focused(child, depth + 1) if child is not None else None
+        if found is not None:
+            return found
+    return None
+
+
 def first_row_of_all(app, seconds):
     """The first row of "All" as a screen reader reads it, once the node's spots have come."""
     tabs = find(app, 'page tab list')
@@ -104,6 +126,12 @@ def main():
         print('  ' + n)
     if len(seen) < 30:
         print('too few controls: the window is not the program\'s')
+        return 1
+    # The start leaves a screen reader on the pages' tabs, with a place to go on from.
+    focus = focused(app)
+    print('the focus is on: %s' % ('nothing' if focus is None else focus.getRoleName() + ' ' + (focus.name or '')))
+    if focus is None or focus.getRoleName() != 'page tab list':
+        print('the start left the keyboard nowhere')
         return 1
     row = first_row_of_all(app, 20)
     print('the first row of All reads: %s' % row)
