@@ -27,6 +27,8 @@ ActivityListView::ActivityListView(ActivityList &list, RefreshTicker &ticker, QW
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setShowGrid(false);
+    // Tab leaves the list; the arrows go from call to call.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
     horizontalHeader()->hide();

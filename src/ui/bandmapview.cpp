@@ -1,4 +1,5 @@
 #include "bandmapview.h"
+#include "focusstyle.h"
 
 #include "colours.h"
 #include "config/settings.h"
@@ -154,6 +155,11 @@ void BandMapView::paintEvent(QPaintEvent *)
     QPainter p(this);
     const QPalette &pal = palette();
     p.fillRect(rect(), pal.color(QPalette::Base));
+    // The ring goes on top, whatever the band shows.
+    const auto ring = qScopeGuard([&] {
+        if (hasFocus())
+            FocusStyle::drawRing(p, rect(), pal, pal.color(QPalette::Base));
+    });
     m_drawn.clear();
     if (m_band < 0 || m_highKHz <= m_lowKHz)
         return;
@@ -223,10 +229,8 @@ void BandMapView::paintEvent(QPaintEvent *)
         p.setPen(text);
         p.drawText(box.adjusted(4, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, caption);
         m_drawn.push_back({box, s});
-        if (hasFocus() && s.call == m_chosen) {
-            p.setPen(QPen(pal.color(QPalette::Highlight), 2));
-            p.drawRect(box.adjusted(-1, -1, 1, 1));
-        }
+        if (hasFocus() && s.call == m_chosen)
+            FocusStyle::drawRing(p, box.adjusted(-2, -2, 2, 2), pal, ground);
     }
     std::stable_sort(m_drawn.begin(), m_drawn.end(), [](const Drawn &a, const Drawn &b) { return a.spot.khz < b.spot.khz; });
 

@@ -1,4 +1,5 @@
 #include "heatmap.h"
+#include "focusstyle.h"
 
 #include "colours.h"
 
@@ -7,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QToolTip>
 
 #include <algorithm>
@@ -143,6 +145,10 @@ void HeatMap::paintEvent(QPaintEvent *)
     QPainter p(this);
     const QPalette &pal = palette();
     p.fillRect(rect(), pal.color(QPalette::Base));
+    const auto ring = qScopeGuard([&] {
+        if (hasFocus())
+            FocusStyle::drawRing(p, rect(), pal, pal.color(QPalette::Base));
+    });
     const QColor hot = pal.color(QPalette::Highlight);
     const QColor ground = pal.color(QPalette::Base);
     for (int c = 0; c < m_columns.size(); ++c) {
@@ -167,10 +173,8 @@ void HeatMap::paintEvent(QPaintEvent *)
                 p.setPen(readableOn(shade, pal.color(QPalette::Text)));
                 p.drawText(cell, Qt::AlignCenter, QString::number(n));
             }
-            if (hasFocus() && QPoint(c, r) == m_chosen) {
-                p.setPen(QPen(pal.color(QPalette::Text), 2));
-                p.drawRect(cell.adjusted(1, 1, -1, -1));
-            }
+            if (hasFocus() && QPoint(c, r) == m_chosen)
+                FocusStyle::drawRing(p, cell, pal, shade);
         }
     }
 }

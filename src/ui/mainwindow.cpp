@@ -14,6 +14,7 @@
 #include "criteriabar.h"
 #include "areacycler.h"
 #include "keyboardmenus.h"
+#include "focusstyle.h"
 #include "dbusnotifier.h"
 #include "qtspeaker.h"
 #include "mainmenu.h"
@@ -65,6 +66,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("KYV Cluster"));
+    FocusStyle::install();
 
     m_core.sounds().setPlayer(*new QtSoundPlayer(this));
     m_core.commands().setDesktop(m_desktop);
@@ -83,17 +85,11 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
                            core.terminalText(), core.toMeText(), core.wwvText()},
                           *m_ticker);
     m_terminal = &m_tabs->terminal();
-    m_bandMap = new BandMapDock({core.bandMapSource(), core.settingsEditor(), core.settings(), core.criteria(), core.bands(),
-                                 core.clock()},
-                                this);
-    addDockWidget(Qt::RightDockWidgetArea, m_bandMap);
     m_bandActivity = new BandActivityWindow(core.activity(), core.clock(), this);
     connect(m_bandActivity, &BandActivityWindow::hourChosen, this, [this](int band, quint32 hourStart) {
         showWindow(*this);
         m_tabs->showBandHour(band, hourStart);
     });
-    connect(m_bandMap, &BandMapDock::spotChosen, this,
-            [this](const QString &call, double khz) { m_core.tuneToSpot(call, QString::number(khz, 'f', 1)); });
     // A click on a notification: the window forward, the spot's row selected.
     connect(&core.notifications(), &Notifications::rowWanted, this, [this](Page page, const QString &call) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -133,6 +129,13 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     m_splitter->addWidget(m_activity);
     m_splitter->setStretchFactor(0, 1);
     setCentralWidget(m_splitter);
+    // Made after the window's middle, so that Tab reaches the band map after the lists.
+    m_bandMap = new BandMapDock({core.bandMapSource(), core.settingsEditor(), core.settings(), core.criteria(), core.bands(),
+                                 core.clock()},
+                                this);
+    addDockWidget(Qt::RightDockWidgetArea, m_bandMap);
+    connect(m_bandMap, &BandMapDock::spotChosen, this,
+            [this](const QString &call, double khz) { m_core.tuneToSpot(call, QString::number(khz, 'f', 1)); });
     m_switcher = new PageSwitcher(*m_tabs);
     new KeyboardMenus(*this);
     new AreaCycler(*this, {m_sessionBar, m_criteriaBar, m_tabs, m_dxAlertPanel, m_outgoing, m_activity, m_bandMap});

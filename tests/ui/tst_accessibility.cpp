@@ -3,10 +3,14 @@
 #include "../core/lines/nodelines.h"
 #include "spotgridview.h"
 #include "link/udpsender.h"
+#include "app/settingseditor.h"
+#include "base/colour.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QScopeGuard>
+#include <QStatusBar>
 
 using namespace kyv;
 using test::WindowFixture;
@@ -63,6 +67,42 @@ bool showActive(WindowFixture &f)
         return false;
     f.window.activateWindow();
     return QTest::qWaitForWindowActive(&f.window) && QTest::qWaitFor([&f] { return !f.core.lifecycle().starting(); }, 10000);
+}
+
+// The area of the window `widget` is in, by the area's object name.
+QString areaOf(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (qobject_cast<const QStatusBar *>(w))
+            return QStringLiteral("statusBar");
+        for (const char *name : {"SessionBar", "CriteriaBar", "pageTabs", "alertPanel", "outgoingGroup", "activityPanel", "BandMapDock"}) {
+            if (w->objectName() == QLatin1String(name))
+                return w->objectName();
+        }
+    }
+    return QStringLiteral("none");
+}
+
+// How many pixels of `now` differ from `before` by WCAG's 3:1 for a focus indicator.
+int pixelsChangedByThreeToOne(const QImage &before, const QImage &now)
+{
+    if (before.size() != now.size())
+        return 0;
+    int changed = 0;
+    for (int y = 0; y < now.height(); ++y) {
+        for (int x = 0; x < now.width(); ++x) {
+            const QRgb a = before.pixel(x, y);
+            const QRgb b = now.pixel(x, y);
+            if (a != b && contrastRatio(QColor(a), QColor(b)) >= 3.0)
+                ++changed;
+        }
+    }
+    return changed;
+}
+
+QImage picture(QWidget &widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -283,15 +323,7 @@ private Q_SLOTS:
     {
         WindowFixture f;
         QVERIFY(showActive(f));
-        const auto areaOfFocus = [&f]() -> QString {
-            for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-                for (const char *name : {"SessionBar", "CriteriaBar", "pageTabs", "alertPanel", "outgoingGroup", "activityPanel"}) {
-                    if (w->objectName() == QLatin1String(name))
-                        return w->objectName();
-                }
-            }
-            return QStringLiteral("none");
-        };
+        const auto areaOfFocus = [] { return areaOf(QApplication::focusWidget()); };
         const auto next = [] {
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow(),
                             Qt::Key_F6, Qt::ControlModifier);
@@ -308,6 +340,79 @@ private Q_SLOTS:
         QCOMPARE(visited, (QStringList{"CriteriaBar", "pageTabs", "outgoingGroup", "activityPanel", "SessionBar"}));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(areaOfFocus(), QStringLiteral("activityPanel"));
+    }
+
+    // Tab goes through the window's areas in reading order, passing each list and grid in one
+    // step, and wherever it stops the focus shows: round the whole control (on the tab bar, the
+    // tab), pixels that differ from its look without the focus by 3:1, in the built-in colours
+    // and in the Dark scheme.
+    void tabShowsWhereTheFocusIs_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("darkDesktop");
+        QTest::addColumn<int>("page");
+        QTest::newRow("built-in, Terminal") << false << false << int(Page::Terminal);
+        QTest::newRow("Dark, All") << true << false << int(Page::All);
+        QTest::newRow("Dark on a dark desktop, All") << true << true << int(Page::All);
+    }
+    void tabShowsWhereTheFocusIs()
+    {
+        QFETCH(bool, dark);
+        QFETCH(bool, darkDesktop);
+        QFETCH(int, page);
+        const QPalette desktop = QApplication::palette();
+        const auto restore = qScopeGuard([&desktop] { QApplication::setPalette(desktop); });
+        if (darkDesktop) {
+            QPalette night;
+            for (const auto &[role, colour] : std::initializer_list<std::pair<QPalette::ColorRole, QColor>>{
+                     {QPalette::Window, QColor(0x2b2b2b)}, {QPalette::WindowText, Qt::white}, {QPalette::Base, QColor(0x1e1e1e)},
+                     {QPalette::Text, Qt::white}, {QPalette::Button, QColor(0x353535)}, {QPalette::ButtonText, Qt::white},
+                     {QPalette::Highlight, QColor(0x2a82da)}, {QPalette::HighlightedText, Qt::white}})
+                night.setColor(role, colour);
+            QApplication::setPalette(night);
+        }
+        WindowFixture f;
+        QVERIFY(showActive(f));
+        if (dark)
+            f.core.settingsEditor().applyScheme(SettingsEditor::Scheme::Dark);
+        f.core.settingsEditor().setBandMap(true, QStringLiteral("20"));
+        QByteArray lines;
+        for (int i = 0; i < 30; ++i)
+            lines += test::spotLine(QStringLiteral("G0TST"), QString::number(14000.0 + i, 'f', 1), QStringLiteral("K%1AB").arg(i), {});
+        f.core.intake().takeBytes(lines);
+        auto *calls = f.window.findChild<QTableView *>(QStringLiteral("callsSpotted"));
+        QTRY_COMPARE(calls->model()->rowCount(), 30);
+        QTabBar *bar = f.window.findChild<QTabWidget *>(QStringLiteral("pageTabs"))->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+        QTRY_COMPARE(bar->currentIndex(), page);
+        if (QWidget *clicked = QApplication::focusWidget())
+            clicked->clearFocus();
+        QHash<QWidget *, QImage> unfocused;
+        for (QWidget *w : f.window.findChildren<QWidget *>()) {
+            if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus))
+                unfocused.insert(w, picture(*w));
+        }
+
+        QStringList areas;
+        QSet<QWidget *> stops;
+        for (int i = 0; i < 60; ++i) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f.window, Qt::Key_Tab);
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            if (stops.contains(focus))
+                break;
+            stops.insert(focus);
+            if (areas.isEmpty() || areas.last() != areaOf(focus))
+                areas << areaOf(focus);
+            // An editable box shows the ring round its text field and frame.
+            QWidget *control = qobject_cast<QComboBox *>(focus->parentWidget()) ? focus->parentWidget() : focus;
+            const QRect place = control == bar ? bar->tabRect(bar->currentIndex()) : control->rect();
+            const int changed = pixelsChangedByThreeToOne(unfocused.value(control), picture(*control));
+            QVERIFY2(changed >= 2 * (place.width() + place.height()),
+                     qPrintable(control->objectName() + QStringLiteral(": %1 pixels show the focus").arg(changed)));
+        }
+        QVERIFY(stops.size() > 20);
+        QCOMPARE(areas, (QStringList{"SessionBar", "CriteriaBar", "pageTabs", "outgoingGroup", "activityPanel", "BandMapDock", "statusBar"}));
     }
 
     // Every page of the settings window, Ctrl+Tab from one to the next.
