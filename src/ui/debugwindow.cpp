@@ -1,4 +1,5 @@
 #include "debugwindow.h"
+#include "accessiblename.h"
 
 #include "activation.h"
 #include "app/settingseditor.h"
@@ -107,6 +108,7 @@ DebugWindow::DebugWindow(Parts parts, RefreshTicker &ticker, QWidget *parent)
     auto *frame = new QGroupBox(QStringLiteral("UDP messages"));
     auto *frameLayout = new QVBoxLayout(frame);
     m_view = new TextLinesView(m_parts.debug.shownLines(), ticker);
+    setAccessibleCaption(*m_view, frame->title());
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setStyleHint(QFont::Monospace);
     fixed.setPixelSize(12);

@@ -35,22 +35,25 @@ PageTabs::PageTabs(const Parts &parts, RefreshTicker &ticker, QWidget *parent)
     tabBar()->setAutoFillBackground(true);
     for (int page = 0; page < pageCount; ++page) {
         QWidget *view = nullptr;
+        // The page's own name where its tab shows none (the frequency page before one is watched).
+        const QString &caption = parts.tabs.tabCaptions[size_t(page)];
+        const QString name = caption.trimmed().isEmpty() ? TabSet::designCaption(page) : caption;
         if (page == int(Page::Terminal)) {
             IntakeSwitches &switches = parts.switches;
             m_terminal = new TextLinesView(parts.terminal, ticker, [&switches] { return !switches.Pause_Flag2; });
+            setAccessibleCaption(*m_terminal, name);
             m_textViews << m_terminal;
             view = m_terminal;
         } else if (page == int(Page::To) || page == int(Page::WWV)) {
             auto *memo = new TextLinesView(page == int(Page::To) ? parts.toMeText : parts.wwv, ticker);
+            setAccessibleCaption(*memo, name);
             if (page == int(Page::WWV))
                 m_wwv = memo;
             m_textViews << memo;
             view = memo;
         } else {
             auto *grid = new SpotGridView(*parts.grids.gridOfPage(Page(page)), parts.grids, ticker);
-            // The page's own name where its tab shows none (the frequency page before one is watched).
-            const QString &caption = parts.tabs.tabCaptions[size_t(page)];
-            setAccessibleCaption(*grid, caption.trimmed().isEmpty() ? TabSet::designCaption(page) : caption);
+            setAccessibleCaption(*grid, name);
             m_gridViews << grid;
             grid->setProperty("page", page);
             view = withPanel(grid, Page(page));

@@ -3,7 +3,9 @@
 #include "base/linesource.h"
 #include "refreshticker.h"
 #include "steadyscrollbar.h"
+#include "textlinesaccessible.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
@@ -25,6 +27,7 @@ TextLinesView::TextLinesView(const LineSource &source, RefreshTicker &ticker, st
     , m_ticker(ticker)
 {
     setObjectName(source.name());
+    TextLinesAccessible::install();
     SteadyScrollBar::install(*this);
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setFocusPolicy(Qt::StrongFocus);
@@ -108,6 +111,7 @@ void TextLinesView::refresh()
     updateScrollBars();
     if ((!m_follow || m_follow()) && !m_held)
         verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    tellFollowed(before);
     if (std::exchange(m_cleared, false)) {
         viewport()->update();
         return;
@@ -197,6 +201,10 @@ void TextLinesView::paintEvent(QPaintEvent *event)
         p.setPen(pal.color(QPalette::Text));
         p.drawText(QPointF(2 + firstColumn * m_charWidth - xOffset, y + m_ascent), text.mid(firstColumn, columns));
     }
+    // The keyboard's place, while the keys are here.
+    if (hasFocus() && m_cursor.y() >= first && m_cursor.y() < last)
+        p.fillRect(QRectF(1 + m_cursor.x() * m_charWidth - xOffset, (m_cursor.y() - first) * m_lineHeight, 2, m_lineHeight),
+                   pal.color(QPalette::Text));
 }
 
 QPoint TextLinesView::positionAt(const QPoint &viewportPos) const
@@ -328,19 +336,156 @@ void TextLinesView::keyPressEvent(QKeyEvent *event)
         selectAll();
         return;
     }
-    QScrollBar *bar = verticalScrollBar();
-    switch (event->key()) {
-    case Qt::Key_Home:
-        if (event->modifiers() & Qt::ControlModifier)
-            bar->setValue(0);
-        return;
-    case Qt::Key_End:
-        if (event->modifiers() & Qt::ControlModifier)
-            bar->setValue(bar->maximum());
-        return;
-    default:
+    const std::optional<QPoint> to = caretMovedBy(*event);
+    if (!to) {
         QAbstractScrollArea::keyPressEvent(event);
+        return;
     }
+    const bool down = event->key() == Qt::Key_Down || event->key() == Qt::Key_PageDown;
+    const bool pastTheEnd = down && m_cursor.y() >= m_source.size() - 1;
+    placeCaret(*to, event->modifiers() & Qt::ShiftModifier);
+    // Ctrl+End, or Down on the last line: the view follows the new lines again.
+    if (pastTheEnd || (event->key() == Qt::Key_End && (event->modifiers() & Qt::ControlModifier))) {
+        m_held = false;
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    }
+}
+
+std::optional<QPoint> TextLinesView::caretMovedBy(const QKeyEvent &event) const
+{
+    const qsizetype lines = m_source.size();
+    if (lines == 0)
+        return std::nullopt;
+    const bool ctrl = event.modifiers() & Qt::ControlModifier;
+    // Before the caret is placed, the keys place it on the last line in sight.
+    const bool placed = m_cursor.y() >= 0;
+    const QPoint at = placed ? m_cursor : QPoint(0, int(qMin<qsizetype>(lines - 1, firstVisibleLine() + visibleLineCount() - 1)));
+    const int step = placed ? 1 : 0;
+    const int length = int(lineText(at.y()).size());
+    switch (event.key()) {
+    case Qt::Key_Up:
+        return QPoint(at.x(), at.y() - step);
+    case Qt::Key_Down:
+        return QPoint(at.x(), at.y() + step);
+    case Qt::Key_PageUp:
+        return QPoint(at.x(), at.y() - step * visibleLineCount());
+    case Qt::Key_PageDown:
+        return QPoint(at.x(), at.y() + step * visibleLineCount());
+    case Qt::Key_Left:
+        if (at.x() == 0 && at.y() > 0)
+            return QPoint(int(lineText(at.y() - 1).size()), at.y() - 1);
+        return QPoint(at.x() - step, at.y());
+    case Qt::Key_Right:
+        if (at.x() >= length && at.y() < lines - 1)
+            return QPoint(0, at.y() + 1);
+        return QPoint(at.x() + step, at.y());
+    case Qt::Key_Home:
+        return ctrl ? QPoint(0, 0) : QPoint(0, at.y());
+    case Qt::Key_End:
+        return ctrl ? QPoint(int(lineText(int(lines - 1)).size()), int(lines - 1)) : QPoint(length, at.y());
+    default:
+        return std::nullopt;
+    }
+}
+
+QString TextLinesView::lineText(int line) const
+{
+    return line >= 0 && line < m_source.size() ? m_source.line(line) : QString();
+}
+
+std::pair<QPoint, QPoint> TextLinesView::selectionRange() const
+{
+    if (m_anchor.y() < 0)
+        return {m_cursor, m_cursor};
+    return orderedSelection();
+}
+
+void TextLinesView::placeCaret(QPoint place, bool extend)
+{
+    const qsizetype lines = m_source.size();
+    if (lines == 0)
+        return;
+    place.setY(int(qBound(qsizetype(0), qsizetype(place.y()), lines - 1)));
+    place.setX(int(qBound(qsizetype(0), qsizetype(place.x()), m_source.line(place.y()).size())));
+    if (!extend || m_anchor.y() < 0)
+        m_anchor = place;
+    m_cursor = place;
+    m_selectionShown = true;
+    m_held = true;
+    const int first = firstVisibleLine();
+    const int visible = visibleLineCount();
+    if (place.y() < first)
+        verticalScrollBar()->setValue(place.y());
+    else if (place.y() >= first + visible)
+        verticalScrollBar()->setValue(place.y() - visible + 1);
+    QScrollBar *across = horizontalScrollBar();
+    const int x = qRound(place.x() * m_charWidth);
+    if (x < across->value())
+        across->setValue(x);
+    else if (x > across->value() + viewport()->width() - 2 * m_charWidth)
+        across->setValue(x - viewport()->width() + qRound(2 * m_charWidth));
+    viewport()->update();
+    Q_EMIT selectionChanged();
+    tellCaret();
+}
+
+QRect TextLinesView::characterRect(QPoint place) const
+{
+    const int x = qRound(2 + place.x() * m_charWidth - horizontalScrollBar()->value());
+    const int y = (place.y() - firstVisibleLine()) * m_lineHeight;
+    return QRect(viewport()->mapTo(this, QPoint(x, y)), QSize(qRound(m_charWidth), m_lineHeight));
+}
+
+QPoint TextLinesView::placeAt(const QPoint &point) const
+{
+    return positionAt(viewport()->mapFrom(this, point));
+}
+
+void TextLinesView::tellCaret()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(this);
+    if (QAccessibleTextInterface *text = face ? face->textInterface() : nullptr) {
+        QAccessibleTextCursorEvent moved(this, text->cursorPosition());
+        QAccessible::updateAccessibility(&moved);
+    }
+}
+
+void TextLinesView::tellFollowed(int top)
+{
+    const int now = firstVisibleLine();
+    if (now == top || !hasFocus() || !QAccessible::isActive())
+        return;
+    // The reader hears the lines that came in, as from a terminal; what left at the top is
+    // gone from what it reads.
+    const int visible = visibleLineCount();
+    const int left = qMin(now - top, visible);
+    QStringList gone;
+    for (int line = top; line < top + left; ++line)
+        gone << lineText(line) + u'\n';
+    QAccessibleTextRemoveEvent removed(this, 0, gone.join(QString()));
+    QAccessible::updateAccessibility(&removed);
+    QStringList came;
+    int kept = 0;
+    for (int line = now; line < now + visible - left; ++line)
+        kept += int(lineText(line).size()) + 1;
+    for (int line = now + visible - left; line < now + visible && line < m_source.size(); ++line)
+        came << lineText(line);
+    QAccessibleTextInsertEvent inserted(this, kept, came.join(u'\n'));
+    QAccessible::updateAccessibility(&inserted);
+}
+
+void TextLinesView::focusInEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void TextLinesView::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
 }
 
 } // namespace kyv

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # Walks the program's tree on the accessibility bus as Orca sees it: every control shown has a
-# role and a name, the keyboard starts on the pages, a grid row reads as its spot. Prints what
-# fails and exits 1; 2 when the program never appears.
+# role and a name, the keyboard starts on the pages, the terminal and a grid row read as text.
+# Prints what fails and exits 1; 2 when the program never appears.
 import sys
 import time
 
@@ -132,6 +132,13 @@ def main():
     print('the focus is on: %s' % ('nothing' if focus is None else focus.getRoleName() + ' ' + (focus.name or '')))
     if focus is None or focus.getRoleName() != 'page tab list':
         print('the start left the keyboard nowhere')
+        return 1
+    # The terminal reads as text: the lines in sight, the node's spots among them.
+    terminal = find(app, 'text', 'Terminal')
+    seen_text = terminal.queryText().getText(0, -1) if terminal is not None else ''
+    print('the terminal reads %d characters, %d lines' % (len(seen_text), seen_text.count('\n') + 1))
+    if 'DX de ' not in seen_text:
+        print('the terminal does not read as its text')
         return 1
     row = first_row_of_all(app, 20)
     print('the first row of All reads: %s' % row)

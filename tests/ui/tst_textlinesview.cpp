@@ -3,6 +3,7 @@
 #include "refreshticker.h"
 #include "textlinesview.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontDatabase>
@@ -119,6 +120,103 @@ private Q_SLOTS:
         const QImage arrived = onScreen(view, *view.viewport());
         view.viewport()->repaint();
         QCOMPARE(arrived, onScreen(view, *view.viewport()));
+    }
+
+    // The keys move the caret as in a read-only editor; before it is placed, the first key puts
+    // it on the last line in sight.
+    void keysMoveTheCaret_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QPoint>("to");
+        // 40 lines "line 0" … "line 39"; 10 in sight at the end: lines 30 to 39.
+        QTest::newRow("Up, not yet placed") << QPoint(-1, -1) << int(Qt::Key_Up) << 0 << QPoint(0, 39);
+        QTest::newRow("Up") << QPoint(3, 35) << int(Qt::Key_Up) << 0 << QPoint(3, 34);
+        QTest::newRow("Up on the first line") << QPoint(3, 0) << int(Qt::Key_Up) << 0 << QPoint(3, 0);
+        QTest::newRow("Left at a line's start") << QPoint(0, 35) << int(Qt::Key_Left) << 0 << QPoint(7, 34);
+        QTest::newRow("Right at a line's end") << QPoint(7, 34) << int(Qt::Key_Right) << 0 << QPoint(0, 35);
+        QTest::newRow("End") << QPoint(2, 31) << int(Qt::Key_End) << 0 << QPoint(7, 31);
+        QTest::newRow("Home") << QPoint(5, 31) << int(Qt::Key_Home) << 0 << QPoint(0, 31);
+        QTest::newRow("Ctrl+Home") << QPoint(5, 31) << int(Qt::Key_Home) << int(Qt::ControlModifier) << QPoint(0, 0);
+        QTest::newRow("Page Up") << QPoint(1, 35) << int(Qt::Key_PageUp) << 0 << QPoint(1, 25);
+        QTest::newRow("Page Down past the end") << QPoint(1, 35) << int(Qt::Key_PageDown) << 0 << QPoint(1, 39);
+    }
+    void keysMoveTheCaret()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QPoint, to);
+        ShownView shown(QSize(400, 400));
+        TextLinesView &view = shown.view;
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        while (view.visibleLineCount() > 10)
+            view.resize(400, view.height() - 1);
+        for (int i = 0; i < 40; ++i)
+            shown.source.append(QStringLiteral("line %1").arg(i));
+        QTRY_COMPARE(view.firstVisibleLine() + view.visibleLineCount(), 40);
+        QCOMPARE(view.visibleLineCount(), 10);
+        if (from.y() >= 0)
+            view.placeCaret(from);
+        QTest::keyClick(&view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(view.caret(), to);
+    }
+
+    // From the keyboard a screen reader reads the caret's line, and the view holds it while new
+    // lines come; Shift selects, to copy; Ctrl+End follows the newest again.
+    void theKeyboardReadsLineByLine()
+    {
+        ShownView shown(QSize(400, 160));
+        TextLinesView &view = shown.view;
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const auto line = [](int i) { return QStringLiteral("DX de W3LPL:  14025.0  K%1ABC  CW 12 dB").arg(i); };
+        for (int i = 0; i < 100; ++i)
+            shown.source.append(line(i));
+        QTRY_COMPARE(view.firstVisibleLine() + view.visibleLineCount(), 100);
+        view.setFocus();
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&view);
+        QVERIFY(face && face->textInterface());
+        QCOMPARE(face->role(), QAccessible::EditableText);
+        QVERIFY(face->state().readOnly && face->state().multiLine);
+        QAccessibleTextInterface &text = *face->textInterface();
+        const auto caretLine = [&text] {
+            int start = 0;
+            int end = 0;
+            return text.textAtOffset(text.cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed();
+        };
+        QTest::keyClick(&view, Qt::Key_Up);
+        QCOMPARE(caretLine(), line(99));
+        for (int i = 0; i < 12; ++i)
+            QTest::keyClick(&view, Qt::Key_Up);
+        QCOMPARE(caretLine(), line(87));
+        // What is read is what is in sight.
+        QStringList inSight;
+        for (int i = view.firstVisibleLine(); i < view.firstVisibleLine() + view.visibleLineCount(); ++i)
+            inSight << line(i);
+        QCOMPARE(text.text(0, -1), inSight.join(u'\n'));
+
+        const int top = view.firstVisibleLine();
+        for (int i = 100; i < 130; ++i)
+            shown.source.append(line(i));
+        QTRY_COMPARE(view.lineCount(), qsizetype(130));
+        QTest::qWait(300);
+        QCOMPARE(view.firstVisibleLine(), top);
+        QCOMPARE(caretLine(), line(87));
+
+        QTest::keyClick(&view, Qt::Key_End, Qt::ShiftModifier);
+        QCOMPARE(view.selectedText(), line(87).mid(view.selectionRange().first.x()));
+        QTest::keyClick(&view, Qt::Key_Home);
+        QTest::keyClick(&view, Qt::Key_End, Qt::ShiftModifier);
+        QCOMPARE(view.selectedText(), line(87));
+        int from = 0;
+        int to = 0;
+        text.selection(0, &from, &to);
+        QCOMPARE(text.text(from, to), line(87));
+
+        QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+        shown.source.append(line(130));
+        QTRY_COMPARE(view.firstVisibleLine() + view.visibleLineCount(), 131);
     }
 
     // A line of the longest kind the intake hands on costs what is in sight, not its length.
