@@ -15,7 +15,7 @@
 namespace kyv {
 
 ActivityListView::ActivityListView(ActivityList &list, RefreshTicker &ticker, QWidget *parent)
-    : QTableView(parent)
+    : ReadableTableView(parent)
     , m_list(list)
     , m_ticker(ticker)
 {
@@ -27,8 +27,6 @@ ActivityListView::ActivityListView(ActivityList &list, RefreshTicker &ticker, QW
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setShowGrid(false);
-    // Tab leaves the list; the arrows go from call to call.
-    setTabKeyNavigation(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
     horizontalHeader()->hide();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QTableView>
+#include "readabletableview.h"
 
 namespace kyv {
 
@@ -10,7 +10,7 @@ class RefreshTicker;
 // A side list of calls. A one-column table: its rows have one height, so a new call costs no
 // layout of the whole list. Follows the list's new calls and selection at the refresh tick: in
 // between it does not repaint, so a busy feed repaints it a few times a second.
-class ActivityListView : public QTableView
+class ActivityListView : public ReadableTableView
 {
     Q_OBJECT
 public:

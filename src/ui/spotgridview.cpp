@@ -21,7 +21,7 @@ constexpr int designMarkerWidth = 40;
 }
 
 SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, QWidget *parent)
-    : QTableView(parent)
+    : ReadableTableView(parent)
     , m_grid(grid)
     , m_grids(grids)
     , m_ticker(ticker)
@@ -41,8 +41,6 @@ SpotGridView::SpotGridView(SpotGrid &grid, Grids &grids, RefreshTicker &ticker, 
     setModel(&grid);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Tab leaves the grid; the arrows go from cell to cell.
-    setTabKeyNavigation(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);

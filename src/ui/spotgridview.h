@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QTableView>
+#include "readabletableview.h"
 
 #include <functional>
 
@@ -16,7 +16,7 @@ class SpotGrid;
 // new rows only while its last row is in sight and the operator does not aim at the rows (the
 // pointer resting on them, or a row chosen); otherwise it stays where the operator put it, its
 // rows hold still, and a "<n> new" mark leads back to the end.
-class SpotGridView : public QTableView
+class SpotGridView : public ReadableTableView
 {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 # Roles a screen reader lets the operator act on or read.
 CONTROLS = {
@@ -86,6 +87,24 @@ def focused(node, depth=0):
     return None
 
 
+def focus_moves(seconds):
+    """What tells the screen reader the focus went somewhere, for `seconds`."""
+    moved = []
+
+    def heard(event):
+        if event.detail1 == 1:
+            try:
+                moved.append('%s %s' % (event.source.getRoleName(), event.source.name or ''))
+            except Exception:
+                moved.append('?')
+
+    pyatspi.Registry.registerEventListener(heard, 'object:state-changed:focused')
+    GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(heard, 'object:state-changed:focused')
+    return moved
+
+
 def first_row_of_all(app, seconds):
     """The first row of "All" as a screen reader reads it, once the node's spots have come."""
     tabs = find(app, 'page tab list')
@@ -132,6 +151,14 @@ def main():
     print('the focus is on: %s' % ('nothing' if focus is None else focus.getRoleName() + ' ' + (focus.name or '')))
     if focus is None or focus.getRoleName() != 'page tab list':
         print('the start left the keyboard nowhere')
+        return 1
+    # Spots come and the side lists follow the newest calls; the operator presses nothing, so
+    # nothing may tell the screen reader the focus moved.
+    moved = focus_moves(6)
+    print('focus moves told while nothing was pressed: %d' % len(moved))
+    for m in moved[:5]:
+        print('  ' + m)
+    if moved:
         return 1
     # The terminal reads as text: the lines in sight, the node's spots among them.
     terminal = find(app, 'text', 'Terminal')
