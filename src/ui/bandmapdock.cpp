@@ -1,5 +1,6 @@
 #include "bandmapdock.h"
 
+#include "accessiblename.h"
 #include "app/settingseditor.h"
 #include "bandmapview.h"
 #include "config/settings.h"
@@ -8,6 +9,8 @@
 #include "spot/bandplan.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace kyv {
@@ -35,6 +38,10 @@ BandMapDock::BandMapDock(Parts parts, QWidget *parent)
     layout->setContentsMargins(2, 2, 2, 2);
     m_band = new QComboBox;
     m_band->setObjectName(QStringLiteral("BandMapBand"));
+    // A caption of its own: screen readers name a box by its label, else by the band it shows.
+    setAccessibleCaption(*m_band, QStringLiteral("Band"));
+    auto *caption = new QLabel(QStringLiteral("&Band"));
+    caption->setBuddy(m_band);
     m_band->setToolTip(QStringLiteral("The band shown; \"Current band\" follows the band chosen in the settings"));
     m_band->addItem(QStringLiteral("Current band"), QString());
     for (int i = 0; i < bandPlanSize; ++i) {
@@ -42,7 +49,10 @@ BandMapDock::BandMapDock(Parts parts, QWidget *parent)
         if (row && row->name[0] != 0)
             m_band->addItem(QString::fromUtf16(row->name) + u'm', QString::fromUtf16(row->name));
     }
-    layout->addWidget(m_band);
+    auto *bandRow = new QHBoxLayout;
+    bandRow->addWidget(caption);
+    bandRow->addWidget(m_band, 1);
+    layout->addLayout(bandRow);
     m_view = new BandMapView(parts.source, parts.settings, parts.bands, parts.clock);
     layout->addWidget(m_view, 1);
     setWidget(holder);

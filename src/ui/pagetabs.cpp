@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QToolButton>
 
 namespace kyv {
 
@@ -31,6 +32,9 @@ PageTabs::PageTabs(const Parts &parts, RefreshTicker &ticker, QWidget *parent)
     setObjectName(QStringLiteral("pageTabs"));
     setAccessibleCaption(*tabBar(), QStringLiteral("Pages"));
     setUsesScrollButtons(true);
+    // The bar's arrows are for the mouse: the keys go from tab to tab themselves.
+    for (QToolButton *arrow : tabBar()->findChildren<QToolButton *>())
+        arrow->setFocusPolicy(Qt::NoFocus);
     // Opaque: a new count in a caption repaints the bar, not the window behind it.
     tabBar()->setAutoFillBackground(true);
     for (int page = 0; page < pageCount; ++page) {

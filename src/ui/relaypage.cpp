@@ -1,5 +1,6 @@
 #include "settingspages.h"
 
+#include "accessiblename.h"
 #include "app/settingseditor.h"
 #include "base/tabset.h"
 #include "config/settings.h"
@@ -103,6 +104,7 @@ QWidget *buildRelayPage(SettingsPageContext &c)
     }
     auto *pageRow = new QFormLayout;
     pageRow->addRow(QStringLiteral("Spots of the page"), pages);
+    setAccessibleCaption(*pages, QStringLiteral("Spots of the page"));
     layout->addLayout(pageRow);
     QObject::connect(pages, &QComboBox::activated, page, [pages, change](int index) {
         const int chosen = pages->itemData(index).toInt();

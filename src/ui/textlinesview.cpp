@@ -357,8 +357,9 @@ std::optional<QPoint> TextLinesView::caretMovedBy(const QKeyEvent &event) const
     if (lines == 0)
         return std::nullopt;
     const bool ctrl = event.modifiers() & Qt::ControlModifier;
-    // Before the caret is placed, the keys place it on the last line in sight.
-    const bool placed = m_cursor.y() >= 0;
+    // Before the caret is placed, or once the view has followed new lines past it, the keys
+    // place it on the last line in sight.
+    const bool placed = m_cursor.y() >= 0 && (m_held || m_cursor.y() >= firstVisibleLine());
     const QPoint at = placed ? m_cursor : QPoint(0, int(qMin<qsizetype>(lines - 1, firstVisibleLine() + visibleLineCount() - 1)));
     const int step = placed ? 1 : 0;
     const int length = int(lineText(at.y()).size());

@@ -3,6 +3,7 @@
 #include "app/settingseditor.h"
 #include "config/settings.h"
 #include "settingsparts.h"
+#include "accessiblename.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +31,7 @@ QWidget *buildWsjtxPage(SettingsPageContext &c)
     spots->setObjectName(QStringLiteral("WsjtxSpots"));
     spots->addItems({QStringLiteral("None"), QStringLiteral("Stations calling CQ"), QStringLiteral("Every call decoded")});
     form->addRow(QStringLiteral("Decodes as spots"), spots);
+    setAccessibleCaption(*spots, QStringLiteral("Decodes as spots"));
     auto *highlight = new QCheckBox(QStringLiteral("Highlight NEW, BAND and MODE calls in WSJT-X's band activity"));
     highlight->setObjectName(QStringLiteral("WsjtxHighlight"));
     form->addRow(highlight);

@@ -53,7 +53,11 @@ QStringList namelessIn(const QWidget &window, int *seen)
         if (!face || !isControl(face->role()))
             continue;
         ++*seen;
-        if (face->text(QAccessible::Name).trimmed().isEmpty())
+        // A box without a name of its own reads its value as its name: the reader hears "40m",
+        // never what the box is for.
+        const auto *box = qobject_cast<const QComboBox *>(w);
+        const QString name = face->text(QAccessible::Name).trimmed();
+        if (name.isEmpty() || (box && !box->isEditable() && box->accessibleName().isEmpty()))
             nameless << QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName() + QStringLiteral(" in ")
                     + (w->parentWidget() ? w->parentWidget()->objectName() : QString());
     }

@@ -215,8 +215,12 @@ private Q_SLOTS:
         QCOMPARE(text.text(from, to), line(87));
 
         QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
-        shown.source.append(line(130));
-        QTRY_COMPARE(view.firstVisibleLine() + view.visibleLineCount(), 131);
+        for (int i = 130; i < 160; ++i)
+            shown.source.append(line(i));
+        QTRY_COMPARE(view.firstVisibleLine() + view.visibleLineCount(), 160);
+        // The caret the view followed past starts again from the newest line in sight.
+        QTest::keyClick(&view, Qt::Key_Up);
+        QCOMPARE(caretLine(), line(159));
     }
 
     // A line of the longest kind the intake hands on costs what is in sight, not its length.
