@@ -406,6 +406,8 @@ private Q_SLOTS:
             if (stops.contains(focus))
                 break;
             stops.insert(focus);
+            // The tab bar's arrows are for the mouse.
+            QVERIFY2(focus->parentWidget() != bar, qPrintable(focus->objectName()));
             if (areas.isEmpty() || areas.last() != areaOf(focus))
                 areas << areaOf(focus);
             // An editable box shows the ring round its text field and frame.
