@@ -42,6 +42,8 @@ constexpr BandEdges kEdges[] = {
 constexpr double scaleWidth = 58;
 constexpr double labelGap = 22;
 constexpr double smallestSpanKHz = 2;
+// One wheel step or key press in: the span shown shrinks to this share.
+constexpr double zoomInFactor = 0.8;
 
 // A tick every 1, 2 or 5 times a power of ten kHz, so that ticks stand about 40 px apart.
 double tickStep(double khzPerPixel)
@@ -67,7 +69,7 @@ BandMapView::BandMapView(BandMapSource &source, const Settings &settings, const 
     setObjectName(QStringLiteral("BandMapView"));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setToolTip(QStringLiteral("Click a call, or Up, Down and Enter, to tune the radio to it; wheel: zoom, drag: scroll"));
+    setToolTip(QStringLiteral("Click a call, or Up, Down and Enter, to tune the radio to it; wheel, + and -: zoom; drag, Page Up and Page Down: scroll"));
     AccessibleLabels::install();
     setAccessibleName(QStringLiteral("Band map"));
     m_repaint.setObjectName(QStringLiteral("repaint"));
@@ -297,7 +299,19 @@ void BandMapView::keyPressEvent(QKeyEvent *event)
 {
     const int chosen = chosenLabel();
     const int last = labelCount() - 1;
+    // The wheel's zoom and the drag's scroll from the keys: round the call chosen, else the middle.
+    const double middle = chosen >= 0 ? m_drawn[size_t(chosen)].spot.khz : (m_lowKHz + m_highKHz) / 2;
+    if (event->matches(QKeySequence::ZoomIn) || event->key() == Qt::Key_Plus) {
+        zoomAround(middle, zoomInFactor);
+        return;
+    }
+    if (event->matches(QKeySequence::ZoomOut) || event->key() == Qt::Key_Minus) {
+        zoomAround(middle, 1 / zoomInFactor);
+        return;
+    }
     switch (event->key()) {
+    case Qt::Key_PageUp: scrollBy(-(m_highKHz - m_lowKHz) / 2); return;
+    case Qt::Key_PageDown: scrollBy((m_highKHz - m_lowKHz) / 2); return;
     case Qt::Key_Up: choose(chosen < 0 ? last : std::max(0, chosen - 1)); return;
     case Qt::Key_Down: choose(chosen < 0 ? 0 : std::min(last, chosen + 1)); return;
     case Qt::Key_Home: choose(0); return;
@@ -314,10 +328,13 @@ void BandMapView::keyPressEvent(QKeyEvent *event)
 
 void BandMapView::wheelEvent(QWheelEvent *event)
 {
+    zoomAround(khzAt(event->position().y()), event->angleDelta().y() > 0 ? zoomInFactor : 1 / zoomInFactor);
+}
+
+void BandMapView::zoomAround(double at, double factor)
+{
     if (m_highKHz <= m_lowKHz)
         return;
-    const double at = khzAt(event->position().y());
-    const double factor = event->angleDelta().y() > 0 ? 0.8 : 1.25;
     const double span = std::max(smallestSpanKHz, (m_highKHz - m_lowKHz) * factor);
     const double share = (at - m_lowKHz) / (m_highKHz - m_lowKHz);
     m_lowKHz = at - span * share;

@@ -73,6 +73,8 @@ private:
     void spotArrived(int band);
     void repaintSoon();
     void scrollBy(double khz);
+    // Shows `factor` times the span, `at` staying where it is on the view.
+    void zoomAround(double at, double factor);
     void choose(int index);
     quint32 now() const;
 

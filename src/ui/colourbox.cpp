@@ -2,6 +2,7 @@
 
 #include "colours.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace kyv {
@@ -18,6 +19,16 @@ ColourBox::ColourBox(const QString &objectName, const QString &caption, QWidget 
 void ColourBox::showColour(Colour colour)
 {
     applyViewColours(*this, colour, clWindowText);
+}
+
+void ColourBox::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        Q_EMIT clicked();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void ColourBox::mousePressEvent(QMouseEvent *event)

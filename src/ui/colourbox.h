@@ -6,7 +6,7 @@
 
 namespace kyv {
 
-// A box that shows a colour behind its caption; a click asks for another colour.
+// A box that shows a colour behind its caption; a click, or Space or Enter, asks for another colour.
 class ColourBox : public QLineEdit
 {
     Q_OBJECT
@@ -20,6 +20,7 @@ Q_SIGNALS:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace kyv

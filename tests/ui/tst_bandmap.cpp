@@ -112,6 +112,34 @@ private Q_SLOTS:
         QCOMPARE(map->indexOfChild(map->child(2)), 2);
     }
 
+    // What the wheel and a drag do, the keys do too: + and - zoom round the call chosen, which stays
+    // where it is; Page Up and Page Down scroll by half the span.
+    void theKeysZoomAndScroll()
+    {
+        Fixture f;
+        f.feed(spotLine("G0TST", "7025.0", "K1ABC", "") + spotLine("G0TST", "7012.5", "JA1XYZ", ""));
+        QTRY_VERIFY(f.view().paints() > 0);
+        f.view().repaint();
+        BandMapView &view = f.view();
+        const auto span = [&view] { return view.khzAt(view.height()) - view.khzAt(0); };
+        view.setFocus();
+        QTest::keyClick(&view, Qt::Key_Down);
+        QTest::keyClick(&view, Qt::Key_Down);
+        QCOMPARE(view.labelText(view.chosenLabel()), QStringLiteral("K1ABC 7025.0"));
+        const double whole = span();
+        const double callAt = view.yOf(7025.0);
+        QTest::keyClick(&view, Qt::Key_Plus);
+        QCOMPARE(span(), whole * 0.8);
+        QVERIFY(std::abs(view.yOf(7025.0) - callAt) < 1);
+        QTest::keyClick(&view, Qt::Key_Minus);
+        QCOMPARE(span(), whole);
+        const double low = view.khzAt(0);
+        QTest::keyClick(&view, Qt::Key_PageDown);
+        QCOMPARE(view.khzAt(0), low + whole / 2);
+        QTest::keyClick(&view, Qt::Key_PageUp);
+        QCOMPARE(view.khzAt(0), low);
+    }
+
     // However many spots come, the map paints at most its number of times a second: one paint
     // per interval of its repaint timer, whatever came in it; spots on other bands paint nothing.
     void aBurstRepaintsTheMapAFewTimes()

@@ -20,6 +20,8 @@
 #include <QTableWidget>
 #include <QTcpServer>
 #include <QTest>
+#include <QColorDialog>
+#include <QTimer>
 
 using namespace kyv;
 
@@ -207,6 +209,33 @@ private Q_SLOTS:
         f.find<QCheckBox>("NotifyEnabled")->click();
         QVERIFY(!f.core.settings().notifyEnabled);
         QVERIFY(!f.find<QSpinBox>("NotifyMinutes")->isEnabled());
+    }
+
+    // A colour box asks for its colour from the keyboard too, as a click does.
+    void colourBoxAsksFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+    void colourBoxAsksFromTheKeyboard()
+    {
+        QFETCH(int, key);
+        Fixture f;
+        QVERIFY(f.openPage(QStringLiteral("Colours")));
+        auto *box = f.find<ColourBox>("needNewColour");
+        QVERIFY(box && box->isVisible());
+        box->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(box->hasFocus());
+        bool asked = false;
+        QTimer::singleShot(0, this, [&asked] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            auto *chooser = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
+            asked = chooser != nullptr;
+            QApplication::activeModalWidget()->close();
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QTRY_VERIFY(asked);
     }
 
     // The WSJT-X page switches the link, which listens at once, and sets what becomes a spot.
