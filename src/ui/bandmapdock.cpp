@@ -1,6 +1,5 @@
 #include "bandmapdock.h"
 
-#include "accessiblename.h"
 #include "app/settingseditor.h"
 #include "bandmapview.h"
 #include "config/settings.h"
@@ -39,7 +38,6 @@ BandMapDock::BandMapDock(Parts parts, QWidget *parent)
     m_band = new QComboBox;
     m_band->setObjectName(QStringLiteral("BandMapBand"));
     // A caption of its own: screen readers name a box by its label, else by the band it shows.
-    setAccessibleCaption(*m_band, QStringLiteral("Band"));
     auto *caption = new QLabel(QStringLiteral("&Band"));
     caption->setBuddy(m_band);
     m_band->setToolTip(QStringLiteral("The band shown; \"Current band\" follows the band chosen in the settings"));

@@ -53,11 +53,11 @@ QStringList namelessIn(const QWidget &window, int *seen)
         if (!face || !isControl(face->role()))
             continue;
         ++*seen;
-        // A box without a name of its own reads its value as its name: the reader hears "40m",
-        // never what the box is for.
-        const auto *box = qobject_cast<const QComboBox *>(w);
+        // On Linux a box is named by the label that names it; without one the reader hears its
+        // value ("40m"), never what the box is for.
+        const bool box = qobject_cast<const QComboBox *>(w);
         const QString name = face->text(QAccessible::Name).trimmed();
-        if (name.isEmpty() || (box && !box->isEditable() && box->accessibleName().isEmpty()))
+        if (name.isEmpty() || (box && face->relations(QAccessible::Label).isEmpty()))
             nameless << QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName() + QStringLiteral(" in ")
                     + (w->parentWidget() ? w->parentWidget()->objectName() : QString());
     }
