@@ -153,6 +153,7 @@ public:
     const Playback &playback() const { return m_pagesAndSettings.playback(); }
     WindowCommands &commands() { return m_pagesAndSettings.commands(); }
     const WindowCommands &commands() const { return m_pagesAndSettings.commands(); }
+    ServiceSettings &services() { return m_pagesAndSettings.services(); }
     SettingsEditor &settingsEditor() { return m_pagesAndSettings.settingsEditor(); }
     const SettingsEditor &settingsEditor() const { return m_pagesAndSettings.settingsEditor(); }
     StationSetup &stationSetup() { return m_pagesAndSettings.stationSetup(); }

@@ -1,5 +1,6 @@
 #include "settingspages.h"
 
+#include "app/servicesettings.h"
 #include "app/settingseditor.h"
 #include "config/logfile.h"
 #include "config/settings.h"
@@ -46,7 +47,7 @@ QWidget *buildLogPage(SettingsPageContext &c)
     form->addRow(hint);
 
     SettingsParts &parts = c.parts;
-    const auto take = [&parts, file, watch] { parts.settingsEditor.setLog(file->text(), watch->isChecked()); };
+    const auto take = [&parts, file, watch] { parts.services.setLog(file->text(), watch->isChecked()); };
     QObject::connect(file, &QLineEdit::editingFinished, box, [&parts, file, take] {
         if (file->text().trimmed() != parts.settings.adifFile)
             take();

@@ -147,7 +147,7 @@ MainWindow::MainWindow(ClusterCore &core, UserDialog &prompt, QWidget *parent)
     m_timers = new TimersWindow(core.timers(), core.settings(), core.controls().timersWindowPlace, this);
     m_debugWindow = new DebugWindow(
         {core.debug(), core.settings(), core.settingsEditor(), core.pages(), core.link(), core.controls().debugWindowPlace}, *m_ticker, this);
-    m_settingsDialog = new SettingsDialog({core.settingsEditor(), core.criteriaEditor(), core.marks(), core.settings(), core.controls(),
+    m_settingsDialog = new SettingsDialog({core.settingsEditor(), core.services(), core.criteriaEditor(), core.marks(), core.settings(), core.controls(),
                                            core.criteria(), core.bands(), core.attention(), core.controls().settingsWindowPlace,
                                            core.logFile(), core.tabs()},
                                           this);

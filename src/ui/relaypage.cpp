@@ -1,6 +1,7 @@
 #include "settingspages.h"
 
 #include "accessiblename.h"
+#include "app/servicesettings.h"
 #include "app/settingseditor.h"
 #include "base/tabset.h"
 #include "config/settings.h"
@@ -20,7 +21,7 @@ namespace kyv {
 
 namespace {
 
-SettingsEditor::Relay relayOf(const Settings &s)
+ServiceSettings::Relay relayOf(const Settings &s)
 {
     return {.enabled = s.relayEnabled,
             .port = s.relayPort,
@@ -51,9 +52,9 @@ QWidget *buildRelayPage(SettingsPageContext &c)
     auto *layout = new QVBoxLayout(page);
     SettingsParts &parts = c.parts;
     const auto change = [&parts](auto edit) {
-        SettingsEditor::Relay relay = relayOf(parts.settings);
+        ServiceSettings::Relay relay = relayOf(parts.settings);
         edit(relay);
-        parts.settingsEditor.setRelay(relay);
+        parts.services.setRelay(relay);
     };
 
     auto *node = new QGroupBox(QStringLiteral("A cluster node for your logger and other programs"));

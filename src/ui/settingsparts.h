@@ -7,6 +7,7 @@ class CriteriaEditor;
 class CriterionMarks;
 class LogFile;
 class Attention;
+class ServiceSettings;
 class SettingsEditor;
 class TabSet;
 struct ControlState;
@@ -15,10 +16,11 @@ struct Settings;
 struct WindowPlace;
 
 // What the settings dialog and its pages show and change: the settings change through the
-// editor, the boxes only read the rest.
+// editors, the boxes only read the rest.
 struct SettingsParts
 {
     SettingsEditor &settingsEditor;
+    ServiceSettings &services; // what follows at once: the log, WSJT-X, the relay, speech
     CriteriaEditor &criteriaEditor;
     CriterionMarks &marks;
     const Settings &settings;

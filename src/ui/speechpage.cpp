@@ -2,6 +2,7 @@
 
 #include "accessiblename.h"
 #include "alerts/speechalerts.h"
+#include "app/servicesettings.h"
 #include "app/settingseditor.h"
 #include "config/settings.h"
 #include "settingsparts.h"
@@ -41,7 +42,7 @@ QWidget *buildSpeechPage(SettingsPageContext &c)
     QSpinBox *rate = spinBox(c, *rateRow, "SpeechRate", Settings::speechRateBounds.low, Settings::speechRateBounds.high,
                              [&parts] { return parts.settings.speechRate; },
                              [&parts](int v) {
-                                 parts.settingsEditor.setSpeech(parts.settings.speechEnabled, parts.settings.speechWhat, v);
+                                 parts.services.setSpeech(parts.settings.speechEnabled, parts.settings.speechWhat, v);
                              });
     rate->setToolTip(QStringLiteral("-10 slowest, 0 the speech service's own pace, 10 fastest"));
     rateRow->addStretch(1);
@@ -66,12 +67,12 @@ QWidget *buildSpeechPage(SettingsPageContext &c)
             if (check->isChecked())
                 chosen << check->text();
         }
-        parts.settingsEditor.setSpeech(enabled->isChecked(), chosen.join(u','), parts.settings.speechRate);
+        parts.services.setSpeech(enabled->isChecked(), chosen.join(u','), parts.settings.speechRate);
     };
     QObject::connect(enabled, &QCheckBox::clicked, box, take);
     for (const auto &[topic, check] : topics)
         QObject::connect(check, &QCheckBox::clicked, box, take);
-    QObject::connect(test, &QPushButton::clicked, box, [&parts] { parts.settingsEditor.sayTest(); });
+    QObject::connect(test, &QPushButton::clicked, box, [&parts] { parts.services.sayTest(); });
     c.showers << [&parts, enabled, topics] {
         enabled->setChecked(parts.settings.speechEnabled);
         for (const auto &[topic, check] : topics)

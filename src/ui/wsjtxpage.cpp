@@ -1,5 +1,6 @@
 #include "settingspages.h"
 
+#include "app/servicesettings.h"
 #include "app/settingseditor.h"
 #include "config/settings.h"
 #include "settingsparts.h"
@@ -44,7 +45,7 @@ QWidget *buildWsjtxPage(SettingsPageContext &c)
 
     SettingsParts &parts = c.parts;
     const auto take = [&parts, enabled, group, spots, highlight] {
-        parts.settingsEditor.setWsjtx(enabled->isChecked(), group->text(), spots->currentIndex(), highlight->isChecked());
+        parts.services.setWsjtx(enabled->isChecked(), group->text(), spots->currentIndex(), highlight->isChecked());
     };
     QObject::connect(enabled, &QCheckBox::clicked, box, take);
     QObject::connect(highlight, &QCheckBox::clicked, box, take);

@@ -28,7 +28,7 @@ using namespace kyv;
 namespace {
 struct Fixture : test::CoreFixture
 {
-    SettingsDialog dialog{{core.settingsEditor(), core.criteriaEditor(), core.marks(), core.settings(), core.controls(), core.criteria(),
+    SettingsDialog dialog{{core.settingsEditor(), core.services(), core.criteriaEditor(), core.marks(), core.settings(), core.controls(), core.criteria(),
                            core.bands(), core.attention(), core.controls().settingsWindowPlace, core.logFile(), core.tabs()}};
 
     template<typename T>

@@ -105,7 +105,7 @@ private Q_SLOTS:
         auto *wsjtxBox = f.window.findChild<QLineEdit *>(QStringLiteral("lanLinkWsjtx"));
         QVERIFY(wsjtxBox && !wsjtxBox->isVisible());
         f.core.settings().wsjtPort = QStringLiteral("0");
-        f.core.settingsEditor().setWsjtx(true, QString(), 1, true);
+        f.core.services().setWsjtx(true, QString(), 1, true);
         QVERIFY(wsjtxBox->isVisible());
         QCOMPARE(wsjtxBox->text(), QStringLiteral("W"));
         QCOMPARE(wsjtxBox->palette().color(QPalette::Base), QColor(Qt::red));
@@ -113,7 +113,7 @@ private Q_SLOTS:
         wsjtx.status(14074000);
         QTRY_COMPARE(wsjtxBox->palette().color(QPalette::Base), QColor(0, 255, 0));
         QCOMPARE(wsjtxBox->toolTip(), QStringLiteral("WSJT-X: 14.074 MHz FT8"));
-        f.core.settingsEditor().setWsjtx(false, QString(), 1, true);
+        f.core.services().setWsjtx(false, QString(), 1, true);
         QVERIFY(!wsjtxBox->isVisible());
 
         // The local node's box counts its clients while it listens.

@@ -20,11 +20,12 @@ PagesAndSettings::PagesAndSettings(Needs n)
               n.attention, n.folder)
     , m_playback(n.spotPath.intake(), n.sessions.cluster(), n.controls, n.attention, n.folder)
     , m_commands(viewsOf(n.spotPath), n.spotPath.grids(), n.spotPath.tabs(), n.sessions.cluster(), n.settings, n.attention)
+    , m_services({n.settings, n.spotPath.logFile(), n.wsjtx, n.relay, n.alerts.speech()})
     , m_settingsEditor({n.operations, n.settings, n.controls, n.criteria, n.bands, n.spotPath.tabs(),
                         n.spotPath.grids(), n.spotPath.marks(), n.spotPath.criteriaEditor(), n.spotPath.rescans(),
                         n.bandParameters, n.alerts.sounds(), n.stationLink.sender(), n.attention, n.clock,
-                        n.sessions.feed(), n.spotPath.logFile(), n.wsjtx, n.relay, n.alerts.speech()})
-    , m_stationSetup(m_settingsEditor, n.sessions.cluster(), n.sessions.hosts(), n.operations)
+                        n.sessions.feed(), m_services})
+    , m_stationSetup(m_settingsEditor, m_services, n.sessions.cluster(), n.sessions.hosts(), n.operations)
 {
 }
 

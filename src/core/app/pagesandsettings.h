@@ -2,6 +2,7 @@
 
 #include "pages/pagefiles.h"
 #include "pages/playback.h"
+#include "servicesettings.h"
 #include "settingseditor.h"
 #include "settingsfile.h"
 #include "stationsetup.h"
@@ -62,6 +63,7 @@ public:
     const Playback &playback() const { return m_playback; }
     WindowCommands &commands() { return m_commands; }
     const WindowCommands &commands() const { return m_commands; }
+    ServiceSettings &services() { return m_services; }
     SettingsEditor &settingsEditor() { return m_settingsEditor; }
     const SettingsEditor &settingsEditor() const { return m_settingsEditor; }
     StationSetup &stationSetup() { return m_stationSetup; }
@@ -72,6 +74,7 @@ private:
     PageFiles m_pages;
     Playback m_playback;
     WindowCommands m_commands;
+    ServiceSettings m_services;
     SettingsEditor m_settingsEditor;
     StationSetup m_stationSetup;
 };

@@ -2,13 +2,12 @@
 
 #include "base/version.h"
 #include "alerts/soundevents.h"
-#include "alerts/speechalerts.h"
 #include "app/coreoperations.h"
+#include "app/servicesettings.h"
 #include "base/tabset.h"
 #include "config/bandparameters.h"
 #include "config/colourschemes.h"
 #include "config/controlstate.h"
-#include "config/logfile.h"
 #include "config/settings.h"
 #include "criteria/criteria.h"
 #include "criteria/criteriaeditor.h"
@@ -18,9 +17,7 @@
 #include "grids/grids.h"
 #include "link/linkmessages.h"
 #include "link/udpsender.h"
-#include "link/wsjtxlink.h"
 #include "session/feedsession.h"
-#include "session/spotrelay.h"
 #include "spot/bands.h"
 #include "spot/clock.h"
 #include "spot/spottext.h"
@@ -63,8 +60,8 @@ void SettingsEditor::answered(const Answer &answer)
         return;
     case Question::ResetSettings:
         m_parts.operations.resetSettings();
-        applyServices();
-        m_parts.log.setSource(m_parts.settings.adifFile, m_parts.settings.logWatch);
+        m_parts.feed.apply();
+        m_parts.services.apply();
         Q_EMIT changed(Effect::Files);
         return;
     case Question::SoundFile:
@@ -82,7 +79,7 @@ void SettingsEditor::answered(const Answer &answer)
     case Question::LogFile:
         if (chosen.isEmpty())
             return;
-        setLog(chosen, m_parts.settings.logWatch);
+        m_parts.services.setLog(chosen, m_parts.settings.logWatch);
         Q_EMIT changed(Effect::Files);
         return;
     case Question::BandParametersFile:
@@ -455,73 +452,12 @@ void SettingsEditor::setSecondFeedLoginCommands(const QString &commands)
     Q_EMIT changed(Effect::Menu);
 }
 
-void SettingsEditor::setLog(const QString &path, bool watch)
-{
-    Settings &s = m_parts.settings;
-    s.adifFile = withoutControls(path).trimmed();
-    s.logWatch = watch;
-    m_parts.log.setSource(s.adifFile, s.logWatch);
-    Q_EMIT changed(Effect::None);
-}
-
 void SettingsEditor::setNotify(bool enabled, int minutes)
 {
     Settings &s = m_parts.settings;
     s.notifyEnabled = enabled;
     s.notifyMinutes = qBound(Settings::notifyMinutesBounds.low, minutes, Settings::notifyMinutesBounds.high);
     Q_EMIT changed(Effect::None);
-}
-
-void SettingsEditor::setWsjtx(bool enabled, const QString &group, int spots, bool highlight)
-{
-    Settings &s = m_parts.settings;
-    s.wsjtxEnabled = enabled;
-    s.wsjtxMulticastGroup = withoutControls(group).trimmed();
-    s.wsjtxSpots = qBound(Settings::wsjtxSpotsBounds.low, spots, Settings::wsjtxSpotsBounds.high);
-    s.wsjtxHighlight = highlight;
-    m_parts.wsjtx.apply();
-    Q_EMIT changed(Effect::None);
-}
-
-void SettingsEditor::setRelay(const Relay &relay)
-{
-    Settings &s = m_parts.settings;
-    s.relayEnabled = relay.enabled;
-    s.relayPort = qBound(1, relay.port, 65535);
-    s.relayAllAddresses = relay.allAddresses;
-    s.relayClients = qBound(Settings::relayClientsBounds.low, relay.clients, Settings::relayClientsBounds.high);
-    s.relayPage = qBound(1, relay.page, pageCount - 1);
-    s.relayUdpSpots = withoutControls(relay.udpSpots).trimmed().section(u' ', 0, 0);
-    m_parts.relay.apply();
-    Q_EMIT changed(Effect::None);
-}
-
-void SettingsEditor::setSpeech(bool enabled, const QString &what, int rate)
-{
-    Settings &s = m_parts.settings;
-    s.speechEnabled = enabled;
-    QStringList chosen;
-    for (const auto &topic : SpeechAlerts::topics) {
-        if (SpeechAlerts::chooses(what, topic.topic))
-            chosen << QString::fromLatin1(topic.name);
-    }
-    s.speechWhat = chosen.join(u',');
-    s.speechRate = qBound(Settings::speechRateBounds.low, rate, Settings::speechRateBounds.high);
-    m_parts.speech.apply();
-    Q_EMIT changed(Effect::None);
-}
-
-void SettingsEditor::sayTest()
-{
-    m_parts.speech.sayTest();
-}
-
-void SettingsEditor::applyServices()
-{
-    m_parts.feed.apply();
-    m_parts.wsjtx.apply();
-    m_parts.relay.apply();
-    m_parts.speech.apply();
 }
 
 void SettingsEditor::setBandMap(bool visible, const QString &band)
@@ -550,8 +486,8 @@ bool SettingsEditor::loadFromFile(QString *error)
 {
     if (!m_parts.operations.loadSettings(error))
         return false;
-    applyServices();
-    m_parts.log.setSource(m_parts.settings.adifFile, m_parts.settings.logWatch);
+    m_parts.feed.apply();
+    m_parts.services.apply();
     // Spots are classified with the loaded criteria from now on; the boxes and captions say so.
     m_parts.operations.takeOverAlertCall();
     m_parts.operations.takeOverCriteria();

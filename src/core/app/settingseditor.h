@@ -21,7 +21,7 @@ class CoreOperations;
 class CriteriaEditor;
 class CriterionMarks;
 class FeedSession;
-class LogFile;
+class ServiceSettings;
 class Grids;
 class Attention;
 struct Answer;
@@ -29,9 +29,6 @@ class Rescans;
 class SoundEvents;
 class TabSet;
 class UdpSender;
-class SpeechAlerts;
-class SpotRelay;
-class WsjtxLink;
 struct ControlState;
 struct Criteria;
 struct Settings;
@@ -80,10 +77,7 @@ public:
         Attention &attention;
         const Clock &clock;
         FeedSession &feed;
-        LogFile &log;
-        WsjtxLink &wsjtx;
-        SpotRelay &relay;
-        SpeechAlerts &speech;
+        ServiceSettings &services;
     };
 
     // The second feed on or off, and where it goes; it follows at once.
@@ -92,28 +86,7 @@ public:
     // box, and for the second feed. They go from the next login on.
     void setLoginCommands(const QString &commands);
     void setSecondFeedLoginCommands(const QString &commands);
-    // The operator's ADIF log and whether it is read again when it changes; read at once.
-    void setLog(const QString &path, bool watch);
     const Settings &settings() const { return m_parts.settings; }
-    // The WSJT-X link: on or off, the multicast group, which decodes are spots, the highlights.
-    // It listens again at once.
-    void setWsjtx(bool enabled, const QString &group, int spots, bool highlight);
-    // The local node and the UDP spots: on or off, the port, who may connect and how many, the
-    // page that feeds them, where the datagrams go. Both follow at once.
-    struct Relay
-    {
-        bool enabled = false;
-        int port = 7310;
-        bool allAddresses = false;
-        int clients = 8;
-        int page = 1;
-        QString udpSpots;
-    };
-    void setRelay(const Relay &relay);
-    // Spoken alerts on or off, what is said (the names of SpeechAlerts::topics, a comma list),
-    // how fast; and a test said at once.
-    void setSpeech(bool enabled, const QString &what, int rate);
-    void sayTest();
     // Asks for the log file; false when none was chosen.
     void chooseLog();
     // Desktop notifications on or off, and the minutes within which a call on a band is told once.
@@ -314,8 +287,6 @@ Q_SIGNALS:
 private:
     void answered(const Answer &answer);
     void randomize();
-    // The feed, the WSJT-X link, the relay and the speech, after the settings they follow changed together.
-    void applyServices();
 
     Parts m_parts;
     Sound m_soundAsked = Sound(0); // the slot whose file is being chosen

@@ -1,6 +1,7 @@
 #include "stationsetup.h"
 
 #include "app/coreoperations.h"
+#include "app/servicesettings.h"
 #include "app/settingseditor.h"
 #include "config/hostlist.h"
 #include "config/settings.h"
@@ -95,8 +96,10 @@ QString StationSetup::hostNote(const QString &host)
     return QStringLiteral("No port given: the telnet port 23 will be used");
 }
 
-StationSetup::StationSetup(SettingsEditor &editor, ClusterSession &cluster, HostList &hosts, CoreOperations &operations)
+StationSetup::StationSetup(SettingsEditor &editor, ServiceSettings &services, ClusterSession &cluster, HostList &hosts,
+                           CoreOperations &operations)
     : m_editor(editor)
+    , m_services(services)
     , m_cluster(cluster)
     , m_hosts(hosts)
     , m_operations(operations)
@@ -106,7 +109,7 @@ StationSetup::StationSetup(SettingsEditor &editor, ClusterSession &cluster, Host
 void StationSetup::useWsjtx(bool on)
 {
     const Settings &s = m_editor.settings();
-    m_editor.setWsjtx(on, s.wsjtxMulticastGroup, s.wsjtxSpots, s.wsjtxHighlight);
+    m_services.setWsjtx(on, s.wsjtxMulticastGroup, s.wsjtxSpots, s.wsjtxHighlight);
 }
 
 bool StationSetup::apply(const QString &call, const QString &locator, const QString &host, bool connect, QString *error)

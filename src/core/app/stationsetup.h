@@ -11,6 +11,7 @@ namespace kyv {
 class ClusterSession;
 class HostList;
 class CoreOperations;
+class ServiceSettings;
 class SettingsEditor;
 
 // The first start's short setup: the station's callsign and locator, a cluster node, and the
@@ -39,7 +40,8 @@ public:
     static QString normalCallsign(const QString &call);
     static QString normalLocator(const QString &locator);
 
-    StationSetup(SettingsEditor &editor, ClusterSession &cluster, HostList &hosts, CoreOperations &operations);
+    StationSetup(SettingsEditor &editor, ServiceSettings &services, ClusterSession &cluster, HostList &hosts,
+                 CoreOperations &operations);
 
     // Takes the three values (each checked; false and nothing changed when one will not do),
     // writes the settings file at once, and, when asked, connects to the node, which then logs
@@ -50,6 +52,7 @@ public:
 
 private:
     SettingsEditor &m_editor;
+    ServiceSettings &m_services;
     ClusterSession &m_cluster;
     HostList &m_hosts;
     CoreOperations &m_operations;

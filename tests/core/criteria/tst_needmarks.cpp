@@ -151,12 +151,12 @@ private Q_SLOTS:
         QSignalSpy repaint(&all, &QAbstractItemModel::dataChanged);
         QSignalSpy loaded(&f.core.logFile(), &LogFile::loaded);
         f.write(QStringLiteral("log.adi"), kLog + "<CALL:4>W1AW <BAND:3>20m <MODE:3>FT8 <QSL_RCVD:1>N <EOR>\n");
-        f.core.settingsEditor().setLog(f.core.settings().adifFile, false);
+        f.core.services().setLog(f.core.settings().adifFile, false);
         QVERIFY(loaded.wait());
         QVERIFY(!repaint.isEmpty());
         // Worked on 20 m in FT8 only: a spot in the CW part of 20 m is a new mode.
         QCOMPARE(f.marks(all).last(), QStringLiteral("W1AW MODE"));
-        f.core.settingsEditor().setLog(QString(), false);
+        f.core.services().setLog(QString(), false);
         QCOMPARE(f.marks(all).last(), QStringLiteral("W1AW "));
         QCOMPARE(f.core.logFile().status(), QStringLiteral("No log: no marks"));
     }
