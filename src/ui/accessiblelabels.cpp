@@ -1,5 +1,7 @@
 #include "accessiblelabels.h"
 
+#include "accessiblefactory.h"
+
 #include <QAccessibleWidget>
 #include <QWidget>
 
@@ -142,11 +144,7 @@ QAccessibleInterface *labelsFactory(const QString &, QObject *object)
 
 void AccessibleLabels::install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(labelsFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactory(labelsFactory);
 }
 
 } // namespace kyv

@@ -1,5 +1,6 @@
 #include "textlinesaccessible.h"
 
+#include "accessiblefactory.h"
 #include "textlinesview.h"
 
 #include <QAccessibleWidget>
@@ -145,11 +146,7 @@ QAccessibleInterface *textLinesFactory(const QString &, QObject *object)
 
 void TextLinesAccessible::install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(textLinesFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactory(textLinesFactory);
 }
 
 } // namespace kyv
